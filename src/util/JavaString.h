@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+/// The string rules the program relies on, each written once.
+/// Absent text is a null QString; the empty text is QString("") (isNull false).
+namespace JavaString {
+/// Removes every character <= U+0020 from both ends. Null stays null.
+QString trim(const QString& s);
+/// Leading part of trim only.
+QString trimLeading(const QString& s);
+/// U+0009..U+000D, U+001C..U+001F and the Zs/Zl/Zp characters except
+/// U+00A0, U+2007 and U+202F.
+bool isWhitespace(QChar c);
+/// Removes whitespace (isWhitespace) from both ends.
+QString strip(const QString& s);
+/// Lu, Ll, Lt, Lm, Lo.
+bool isLetter(QChar c);
+/// Letter or Nd.
+bool isLetterOrDigit(QChar c);
+/// s[0]*31^(n-1) + ... over UTF-16 units, 32-bit wrap-around.
+qint32 hashCode(const QString& s);
+/// Lower / upper case in the process's default locale.
+QString toLowerCase(const QString& s);
+QString toUpperCase(const QString& s);
+}
+
+/// MessageFormat-style "{0}" placeholders (with '' and quoted text as the
+/// platform's message format handles them). Not QString::arg.
+namespace MessageFormat {
+QString format(const QString& pattern, const QStringList& arguments);
+}
