@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+namespace testsupport {
+
+/// A private X server for tests that need a real display (tray, hot keys,
+/// windows). Picks a free display number itself (-displayfd), so tests can
+/// run in parallel. Optionally starts a tray host (trayer) on it.
+class XvfbSession {
+public:
+    /// True when Xvfb is installed; tests GTEST_SKIP() otherwise.
+    static bool available();
+    static bool trayHostAvailable();
+
+    XvfbSession();
+    ~XvfbSession();
+    XvfbSession(const XvfbSession&) = delete;
+    XvfbSession& operator=(const XvfbSession&) = delete;
+
+    /// Starts the server; false (with errorText()) when it did not come up.
+    bool start();
+    /// Starts trayer and waits until it owns the system-tray selection.
+    bool startTrayHost();
+    void stopTrayHost();
+    /// ":N".
+    QString display() const { return m_display; }
+    /// Environment for child processes: DISPLAY set, QT_QPA_PLATFORM=xcb.
+    QProcessEnvironment environment() const;
+    QString errorText() const { return m_error; }
+
+    /// Runs a program (xdotool, xclip, xprop ...) on this display and
+    /// returns its standard output; exit code in *exitCode when given.
+    QString run(const QString& program, const QStringList& arguments,
+                const QByteArray& input = QByteArray(), int* exitCode = nullptr, int timeoutMs = 10000) const;
+
+private:
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_tray;
+    QString m_display;
+    QString m_error;
+};
+
+} // namespace testsupport
