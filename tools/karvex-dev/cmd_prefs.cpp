@@ -1,0 +1,59 @@
+#include "DevCommand.h"
+
+#include "CipherPreferenceStore.h"
+#include "PreferenceStoreFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+// prefs dump [FILE] | prefs get KEY [FILE] | prefs set KEY VALUE [FILE]
+// FILE defaults to the per-user preference file; it stays enciphered.
+static int runPrefs(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString sub = args.value(0);
+    const qsizetype fixed = sub == QLatin1String("dump") ? 1 : sub == QLatin1String("get") ? 2
+                          : sub == QLatin1String("set") ? 3 : -1;
+    if (fixed < 0 || args.size() < fixed || args.size() > fixed + 1) {
+        err << "usage: prefs dump [FILE] | prefs get KEY [FILE] | prefs set KEY VALUE [FILE]\n";
+        return 2;
+    }
+    const QString file = args.size() > fixed ? args[fixed] : PreferenceStoreFile::preferenceFilePath(QStringLiteral("KVO_SL_FREE"));
+    CipherPreferenceStore store(file, false);
+    if (QFileInfo::exists(file)) {
+        try {
+            store.load();
+        } catch (const std::exception& e) {
+            // Never overwrite a file that could not be read.
+            err << "cannot read " << file << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+    if (sub == QLatin1String("dump")) {
+        QStringList names = store.preferenceNames();
+        names.sort();
+        for (const QString& k : names)
+            out << k << "=" << store.getString(k) << "\n";
+        return 0;
+    }
+    if (sub == QLatin1String("get")) {
+        if (!store.preferenceNames().contains(args[1])) {
+            err << "no value for " << args[1] << "\n";
+            return 1;
+        }
+        out << store.getString(args[1]) << "\n";
+        return 0;
+    }
+    const QString dir = QFileInfo(file).absolutePath();
+    if (!QFileInfo(dir).isDir()) {
+        if (!QDir().mkpath(dir)) {
+            err << "cannot create " << dir << "\n";
+            return 1;
+        }
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    store.setValue(args[1], args[2]);
+    store.save();
+    return 0;
+}
+
+KARVEX_DEV_COMMAND(prefs, "prefs", "dump [FILE] | get KEY [FILE] | set KEY VALUE [FILE]", runPrefs)
