@@ -6,7 +6,7 @@ include(GoogleTest)
 
 function(karvex_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
+  add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/OffscreenDefault.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} karvex_testsupport GTest::gtest GTest::gmock)
   set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "KARVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests" ${T_ENV})
   gtest_discover_tests(${T_NAME}

@@ -48,6 +48,9 @@ public:
     void setValue(const QString& key, int value);
     void setValue(const QString& key, bool value);
     void setToDefault(const QString& key);
+    /// Stores a text value as it is, without comparing it with the default
+    /// and without notifying listeners (marks the store dirty).
+    void putValue(const QString& key, const QString& value);
 
     /// Returns an id for removeListener. Listeners are called after the change,
     /// on the thread that made it, without the store's lock held.

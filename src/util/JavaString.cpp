@@ -1,0 +1,172 @@
+#include "JavaString.h"
+
+#include "KvException.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace JavaString {
+
+QString trim(const QString& s)
+{
+    if (s.isNull())
+        return s;
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && s.at(end - 1).unicode() <= 0x20)
+        --end;
+    if (begin == 0 && end == s.size())
+        return s;
+    return s.mid(begin, end - begin);
+}
+
+QString trimLeading(const QString& s)
+{
+    if (s.isNull())
+        return s;
+    qsizetype begin = 0;
+    while (begin < s.size() && s.at(begin).unicode() <= 0x20)
+        ++begin;
+    return begin == 0 ? s : s.mid(begin);
+}
+
+bool isWhitespace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x1F))
+        return true;
+    // No-break spaces must stay inside tokens (figures, names with fixed blanks).
+    if (u == 0x00A0 || u == 0x2007 || u == 0x202F)
+        return false;
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString strip(const QString& s)
+{
+    if (s.isNull())
+        return s;
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && isWhitespace(s.at(begin)))
+        ++begin;
+    while (end > begin && isWhitespace(s.at(end - 1)))
+        --end;
+    if (begin == 0 && end == s.size())
+        return s;
+    return s.mid(begin, end - begin);
+}
+
+bool isLetter(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isLetterOrDigit(QChar c)
+{
+    return isLetter(c) || c.category() == QChar::Number_DecimalDigit;
+}
+
+qint32 hashCode(const QString& s)
+{
+    quint32 h = 0;
+    for (QChar c : s)
+        h = 31u * h + c.unicode();
+    return static_cast<qint32>(h);
+}
+
+QString toLowerCase(const QString& s)
+{
+    if (s.isNull())
+        return s;
+    return QLocale().toLower(s);
+}
+
+QString toUpperCase(const QString& s)
+{
+    if (s.isNull())
+        return s;
+    return QLocale().toUpper(s);
+}
+
+} // namespace JavaString
+
+namespace MessageFormat {
+
+QString format(const QString& pattern, const QStringList& arguments)
+{
+    if (pattern.isNull())
+        return QString();
+    QString out;
+    out.reserve(pattern.size() + 16);
+    bool inQuote = false;
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') {
+            if (i + 1 < n && pattern.at(i + 1) == u'\'') {
+                out += u'\'';
+                ++i;
+            } else {
+                inQuote = !inQuote;
+            }
+            continue;
+        }
+        if (inQuote || c != u'{') {
+            out += c;
+            continue;
+        }
+        // An argument: "{index}" or "{index,type[,style]}"; only the index matters
+        // for the texts of this program, every argument is already a text.
+        qsizetype depth = 1;
+        qsizetype j = i + 1;
+        bool quoted = false;
+        for (; j < n; ++j) {
+            const QChar d = pattern.at(j);
+            if (d == u'\'')
+                quoted = !quoted;
+            else if (!quoted && d == u'{')
+                ++depth;
+            else if (!quoted && d == u'}' && --depth == 0)
+                break;
+        }
+        if (j >= n)
+            throw IllegalArgumentException(QStringLiteral("Unmatched braces in the pattern."));
+        const QString body = pattern.mid(i + 1, j - i - 1);
+        const qsizetype comma = body.indexOf(u',');
+        const QString indexText = JavaString::trim(comma < 0 ? body : body.left(comma));
+        bool ok = false;
+        const int index = indexText.toInt(&ok);
+        if (!ok || index < 0 || indexText.startsWith(u'+'))
+            throw IllegalArgumentException(QStringLiteral("can't parse argument number: ") + indexText);
+        if (index < arguments.size()) {
+            const QString& arg = arguments.at(index);
+            out += arg.isNull() ? QStringLiteral("null") : arg;
+        } else {
+            out += u'{';
+            out += QString::number(index);
+            out += u'}';
+        }
+        i = j;
+    }
+    return out;
+}
+
+} // namespace MessageFormat

@@ -1,0 +1,34 @@
+#include "ParserPreferenceDefaults.h"
+
+#include "JavaString.h"
+#include "PreferenceStore.h"
+
+#include <QLocale>
+
+void ParserPreferenceDefaults::apply(PreferenceStore& store)
+{
+    // Every switch gets its default on every start: registering them only
+    // while "parser.name.active" is unknown turned the other steps off as
+    // soon as the user had changed that one switch.
+    static const char* const kSteps[] = {
+        "parser.name.active", "parser.company.active", "parser.job_title.active", "parser.address.active",
+        "parser.phone.active", "parser.email.active", "parser.url.active", "parser.tax_parser.active",
+    };
+    for (const char* key : kSteps)
+        store.setDefault(QLatin1String(key), true);
+
+    QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    const QString setting = store.getString(QStringLiteral("language"));
+    if (!setting.isEmpty()) {
+        const QString chosen = JavaString::toLowerCase(JavaString::trim(setting));
+        if (chosen == QLatin1String("de") || chosen == QLatin1String("en"))
+            language = chosen;
+    }
+    const QString code = language.toUpper();
+    const bool german = code == QLatin1String("DE") || code == QLatin1String("CH") || code == QLatin1String("AT");
+    store.setDefault(QStringLiteral("parser.international.active"), !german);
+    store.setDefault(QStringLiteral("parser.address_schema"), QStringLiteral("AUTO"));
+    store.setDefault(QStringLiteral("parser.guess.state"), true);
+    store.setDefault(QStringLiteral("field.country.suppress"), false);
+    store.setDefault(QStringLiteral("field.state.suppress"), false);
+}

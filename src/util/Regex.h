@@ -1,0 +1,158 @@
+#pragma once
+
+#include "KvException.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+/// A pattern failed to compile. The message names the position and the
+/// engine's reason; the pattern text itself is not part of it (patterns may
+/// hold user data).
+KV_DECLARE_EXCEPTION(PatternSyntaxException, IllegalArgumentException, "PatternSyntaxException")
+
+/// Answers whether a running search should give up. It is asked before each
+/// start position a search tries; once it answers yes the search reports no
+/// match. It belongs to the caller of one search and is passed with that
+/// call, never kept in a shared pattern.
+class StopCondition {
+public:
+    virtual ~StopCondition() = default;
+    virtual bool shouldStop() const = 0;
+};
+
+class Regex;
+
+/// The outcome of one search. Group texts keep three cases apart:
+/// a name the pattern does not define (isGroupDefined false), a group that
+/// did not take part in the match (captured gives a null QString) and a group
+/// that matched the empty text (captured gives "").
+class RegexMatch {
+public:
+    RegexMatch() = default;
+
+    bool hasMatch() const { return m_matched; }
+    /// Number of capturing groups of the pattern (group 0 not counted).
+    int groupCount() const;
+
+    /// Null when the group did not take part (or there is no match, or the
+    /// number is out of range).
+    QString captured(int group = 0) const;
+    /// For an undefined name: null. Where a name is used by several groups,
+    /// the first of them that took part.
+    QString captured(const QString& name) const;
+    /// -1 when the group did not take part.
+    qsizetype capturedStart(int group = 0) const;
+    qsizetype capturedEnd(int group = 0) const;
+    qsizetype capturedStart(const QString& name) const;
+    qsizetype capturedEnd(const QString& name) const;
+    qsizetype capturedLength(int group = 0) const;
+
+    bool isGroupDefined(const QString& name) const;
+    /// True when the group (by number or name) took part in the match.
+    bool hasCaptured(int group) const;
+    bool hasCaptured(const QString& name) const;
+
+    const QString& subject() const { return m_subject; }
+
+private:
+    friend class Regex;
+    int groupForName(const QString& name) const;
+
+    bool m_matched = false;
+    std::shared_ptr<const Regex> m_regex;
+    QString m_subject;
+    std::vector<qsizetype> m_offsets; // start/end pairs per group, -1 when unset
+};
+
+/// One compiled pattern over UTF-16 text (offsets are QString indices).
+/// Immutable once compiled and safe to share between threads; get it through
+/// compile(), which caches by pattern text, syntax and flags so that a pattern
+/// is compiled once per process.
+///
+/// Every search runs under match, depth and heap limits; a search that hits a
+/// limit counts as "no match", so no input can keep a search busy for long.
+class Regex : public std::enable_shared_from_this<Regex> {
+public:
+    enum Flag : unsigned {
+        NoFlags = 0,
+        IgnoreCase = 1,
+        MultiLine = 2,
+        DotAll = 4,
+    };
+
+    enum class Syntax {
+        /// Rule syntax: a group opened with "({NAME}" is the group NAME.
+        Rule,
+        /// The common Perl-like syntax ("(?<NAME>...)" for named groups).
+        Perl,
+    };
+
+    /// Throws PatternSyntaxException. Result is shared and cached.
+    static std::shared_ptr<const Regex> compile(const QString& pattern, unsigned flags = NoFlags,
+                                                Syntax syntax = Syntax::Perl);
+    static std::shared_ptr<const Regex> compileRule(const QString& pattern, unsigned flags = NoFlags)
+    {
+        return compile(pattern, flags, Syntax::Rule);
+    }
+
+    /// The rewrite of rule syntax into the engine's syntax ("({ZIP}\d{5})" ->
+    /// "(?<ZIP>\d{5})"); escapes, character classes and \Q..\E are left alone.
+    static QString translateRuleSyntax(const QString& pattern);
+
+    ~Regex();
+    Regex(const Regex&) = delete;
+    Regex& operator=(const Regex&) = delete;
+
+    /// First match at or after `from`.
+    RegexMatch search(const QString& subject, qsizetype from = 0, const StopCondition* stop = nullptr) const;
+    /// True when the pattern finds a match anywhere.
+    bool find(const QString& subject, const StopCondition* stop = nullptr) const
+    {
+        return search(subject, 0, stop).hasMatch();
+    }
+    /// The whole text must match.
+    RegexMatch matchWhole(const QString& subject, const StopCondition* stop = nullptr) const;
+    bool matches(const QString& subject, const StopCondition* stop = nullptr) const
+    {
+        return matchWhole(subject, stop).hasMatch();
+    }
+    /// A match that starts at `from` (anchored there, need not reach the end).
+    RegexMatch matchAt(const QString& subject, qsizetype from = 0, const StopCondition* stop = nullptr) const;
+    /// Every non-overlapping match, left to right.
+    QList<RegexMatch> searchAll(const QString& subject, const StopCondition* stop = nullptr) const;
+    /// Replaces every match. In the replacement "$n" and "${NAME}" insert a
+    /// group ("" when it did not take part); "\" quotes the next character.
+    QString replaceAll(const QString& subject, const QString& replacement,
+                       const StopCondition* stop = nullptr) const;
+    /// The pieces between matches; trailing empty pieces are dropped.
+    QStringList split(const QString& subject, const StopCondition* stop = nullptr) const;
+
+    const QString& pattern() const { return m_pattern; }
+    unsigned flags() const { return m_flags; }
+    Syntax syntax() const { return m_syntax; }
+    int groupCount() const { return m_groupCount; }
+    /// Group numbers by name (several where a name is used more than once).
+    QList<int> groupNumbers(const QString& name) const { return m_names.value(name); }
+    bool isGroupDefined(const QString& name) const { return m_names.contains(name); }
+    QStringList groupNames() const { return m_names.keys(); }
+
+    /// Limits applied to every search; for tests and tuning.
+    static void setMatchLimit(quint32 limit);
+    static quint32 matchLimit();
+
+private:
+    Regex(const QString& pattern, unsigned flags, Syntax syntax);
+    RegexMatch run(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop) const;
+
+    QString m_pattern;
+    unsigned m_flags;
+    Syntax m_syntax;
+    int m_groupCount = 0;
+    QHash<QString, QList<int>> m_names;
+    struct Compiled;
+    std::unique_ptr<Compiled> m_code;
+};

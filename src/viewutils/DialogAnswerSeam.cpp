@@ -1,0 +1,72 @@
+#include "viewutils/DialogAnswerSeam.h"
+
+#include <QDialog>
+#include <QList>
+#include <memory>
+#include <mutex>
+
+namespace {
+std::mutex g_mutex;
+std::shared_ptr<DialogAnswerSeam::Handler> g_handler;
+} // namespace
+
+void DialogAnswerSeam::setHandler(Handler handler)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (handler)
+        g_handler = std::make_shared<Handler>(std::move(handler));
+    else
+        g_handler.reset();
+}
+
+bool DialogAnswerSeam::hasHandler()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_handler != nullptr;
+}
+
+int DialogAnswerSeam::exec(QDialog& dialog, const DialogRequest& request)
+{
+    std::shared_ptr<Handler> handler;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        handler = g_handler;
+    }
+    if (handler)
+        return (*handler)(request);
+    return dialog.exec();
+}
+
+struct ScopedDialogAnswers::Impl {
+    mutable std::mutex mutex;
+    QList<DialogRequest> requests;
+};
+
+ScopedDialogAnswers::ScopedDialogAnswers(int answer)
+    : d(new Impl)
+{
+    Impl* impl = d;
+    DialogAnswerSeam::setHandler([impl, answer](const DialogRequest& request) {
+        std::lock_guard<std::mutex> lock(impl->mutex);
+        impl->requests.append(request);
+        return answer;
+    });
+}
+
+ScopedDialogAnswers::~ScopedDialogAnswers()
+{
+    DialogAnswerSeam::setHandler({});
+    delete d;
+}
+
+QList<DialogRequest> ScopedDialogAnswers::requests() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->requests;
+}
+
+int ScopedDialogAnswers::count() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->requests.size();
+}

@@ -1,0 +1,1 @@
+#include "viewutils/ProgressMonitor.h"

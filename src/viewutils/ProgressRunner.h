@@ -1,0 +1,32 @@
+#pragma once
+
+#include "viewutils/ProgressMonitor.h"
+
+#include <QString>
+#include <memory>
+
+class CompositeStatus;
+class KvException;
+class QWidget;
+
+/// Runs one long operation on a worker thread while a modal progress dialog
+/// stands in front of the window, and turns a failure of the operation into
+/// a log entry and an error dialog. Called on the GUI thread; the GUI thread
+/// keeps dispatching events until the operation has returned.
+class ProgressRunner {
+public:
+    /// `title` and `message` head the error dialog. Returns true when the
+    /// operation ended without raising and without being cancelled. A cancel
+    /// shows nothing. Raises nothing.
+    static bool run(QWidget* shell, const QString& title, const QString& message, bool cancelable,
+                    RunnableWithProgress operation);
+    static bool runDefault(QWidget* shell, const QString& title, const QString& message,
+                           RunnableWithProgress operation);
+
+    /// The status the error dialog shows for `failure`: the cleaned message
+    /// (cut to 250 characters) on top, one ERROR child per failure of the
+    /// cause chain, prefixed with its type name unless it is an export failure.
+    static std::shared_ptr<CompositeStatus> buildStatus(const std::shared_ptr<const KvException>& failure);
+    /// A message without the leading nested-exception prefix.
+    static QString cleanMessage(const QString& message);
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class ImageTextButton;
+class ProgressThreadRunner;
+class ProgressUpdateThread;
+
+/// One row of the job list: the job's title, a moving bar, the job's current
+/// task, and Stop, Data and (once the job has failed) error buttons.
+class ProgressStopBar : public QWidget {
+    Q_OBJECT
+public:
+    /// Opens the job's data dialog or its error dialog over `parent`; the
+    /// export side supplies them.
+    using JobDialogOpener = std::function<void(QWidget* parent, const std::shared_ptr<ProgressThreadRunner>& job)>;
+    static void setDataDialogOpener(JobDialogOpener opener);
+    static void setErrorDialogOpener(JobDialogOpener opener);
+
+    ProgressStopBar(QWidget* parent, std::shared_ptr<ProgressThreadRunner> job);
+    ~ProgressStopBar() override;
+
+    virtual void showNormalColors();
+    virtual void showSelectedColors();
+    virtual void disableStop();
+    void setBackground(const QColor& color);
+    void setForeground(const QColor& color);
+    void showData();
+    void showError();
+    bool isJobRunning() const;
+    bool isActive() const { return m_active; }
+
+    static ProgressStopBar* getSelectedBar();
+    static void setSelectedBar(ProgressStopBar* bar);
+
+    /// The Stop button's action: cancels a job that has not failed.
+    void stopJob();
+
+    // The updater's hand-offs.
+    void showStep(int counter, bool clearLabel);
+    void resetBar();
+    void showReady();
+
+    QLabel* titleLabel() const { return m_titleLabel; }
+    QLabel* statusLabel() const { return m_statusLabel; }
+    QProgressBar* progressBar() const { return m_progressBar; }
+    ImageTextButton* stopButton() const { return m_stopButton; }
+    ImageTextButton* dataButton() const { return m_dataButton; }
+    ImageTextButton* errorButton() const { return m_errorButton; }
+    ProgressUpdateThread* updater() const { return m_updater; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::shared_ptr<ProgressThreadRunner> m_job;
+    QLabel* m_titleLabel;
+    QProgressBar* m_progressBar;
+    QLabel* m_statusLabel;
+    ImageTextButton* m_stopButton;
+    ImageTextButton* m_dataButton;
+    ImageTextButton* m_errorButton;
+    ProgressUpdateThread* m_updater;
+    bool m_active = true;
+};

@@ -1,0 +1,191 @@
+#include "util/Regex.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class CountingStop : public StopCondition {
+public:
+    explicit CountingStop(int stopAfter) : m_stopAfter(stopAfter) {}
+    bool shouldStop() const override { return ++m_asked > m_stopAfter; }
+    int asked() const { return m_asked; }
+
+private:
+    int m_stopAfter;
+    mutable int m_asked = 0;
+};
+
+class AlwaysStop : public StopCondition {
+public:
+    bool shouldStop() const override { return true; }
+};
+
+} // namespace
+
+TEST(RegexTest, RuleSyntaxNamesGroupsAndNumbersAllGroupsByOpeningParenthesis)
+{
+    auto re = Regex::compileRule(QStringLiteral("(\\w+) ({ZIP}\\d{5}) (?:x)?({CITY}[a-z]+)"));
+    EXPECT_EQ(re->groupCount(), 3);
+    EXPECT_EQ(re->groupNumbers("ZIP"), QList<int>{2});
+    EXPECT_EQ(re->groupNumbers("CITY"), QList<int>{3});
+    RegexMatch m = re->search(QStringLiteral("at 12345 xbonn"));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(m.captured("ZIP"), "12345");
+    EXPECT_EQ(m.captured(2), "12345");
+    EXPECT_EQ(m.captured("CITY"), "bonn");
+    EXPECT_EQ(m.capturedStart("ZIP"), 3);
+    EXPECT_EQ(m.captured(1), "at");
+}
+
+TEST(RegexTest, RuleRewriteLeavesEscapesClassesAndQuotesAlone)
+{
+    struct Case {
+        const char* rule;
+        const char* engine;
+    };
+    const Case cases[] = {
+        {"({A}x)", "(?<A>x)"},
+        {"\\({A}x)", "\\({A}x)"},
+        {"[({A}]x", "[({A}]x"},
+        {"[]({A}]", "[]({A}]"},
+        {"[^]({A}]", "[^]({A}]"},
+        {"[[:alpha:]({A}]", "[[:alpha:]({A}]"},
+        {"[\\]({A}]", "[\\]({A}]"},
+        {"\\Q({A}\\E({B}y)", "\\Q({A}\\E(?<B>y)"},
+        {"a{2,3}({N_1}b)", "a{2,3}(?<N_1>b)"},
+        {"({})", "({})"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Regex::translateRuleSyntax(QString::fromUtf8(c.rule)), QString::fromUtf8(c.engine)) << c.rule;
+}
+
+TEST(RegexTest, KeepsUndefinedNameApartFromNonParticipatingGroupAndEmptyCapture)
+{
+    auto re = Regex::compileRule(QStringLiteral("({A}a)|({B}b)({E}x*)"));
+    RegexMatch m = re->search(QStringLiteral("b"));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_FALSE(m.isGroupDefined("NOPE"));
+    EXPECT_TRUE(m.captured("NOPE").isNull());
+    EXPECT_TRUE(m.isGroupDefined("A"));
+    EXPECT_FALSE(m.hasCaptured("A"));
+    EXPECT_TRUE(m.captured("A").isNull());
+    EXPECT_EQ(m.capturedStart("A"), -1);
+    EXPECT_TRUE(m.hasCaptured("E"));
+    EXPECT_FALSE(m.captured("E").isNull());
+    EXPECT_TRUE(m.captured("E").isEmpty());
+    EXPECT_EQ(m.captured("B"), "b");
+}
+
+TEST(RegexTest, DuplicateNamesGiveTheGroupThatTookPart)
+{
+    auto re = Regex::compileRule(QStringLiteral("({N}\\d+)x|y({N}[a-z]+)"));
+    EXPECT_EQ(re->search("12x").captured("N"), "12");
+    EXPECT_EQ(re->search("yab").captured("N"), "ab");
+}
+
+TEST(RegexTest, FlagsUnicodeAndNewlines)
+{
+    EXPECT_FALSE(Regex::compile("straße")->find("STRASSE"));
+    EXPECT_TRUE(Regex::compile("österreich", Regex::IgnoreCase)->find(QStringLiteral("ÖSTERREICH")));
+    EXPECT_FALSE(Regex::compile("^b$")->find("a\r\nb\r\nc"));
+    // Multi-line with CR LF: "$" stands before the CR, so "b" alone is a line.
+    EXPECT_TRUE(Regex::compile("^b$", Regex::MultiLine)->find("a\r\nb\r\nc"));
+    EXPECT_TRUE(Regex::compile("^b$", Regex::MultiLine)->find("a\rb\rc"));
+    EXPECT_TRUE(Regex::compile("^\\w+$")->find(QStringLiteral("Müller")));
+    EXPECT_TRUE(Regex::compile("\\d")->find(QStringLiteral("\u0663"))); // Arabic-Indic three
+}
+
+TEST(RegexTest, OffsetsAreUtf16IndicesAndBrokenSurrogatesDoNotFail)
+{
+    const QString text = QStringLiteral("\U0001F600 ab") + QChar(0xD800) + QStringLiteral(" 12");
+    RegexMatch m = Regex::compile("\\d+")->search(text);
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(m.capturedStart(), text.indexOf("12"));
+    EXPECT_EQ(Regex::compile("ab")->search(text).capturedStart(), 3);
+}
+
+TEST(RegexTest, WholeAnchoredAndAllMatches)
+{
+    auto digits = Regex::compile("\\d+");
+    EXPECT_TRUE(digits->matches("123"));
+    EXPECT_FALSE(digits->matches("123a"));
+    EXPECT_TRUE(digits->matchAt("a12", 1).hasMatch());
+    EXPECT_FALSE(digits->matchAt("a12", 0).hasMatch());
+    QStringList found;
+    for (const RegexMatch& m : digits->searchAll("1 22 333"))
+        found << m.captured();
+    EXPECT_EQ(found, (QStringList{"1", "22", "333"}));
+    EXPECT_EQ(Regex::compile("x*")->searchAll("ab").size(), 3);
+    EXPECT_FALSE(digits->search("12", 5).hasMatch());
+    EXPECT_FALSE(digits->search(QString()).hasMatch());
+    EXPECT_TRUE(Regex::compile("^$")->matches(QString()));
+}
+
+TEST(RegexTest, ReplaceAndSplit)
+{
+    auto re = Regex::compileRule("({D}\\d)(\\w)");
+    EXPECT_EQ(re->replaceAll("1a-2b", "${D}<$2>\\$"), "1<a>$-2<b>$");
+    EXPECT_EQ(re->replaceAll("none", "x"), "none");
+    EXPECT_EQ(Regex::compile("\\s*,\\s*")->split("a , b,c,,"), (QStringList{"a", "b", "c"}));
+}
+
+TEST(RegexTest, SyntaxErrorIsAnException)
+{
+    EXPECT_THROW(Regex::compile("(unclosed"), PatternSyntaxException);
+    EXPECT_THROW(Regex::compileRule("({BAD NAME}x)"), PatternSyntaxException);
+}
+
+TEST(RegexTest, CatastrophicBacktrackingEndsAsNoMatchThroughTheLimit)
+{
+    const QString input = QString(10000, QLatin1Char('a'));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(Regex::compile("(a+)+b")->find(input));
+    EXPECT_FALSE(Regex::compile("(a|aa)*c")->find(input));
+    EXPECT_FALSE(Regex::compile("^(\\w+\\s?)*$")->find(input + "!"));
+    EXPECT_LT(timer.elapsed(), 10000);
+}
+
+TEST(RegexTest, StopConditionEndsSearchAndIsNotSharedBetweenCalls)
+{
+    // Every "a" is a start position the search tries before the match at the end.
+    auto re = Regex::compile("a\\d");
+    const QString text = QString(200, QLatin1Char('a')) + "1";
+    AlwaysStop stop;
+    EXPECT_FALSE(re->find(text, &stop));
+    CountingStop afterThree(3);
+    EXPECT_FALSE(re->search(text, 0, &afterThree).hasMatch());
+    EXPECT_EQ(afterThree.asked(), 4);
+    // The same compiled pattern in a later call without a stop condition finds it.
+    EXPECT_TRUE(re->find(text));
+    CountingStop generous(100000);
+    EXPECT_TRUE(re->find(text, &generous));
+}
+
+TEST(RegexTest, CompiledPatternsAreCachedAndSharedBetweenThreads)
+{
+    auto a = Regex::compileRule("({X}\\d+)", Regex::IgnoreCase);
+    auto b = Regex::compileRule("({X}\\d+)", Regex::IgnoreCase);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_NE(a.get(), Regex::compileRule("({X}\\d+)").get());
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i) {
+                const QString n = QString::number(t * 1000 + i);
+                if (Regex::compileRule("({X}\\d+)", Regex::IgnoreCase)->search("n=" + n).captured("X") != n)
+                    ++wrong;
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
