@@ -1,0 +1,115 @@
+#include "AddressLineSplitter.h"
+
+#include "PatternSource.h"
+#include "util/JavaString.h"
+#include "util/Regex.h"
+
+#include <vector>
+
+namespace {
+const QString kDash = QStringLiteral(" - ");
+const QString kJoiner = QStringLiteral("\r\n");
+
+// Every occurrence cuts; with keepEmptyRest the text after the last one is
+// a piece even when empty.
+QStringList cutAt(const QString& text, const QString& separator, bool keepEmptyRest)
+{
+    QStringList pieces;
+    if (text.isEmpty() || separator.isEmpty()) {
+        if (!text.isEmpty())
+            pieces << text;
+        return pieces;
+    }
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(separator, from);
+        if (at < 0)
+            break;
+        pieces << text.mid(from, at - from);
+        from = at + separator.size();
+    }
+    const QString rest = text.mid(from);
+    if (keepEmptyRest || !rest.isEmpty())
+        pieces << rest;
+    return pieces;
+}
+
+bool closesNumber(QChar c)
+{
+    return c.category() == QChar::Number_DecimalDigit || c == QLatin1Char(')') || c == QLatin1Char(']');
+}
+
+bool opensNumber(QChar c)
+{
+    return c.category() == QChar::Number_DecimalDigit || c == QLatin1Char('(') || c == QLatin1Char('[');
+}
+} // namespace
+
+const QStringList& AddressLineSplitter::SEPARATOR_CHOICES()
+{
+    static const QStringList choices{"<OFF>", "<AUTO>", "<TAB>", ",", ";", "-", "|"};
+    return choices;
+}
+
+const QString& AddressLineSplitter::autoSplitPattern()
+{
+    static const QString text = PatternSource::text(QStringLiteral("autoSplit"));
+    return text;
+}
+
+bool AddressLineSplitter::rejoinAtDashes(QStringList& result, const QString& separator, const QString& text)
+{
+    const QStringList pieces = cutAt(text, separator, true);
+    if (pieces.size() < 2)
+        return false;
+    // A stack with the first piece on top.
+    std::vector<QString> stack(pieces.rbegin(), pieces.rend());
+    while (!stack.empty()) {
+        QString left = stack.back();
+        stack.pop_back();
+        if (stack.empty()) {
+            result << left;
+            return true;
+        }
+        QString right = stack.back();
+        stack.pop_back();
+        const bool shortPiece = JavaString::trim(left).size() < 4 || JavaString::trim(right).size() < 4;
+        const bool digitGroup = !left.isEmpty() && !right.isEmpty() && closesNumber(left.back()) && opensNumber(right.front());
+        if (shortPiece || digitGroup) {
+            stack.push_back(left + separator + right);
+            continue;
+        }
+        result << left;
+        stack.push_back(right);
+    }
+    return true;
+}
+
+QString AddressLineSplitter::splitLines(const QString& text, const QString& choice)
+{
+    if (choice.isEmpty() || choice == QLatin1String("<OFF>"))
+        return text;
+    QStringList result;
+    if (choice == QLatin1String("<AUTO>")) {
+        const auto pattern = Regex::compile(autoSplitPattern());
+        for (const QString& piece : pattern->split(text)) {
+            if (!rejoinAtDashes(result, kDash, piece))
+                result << piece;
+        }
+    } else {
+        const QString separator = choice == QLatin1String("<TAB>") ? QStringLiteral("\t") : choice;
+        result = cutAt(text, separator, false);
+    }
+    return result.join(kJoiner);
+}
+
+QStringList AddressLineSplitter::splitAllAtDashes(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return lines;
+    QStringList result;
+    for (const QString& line : lines)
+        if (!rejoinAtDashes(result, kDash, line))
+            result << line;
+    return result;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// Cuts an input text at the separator the user chose
+/// ("parser.part_separator"), or automatically ("<AUTO>").
+class AddressLineSplitter {
+public:
+    /// The separator choices offered by default.
+    static const QStringList& SEPARATOR_CHOICES();
+    /// The pattern of the automatic choice.
+    static const QString& autoSplitPattern();
+
+    /// Cuts the text at the pieces of `separator`, re-joins neighbours that
+    /// belong together (short pieces, digit groups) and appends the pieces
+    /// to result; false (nothing appended) for fewer than two pieces.
+    static bool rejoinAtDashes(QStringList& result, const QString& separator, const QString& text);
+    /// The text with every cut turned into "\r\n".
+    static QString splitLines(const QString& text, const QString& separatorChoice);
+    static QStringList splitAllAtDashes(const QStringList& lines);
+};

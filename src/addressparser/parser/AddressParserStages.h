@@ -1,0 +1,49 @@
+#pragma once
+
+#include "AddressParserBase.h"
+
+#include <QStringList>
+
+/// The stages both parser variants share beyond the base: the tax stages
+/// (VAT id, register number, court from city), the recognition stages of
+/// names, companies, job titles, e-mail, web and address steps, and the
+/// closing steps (country clean-up, state guess).
+class AddressParserStages : public AddressParserBase, public AddressTextParser {
+public:
+    void parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore, AddressVO* record) override;
+
+    /// Overwrites "AddressVO_UST_NR" with the step's result (absent clears).
+    virtual void parseVatId();
+    /// Overwrites "AddressVO_Amtsgericht" and "AddressVO_HandelsRegisterNr".
+    virtual void parseRegisterNumber();
+    /// The city as court when a register number has no court, the country
+    /// is "DE" and the city is a court town.
+    virtual void guessCourtFromCity();
+
+    virtual void parseName();
+    virtual void parseNameWithCompany();
+    virtual void parseCompany(int pass);
+    virtual void parseJobTitle();
+    virtual void parseEmails();
+    virtual void parseWebSite(int domainMode);
+    virtual void parseAddressByRules(const QStringList& ruleCountries);
+    virtual void parseCountryTokens();
+    virtual void parseZipCity();
+    virtual void parseStreet();
+    virtual void parseStreetAgain();
+    virtual void countryFromEmailDomain();
+    virtual void countryFromWebDomain(int domainMode);
+
+    /// The state the ZIP tables give for the record's ZIP and ISO code, or null.
+    static QString guessState(const QString& zip, const QString& countryIso);
+
+protected:
+    /// The stage sequence of the variant.
+    virtual void runStages() = 0;
+    /// Reports an error that ended the sequence.
+    virtual void sequenceFailed(const std::exception* error) = 0;
+    /// The stage switch `key` of the store given to parse, read anew.
+    bool isOn(const char* key) const;
+    QString field(const char* id) const;
+    void setField(const char* id, const QString& value);
+};

@@ -1,0 +1,277 @@
+#include "CommercialRegisterRecognizer.h"
+
+#include "Deadline.h"
+#include "PropertiesLoader.h"
+#include "util/AppLogger.h"
+#include "util/JavaString.h"
+
+namespace {
+AppLogger* log()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("CommercialRegisterRecognizer"));
+    return LOG;
+}
+
+// A type starts at a word boundary, so "Apr 2008" is no partnership
+// register; "HRB12345" still is one.
+const QString kType = QStringLiteral("\\b({T}(HRA|HR A|HRB|HR B|GNR|PR|VR))(?![A-Z\\x{c4}\\x{d6}\\x{dc}\\x{e4}\\x{f6}\\x{fc}\\x{df}])");
+const QString kSep = QStringLiteral("[-\\s:.]{0,5}");
+// Numbers are often written in groups ("HRB 104 388"): the groups after the
+// first have three digits, so a ZIP code after the number stays out.
+const QString kNumber = QStringLiteral("({N}[0-9]{2,}(?:[ ][0-9]{3}(?![0-9]))*)");
+const QString kCourt = QStringLiteral("({G}[-/ A-Z().\\x{dc}\\x{f6}\\x{e4}\\x{df}]+[A-Z\\x{dc}\\x{f6}\\x{e4}\\x{df}])");
+
+struct Patterns {
+    std::shared_ptr<const Regex> austrianNumber, austrianCourt, swissNumber;
+    std::shared_ptr<const Regex> typeNumber, typeCourtNumber, courtTypeNumber, courtPrefix, registerKeyword, typeOnly,
+        seatOfCompany;
+};
+
+const Patterns& patterns()
+{
+    static const Patterns p = [] {
+        auto c = [](const QString& text) { return Regex::compileRule(text, Regex::IgnoreCase); };
+        Patterns r;
+        r.typeNumber = c(kType + kSep + kNumber);
+        r.typeCourtNumber = c(kType + kSep + kCourt + kSep + kNumber);
+        r.courtTypeNumber = c(kCourt + QStringLiteral("[ ]{1,3}") + kType + kSep + kNumber);
+        r.courtPrefix = c(QStringLiteral("(\\bAG|\\bAmtsgericht)( |:)") + kSep + kCourt);
+        r.registerKeyword =
+            c(QStringLiteral("(Handelsregister|Registriergericht|Registergericht|Amtsgericht|Vereinsregister)") + kSep +
+              kCourt);
+        r.typeOnly = c(kType);
+        // Austrian companies are entered in the Firmenbuch ("FN 284017 m"),
+        // kept by a Landesgericht or, in Vienna, the Handelsgericht.
+        r.austrianNumber = c(QStringLiteral("\\bFN[ ]?({N}[0-9]{3,6})[ ]?({L}[A-Z])\\b"));
+        r.austrianCourt = c(QStringLiteral("(\\bLandesgericht|\\bHandelsgericht|\\bLG|\\bHG)[ ]+(f\\x{fc}r[ ]+ZRS[ ]+)?") + kCourt);
+        // Swiss register numbers are written with their dots and dashes.
+        r.swissNumber = c(QStringLiteral("\\b({N}CH-[0-9]{3}\\.[0-9]\\.[0-9]{3}\\.[0-9]{3}-[0-9])"));
+        r.seatOfCompany = c(QStringLiteral("Sitz der Gesellschaft") + kSep + kCourt);
+        return r;
+    }();
+    return p;
+}
+
+QHash<QString, QString> loadTable(const QString& resource)
+{
+    try {
+        return PropertiesLoader::loadFromResource(resource)->toHash();
+    } catch (const std::exception& e) {
+        log()->errorWithCause(QStringLiteral("Cannot load ") + resource, e);
+        return {};
+    }
+}
+
+// Groups of a number are stored without their blanks.
+QString compactNumber(const QString& n)
+{
+    QString r = n;
+    r.remove(QLatin1Char(' '));
+    return r;
+}
+
+bool readable(const ClassifiedLine* line)
+{
+    // The VAT step runs first and marks its line; a letterhead often states
+    // both numbers on that one line.
+    const int code = line->getCode();
+    return code == ClassifiedLine::Undefined || code == ClassifiedLine::VatNumber;
+}
+} // namespace
+
+CommercialRegisterRecognizer::CommercialRegisterRecognizer(std::shared_ptr<ProgressMonitor> monitor)
+    : ParserStep(std::move(monitor))
+{
+}
+
+const CommercialRegisterRecognizer::CourtTable& CommercialRegisterRecognizer::courtTable()
+{
+    static const CourtTable table = [] {
+        CourtTable t;
+        const QHash<QString, QString> raw = loadTable(QStringLiteral("orv2/addressparser/parser/res/amtsgericht.properties"));
+        for (auto it = raw.begin(); it != raw.end(); ++it)
+            t.emplace(it.key(), it.value());
+        return t;
+    }();
+    return table;
+}
+
+const QHash<QString, QString>& CommercialRegisterRecognizer::regionTable()
+{
+    static const QHash<QString, QString> table =
+        loadTable(QStringLiteral("orv2/addressparser/parser/res/SAP/T005U.properties"));
+    return table;
+}
+
+QString CommercialRegisterRecognizer::canonicalType(const QString& found)
+{
+    const QString t = JavaString::toUpperCase(found);
+    if (t == QLatin1String("HRA") || t == QLatin1String("HR A"))
+        return QStringLiteral("HRA");
+    if (t == QLatin1String("HRB") || t == QLatin1String("HR B"))
+        return QStringLiteral("HRB");
+    if (t == QLatin1String("GNR"))
+        return QStringLiteral("GnR");
+    return t;
+}
+
+bool CommercialRegisterRecognizer::isCourtTown(const QString& name)
+{
+    return !name.isNull() && courtTable().count(name) > 0;
+}
+
+QString CommercialRegisterRecognizer::regionCodeOfCourt(const QString& name)
+{
+    const QString t = JavaString::trim(name);
+    if (t.isEmpty())
+        return QString();
+    const auto it = courtTable().find(t);
+    if (it == courtTable().end())
+        return QString();
+    const QString code = JavaString::trim(regionTable().value(it->second));
+    return code.isEmpty() ? QString() : code;
+}
+
+void CommercialRegisterRecognizer::assignRegion(CommercialRegisterEntry& e)
+{
+    if (isCourtTown(e.getCourt()))
+        e.setRegion(regionCodeOfCourt(e.getCourt()));
+}
+
+bool CommercialRegisterRecognizer::startsWithTrimmed(const QString& text, const QString& prefix)
+{
+    return !text.isNull() && JavaString::trim(text).startsWith(prefix);
+}
+
+void CommercialRegisterRecognizer::resolveCourt(CommercialRegisterEntry& e) const
+{
+    const QString court = e.getCourt();
+    if (court.isNull())
+        return;
+    if (isCourtTown(court)) {
+        e.setRegion(regionCodeOfCourt(court));
+        return;
+    }
+    const QString lower = JavaString::toLowerCase(court);
+    e.setCourt(QString());
+    for (const auto& [key, state] : courtTable()) {
+        const QString k = JavaString::toLowerCase(key);
+        if (lower.endsWith(QLatin1Char(' ') + k) || lower.startsWith(k + QLatin1Char(' '))) {
+            e.setCourt(key);
+            e.setRegion(regionCodeOfCourt(key));
+            return;
+        }
+    }
+}
+
+bool CommercialRegisterRecognizer::findForeignNumber(const QString& text, CommercialRegisterEntry& found,
+                                                     const StopCondition* stop) const
+{
+    const Patterns& p = patterns();
+    const RegexMatch at = p.austrianNumber->search(text, 0, stop);
+    if (at.hasMatch()) {
+        found.setRegisterNumber(QStringLiteral("FN ") + at.captured(QStringLiteral("N")) + QLatin1Char(' ') +
+                                JavaString::toLowerCase(at.captured(QStringLiteral("L"))));
+        // Austrian courts are not in the German court table: kept as written.
+        const RegexMatch court = p.austrianCourt->search(text, 0, stop);
+        if (court.hasMatch())
+            found.setCourt(court.captured(QStringLiteral("G")));
+        return true;
+    }
+    const RegexMatch ch = p.swissNumber->search(text, 0, stop);
+    if (ch.hasMatch()) {
+        found.setRegisterNumber(JavaString::toUpperCase(ch.captured(QStringLiteral("N"))));
+        return true;
+    }
+    return false;
+}
+
+void CommercialRegisterRecognizer::parse(TextLines& lines)
+{
+    // One budget for all searches of a run: a text that makes every search
+    // slow cannot hold the step longer than this.
+    const Deadline deadline(2);
+    const Patterns& p = patterns();
+    CommercialRegisterEntry found;
+    auto stop = [&]() -> const StopCondition* { return &deadline; };
+    auto killed = [&] { return isKilled() || deadline.isExpired(); };
+
+    ClassifiedLine* used = nullptr;
+    for (int i = 0; i < lines.size() && !killed(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!readable(line))
+            continue;
+        const QString text = line->getText();
+        const QString upper = JavaString::toUpperCase(text);
+        RegexMatch m = p.typeNumber->search(upper, 0, stop());
+        if (!m.hasMatch())
+            m = p.typeCourtNumber->search(upper, 0, stop());
+        if (!m.hasMatch()) {
+            if (findForeignNumber(text, found, stop())) {
+                if (line->isUndefined())
+                    lines.setCode(line, ClassifiedLine::Court);
+                used = line;
+                break;
+            }
+            continue;
+        }
+        found.setRegisterNumber(canonicalType(m.captured(QStringLiteral("T"))) + QLatin1Char(' ') +
+                                compactNumber(m.captured(QStringLiteral("N"))));
+
+        QString candidate;
+        for (const auto* re : {&p.courtPrefix, &p.registerKeyword, &p.courtTypeNumber, &p.typeCourtNumber}) {
+            const RegexMatch c = (*re)->search(text, 0, stop());
+            if (c.hasMatch()) {
+                candidate = JavaString::trim(c.captured(QStringLiteral("G")));
+                break;
+            }
+        }
+        if (!candidate.isNull()) {
+            const RegexMatch t = p.typeOnly->search(candidate, 0, stop());
+            if (t.hasMatch() && t.capturedStart() > 0)
+                candidate = candidate.left(t.capturedStart());
+            found.setCourt(candidate);
+            resolveCourt(found);
+        }
+        if (line->isUndefined())
+            lines.setCode(line, ClassifiedLine::Court);
+        used = line;
+        break;
+    }
+
+    const bool austrian = found.getRegisterNumber().startsWith(QLatin1String("FN "));
+    const bool swiss = found.getRegisterNumber().startsWith(QLatin1String("CH-"));
+    if (!found.getRegisterNumber().isNull() && found.getCourt().isNull() && !swiss) {
+        for (int i = 0; i < lines.size() && !killed(); ++i) {
+            ClassifiedLine* line = lines.getLine(i);
+            if (line == used || !readable(line))
+                continue;
+            const QString text = line->getText();
+            if (austrian) {
+                const RegexMatch a = p.austrianCourt->search(text, 0, stop());
+                if (!a.hasMatch())
+                    continue;
+                found.setCourt(a.captured(QStringLiteral("G")));
+                if (line->isUndefined())
+                    lines.setCode(line, ClassifiedLine::Court);
+                break;
+            }
+            RegexMatch c;
+            for (const auto* re : {&p.courtPrefix, &p.registerKeyword, &p.seatOfCompany}) {
+                c = (*re)->search(text, 0, stop());
+                if (c.hasMatch())
+                    break;
+            }
+            if (!c.hasMatch())
+                continue;
+            found.setCourt(c.captured(QStringLiteral("G")));
+            resolveCourt(found);
+            if (!found.getCourt().isNull() && line->isUndefined())
+                lines.setCode(line, ClassifiedLine::Court);
+            break;
+        }
+    }
+    if (log()->isFineEnabled())
+        log()->fine(QStringLiteral("Register entry: ") + found.toString());
+    entry = found;
+}

@@ -1,0 +1,151 @@
+#include "CountryTable.h"
+
+#include "PropertiesLoader.h"
+#include "util/JavaString.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace {
+
+QString fromIcu(const icu::UnicodeString& s)
+{
+    return QString(reinterpret_cast<const QChar*>(s.getBuffer()), s.length());
+}
+
+struct Alias {
+    const char* name; // UTF-8
+    const char* code;
+};
+
+// Names people write that the resource and the locale lists miss or spell
+// otherwise. The United Kingdom and its parts all give GB, the ISO code.
+const Alias kAliases[] = {
+    {"tschech.republik", "CZ"},
+    {"scotland", "GB"}, {"schottland", "GB"},
+    {"brazil", "BR"}, {"brasilien", "BR"}, {"brasilia", "BR"},
+    {"vereinigte staaten", "US"}, {"united states", "US"}, {"USA", "US"},
+    {"DEUTSCHLAND", "DE"}, {"GERMANY", "DE"},
+    {"SCHWEIZ", "CH"}, {"SWISS", "CH"}, {"SWITZERLAND", "CH"},
+    {"Österreich", "AT"}, {"österreich", "AT"}, {"OESTERREICH", "AT"}, {"AUSTRIA", "AT"},
+    {"kanada", "CA"}, {"canada", "CA"},
+    {"ESTLAND", "EE"}, {"ESTONIA", "EE"},
+    {"Australia", "AU"}, {"Australien", "AU"},
+    {"FRANCE", "FR"}, {"FRANKREICH", "FR"},
+    {"The Netherlands", "NL"}, {"Netherlands", "NL"}, {"Niederlande", "NL"},
+    {"Portugal", "PT"}, {"Bermuda", "BM"}, {"MEXICO", "MX"},
+    {"Neuseeland", "NZ"}, {"New Zealand", "NZ"},
+    {"Belgien", "BE"},
+    {"ITALY", "IT"}, {"ITALIEN", "IT"},
+    {"IRLAND", "IE"}, {"IRELAND", "IE"}, {"EIRE", "IE"},
+    {"ARGENTINA", "AR"}, {"ARGENTINIEN", "AR"},
+    {"CHINA", "CN"},
+    {"DÄnemark", "DK"}, {"Dänemark", "DK"}, {"Denmark", "DK"},
+    {"FINNLAND", "FI"}, {"FINLAND", "FI"},
+    {"GRIECHENLAND", "GR"}, {"GREECE", "GR"},
+    {"ENGLAND", "GB"}, {"GREAT BRITAIN", "GB"}, {"BRITAIN", "GB"}, {"GROSSBRITANNIEN", "GB"},
+    {"GROßBRITANNIEN", "GB"}, {"VEREINIGTES KöNIGREICH", "GB"}, {"VEREINIGTES KÖ)NIGREICH", "GB"},
+    {"United Kingdom", "GB"}, {"UK", "GB"},
+    {"NORTHERN IRELAND", "GB"}, {"WALES", "GB"}, {"CHANNEL ISLANDS", "GB"}, {"ISLE OF MAN", "GB"},
+    {"SAINT HELENA", "SH"}, {"SOUTH GEORGIA", "GS"}, {"ASCENSION", "AC"}, {"FALKLAND ISLANDS", "FK"},
+    {"HONGKONG", "HK"}, {"HONG KONG", "HK"}, {"HK", "HK"},
+    {"INDIEN", "IN"}, {"INDIA", "IN"},
+    {"INDONESIEN", "ID"}, {"INDONESIA", "ID"},
+    {"ISRAEL", "IL"}, {"JAPAN", "JP"},
+    {"LUXEMBURG", "LU"}, {"LUXEMBOURG", "LU"}, {"LäTZEBURG", "LU"}, {"LÄTZEBURG", "LU"},
+    {"RUSSLAND", "RU"}, {"RUSSIAN FEDERATION", "RU"}, {"RUSSIA", "RU"}, {"Russische FÖderation", "RU"},
+    {"Russische Föderation", "RU"},
+    {"SINGAPUR", "SG"}, {"SINGAPORE", "SG"},
+    {"SPANIEN", "ES"}, {"SPAIN", "ES"},
+    {"TUR", "TR"}, {"SRI LANKA", "LK"},
+    {"VIETNAM", "VN"}, {"VIET NAM", "VN"},
+    {"TAIWAN", "TW"},
+};
+
+} // namespace
+
+const QStringList& CountryTable::localeLanguages()
+{
+    static const QStringList languages{"pl", "de", "sv", "fr", "es", "it", "ca"};
+    return languages;
+}
+
+QString CountryTable::normalisedKey(const QString& text)
+{
+    if (text.isNull())
+        return QString();
+    QString key = JavaString::trim(text);
+    if (key.isEmpty())
+        return QString();
+    key.replace(QLatin1Char(' '), QLatin1Char('_'));
+    key = JavaString::trim(key.toLower());
+    return key.isEmpty() ? QString() : key;
+}
+
+void CountryTable::addAlias(QHash<QString, QString>& map, const QString& name, const QString& code)
+{
+    const QString key = normalisedKey(name);
+    if (!key.isNull())
+        map.insert(key, code.toUpper());
+}
+
+void CountryTable::addLocaleCountryNames(const QString& language, QHash<QString, QString>& map)
+{
+    const icu::Locale display(language.toLatin1().constData());
+    for (const char* const* c = icu::Locale::getISOCountries(); c && *c; ++c) {
+        const QString code = QString::fromLatin1(*c).toUpper();
+        icu::UnicodeString name;
+        icu::Locale("", *c).getDisplayCountry(display, name);
+        const QString text = JavaString::trim(fromIcu(name));
+        // The locale data answers with the code itself where it has no name.
+        if (text.isEmpty() || text.compare(code, Qt::CaseInsensitive) == 0)
+            continue;
+        addAlias(map, text, code);
+    }
+}
+
+QHash<QString, QString>* CountryTable::loadTables()
+{
+    auto* map = new QHash<QString, QString>();
+    const auto resource = PropertiesLoader::loadFromResource(QStringLiteral("orv2/addressparser/parser/res/iso_3166.properties"));
+    const QHash<QString, QString> entries = resource->toHash();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        addAlias(*map, it.key(), it.value());
+    for (const QString& language : localeLanguages())
+        addLocaleCountryNames(language, *map);
+    for (const Alias& a : kAliases)
+        addAlias(*map, QString::fromUtf8(a.name), QString::fromLatin1(a.code));
+    return map;
+}
+
+const QHash<QString, QString>& CountryTable::table()
+{
+    // Built once, completely, before any lookup reads it; kept for the
+    // whole process (abandoned workers may still read it at exit).
+    static const QHash<QString, QString>* const map = loadTables();
+    return *map;
+}
+
+QString CountryTable::getIsoCode(const QString& text)
+{
+    const QHash<QString, QString>& map = table();
+    const QString key = normalisedKey(text);
+    if (key.isNull())
+        return QString();
+    const QString value = JavaString::trim(map.value(key));
+    return value.isEmpty() ? QString() : value;
+}
+
+bool CountryTable::isKnownCountry(const QString& text)
+{
+    if (text.isNull())
+        return false;
+    if (table().contains(text))
+        return true;
+    return !getIsoCode(text).isNull();
+}
+
+int CountryTable::size()
+{
+    return int(table().size());
+}

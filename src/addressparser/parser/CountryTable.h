@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+/// The process-wide table from country texts (German, English and other
+/// European names, short forms, aliases) to ISO 3166 alpha-2 codes. Loaded
+/// completely on first use, then only read.
+///
+/// Every key is stored in its normalised form (trimmed, blanks as "_",
+/// lower case), and every lookup normalises the same way, so "New Zealand",
+/// "new_zealand" and " NEW ZEALAND " are one key.
+class CountryTable {
+public:
+    /// The code for a country text, or null for an absent, blank or unknown text.
+    static QString getIsoCode(const QString& text);
+    static bool isKnownCountry(const QString& text);
+    /// The normalised key, or null when the text has none.
+    static QString normalisedKey(const QString& text);
+    /// Number of keys (loads the table).
+    static int size();
+
+    /// The languages whose country-name lists are taken from the locale data.
+    static const QStringList& localeLanguages();
+
+private:
+    static const QHash<QString, QString>& table();
+    static QHash<QString, QString>* loadTables();
+    static void addAlias(QHash<QString, QString>& map, const QString& name, const QString& code);
+    static void addLocaleCountryNames(const QString& language, QHash<QString, QString>& map);
+};

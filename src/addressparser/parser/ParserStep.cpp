@@ -1,0 +1,176 @@
+#include "ParserStep.h"
+
+#include "addressparser/model/AddressVO.h"
+#include "util/AppLogger.h"
+#include "util/KvException.h"
+#include "util/PreferenceStoreFile.h"
+
+#include <chrono>
+#include <cxxabi.h>
+#include <pthread.h>
+#include <thread>
+#include <typeinfo>
+
+namespace {
+
+AppLogger* logger()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("ParserStep"));
+    return LOG;
+}
+
+thread_local std::shared_ptr<ParseFlag> t_killFlag;
+
+std::mutex g_policyMutex;
+TimeLimitPolicy& policySlot()
+{
+    static auto* policy = new TimeLimitPolicy(); // read by workers until the process ends
+    return *policy;
+}
+
+qint64 steadyNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void StepCompletion::markFinished()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = true;
+    }
+    m_cond.notify_all();
+}
+
+bool StepCompletion::isFinished() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_finished;
+}
+
+bool StepCompletion::waitFor(qint64 ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cond.wait_for(lock, std::chrono::milliseconds(qMax<qint64>(0, ms)), [this] { return m_finished; });
+}
+
+ParserStep::ParserStep(std::shared_ptr<ProgressMonitor> monitor)
+    : m_monitor(std::move(monitor)), m_record(std::make_shared<RecordLink>())
+{
+}
+
+ParserStep::~ParserStep() = default;
+
+PreferenceStore* ParserStep::getPreferenceStore() const
+{
+    return PreferenceStoreFile::getPreferenceStore();
+}
+
+void ParserStep::addParseInfo(const QString& text)
+{
+    std::lock_guard<std::mutex> lock(m_record->mutex);
+    if (m_record->record)
+        m_record->record->appendUnparsedData(text);
+}
+
+void ParserStep::setRecord(AddressVO* record)
+{
+    std::lock_guard<std::mutex> lock(m_record->mutex);
+    m_record->record = record;
+}
+
+void ParserStep::detachRecord()
+{
+    std::lock_guard<std::mutex> lock(m_record->mutex);
+    m_record->record = nullptr;
+}
+
+QString ParserStep::stepName() const
+{
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
+    std::free(demangled);
+    // The class name alone, as the log has always shown it.
+    const qsizetype scope = name.lastIndexOf(QLatin1String("::"));
+    return scope < 0 ? name : name.mid(scope + 2);
+}
+
+bool ParserStep::isKilled()
+{
+    return t_killFlag && t_killFlag->isSet();
+}
+
+void ParserStep::setTimeLimitPolicy(const TimeLimitPolicy& policy)
+{
+    std::lock_guard<std::mutex> lock(g_policyMutex);
+    policySlot() = policy;
+}
+
+TimeLimitPolicy ParserStep::timeLimitPolicy()
+{
+    std::lock_guard<std::mutex> lock(g_policyMutex);
+    return policySlot();
+}
+
+void ParserStep::resetTimeLimitPolicy()
+{
+    setTimeLimitPolicy(TimeLimitPolicy());
+}
+
+void ParserStep::runWithTimeLimit(const std::shared_ptr<TextLines>& lines, const std::shared_ptr<ParserStep>& step)
+{
+    if (!step || !lines)
+        throw NullPointerException(QStringLiteral("Value of step or lines is null."));
+    const TimeLimitPolicy policy = timeLimitPolicy();
+    auto clock = policy.clock ? policy.clock : std::function<qint64()>(steadyNowMs);
+
+    step->m_completed = true;
+    auto flag = std::make_shared<ParseFlag>();
+    auto completion = std::make_shared<StepCompletion>();
+
+    const qint64 deadline = clock() + policy.limitMs;
+    // The worker owns what it touches; it is detached so that neither the
+    // parse nor the program's exit waits for an abandoned one.
+    std::thread worker([step, lines, flag, completion] {
+        pthread_setname_np(pthread_self(), "Parser");
+        t_killFlag = flag;
+        try {
+            step->parse(*lines);
+        } catch (const std::exception& e) {
+            logger()->errorWithCause(QStringLiteral("Parser step failed: ") + step->stepName(), e);
+        } catch (...) {
+            logger()->error(QStringLiteral("Parser step failed: ") + step->stepName());
+        }
+        t_killFlag.reset();
+        completion->markFinished();
+    });
+    worker.detach();
+
+    ProgressMonitor* monitor = step->monitor();
+    while (!completion->isFinished()) {
+        const qint64 now = clock();
+        if (now >= deadline || (monitor && monitor->isCanceled()))
+            break;
+        const qint64 slice = qMin(policy.pollMs, deadline - now);
+        if (policy.wait)
+            policy.wait(*completion, slice);
+        else
+            completion->waitFor(slice);
+    }
+    if (completion->isFinished())
+        return;
+
+    flag->set();
+    step->m_completed = false;
+    step->detachRecord();
+    // The address text is the user's data: only its size at WARNING.
+    logger()->warn(QStringLiteral("Killed parser ") + step->stepName() + QStringLiteral(" lines=") +
+                   QString::number(lines->size()));
+    if (logger()->isFineEnabled())
+        logger()->fine(QStringLiteral("Killed parser ") + step->stepName() + QStringLiteral(" line=") + lines->toString());
+}

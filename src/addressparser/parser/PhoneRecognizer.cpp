@@ -1,0 +1,290 @@
+#include "PhoneRecognizer.h"
+
+#include "PatternSource.h"
+#include "util/JavaString.h"
+
+std::shared_ptr<const Regex> PhoneRecognizer::phoneLinePattern()
+{
+    return PatternSource::compiled(QStringLiteral("phoneLine"));
+}
+
+std::shared_ptr<const Regex> PhoneRecognizer::numberPattern()
+{
+    return PatternSource::compiled(QStringLiteral("number"));
+}
+
+std::shared_ptr<const Regex> PhoneRecognizer::mobileLinePattern()
+{
+    return PatternSource::compiled(QStringLiteral("mobileLine"));
+}
+
+PhoneRecognizer::PhoneRecognizer(std::shared_ptr<ProgressMonitor> monitor)
+    : ParserStep(std::move(monitor)), m_phoneLinePattern(phoneLinePattern()), m_numberPattern(numberPattern())
+{
+}
+
+const QStringList& PhoneRecognizer::mobilePrefixes()
+{
+    static const QStringList prefixes{"0151", "0152", "0155", "0157", "0159", "0160", "0162", "0163", "0170",
+                                      "0171", "0172", "0173", "0174", "0175", "0176", "0177", "0178", "0179"};
+    return prefixes;
+}
+
+bool PhoneRecognizer::isMobileNumber(const QString& number)
+{
+    const QString t = JavaString::trim(number);
+    if (t.isEmpty())
+        return false;
+    for (const QString& p : mobilePrefixes())
+        if (t.startsWith(p))
+            return true;
+    return false;
+}
+
+void PhoneRecognizer::parse(TextLines& lines)
+{
+    if (m_mode != 1 && m_mode != 2)
+        return;
+    for (int i = 0; i < lines.size(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!line->isUndefined())
+            continue;
+        const QString lower = line->getText().toLower();
+        if (m_mode == 1) {
+            if (!m_phoneLinePattern->find(lower, this))
+                continue;
+            const RegexMatch number = m_numberPattern->search(lower, 0, this);
+            if (number.hasMatch() && addLabelledNumber(number.captured(), lower))
+                lines.setCode(line, ClassifiedLine::Phone);
+            continue;
+        }
+        if (lower.isEmpty())
+            continue;
+        const QChar first = lower[0];
+        if (!((first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char('+') ||
+              first == QLatin1Char('(') || first == QLatin1Char('[')))
+            continue;
+        const RegexMatch number = m_numberPattern->search(lower, 0, this);
+        if (!number.hasMatch())
+            continue;
+        const QString text = number.captured();
+        if (JavaString::trim(text).isEmpty() || lower.indexOf(text) != 0 || text.size() < 4)
+            continue;
+        if (addUnlabelledNumber(text))
+            lines.setCode(line, ClassifiedLine::Phone);
+        if (i > 0) {
+            ClassifiedLine* before = lines.getLine(i - 1);
+            if (before->isUndefined() && m_phoneLinePattern->find(before->getText().toLower(), this))
+                lines.setCode(before, ClassifiedLine::Phone);
+        }
+    }
+}
+
+namespace {
+QString stripDotsAtEnds(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == QLatin1Char('.'))
+        ++b;
+    while (e > b && s[e - 1] == QLatin1Char('.'))
+        --e;
+    return s.mid(b, e - b);
+}
+} // namespace
+
+bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString& lineText)
+{
+    if (numberText.isEmpty() || lineText.isEmpty())
+        return false;
+    const QString line = JavaString::trim(lineText.toLower());
+    const QString number = stripDotsAtEnds(JavaString::trim(numberText));
+    const PhoneNumber value(number);
+    if (line.contains(QLatin1String("pager")) && !pager) {
+        pager = value;
+        return true;
+    }
+    if ((line.contains(QLatin1String("fax")) || line.startsWith(QLatin1String("f.")) ||
+         line.startsWith(QLatin1String("f:")) || line.startsWith(QLatin1String("f "))) &&
+        !fax) {
+        fax = value;
+        return true;
+    }
+    if (mobileLinePattern()->matches(line, this)) {
+        for (std::optional<PhoneNumber>* slot : {&mobile, &phone, &phone2}) {
+            if (!*slot) {
+                *slot = value;
+                return true;
+            }
+        }
+    }
+    if (isMobileNumber(number) && !mobile) {
+        mobile = value;
+        return true;
+    }
+    for (std::optional<PhoneNumber>* slot : {&phone, &phone2, &mobile}) {
+        if (!*slot) {
+            *slot = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PhoneRecognizer::addUnlabelledNumber(const QString& numberText)
+{
+    if (numberText.isEmpty())
+        return false;
+    const QString number = JavaString::trim(numberText);
+    const PhoneNumber value(number);
+    if (!phone) {
+        phone = value;
+        return true;
+    }
+    if (isMobileNumber(number) && !mobile) {
+        mobile = value;
+        return true;
+    }
+    for (std::optional<PhoneNumber>* slot : {&fax, &mobile, &phone2, &pager}) {
+        if (!*slot) {
+            *slot = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+qsizetype PhoneRecognizer::scanDigits(const QString& text, qsizetype start, QChar stop)
+{
+    if (start < 0 || start >= text.size())
+        return -1;
+    const bool hasStop = !stop.isNull();
+    bool seenDigit = false;
+    qsizetype i = start;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (hasStop && c == stop)
+            return i;
+        if (c == QLatin1Char(' ')) {
+            if (!seenDigit || hasStop)
+                continue;
+            return i;
+        }
+        if (c.isDigit()) {
+            seenDigit = true;
+            continue;
+        }
+        return i;
+    }
+    return i;
+}
+
+PhoneNumber PhoneRecognizer::splitPhoneNumber(const QString& input)
+{
+    const PhoneNumber unsplit(input);
+    QString text = JavaString::trim(input);
+    if (text.isEmpty())
+        return unsplit;
+    text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('.'), QLatin1Char(' '));
+
+    QString countryCode;
+    QString rest = text;
+    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1String("00"))) {
+        const QString prefix = text.startsWith(QLatin1String("00")) ? QStringLiteral("00")
+                               : text.startsWith(QLatin1String("++")) ? QStringLiteral("++")
+                                                                      : QStringLiteral("+");
+        const qsizetype end = scanDigits(text, prefix.size());
+        if (end < 0)
+            return unsplit;
+        countryCode = prefix + JavaString::trim(text.mid(prefix.size(), end - prefix.size()));
+        rest = JavaString::trim(text.mid(end));
+        if (rest.isEmpty())
+            return unsplit;
+    }
+    const bool hasCountry = !countryCode.isNull();
+    if (rest.isEmpty())
+        return unsplit;
+    const QChar first = rest[0];
+    if (!(first == QLatin1Char('0') || first == QLatin1Char('(') || first == QLatin1Char('[') ||
+          first == QLatin1Char('/') || first == QLatin1Char('-') || hasCountry))
+        return unsplit;
+
+    qsizetype end = -1;
+    QString area;
+    bool dropClosingBracket = false;
+    if (rest.startsWith(QLatin1String("(0)")) || rest.startsWith(QLatin1String("[0]"))) {
+        end = scanDigits(rest, 3);
+        if (end >= 0)
+            area = QStringLiteral("0") + JavaString::trim(rest.mid(3, end - 3));
+    } else if (rest.startsWith(QLatin1String("(0")) || rest.startsWith(QLatin1String("[0"))) {
+        end = scanDigits(rest, 2, first == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char(')'));
+        if (end >= 0)
+            area = QStringLiteral("0") + JavaString::trim(rest.mid(2, end - 2));
+        dropClosingBracket = true;
+    } else if ((first == QLatin1Char('(') || first == QLatin1Char('[')) && rest.size() > 1 && rest[1].isDigit()) {
+        // A bracketed area code without its trunk zero, as "+1 (212) 555-1234"
+        // writes it: the digits in the brackets, with the zero put in front.
+        end = scanDigits(rest, 1, first == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char(')'));
+        if (end >= 0)
+            area = QStringLiteral("0") + JavaString::trim(rest.mid(1, end - 1));
+        dropClosingBracket = true;
+    } else if (first == QLatin1Char('/') || first == QLatin1Char('-')) {
+        end = first == QLatin1Char('/') ? scanDigits(rest, 1, QLatin1Char('/')) : scanDigits(rest, 1);
+        if (end >= 0)
+            area = (hasCountry ? QStringLiteral("0") : QString("")) + JavaString::trim(rest.mid(1, end - 1));
+    } else if (first == QLatin1Char('0')) {
+        end = scanDigits(rest, 0);
+        if (end >= 0)
+            area = JavaString::trim(rest.left(end));
+    } else {
+        end = scanDigits(rest, 0);
+        if (end >= 0)
+            area = QStringLiteral("0") + JavaString::trim(rest.left(end));
+    }
+    if (end < 0)
+        return unsplit;
+    QString subscriber = JavaString::trim(rest.mid(end));
+    if (dropClosingBracket && (subscriber.startsWith(QLatin1Char(')')) || subscriber.startsWith(QLatin1Char(']'))))
+        subscriber = JavaString::trim(subscriber.mid(1));
+    if (subscriber.isEmpty())
+        return unsplit;
+    if (subscriber.startsWith(QLatin1Char('/')) || subscriber.startsWith(QLatin1Char('-')))
+        subscriber = subscriber.mid(1);
+    return PhoneNumber(input, countryCode, area, subscriber);
+}
+
+QString PhoneRecognizer::stripCountryCode(const QString& text)
+{
+    if (text.isNull())
+        return text;
+    const PhoneNumber split = splitPhoneNumber(text);
+    const QString trimmed = JavaString::trim(text);
+    if (split.countryCode().isNull() || !trimmed.startsWith(split.countryCode()))
+        return text;
+    const QString rest = JavaString::trim(trimmed.mid(split.countryCode().size()));
+    return rest.isEmpty() ? QString() : rest;
+}
+
+QString PhoneRecognizer::getExtension(const QString& text)
+{
+    if (text.isNull())
+        return text;
+    const PhoneNumber split = splitPhoneNumber(text);
+    const QString source = split.isSplit() ? split.subscriberNumber() : JavaString::trim(text);
+    const qsizetype dash = source.lastIndexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return QString();
+    const QString ext = JavaString::trim(source.mid(dash + 1));
+    return ext.isEmpty() ? QString() : ext;
+}
+
+QString PhoneRecognizer::stripExtension(const QString& text)
+{
+    if (text.isNull())
+        return text;
+    const PhoneNumber split = splitPhoneNumber(text);
+    if (split.isSplit() && !split.subscriberNumber().contains(QLatin1Char('-')))
+        return text;
+    const QString trimmed = JavaString::trim(text);
+    const qsizetype dash = trimmed.lastIndexOf(QLatin1Char('-'));
+    return dash < 0 ? trimmed : JavaString::trim(trimmed.left(dash));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ParserStep.h"
+#include "PhoneNumber.h"
+
+#include <QStringList>
+#include <optional>
+
+/// Finds phone, fax, mobile and pager numbers. Pass 1 takes lines with a
+/// phone label and a number; pass 2 takes lines that begin with a bare number.
+class PhoneRecognizer : public ParserStep {
+public:
+    explicit PhoneRecognizer(std::shared_ptr<ProgressMonitor> monitor);
+
+    void setMode(int mode) { m_mode = mode; }
+    int mode() const { return m_mode; }
+    void parse(TextLines& lines) override;
+    QString stepName() const override { return QStringLiteral("PhoneRecognizer"); }
+
+    bool addLabelledNumber(const QString& number, const QString& line);
+    bool addUnlabelledNumber(const QString& number);
+
+    // The result slots (empty until filled); the second pass seeds them.
+    std::optional<PhoneNumber> phone, phone2, mobile, pager, fax;
+
+    static PhoneNumber splitPhoneNumber(const QString& text);
+    /// End of the digit run from `start` (see the split rules); -1 when the
+    /// start is outside the text. stop: the stop character, or null for none.
+    static qsizetype scanDigits(const QString& text, qsizetype start, QChar stop = QChar());
+    static bool isMobileNumber(const QString& number);
+    static const QStringList& mobilePrefixes();
+    static QString stripCountryCode(const QString& text);
+    static QString getExtension(const QString& text);
+    static QString stripExtension(const QString& text);
+
+    static std::shared_ptr<const Regex> phoneLinePattern();
+    static std::shared_ptr<const Regex> numberPattern();
+    static std::shared_ptr<const Regex> mobileLinePattern();
+
+private:
+    std::shared_ptr<const Regex> m_phoneLinePattern;
+    std::shared_ptr<const Regex> m_numberPattern;
+    int m_mode = 0;
+};

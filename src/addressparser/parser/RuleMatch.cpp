@@ -1,0 +1,63 @@
+#include "RuleMatch.h"
+
+#include "util/JavaString.h"
+
+RuleMatch::RuleMatch(const RegexMatch& matcher, std::shared_ptr<const AddressRule> rule,
+                     std::vector<RegexGroupName> groupDescriptors)
+    : m_groupDescriptors(std::move(groupDescriptors)), m_rule(std::move(rule)), m_matcher(matcher)
+{
+    m_length = int(matcher.capturedLength(0));
+    m_span.start = int(matcher.capturedStart(0));
+    m_span.end = m_span.start + m_length - 1;
+    m_presentGroups = collectPresentGroups(m_matcher, *m_rule, m_groupDescriptors);
+}
+
+std::vector<RegexGroupName> RuleMatch::collectPresentGroups(const RegexMatch& matcher, const AddressRule& rule,
+                                                            const std::vector<RegexGroupName>& descriptors)
+{
+    std::vector<RegexGroupName> present;
+    for (const RegexGroupName& d : descriptors) {
+        if (!rule.hasGroup(d.name()))
+            continue;
+        if (!JavaString::trim(matcher.captured(d.name())).isEmpty())
+            present.push_back(d);
+    }
+    return present;
+}
+
+int RuleMatch::getScore()
+{
+    if (m_score < 0) {
+        int sum = 0;
+        for (const RegexGroupName& g : m_presentGroups)
+            sum += g.weight();
+        m_score = sum;
+    }
+    return m_score;
+}
+
+int RuleMatch::compareTo(RuleMatch& other)
+{
+    const int mine = getScore();
+    const int theirs = other.getScore();
+    if (mine != theirs)
+        return mine < theirs ? 1 : -1;
+    if (m_length != other.m_length)
+        return m_length < other.m_length ? 1 : -1;
+    return 0;
+}
+
+QString RuleMatch::toString() const
+{
+    auto orNull = [](const QString& s) { return s.isNull() ? QStringLiteral("null") : s; };
+    QString out = m_rule->iso() + QStringLiteral(" ForceCountry:") +
+                  (m_rule->forceCountry() ? QStringLiteral("true") : QStringLiteral("false")) + QLatin1Char(' ') +
+                  orNull(m_rule->nr()) + QStringLiteral(" (") + QString::number(m_length) + QLatin1Char('|') +
+                  QString::number(m_presentGroups.size()) + QLatin1Char('|') + QString::number(m_score) +
+                  QStringLiteral(") ") + m_rule->pattern().pattern() + QLatin1Char('\n');
+    if (m_presentGroups.empty())
+        return out + QStringLiteral("[]");
+    for (const RegexGroupName& g : m_presentGroups)
+        out += g.toString() + QStringLiteral(": ") + orNull(m_matcher.captured(g.name())) + QLatin1Char('\n');
+    return out;
+}

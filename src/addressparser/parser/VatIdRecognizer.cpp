@@ -1,0 +1,176 @@
+#include "VatIdRecognizer.h"
+
+#include "PropertiesLoader.h"
+#include "util/AppLogger.h"
+#include "util/JavaString.h"
+
+#include <algorithm>
+
+namespace {
+AppLogger* log()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("VatIdRecognizer"));
+    return LOG;
+}
+
+const QHash<QString, QString>& vatCountryTable()
+{
+    static const QHash<QString, QString> table = [] {
+        try {
+            return PropertiesLoader::loadFromResource(QStringLiteral("orv2/addressparser/parser/res/SAP/UStrID.properties"))
+                ->toHash();
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot load the VAT country table"), e);
+            return QHash<QString, QString>();
+        }
+    }();
+    return table;
+}
+
+// A prefix must stand at the line start or after a blank or colon, and the
+// number must end the line or be followed by a separator: "MODE 12345678"
+// holds no German number.
+QString tokenBounded(const QString& text)
+{
+    return QStringLiteral("(^|[ :])") + text + QStringLiteral("($|[ .,|-])");
+}
+} // namespace
+
+VatIdRecognizer::VatIdRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
+
+const QStringList& VatIdRecognizer::specialCountries()
+{
+    static const QStringList list{"AT", "ES", "FR", "MC", "GB", "GR", "IE", "NL", "CY", "RO"};
+    return list;
+}
+
+const std::vector<std::shared_ptr<const Regex>>& VatIdRecognizer::vatPatterns()
+{
+    static const std::vector<std::shared_ptr<const Regex>> list = [] {
+        QStringList general;
+        QStringList keys = vatCountryTable().keys();
+        std::sort(keys.begin(), keys.end());
+        for (const QString& k : keys)
+            if (!specialCountries().contains(k))
+                general << QRegularExpression::escape(k);
+        const QStringList texts{
+            QStringLiteral("({C}AT)[ ]{0,3}({N}U[ 0-9]+)"),
+            QStringLiteral("({C}ES)[ ]{0,3}({N}[ABCDEFGHPQSKLX][ .0-9]{7,}[A-Z])"),
+            QStringLiteral("({C}ES)[ ]{0,3}({N}[ABCDEFGHT][ .0-9]{8,})"),
+            QStringLiteral("({C}ES)[ ]{0,3}({N}[ .0-9]{8,}[A-Z])"),
+            QStringLiteral("({C}(FR|MC))[ ]{0,3}({N}([A-Z]{1,2})?[ .0-9]{8,})"),
+            QStringLiteral("({C}GB)[ ]{0,3}({N}(GD|HA|[ .0-9]{8,}))"),
+            QStringLiteral("({C}(GR|EL))({N}[ .0-9]{8,})"),
+            QStringLiteral("({C}RO)({N}[ .0-9]{4,})"),
+            QStringLiteral("({C}IE)({N}[ .A-Z0-9+*]{8,})"),
+            QStringLiteral("({C}NL)({N}[ .0-9B]{8,})"),
+            QStringLiteral("({C}CY)({N}[ .0-9]{8,}[A-Z])"),
+        };
+        std::vector<std::shared_ptr<const Regex>> r;
+        for (const QString& t : texts)
+            r.push_back(Regex::compileRule(tokenBounded(t), Regex::MultiLine));
+        if (!general.isEmpty())
+            r.push_back(Regex::compileRule(
+                tokenBounded(QStringLiteral("({C}") + general.join(QLatin1Char('|')) + QStringLiteral(")({N}[ .0-9]{8,})")),
+                Regex::MultiLine));
+        // Outside the EU lists: the Swiss UID (CHE-123.456.789, with MWST,
+        // TVA or IVA after it) and the Norwegian number (NO 918 204 553 MVA).
+        r.push_back(Regex::compileRule(
+            tokenBounded(QStringLiteral("({C}CHE)[- ]?({N}[0-9]{3}[. ]?[0-9]{3}[. ]?[0-9]{3})")), Regex::MultiLine));
+        r.push_back(Regex::compileRule(
+            tokenBounded(QStringLiteral("({C}NO)[ ]?({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})[ ]?MVA")), Regex::MultiLine));
+        return r;
+    }();
+    return list;
+}
+
+namespace {
+// National numbers written without their country prefix but behind the
+// label that names them; tried only when no prefixed number is found.
+struct LabelledNumber {
+    std::shared_ptr<const Regex> pattern;
+    QString prefix;
+    QString suffix;
+};
+
+const std::vector<LabelledNumber>& labelledNumbers()
+{
+    static const std::vector<LabelledNumber> list = [] {
+        auto c = [](const char* text) { return Regex::compileRule(QString::fromLatin1(text), Regex::MultiLine); };
+        return std::vector<LabelledNumber>{
+            {c("(^|[ :/])(P\\.[ ]?IVA|PARTITA IVA)[ :.]*({N}[0-9]{11})($|[ .,;|-])"), QStringLiteral("IT"), QString()},
+            {c("(^|[ :/])(NIF|CIF)[ :./A-Z]*?[ :]({N}[A-Z][0-9]{7}[0-9A-Z]|[0-9]{8}[A-Z])($|[ .,;|-])"), QStringLiteral("ES"),
+             QString()},
+            {c("(^|[ :/])NIP[ :.]*({N}[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2})($|[ .,;|])"), QStringLiteral("PL"), QString()},
+            {c("(^|[ :/])ORG\\.?[ ]?NR\\.?[ :]*({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})[ ]?MVA($|[ .,;|-])"),
+             QStringLiteral("NO"), QStringLiteral("MVA")},
+        };
+    }();
+    return list;
+}
+
+QString labelledVatId(const QString& upperText)
+{
+    for (const LabelledNumber& l : labelledNumbers()) {
+        const RegexMatch m = l.pattern->search(upperText);
+        if (!m.hasMatch())
+            continue;
+        QString number = m.captured(QStringLiteral("N"));
+        number.remove(QLatin1Char(' '));
+        number.remove(QLatin1Char('-'));
+        return l.prefix + number + l.suffix;
+    }
+    return QString();
+}
+} // namespace
+
+QString VatIdRecognizer::vatTableValue(const QString& code)
+{
+    const QString t = JavaString::trim(code);
+    if (t.isEmpty())
+        return QString();
+    return vatCountryTable().value(t);
+}
+
+bool VatIdRecognizer::setResultIfAbsent(const QString& value)
+{
+    if (!result.isNull())
+        return false;
+    result = value;
+    return true;
+}
+
+QString VatIdRecognizer::recognizeVatId(const QString& upperText)
+{
+    for (const auto& pattern : vatPatterns()) {
+        const RegexMatch m = pattern->search(upperText);
+        if (!m.hasMatch())
+            continue;
+        // A trace of the deciding pattern; never on standard output, which
+        // belongs to the tools that print parse results.
+        if (log()->isFineEnabled())
+            log()->fine(QStringLiteral("VAT pattern: ") + pattern->pattern());
+        const QString country = JavaString::toUpperCase(m.captured(QStringLiteral("C")));
+        QString number = JavaString::trim(m.captured(QStringLiteral("N")));
+        if (number.isEmpty())
+            return QString();
+        number.remove(QLatin1Char(' '));
+        number.remove(QLatin1Char('.'));
+        if (number.size() < 8 || number.size() > 12)
+            return QString();
+        return country + number;
+    }
+    return labelledVatId(upperText);
+}
+
+void VatIdRecognizer::parse(TextLines& lines)
+{
+    for (int i = 0; i < lines.size() && !isKilled(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!line->isUndefined())
+            continue;
+        const QString value = recognizeVatId(JavaString::toUpperCase(line->getText()));
+        if (!value.isNull() && setResultIfAbsent(value))
+            lines.setCode(line, ClassifiedLine::VatNumber);
+    }
+}

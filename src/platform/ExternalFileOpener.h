@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+/// Opens a file that lies under the working directory with the viewer
+/// command: fileName is appended to "<working directory>/." directly, so it
+/// starts with a separator ("/help.pdf").
+class ExternalFileOpener {
+public:
+    static QString viewerCommand();
+    /// The started process's id, or nothing when it could not be started.
+    static std::optional<qint64> open(const QString& fileName);
+};

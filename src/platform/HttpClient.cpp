@@ -1,0 +1,206 @@
+#include "HttpClient.h"
+
+#include "util/KvException.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+#include <limits>
+#include <mutex>
+
+namespace {
+constexpr int MAX_REDIRECTS = 20;
+
+std::mutex& globalsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QHash<QString, QString>& globals()
+{
+    static QHash<QString, QString> values;
+    return values;
+}
+
+int toTimerMs(qint64 ms)
+{
+    return int(qBound(qint64(1), ms, qint64(std::numeric_limits<int>::max())));
+}
+
+[[noreturn]] void throwTransportFailure(const QNetworkReply& reply, const QUrl& url)
+{
+    const QString text = QStringLiteral("%1: %2").arg(url.toDisplayString(), reply.errorString());
+    switch (reply.error()) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+        throw UnknownHostException(text);
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::RemoteHostClosedError:
+        throw ConnectException(text);
+    case QNetworkReply::SslHandshakeFailedError:
+        throw SSLException(text);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        throw SocketTimeoutException(text);
+    default:
+        throw IOException(text);
+    }
+}
+} // namespace
+
+QString HttpResponse::contentCharset() const
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray part = parts[i].trimmed();
+        const qsizetype eq = part.indexOf('=');
+        if (eq < 0 || part.left(eq).trimmed().toLower() != "charset")
+            continue;
+        QByteArray value = part.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        if (!value.isEmpty())
+            return QString::fromLatin1(value);
+    }
+    return QString();
+}
+
+QString HttpResponse::bodyText() const
+{
+    const QString charset = contentCharset();
+    if (charset.isNull())
+        return QString::fromLatin1(body);
+    QStringDecoder decoder(charset.toLatin1().constData());
+    if (!decoder.isValid())
+        return QString::fromLocal8Bit(body);
+    return decoder.decode(body);
+}
+
+HttpClient::HttpClient(const HttpTimeouts& timeouts) : m_timeouts(timeouts) {}
+
+void HttpClient::setGlobalParameter(const QString& name, const QString& value)
+{
+    std::lock_guard lock(globalsMutex());
+    if (value.isNull())
+        globals().remove(name);
+    else
+        globals().insert(name, value);
+}
+
+QString HttpClient::globalParameter(const QString& name)
+{
+    std::lock_guard lock(globalsMutex());
+    return globals().value(name);
+}
+
+void HttpClient::setProxy(const QString& host, quint16 port)
+{
+    m_proxyHost = host.isNull() ? QStringLiteral("") : host;
+    m_proxyPort = port;
+}
+
+HttpResponse HttpClient::execute(const HttpRequest& request)
+{
+    if (!QCoreApplication::instance())
+        throw IllegalStateException(QStringLiteral("HTTP requests need a running application object"));
+    const QString scheme = request.url.scheme().toLower();
+    if (!request.url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw MalformedURLException(QStringLiteral("Not an HTTP address: %1").arg(request.url.toDisplayString()));
+
+    QNetworkAccessManager manager;
+    if (hasProxy())
+        manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, m_proxyHost, m_proxyPort));
+    manager.setAutoDeleteReplies(false);
+
+    QNetworkRequest networkRequest(request.url);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkRequest.setMaximumRedirectsAllowed(MAX_REDIRECTS);
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    const QString userAgent = globalParameter(QString::fromLatin1(USER_AGENT));
+    if (!userAgent.isNull())
+        networkRequest.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+    for (const auto& header : request.headers)
+        networkRequest.setRawHeader(header.first, header.second);
+
+    // The standard verbs go through their own calls: only those report when
+    // the request has been sent, which ends the connect phase.
+    const QByteArray method = request.method.toUpper();
+    QNetworkReply* reply = method == "GET"    ? manager.get(networkRequest)
+                           : method == "POST" ? manager.post(networkRequest, request.body)
+                           : method == "PUT"  ? manager.put(networkRequest, request.body)
+                           : method == "HEAD" ? manager.head(networkRequest)
+                                              : manager.sendCustomRequest(networkRequest, request.method, request.body);
+    std::unique_ptr<QNetworkReply> owner(reply);
+
+    // One timer watches the phase the request is in: waiting to connect,
+    // connecting, then silence while the answer comes.
+    enum class Phase { WaitingForConnection, Connecting, Reading };
+    Phase phase = Phase::WaitingForConnection;
+    bool timedOut = false;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    auto arm = [&](Phase next) {
+        phase = next;
+        const qint64 ms = next == Phase::WaitingForConnection ? m_timeouts.connectionRequestMs
+                          : next == Phase::Connecting        ? m_timeouts.connectMs
+                                                             : m_timeouts.readMs;
+        timer.start(toTimerMs(ms));
+    };
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    // The network thread's signals may arrive out of order: a phase never
+    // goes back, except on a redirect, which starts over.
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, &loop, [&] {
+        if (phase == Phase::WaitingForConnection)
+            arm(Phase::Connecting);
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] { arm(Phase::Reading); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] { arm(Phase::Reading); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] { arm(Phase::Reading); });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&] {
+        if (phase == Phase::Reading)
+            arm(Phase::Reading);
+    });
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&] { arm(Phase::WaitingForConnection); });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    arm(Phase::WaitingForConnection);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+
+    if (timedOut) {
+        const QString text = QStringLiteral("%1: %2").arg(request.url.toDisplayString(),
+                                                          phase == Phase::Reading ? QStringLiteral("Read timed out")
+                                                                                  : QStringLiteral("Connect timed out"));
+        if (phase == Phase::Reading)
+            throw SocketTimeoutException(text);
+        throw ConnectException(text);
+    }
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // A status with a network or proxy failure means the answer broke off.
+    if (!status.isValid() || (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied))
+        throwTransportFailure(*reply, request.url);
+
+    HttpResponse response;
+    response.statusCode = status.toInt();
+    response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    response.contentType = reply->rawHeader("Content-Type");
+    for (const auto& pair : reply->rawHeaderPairs())
+        response.headers.append(pair);
+    response.body = reply->readAll();
+    response.finalUrl = reply->url();
+    return response;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "HttpMessage.h"
+
+#include <QString>
+
+/// The three limits of one request, in milliseconds.
+struct HttpTimeouts {
+    /// Until the client starts connecting (a free connection is obtained).
+    qint64 connectionRequestMs = 30000;
+    /// From starting to connect until the request is sent.
+    qint64 connectMs = 10000;
+    /// The longest silence while the answer is awaited or read.
+    qint64 readMs = 10000;
+};
+
+/// A blocking HTTP client for worker threads. Each request runs on its own
+/// network manager in a local event loop of the calling thread (which must
+/// not be the GUI thread, whose events would run inside it). Redirects are
+/// followed only to equally safe schemes; certificate checks are never
+/// turned off. Without a proxy of its own the client uses the process-wide
+/// proxy (ProxyState).
+///
+/// Answers with any status are returned; transport failures are thrown as
+/// IOException kinds: UnknownHostException, ConnectException, SSLException,
+/// SocketTimeoutException.
+class HttpClient {
+public:
+    /// The process-wide user agent parameter; every request made after it was
+    /// set sends its value.
+    static constexpr const char* USER_AGENT = "httpclient.useragent";
+
+    explicit HttpClient(const HttpTimeouts& timeouts = HttpTimeouts());
+
+    static void setGlobalParameter(const QString& name, const QString& value);
+    static QString globalParameter(const QString& name);
+
+    const HttpTimeouts& timeouts() const { return m_timeouts; }
+    void setTimeouts(const HttpTimeouts& timeouts) { m_timeouts = timeouts; }
+
+    /// Sends every request of this client through the HTTP proxy host:port.
+    void setProxy(const QString& host, quint16 port);
+    bool hasProxy() const { return !m_proxyHost.isNull(); }
+    QString proxyHost() const { return m_proxyHost; }
+    quint16 proxyPort() const { return m_proxyPort; }
+
+    HttpResponse execute(const HttpRequest& request);
+    HttpResponse get(const QUrl& url) { return execute(HttpRequest::get(url)); }
+
+private:
+    HttpTimeouts m_timeouts;
+    QString m_proxyHost;
+    quint16 m_proxyPort = 0;
+};

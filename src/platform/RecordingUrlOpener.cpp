@@ -1,0 +1,20 @@
+#include "RecordingUrlOpener.h"
+
+bool RecordingUrlOpener::openUrl(const QUrl& url)
+{
+    std::lock_guard lock(m_mutex);
+    m_urls.append(url);
+    return m_succeeds;
+}
+
+void RecordingUrlOpener::setSucceeds(bool succeeds)
+{
+    std::lock_guard lock(m_mutex);
+    m_succeeds = succeeds;
+}
+
+QList<QUrl> RecordingUrlOpener::urls() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_urls;
+}

@@ -1,0 +1,6 @@
+#include "ShortPathName.h"
+
+QString ShortPathName::get(const QString& longPath)
+{
+    return longPath;
+}

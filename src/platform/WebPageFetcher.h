@@ -1,0 +1,35 @@
+#pragma once
+
+#include "HttpClient.h"
+
+#include <QString>
+#include <QUrl>
+
+class PreferenceStore;
+
+/// Reads small web pages, and opens addresses in the user's browser or mail
+/// program.
+class WebPageFetcher {
+public:
+    /// GET url (through the proxy the preferences name) and the body as text
+    /// in the charset of its content type (ISO-8859-1 when none is named);
+    /// a null text when the answer has no body. Blocks for the whole request:
+    /// call it from a worker thread. An answer other than 200 throws
+    /// IOException "Cannot read <url>\n(<code> - <reason>)" (without
+    /// " - <reason>" when the reason is blank); transport failures throw
+    /// their IOException kinds.
+    static QString fetchText(const QString& url, const PreferenceStore& store,
+                             const HttpTimeouts& timeouts = HttpTimeouts());
+
+    /// Opens url with the desktop. Only http, https, mailto and file URLs
+    /// are opened; anything else is refused with an error log entry. A
+    /// refused or failed start throws IOException.
+    static void openUrl(const QString& url);
+
+    /// The address as it is launched: a final ".htm" becomes ".ht%6D" and
+    /// otherwise a final ".html" becomes ".htm%6C" (case-sensitive), which
+    /// keeps a launcher from treating the address as a local page.
+    static QString launchForm(const QString& url);
+    /// Whether openUrl hands this URL to the desktop.
+    static bool isOpenable(const QUrl& url);
+};

@@ -1,0 +1,248 @@
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/parser/AddressParserBase.h"
+#include "addressparser/parser/Deadline.h"
+#include "addressparser/parser/ParserStep.h"
+#include "util/AppLogger.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+/// Runs until its worker is killed (or it is released); records what
+/// isKilled answered on its own thread.
+class EndlessStep : public ParserStep {
+public:
+    using ParserStep::ParserStep;
+    void parse(TextLines& lines) override
+    {
+        if (lines.size() > 0)
+            lines.setCode(lines.getLine(0), ClassifiedLine::Phone);
+        started = true;
+        while (!isKilled() && !released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawKilled = isKilled();
+        done.markFinished();
+    }
+    QString stepName() const override { return QStringLiteral("EndlessStep"); }
+    std::atomic<bool> started{false};
+    std::atomic<bool> released{false};
+    std::atomic<bool> sawKilled{false};
+    StepCompletion done;
+};
+
+class QuickStep : public ParserStep {
+public:
+    explicit QuickStep(bool throwAfterResult = false) : ParserStep(nullptr), m_throw(throwAfterResult) {}
+    void parse(TextLines& lines) override
+    {
+        result = QStringLiteral("found");
+        if (lines.size() > 0)
+            lines.setCode(lines.getLine(0), ClassifiedLine::Email);
+        if (m_throw)
+            throw IllegalStateException(QStringLiteral("step failed"));
+    }
+    QString result;
+
+private:
+    bool m_throw;
+};
+
+/// Fake time: a wait advances the manual clock unless the step ends first
+/// (which it is given real time to do, so a quick step never costs a slice).
+struct FakeTime {
+    testsupport::ManualClock clock;
+    std::atomic<int> waits{0};
+    std::atomic<int> timedOutWaits{0};
+    std::atomic<qint64> realWaitMs{0};
+
+    TimeLimitPolicy policy(qint64 limitMs)
+    {
+        TimeLimitPolicy p;
+        p.limitMs = limitMs;
+        p.clock = [this] { return clock.nowMs(); };
+        p.wait = [this](StepCompletion& completion, qint64 ms) {
+            ++waits;
+            if (completion.waitFor(realWaitMs.load()))
+                return true;
+            ++timedOutWaits;
+            clock.advance(ms);
+            return false;
+        };
+        return p;
+    }
+};
+
+class StageParser : public AddressParserBase {
+public:
+    void parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* store, AddressVO* record) override
+    {
+        beginParse(std::move(monitor), store, record);
+    }
+    using AddressParserBase::runStage;
+};
+
+int countInLog(const QString& path, const QString& text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return int(QString::fromUtf8(f.readAll()).count(text));
+}
+
+std::shared_ptr<TextLines> linesOf(const QStringList& texts)
+{
+    auto lines = std::make_shared<TextLines>();
+    lines->setLines(texts);
+    return lines;
+}
+
+class ParserStepTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppLogger::setLogFilePath(m_dir.filePath("file.log"));
+        AppLogger::setConsoleEnabled(false);
+    }
+    void TearDown() override
+    {
+        ParserStep::resetTimeLimitPolicy();
+        AppLogger::setLogFilePath(QString());
+    }
+    QString logPath() const { return m_dir.filePath("file.log"); }
+    testsupport::ScopedWorkDir m_dir;
+    FakeTime m_time;
+};
+
+} // namespace
+
+TEST_F(ParserStepTest, StepThatEndsAtOnceCostsNoWaitSlice)
+{
+    m_time.realWaitMs = 5000;
+    ParserStep::setTimeLimitPolicy(m_time.policy(50000));
+    auto step = std::make_shared<QuickStep>();
+    auto lines = linesOf({"a"});
+    ParserStep::runWithTimeLimit(lines, step);
+    EXPECT_TRUE(step->isCompleted());
+    EXPECT_EQ(step->result, "found");
+    EXPECT_EQ(m_time.timedOutWaits.load(), 0);
+    EXPECT_EQ(m_time.clock.nowMs(), 0);
+    EXPECT_EQ(countInLog(logPath(), "Killed parser"), 0);
+}
+
+TEST_F(ParserStepTest, EndlessStepIsAbandonedOnceAtTheLimit)
+{
+    ParserStep::setTimeLimitPolicy(m_time.policy(200));
+    auto step = std::make_shared<EndlessStep>(nullptr);
+    auto lines = linesOf({"secret address text", "b"});
+    ParserStep::runWithTimeLimit(lines, step);
+    EXPECT_FALSE(step->isCompleted());
+    EXPECT_GE(m_time.clock.nowMs(), 200);
+    EXPECT_LE(m_time.clock.nowMs(), 250); // at most one poll past the limit
+    EXPECT_EQ(m_time.waits.load(), 4);
+    EXPECT_FALSE(ParserStep::isKilled()); // asked on the waiting thread
+    ASSERT_TRUE(step->done.waitFor(10000));
+    EXPECT_TRUE(step->sawKilled.load());
+    EXPECT_EQ(countInLog(logPath(), "Killed parser EndlessStep lines=2"), 1);
+    EXPECT_EQ(countInLog(logPath(), "secret address text"), 0);
+}
+
+TEST_F(ParserStepTest, CancelledMonitorAbandonsAtOnce)
+{
+    ParserStep::setTimeLimitPolicy(m_time.policy(50000));
+    auto monitor = std::make_shared<SimpleProgressMonitor>();
+    monitor->setCanceled(true);
+    auto step = std::make_shared<EndlessStep>(monitor);
+    ParserStep::runWithTimeLimit(linesOf({"a"}), step);
+    EXPECT_FALSE(step->isCompleted());
+    EXPECT_EQ(m_time.waits.load(), 0);
+    EXPECT_EQ(m_time.clock.nowMs(), 0);
+    step->released = true;
+    EXPECT_EQ(countInLog(logPath(), "Killed parser"), 1);
+}
+
+TEST_F(ParserStepTest, StepThatThrowsStaysCompletedAndKeepsItsResult)
+{
+    m_time.realWaitMs = 5000;
+    ParserStep::setTimeLimitPolicy(m_time.policy(50000));
+    auto step = std::make_shared<QuickStep>(true);
+    ParserStep::runWithTimeLimit(linesOf({"a"}), step);
+    EXPECT_TRUE(step->isCompleted());
+    EXPECT_EQ(step->result, "found");
+    EXPECT_EQ(countInLog(logPath(), "Parser step failed: QuickStep"), 1);
+    EXPECT_GE(countInLog(logPath(), "IllegalStateException: step failed"), 1);
+}
+
+TEST_F(ParserStepTest, AbandonedStageGivesTheParseAFreshCopyOfThePreStageLines)
+{
+    ParserStep::setTimeLimitPolicy(m_time.policy(100));
+    AddressVO record;
+    record.setLines(QStringList{"first", "second"});
+    StageParser parser;
+    parser.parse(nullptr, nullptr, &record);
+    const auto before = parser.lines();
+
+    std::shared_ptr<EndlessStep> endless;
+    bool copied = false;
+    EXPECT_FALSE(parser.runStage(
+        [&] {
+            endless = std::make_shared<EndlessStep>(nullptr);
+            return endless;
+        },
+        [&](ParserStep&) { copied = true; }));
+    EXPECT_FALSE(copied);
+    ASSERT_NE(parser.lines(), before);
+    EXPECT_EQ(parser.lines()->toString(), "undefined: first\nundefined: second\n");
+    ASSERT_TRUE(endless->done.waitFor(10000));
+    // The worker's code went to the old list only.
+    EXPECT_EQ(before->getLine(0)->getCode(), ClassifiedLine::Phone);
+
+    // A completed stage keeps the same list with the step's codes and copies.
+    m_time.realWaitMs = 5000;
+    ParserStep::setTimeLimitPolicy(m_time.policy(100));
+    const auto current = parser.lines();
+    EXPECT_TRUE(parser.runStage([] { return std::make_shared<QuickStep>(true); },
+                                [&](ParserStep& s) { copied = static_cast<QuickStep&>(s).result == "found"; }));
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(parser.lines(), current);
+    EXPECT_EQ(current->getLine(0)->getCode(), ClassifiedLine::Email);
+}
+
+TEST_F(ParserStepTest, StagesAfterCancelAreSkipped)
+{
+    auto monitor = std::make_shared<SimpleProgressMonitor>();
+    AddressVO record;
+    record.setLines(QStringList{"x"});
+    StageParser parser;
+    parser.parse(monitor, nullptr, &record);
+    monitor->setCanceled(true);
+    const auto before = parser.lines();
+    bool built = false;
+    EXPECT_FALSE(parser.runStage(
+        [&] {
+            built = true;
+            return std::make_shared<QuickStep>();
+        },
+        [](ParserStep&) {}));
+    EXPECT_FALSE(built);
+    EXPECT_EQ(parser.lines(), before);
+}
+
+TEST(DeadlineTest, ExpiresOnlyAfterItsTimeHasPassed)
+{
+    testsupport::ManualClock clock;
+    clock.advance(1000);
+    Deadline deadline(2, [&] { return clock.nowMs(); });
+    EXPECT_FALSE(deadline.isExpired());
+    clock.advance(2000);
+    EXPECT_FALSE(deadline.isExpired()); // equal is not yet expired
+    clock.advance(1);
+    EXPECT_TRUE(deadline.isExpired());
+    EXPECT_TRUE(deadline.shouldStop());
+}

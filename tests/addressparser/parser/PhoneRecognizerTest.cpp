@@ -1,0 +1,206 @@
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/model/ParserServices.h"
+#include "addressparser/parser/AddressParserBase.h"
+#include "addressparser/parser/DiallingCodeCountryRecognizer.h"
+#include "addressparser/parser/ParserServiceProviders.h"
+#include "addressparser/parser/PhoneRecognizer.h"
+#include "addressparser/parser/PropertiesLoader.h"
+#include "addressparser/parser/TimedParserRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+QString show(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("-") : s;
+}
+
+class PhoneParser : public AddressParserBase {
+public:
+    void parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* store, AddressVO* record) override
+    {
+        beginParse(std::move(monitor), store, record);
+        parsePhones();
+        parsePhonesSecondPass();
+        countryFromDiallingCode();
+    }
+};
+
+/// Runs one pass over the lines and returns the recognizer and the lines.
+std::pair<std::shared_ptr<PhoneRecognizer>, std::shared_ptr<TextLines>> runPass(int mode, const QStringList& texts)
+{
+    auto lines = std::make_shared<TextLines>();
+    lines->setLines(texts);
+    auto step = std::make_shared<PhoneRecognizer>(nullptr);
+    step->setMode(mode);
+    step->parse(*lines);
+    return {step, lines};
+}
+
+QString slot(const std::optional<PhoneNumber>& n)
+{
+    return n ? n->toString() : QStringLiteral("-");
+}
+
+} // namespace
+
+TEST(PhoneSplitTest, SplitsCountryAreaAndSubscriber)
+{
+    struct Case {
+        const char* input;
+        const char* country;
+        const char* area;
+        const char* subscriber;
+    };
+    const Case cases[] = {
+        {"+49 (0)211 12345", "+49", "0211", "12345"},
+        {"0049 211/12345", "0049", "0211", "12345"},
+        {"++49 211 12345", "++49", "0211", "12345"},
+        {"+49/211/12345", "+49", "0211", "12345"},
+        {"+49-211-12345", "+49", "0211", "12345"},
+        {"(0211) 12345", "-", "0211", "12345"},
+        {"[0211] 12345", "-", "0211", "12345"},
+        {"0211-12345-67", "-", "0211", "12345-67"},
+        {"0211.123.456", "-", "0211", "123 456"},
+        {"+1 (212) 555-1234", "+1", "0212", "555-1234"},
+        {"(212) 555-1234", "-", "0212", "555-1234"},
+        {"+1 212 555 1234", "+1", "0212", "555 1234"},
+    };
+    for (const Case& c : cases) {
+        const PhoneNumber n = PhoneRecognizer::splitPhoneNumber(QString::fromUtf8(c.input));
+        ASSERT_TRUE(n.isSplit()) << c.input;
+        EXPECT_EQ(show(n.countryCode()), c.country) << c.input;
+        EXPECT_EQ(show(n.areaCode()), c.area) << c.input;
+        EXPECT_EQ(show(n.subscriberNumber()), c.subscriber) << c.input;
+    }
+    EXPECT_EQ(PhoneRecognizer::splitPhoneNumber("+49 (0)211 12345").toString(), "+49 0211 12345");
+    for (const char* unsplit : {"211 12345", "+49", "", "   ", "0211", "+", "00", "(0211)"}) {
+        const PhoneNumber n = PhoneRecognizer::splitPhoneNumber(QString::fromUtf8(unsplit));
+        EXPECT_FALSE(n.isSplit()) << unsplit;
+        EXPECT_EQ(n.toString(), QString::fromUtf8(unsplit)) << unsplit;
+    }
+}
+
+TEST(PhoneSplitTest, ServiceKeepsRawTextAndParts)
+{
+    ParserServiceProviders::install();
+    const PhoneSplit split = ParserServices::splitPhoneNumber(" +41 44 123 45 67");
+    EXPECT_EQ(split.rawText, " +41 44 123 45 67");
+    EXPECT_EQ(split.countryCode, "+41");
+    EXPECT_EQ(split.areaCode, "044");
+    EXPECT_EQ(split.subscriberNumber, "123 45 67");
+    EXPECT_FALSE(ParserServices::splitPhoneNumber("abc").hasParts());
+    EXPECT_EQ(PhoneRecognizer::getExtension("0211 12345-67"), "67");
+    EXPECT_EQ(PhoneRecognizer::stripExtension("0211 12345-67"), "0211 12345");
+    EXPECT_EQ(PhoneRecognizer::stripCountryCode("+49 211 12345"), "211 12345");
+}
+
+TEST(PhonePatternTest, NumberPatternTakesTheWrittenFormsWhole)
+{
+    const auto number = PhoneRecognizer::numberPattern();
+    for (const char* form : {"+49 (0)89 1234567-0", "089/12345-67", "0171 1234567", "+41 44 123 45 67",
+                             "(212) 555-0147", "030 – 123 45 67", "[0211] 12345", "0049 211/12345"}) {
+        const QString text = QString::fromUtf8(form);
+        EXPECT_EQ(number->search("tel.: " + text + " ").captured(), text) << form;
+    }
+    for (const char* no : {"80331 münchen", "musterstr. 12", "350 5th ave", "1234"})
+        EXPECT_FALSE(number->find(QString::fromUtf8(no))) << no;
+    const auto label = PhoneRecognizer::phoneLinePattern();
+    for (const char* yes : {"tel: 1", "telefon 1", "t: 1", "fon 1", "f: 1", "telefax 1", "mobil: 1", "handy 1",
+                            "cell 1", "pager 1", "durchwahl 1", "zentrale 1", "phone 1", "fax 1", "mobile 1"})
+        EXPECT_TRUE(label->find(QString::fromUtf8(yes))) << yes;
+    for (const char* no : {"telefonica gmbh", "iphone store", "hauptstr. 1", "stuttgart"})
+        EXPECT_FALSE(label->find(QString::fromUtf8(no))) << no;
+}
+
+TEST(PhoneRecognizerTest, FirstPassFilesLabelledNumbersBySlotRules)
+{
+    auto [step, lines] = runPass(1, {"Tel: 0211 123456", "Fax: 0211 123457", "Telefax: 0211 999999",
+                                      "Pager: 0211 555555", "T: 0171 1234567", "Musterstr. 12"});
+    EXPECT_EQ(slot(step->phone), "0211 123456");
+    EXPECT_EQ(slot(step->fax), "0211 123457");
+    // The second fax line finds fax taken and falls through to phone2.
+    EXPECT_EQ(slot(step->phone2), "0211 999999");
+    EXPECT_EQ(slot(step->pager), "0211 555555");
+    EXPECT_EQ(slot(step->mobile), "0171 1234567");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(lines->getLine(i)->getCode(), ClassifiedLine::Phone) << i;
+    EXPECT_TRUE(lines->getLine(5)->isUndefined());
+
+    auto [mobileStep, mobileLines] = runPass(1, {"Handy: 0211 123456", "Tel. 0211 7654321"});
+    EXPECT_EQ(slot(mobileStep->mobile), "0211 123456");
+    EXPECT_EQ(slot(mobileStep->phone), "0211 7654321");
+}
+
+TEST(PhoneRecognizerTest, SecondPassTakesBareNumbersAtLineStart)
+{
+    auto [step, lines] = runPass(2, {"Telefon", "0211 123456", "0171 1234567", "0211 999999", "abc 0211 123456",
+                                      "123", "(0211) 55555"});
+    EXPECT_EQ(slot(step->phone), "0211 123456");
+    EXPECT_EQ(slot(step->mobile), "0171 1234567");
+    EXPECT_EQ(slot(step->fax), "0211 999999");
+    EXPECT_EQ(slot(step->phone2), "(0211) 55555");
+    EXPECT_EQ(lines->getLine(0)->getCode(), ClassifiedLine::Phone); // the label line before
+    EXPECT_TRUE(lines->getLine(4)->isUndefined());
+    EXPECT_TRUE(lines->getLine(5)->isUndefined());
+
+    // With a phone already seeded, the next bare number becomes the fax.
+    auto seeded = std::make_shared<PhoneRecognizer>(nullptr);
+    seeded->setMode(2);
+    seeded->phone = PhoneNumber("089 1");
+    TextLines one;
+    one.setLines({"089 7777777"});
+    seeded->parse(one);
+    EXPECT_EQ(slot(seeded->fax), "089 7777777");
+}
+
+TEST(PhoneRecognizerTest, StagesNeverOverwriteRecordFieldsAndFindTheCountry)
+{
+    if (!QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
+        GTEST_SKIP() << "dialling codes not generated yet";
+    AddressVO record;
+    record.setField("0171 000000", "AddressVO_Mobile");
+    record.setLines({"Handy: 0171 1234567", "Fax: +41 44 123 45 67", "0211 7654321"});
+    PhoneParser parser;
+    parser.parse(nullptr, nullptr, &record);
+    EXPECT_EQ(record.getField("AddressVO_Mobile"), "0171 000000");
+    EXPECT_EQ(record.getField("AddressVO_Fax"), "+41 44 123 45 67");
+    // The bare number comes from the second pass, into the free phone field.
+    EXPECT_EQ(record.getField("AddressVO_Phone"), "0211 7654321");
+    EXPECT_EQ(record.getField("AddressVO_CountryISO"), "CH");
+    EXPECT_EQ(parser.lines()->toString(), "phone: Handy: 0171 1234567\nphone: Fax: +41 44 123 45 67\nphone: 0211 7654321\n");
+}
+
+TEST(DiallingCodeTest, LongestCodeDecides)
+{
+    if (!QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
+        GTEST_SKIP() << "dialling codes not generated yet";
+    struct Case {
+        const char* number;
+        const char* iso;
+    };
+    const Case cases[] = {
+        {"+49 211 12345", "DE"}, {"0049-211-12345", "DE"}, {"++49(211)12345", "DE"}, {"+1 242 555 0100", "BS"},
+        {"+1 212 555 0100", "US"}, {"+44 20 7946 0000", "GB"}, {"+7 495 1234567", "RU"}, {"+1 787 555 0100", "PR"},
+        {"0211 12345", nullptr}, {"12345", nullptr}, {"+", nullptr}, {"00", nullptr}, {"", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DiallingCodeCountryRecognizer::countryOfNumber(QString::fromUtf8(c.number)),
+                  c.iso ? QString::fromLatin1(c.iso) : QString())
+            << c.number;
+    EXPECT_TRUE(DiallingCodeCountryRecognizer::countryOfNumber(QString()).isNull());
+    EXPECT_EQ(CodeLengthComparator::compare("1", "1242"), -1);
+    EXPECT_EQ(CodeLengthComparator::compare("44", "43"), 1);
+}
+
+TEST(TimedParserRunTest, TellsPhoneNumbers)
+{
+    EXPECT_FALSE(TimedParserRun::isPhoneNumber(""));
+    EXPECT_FALSE(TimedParserRun::isPhoneNumber("   "));
+    EXPECT_TRUE(TimedParserRun::isPhoneNumber("Tel. 089 1234567"));
+    EXPECT_TRUE(TimedParserRun::isPhoneNumber("089 1234567"));
+    EXPECT_FALSE(TimedParserRun::isPhoneNumber("Hauptstraße 5"));
+}

@@ -1,0 +1,123 @@
+#include "addressparser/parser/CountryNameMatcher.h"
+#include "addressparser/parser/CountryTable.h"
+#include "addressparser/parser/MuxTable.h"
+#include "addressparser/parser/PropertiesLoader.h"
+#include "addressparser/parser/StateTable.h"
+#include "util/AppLogger.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+bool haveResource(const char* name)
+{
+    return QFile::exists(PropertiesLoader::resourcePath(QString::fromLatin1(name)));
+}
+#define REQUIRE_TABLE(name)                                                  \
+    do {                                                                     \
+        if (!haveResource(name))                                             \
+            GTEST_SKIP() << "table not generated yet: " << name;             \
+    } while (false)
+} // namespace
+
+TEST(ReferencePropertiesTest, EntriesAreStoredTrimmedAndBlankOnesNotAtAll)
+{
+    auto table = PropertiesLoader::loadFromText(QString::fromUtf8(
+        "af=AF \n"
+        "  spaced   =  value  \n"
+        "Bad\\ Lobenstein=Th\\u00FCringen\n"
+        "=nokey\n"
+        "blank=   \n"
+        "# comment=x\n"
+        "twice=1\n"
+        "twice=2\n"));
+    EXPECT_EQ(table->getProperty("af"), "AF");
+    EXPECT_EQ(table->getProperty("spaced"), "value");
+    EXPECT_EQ(table->getProperty(QString::fromUtf8("Bad Lobenstein")), QString::fromUtf8("Thüringen"));
+    EXPECT_TRUE(table->getProperty("blank").isNull());
+    EXPECT_FALSE(table->containsKey("blank"));
+    EXPECT_FALSE(table->containsKey(""));
+    EXPECT_EQ(table->getProperty("twice"), "2");
+    EXPECT_EQ(table->size(), 4);
+
+    ReferenceProperties direct;
+    EXPECT_TRUE(direct.put(" k ", " v ").isNull());
+    EXPECT_EQ(direct.put("k", "w"), "v");
+    EXPECT_TRUE(direct.put("   ", "v").isNull());
+    EXPECT_EQ(direct.size(), 1);
+}
+
+TEST(ReferencePropertiesTest, MissingResourceGivesEmptyTableAndOneSevereLine)
+{
+    testsupport::ScopedWorkDir dir;
+    AppLogger::setConsoleEnabled(false);
+    AppLogger::setLogFilePath(dir.filePath("file.log"));
+    auto table = PropertiesLoader::loadFromResource("orv2/addressparser/parser/res/none.properties");
+    EXPECT_EQ(table->size(), 0);
+    EXPECT_FALSE(MuxTable::contains("word"));
+    AppLogger::setLogFilePath(QString());
+    QFile log(dir.filePath("file.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(text.count("Cannot load properties from file=orv2/addressparser/parser/res/none.properties"), 1);
+    EXPECT_EQ(text.count("Cannot load file=orv2/addressparser/parser/res/mux.txt"), 1);
+}
+
+TEST(CountryTableTest, CountryTextsGiveTheirIsoCodes)
+{
+    REQUIRE_TABLE("orv2/addressparser/parser/res/iso_3166.properties");
+    struct Case {
+        const char* text;
+        const char* code; // null: no code
+    };
+    const Case cases[] = {
+        {" Deutschland ", "DE"}, {"Vereinigte Staaten", "US"}, {"vereinigte_staaten", "US"},
+        {"New Zealand", "NZ"}, {"new zealand", "NZ"}, {"United Kingdom", "GB"}, {"England", "GB"},
+        {"Britain", "GB"}, {"UK", "GB"}, {"tschech.republik", "CZ"}, {"Hongkong", "HK"},
+        {"Hong Kong", "HK"}, {"The Netherlands", "NL"}, {"Schweiz", "CH"}, {"Österreich", "AT"},
+        {"Suisse", "CH"}, {"Niemcy", "DE"}, {"USA", "US"}, {"", nullptr}, {"   ", nullptr},
+        {"Atlantis", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CountryTable::getIsoCode(QString::fromUtf8(c.text)), c.code ? QString::fromLatin1(c.code) : QString())
+            << c.text;
+    EXPECT_TRUE(CountryTable::getIsoCode(QString()).isNull());
+    EXPECT_TRUE(CountryTable::isKnownCountry("germany"));
+    EXPECT_TRUE(CountryTable::isKnownCountry("Germany"));
+    EXPECT_TRUE(CountryTable::isKnownCountry("New Zealand"));
+    EXPECT_FALSE(CountryTable::isKnownCountry("Atlantis"));
+}
+
+TEST(CountryTableTest, DisplayNamesFollowTheLocale)
+{
+    const QLocale de(QLocale::German, QLocale::Germany), en(QLocale::English);
+    EXPECT_EQ(CountryNameMatcher::displayNameForIso("us", de), "USA");
+    EXPECT_EQ(CountryNameMatcher::displayNameForIso("US", en), "USA");
+    EXPECT_EQ(CountryNameMatcher::displayNameForIso("DE", de), "Deutschland");
+    EXPECT_EQ(CountryNameMatcher::displayNameForIso("DE", en), "Germany");
+    EXPECT_EQ(CountryNameMatcher::displayNameForIso("AT", de), QString::fromUtf8("Österreich"));
+    EXPECT_EQ(CountryNameMatcher::displayNameForIso("QQ", en), "QQ");
+    EXPECT_EQ(CountryNameMatcher::localizeCountryName("Atlantis", en), "Atlantis");
+}
+
+TEST(StateTableTest, AbbreviationsGiveFullNames)
+{
+    REQUIRE_TABLE("orv2/addressparser/parser/res/US/us_states.properties");
+    EXPECT_EQ(StateTable::lookupState("CA", "US"), "California");
+    EXPECT_EQ(StateTable::lookupState("ca.", "us"), "California");
+    EXPECT_EQ(StateTable::lookupState("AL", "US"), "Alabama");
+    EXPECT_EQ(StateTable::lookupState("Ontario", "CA"), "Ontario");
+    EXPECT_EQ(StateTable::lookupState(" Bayern ", "DE"), " Bayern ");
+    EXPECT_TRUE(StateTable::lookupState("  ", "US").isNull());
+    EXPECT_TRUE(StateTable::lookupState("CA", QString()).isNull());
+    if (haveResource("orv2/addressparser/parser/res/AU/au_states.properties")) {
+        EXPECT_EQ(StateTable::lookupState("NSW", "AU"), "New South Wales");
+    }
+    if (haveResource("orv2/addressparser/parser/res/IT/it_province.properties")) {
+        EXPECT_EQ(StateTable::lookupState("MI", "IT"), "Lombardia Milano");
+        EXPECT_EQ(StateTable::lookupState("Milano", "it"), "MILANO");
+    }
+}

@@ -1,0 +1,180 @@
+#include "LoopbackHttp.h"
+
+#include "platform/HttpClient.h"
+#include "platform/ProxyState.h"
+#include "platform/WebPageFetcher.h"
+
+#include "util/PreferenceStore.h"
+
+#include <QElapsedTimer>
+#include "util/KvException.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HttpFetchTest : public ::testing::Test {
+protected:
+    QString fetch(const QString& url) { return WebPageFetcher::fetchText(url, m_store, m_timeouts); }
+
+    void useProxy(const QString& host, int port)
+    {
+        m_store.setValue(QStringLiteral("http.proxySet"), true);
+        m_store.setValue(QStringLiteral("http.proxyHost"), host);
+        m_store.setValue(QStringLiteral("http.proxyPort"), port);
+    }
+
+    LoopbackHttpServer m_server;
+    PreferenceStore m_store;
+    HttpTimeouts m_timeouts{3000, 3000, 3000};
+};
+
+QString failureText(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const IOException& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no failure>");
+}
+
+} // namespace
+
+TEST_F(HttpFetchTest, BodyIsDecodedInTheCharsetOfItsContentType)
+{
+    const struct {
+        const char* contentType;
+        QByteArray body;
+        QString expected;
+    } cases[] = {
+        {"text/plain; charset=UTF-8", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC", QStringLiteral("Grüße €")},
+        {"text/html", "Gr\xFC\xDF" "e", QStringLiteral("Grüße")},
+        {"", "Gr\xFC\xDF" "e", QStringLiteral("Grüße")},
+        {"text/plain;charset=\"iso-8859-1\"", "\xE9t\xE9", QStringLiteral("été")},
+        {"text/plain; charset=windows-1252", "\x80", QStringLiteral("€")},
+        // An unknown charset falls back to the system's encoding (UTF-8 here).
+        {"text/plain; charset=x-no-such-charset", "\xC3\xBC", QStringLiteral("ü")},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const QByteArray path = "/page" + QByteArray::number(i++);
+        m_server.answer(path, LoopbackHttpServer::response(200, "OK", c.contentType, c.body));
+        EXPECT_EQ(fetch(m_server.url(QString::fromLatin1(path))), c.expected) << c.contentType;
+    }
+
+    m_server.answer("/empty", LoopbackHttpServer::response(200, "OK", "text/plain", ""));
+    EXPECT_TRUE(fetch(m_server.url(QStringLiteral("/empty"))).isNull());
+}
+
+TEST_F(HttpFetchTest, AnswerOtherThan200IsAnErrorWithTheStatusText)
+{
+    m_server.answer("/missing", LoopbackHttpServer::response(404, "Not Found", "text/html", "<h1>gone</h1>"));
+    m_server.answer("/broken", LoopbackHttpServer::response(500, "", "text/plain", "trace"));
+    m_server.answer("/blank", LoopbackHttpServer::response(503, "   ", "text/plain", ""));
+    m_server.answer("/none", LoopbackHttpServer::response(204, "No Content", "", ""));
+
+    for (const auto& [path, status] : {std::pair{"/missing", "404 - Not Found"}, std::pair{"/broken", "500"},
+                                       std::pair{"/blank", "503"}, std::pair{"/none", "204 - No Content"}}) {
+        const QString url = m_server.url(QString::fromLatin1(path));
+        EXPECT_EQ(failureText([&] { fetch(url); }),
+                  QStringLiteral("Cannot read ") + url + QStringLiteral("\n(") + QString::fromLatin1(status) + QLatin1Char(')'));
+    }
+}
+
+TEST_F(HttpFetchTest, RedirectsAreFollowedOnlyToEquallySafeSchemes)
+{
+    m_server.answer("/start", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: /final\r\n"));
+    m_server.answer("/final", LoopbackHttpServer::response(200, "OK", "text/plain", "arrived"));
+    EXPECT_EQ(fetch(m_server.url(QStringLiteral("/start"))), QStringLiteral("arrived"));
+    EXPECT_EQ(m_server.requests().size(), 2);
+
+    m_server.answer("/local", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: file:///etc/passwd\r\n"));
+    const QString url = m_server.url(QStringLiteral("/local"));
+    EXPECT_EQ(failureText([&] { fetch(url); }), QStringLiteral("Cannot read ") + url + QStringLiteral("\n(302 - Found)"));
+}
+
+TEST_F(HttpFetchTest, SilentServerIsGivenUpAfterTheReadTimeout)
+{
+    m_server.setSilent(true);
+    m_timeouts.readMs = 300;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(fetch(m_server.url(QStringLiteral("/never"))), SocketTimeoutException);
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(m_server.requests().size(), 1);
+}
+
+TEST_F(HttpFetchTest, TransportFailuresHaveTheirKinds)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        closedPort = probe.serverPort();
+    }
+    EXPECT_THROW(fetch(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)), ConnectException);
+    EXPECT_THROW(fetch(QStringLiteral("ftp://127.0.0.1/")), MalformedURLException);
+    EXPECT_THROW(fetch(QStringLiteral("not a url")), MalformedURLException);
+    EXPECT_THROW(fetch(QString()), IllegalStateException);
+}
+
+TEST_F(HttpFetchTest, ProcessWideUserAgentIsSent)
+{
+    m_server.answer("/ua", LoopbackHttpServer::response(200, "OK", "text/plain", "ok"));
+    HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), QStringLiteral("Karvex-Test/2.4"));
+    fetch(m_server.url(QStringLiteral("/ua")));
+    HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), QString());
+    ASSERT_EQ(m_server.requests().size(), 1);
+    EXPECT_EQ(m_server.requests()[0].headers.value("user-agent"), QByteArray("Karvex-Test/2.4"));
+}
+
+TEST_F(HttpFetchTest, ProxyFromThePreferencesCarriesTheRequest)
+{
+    LoopbackProxy proxy(m_server.port());
+    m_server.answer("/page", LoopbackHttpServer::response(200, "OK", "text/plain", "through the proxy"));
+
+    // Proxy off: straight to the server.
+    EXPECT_EQ(fetch(m_server.url(QStringLiteral("/page"))), QStringLiteral("through the proxy"));
+    EXPECT_TRUE(proxy.requests().isEmpty());
+
+    // The host name resolves nowhere: only the proxy can deliver it.
+    useProxy(QStringLiteral("127.0.0.1"), proxy.port());
+    EXPECT_EQ(fetch(QStringLiteral("http://origin.karvex.test/page")), QStringLiteral("through the proxy"));
+    ASSERT_EQ(proxy.requests().size(), 1);
+    EXPECT_EQ(proxy.requests()[0].target, QByteArray("http://origin.karvex.test/page"));
+    EXPECT_EQ(m_server.requests().size(), 2);
+}
+
+TEST_F(HttpFetchTest, ProxySwitchedOnWithoutHostOrPortIsAnError)
+{
+    m_server.answer("/page", LoopbackHttpServer::response(200, "OK", "text/plain", "direct"));
+    useProxy(QStringLiteral(" "), 3128);
+    EXPECT_THROW(fetch(m_server.url(QStringLiteral("/page"))), IOException);
+    useProxy(QStringLiteral("127.0.0.1"), 0);
+    EXPECT_THROW(fetch(m_server.url(QStringLiteral("/page"))), IOException);
+    EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+TEST_F(HttpFetchTest, PushedProxyStateRoutesClientsWithoutTheirOwnProxy)
+{
+    LoopbackProxy proxy(m_server.port());
+    m_server.answer("/page", LoopbackHttpServer::response(200, "OK", "text/plain", "pushed"));
+    PreferenceStore settings;
+    settings.setValue(QStringLiteral("http.proxySet"), true);
+    settings.setValue(QStringLiteral("http.proxyHost"), QStringLiteral("127.0.0.1"));
+    settings.setValue(QStringLiteral("http.proxyPort"), int(proxy.port()));
+
+    const QNetworkProxy before = QNetworkProxy::applicationProxy();
+    ProxyState state(&settings);
+    state.pushState();
+    HttpClient client(m_timeouts);
+    const HttpResponse response = client.get(QUrl(QStringLiteral("http://origin.karvex.test/page")));
+    state.popState();
+
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.bodyText(), QStringLiteral("pushed"));
+    EXPECT_EQ(proxy.requests().size(), 1);
+    EXPECT_EQ(QNetworkProxy::applicationProxy(), before);
+}

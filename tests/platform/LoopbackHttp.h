@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+/// One request as a loopback server saw it.
+struct SeenRequest {
+    QByteArray method;
+    QByteArray target; // as written in the request line
+    QHash<QByteArray, QByteArray> headers; // lower-case names
+};
+
+/// A tiny HTTP server on 127.0.0.1 with canned answers per path. It runs in
+/// the test thread's event loop, which the blocking client spins while it
+/// waits, so no thread is needed.
+class LoopbackHttpServer : public QObject {
+public:
+    LoopbackHttpServer();
+    quint16 port() const { return m_server.serverPort(); }
+    QString url(const QString& path) const;
+
+    /// rawAnswer is sent as it is, then the connection is closed.
+    void answer(const QByteArray& path, const QByteArray& rawAnswer) { m_answers.insert(path, rawAnswer); }
+    /// Accept connections and read the request, but never answer.
+    void setSilent(bool silent) { m_silent = silent; }
+    QList<SeenRequest> requests() const { return m_requests; }
+
+    static QByteArray response(int code, const QByteArray& reason, const QByteArray& contentType,
+                               const QByteArray& body, const QByteArray& extraHeaders = QByteArray());
+
+private:
+    void serve(QTcpSocket* socket);
+
+    QTcpServer m_server;
+    QHash<QByteArray, QByteArray> m_answers;
+    QList<SeenRequest> m_requests;
+    bool m_silent = false;
+};
+
+/// A forwarding HTTP proxy on 127.0.0.1: every request goes to the origin
+/// server on originPort whatever host it names, so a request that reaches
+/// the origin under an unresolvable host name went through the proxy.
+class LoopbackProxy : public QObject {
+public:
+    explicit LoopbackProxy(quint16 originPort);
+    quint16 port() const { return m_server.serverPort(); }
+    QList<SeenRequest> requests() const { return m_requests; }
+
+private:
+    void relay(QTcpSocket* client);
+
+    QTcpServer m_server;
+    quint16 m_originPort;
+    QList<SeenRequest> m_requests;
+};
+
+/// Parses the head of a request once it is complete.
+bool parseRequestHead(const QByteArray& data, SeenRequest& request, qsizetype& headEnd);
