@@ -66,6 +66,28 @@ target_sources(karvex_util PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UrlQueryParser.cpp
 )
 
+# Streams, resource texts, INI files, small containers and the archive lookup.
+target_sources(karvex_util PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/StreamUtil.h
+  ${CMAKE_CURRENT_LIST_DIR}/StreamUtil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CrlfLineWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CrlfLineWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResourcePropertiesLoader.h
+  ${CMAKE_CURRENT_LIST_DIR}/ResourcePropertiesLoader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnicodeIniFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/UnicodeIniFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValuePair.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValuePair.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectArrayList.h
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectArrayList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IsoDateTimeFormat.h
+  ${CMAKE_CURRENT_LIST_DIR}/IsoDateTimeFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ArchiveEntryLookup.h
+  ${CMAKE_CURRENT_LIST_DIR}/ArchiveEntryLookup.cpp
+)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+target_link_libraries(karvex_util PRIVATE PkgConfig::LIBZIP)
+
 # The two enciphered bundles: readable sources here, enciphered by the build.
 set(_kv_hidden_files)
 foreach(bundle e g)

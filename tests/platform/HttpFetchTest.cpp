@@ -7,6 +7,8 @@
 #include "util/PreferenceStore.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
 #include "util/KvException.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +179,27 @@ TEST_F(HttpFetchTest, PushedProxyStateRoutesClientsWithoutTheirOwnProxy)
     EXPECT_EQ(response.bodyText(), QStringLiteral("pushed"));
     EXPECT_EQ(proxy.requests().size(), 1);
     EXPECT_EQ(QNetworkProxy::applicationProxy(), before);
+}
+
+TEST_F(HttpFetchTest, WorksFromAWorkerThread)
+{
+    m_server.answer("/worker", LoopbackHttpServer::response(200, "OK", "text/plain; charset=utf-8", "from a worker"));
+    const QString url = m_server.url(QStringLiteral("/worker"));
+    QString text;
+    QString failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            text = fetch(url);
+        } catch (const KvException& e) {
+            failure = e.toString();
+        }
+    }));
+    // The server lives in this thread, so its loop must run meanwhile.
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(text, QStringLiteral("from a worker"));
 }

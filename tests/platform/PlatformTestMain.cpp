@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "util/AppLogger.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    // The log file and anything else written to the working folder go away.
-    testsupport::ScopedWorkDir workDir;
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        // The log file and anything else written to the working folder go away.
+        testsupport::ScopedWorkDir workDir;
+        result = RUN_ALL_TESTS();
+        // Closes the log file before its folder is removed.
+        AppLogger::setLogFilePath(QString());
+    }
+    return result;
 }

@@ -72,10 +72,5 @@ void AddressParserStages::parseCompany(int) {}
 void AddressParserStages::parseJobTitle() {}
 void AddressParserStages::parseEmails() {}
 void AddressParserStages::parseWebSite(int) {}
-void AddressParserStages::parseAddressByRules(const QStringList&) {}
-void AddressParserStages::parseCountryTokens() {}
-void AddressParserStages::parseZipCity() {}
-void AddressParserStages::parseStreet() {}
-void AddressParserStages::parseStreetAgain() {}
 void AddressParserStages::countryFromEmailDomain() {}
 void AddressParserStages::countryFromWebDomain(int) {}

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class StreetRecognizer;
+
 /// The stages both parser variants share beyond the base: the tax stages
 /// (VAT id, register number, court from city), the recognition stages of
 /// names, companies, job titles, e-mail, web and address steps, and the
@@ -26,11 +28,16 @@ public:
     virtual void parseJobTitle();
     virtual void parseEmails();
     virtual void parseWebSite(int domainMode);
+    /// An empty list of rule countries tries every rule.
     virtual void parseAddressByRules(const QStringList& ruleCountries);
     virtual void parseCountryTokens();
     virtual void parseZipCity();
     virtual void parseStreet();
     virtual void parseStreetAgain();
+    /// The post-office box stage; the rule stage runs it around its rules.
+    virtual void parsePostBox();
+    /// Runs a given street step once and copies its streets.
+    void runStreetStep(const std::shared_ptr<StreetRecognizer>& step);
     virtual void countryFromEmailDomain();
     virtual void countryFromWebDomain(int domainMode);
 

@@ -42,7 +42,7 @@ const Patterns& patterns()
         r.typeOnly = c(kType);
         // Austrian companies are entered in the Firmenbuch ("FN 284017 m"),
         // kept by a Landesgericht or, in Vienna, the Handelsgericht.
-        r.austrianNumber = c(QStringLiteral("\\bFN[ ]?({N}[0-9]{3,6})[ ]?({L}[A-Z])\\b"));
+        r.austrianNumber = c(QStringLiteral("(\\bFN|\\bFirmenbuch(nummer|-?Nr\\.?)?[ ]*:)[ ]*({N}[0-9]{3,6})[ ]?({L}[A-Z])\\b"));
         r.austrianCourt = c(QStringLiteral("(\\bLandesgericht|\\bHandelsgericht|\\bLG|\\bHG)[ ]+(f\\x{fc}r[ ]+ZRS[ ]+)?") + kCourt);
         // Swiss register numbers are written with their dots and dashes.
         r.swissNumber = c(QStringLiteral("\\b({N}CH-[0-9]{3}\\.[0-9]\\.[0-9]{3}\\.[0-9]{3}-[0-9])"));

@@ -163,7 +163,11 @@ void ZipCityRecognizer::parse(TextLines& lines)
                             break;
                         }
                     }
-                    if (!JavaString::trim(result.country).isEmpty())
+                    // A country the line or the record gave only takes the next
+                    // line when that line names it; any other line is no country line.
+                    if (!result.countryIso.isNull() ||
+                        (!JavaString::trim(result.country).isEmpty() &&
+                         JavaString::toLowerCase(JavaString::trim(result.country)) == lower))
                         found.push_back(next);
                 }
             }

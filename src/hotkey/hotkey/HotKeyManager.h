@@ -7,9 +7,15 @@
 #include <QStringList>
 #include <optional>
 
-/// The hot-key name tables and ids. Static members only; the tables are
-/// built once, on first use, and never change afterwards, so every thread
-/// may read them.
+class AppLogger;
+class HotKeyReceiver;
+class PreferenceStore;
+
+/// The hot-key name tables and ids, and the registration of the hot keys on
+/// the "HotKey" thread. Static members only; the tables are built once, on
+/// first use, and never change afterwards, so every thread may read them.
+/// init, restart, startHotKey and stopHotKey are called from one thread at a
+/// time (the GUI thread).
 ///
 /// Modifier codes are the Windows hot-key modifier flags (STRG = 2, WIN = 8)
 /// and key codes Windows virtual-key codes, because that is what the native
@@ -46,4 +52,45 @@ public:
     /// text is not touched, so a later fix of the tables or the entry still
     /// finds it.
     static QList<HotKeyApplication> selectRegistrable(const QList<HotKeyApplication>& entries);
+
+    // ---- registration -------------------------------------------------
+
+    /// Registers the one receiver of captured texts and starts the enabled
+    /// stored hot keys. Throws IllegalStateException ("Assertion failed:
+    /// Value of store is null." / "... delegate ...") when one is missing.
+    static void init(HotKeyReceiver* receiver, PreferenceStore* store);
+    /// init again with the receiver init registered.
+    static void restart(PreferenceStore* store);
+    /// Starts the stored list as it is.
+    static void startFromStore(const PreferenceStore& store);
+    /// Starts the "HotKey" thread with the registrable entries; refused
+    /// (INFO line) while one runs. Blocks 100 ms so the keys are grabbed
+    /// before the caller goes on.
+    static void startHotKey(const QList<HotKeyApplication>& entries);
+    /// Stops the "HotKey" thread and waits for it (at most 5000 ms).
+    static void stopHotKey();
+    /// A "HotKey" thread was started and has not ended.
+    static bool isRunning();
+    /// Takes "hotkey.ms.changeWindow" and "hotkey.ms.copyData" as they are
+    /// (absent: 0, which the library reads as its own default).
+    static void readTimings(const PreferenceStore& store);
+    static int getChangeWindowMs();
+    static int getCopyDataMs();
+    /// The id of the hot key pressed last; -1 when the library fails.
+    static int getHotKey();
+    /// The entry the current registration filed under an id.
+    static std::optional<HotKeyApplication> registeredEntry(qint64 id);
+
+    // ---- copy of the active window's selection ------------------------
+
+    /// Copies the selection through the library on a ChangeWindowThread and
+    /// waits at most copyWaitLimitMs. The trimmed text, or a null QString
+    /// when nothing came (failures are logged to `logger`, by default the
+    /// manager's).
+    static QString copyActiveWindowSelection(const PreferenceStore& store, AppLogger* logger = nullptr);
+    /// 10 x "hotkey.ms.changeWindow" ms; 0, absent or negative count as 100.
+    static qint64 copyWaitLimitMs(const PreferenceStore& store);
+
+    /// Test seam: how long stopHotKey waits for the thread (default 5000).
+    static void setStopWaitMsForTesting(int ms);
 };

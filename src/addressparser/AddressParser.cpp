@@ -1,0 +1,580 @@
+#include "AddressParser.h"
+
+#include "IPlugin.h"
+#include "MainShell.h"
+#include "MainWindow.h"
+#include "ParseEngine.h"
+#include "SeparatorList.h"
+#include "ShellContributions.h"
+#include "SideTrayArea.h"
+#include "addressparser/input/DataInput.h"
+#include "addressparser/input/InputRecordList.h"
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/model/LineJoiner.h"
+#include "util/AppLogger.h"
+#include "util/AssertUtil.h"
+#include "util/JavaString.h"
+#include "util/KvException.h"
+#include "util/Messages.h"
+#include "util/PreferenceStore.h"
+#include "util/XmlListCodec.h"
+#include "util/XmlMemento.h"
+#include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/GuiThread.h"
+#include "viewutils/ImageTextButton.h"
+#include "viewutils/ListenerBase.h"
+#include "viewutils/ProgressRunner.h"
+#include "viewutils/UiHelper.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+AppLogger* log()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressParser"));
+    return LOG;
+}
+
+QString msg(const char* key)
+{
+    return AddressParserMessages::getString(QString::fromLatin1(key));
+}
+
+QString key(const char* field)
+{
+    return QStringLiteral("AddressVO_") + QString::fromLatin1(field);
+}
+
+// The keys the form does not show; reading the form keeps them.
+const QStringList& hiddenKeys()
+{
+    static const QStringList keys = [] {
+        QStringList result;
+        for (const QString& id : AddressVO::fieldIds()) {
+            if (id != key("Salutation") && !AddressParser::formFieldKeys().contains(id))
+                result.append(id);
+        }
+        return result;
+    }();
+    return keys;
+}
+
+// Enter in the separator box parses without export.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter) : QObject(parent), m_onEnter(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+                ListenerBase::guard(m_onEnter);
+                return true; // no insertion of the typed text on Enter
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
+
+// A tab character typed or pasted into a form field is refused; Tab itself
+// moves the focus (the line edit's own behaviour).
+void installFieldListeners(QLineEdit* field)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        if (text.contains(QLatin1Char('\t'))) {
+            const int cursor = field->cursorPosition();
+            QString cleaned = text;
+            cleaned.remove(QLatin1Char('\t'));
+            field->setText(cleaned);
+            field->setCursorPosition(qMin(cursor, int(cleaned.size())));
+        }
+    });
+}
+
+} // namespace
+
+const QStringList& AddressParser::formFieldKeys()
+{
+    static const QStringList keys = {
+        key("First_Name"), key("Last_Name"),    key("Company"),   key("Job_Title"), key("street1"),
+        key("street1HouseNumber"), key("street2"), key("street2HouseNumber"), key("Zip"), key("City"),
+        key("Country"),    key("State"),        key("PostfachZip"), key("Postfach"), key("Phone"),
+        key("Phone_2"),    key("Fax"),          key("Mobile"),    key("Pager"),     key("Web_Site"),
+        key("Email"),      key("Email_2")};
+    return keys;
+}
+
+AddressParser::AddressParser(MainWindow* window, std::unique_ptr<ParseEngine> engine)
+    : m_window(window), m_application(window ? window->getApplication() : nullptr)
+{
+    AssertUtil::isNotNull(window, QStringLiteral("application"));
+    m_dataInput = std::make_unique<DataInput>(this);
+    m_engine = engine ? std::move(engine) : ParseEngine::createDefault(getPreferenceStore());
+}
+
+AddressParser::~AddressParser() = default;
+
+PreferenceStore* AddressParser::getPreferenceStore() const
+{
+    PreferenceStore* store = m_application ? m_application->getPreferenceStore() : nullptr;
+    AssertUtil::isNotNull(store, QStringLiteral("PreferenceStore"));
+    return store;
+}
+
+// ---------------------------------------------------------------- building
+
+void AddressParser::createContents(MainShell* shell)
+{
+    AssertUtil::isNotNull(shell, QStringLiteral("shell"));
+    m_shell = shell;
+    setParent(shell); // the view goes with its shell
+    m_closeHandlerId = shell->addCloseListener([this](MainShell&) {
+        try {
+            saveViewState();
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& failure) {
+            UiHelper::showError(QStringLiteral("Exception while closing Shell"), failure);
+        }
+    });
+
+    auto* outer = new QWidget(shell);
+    outer->setObjectName(QStringLiteral("outer"));
+    auto* outerLayout = new QGridLayout(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(0);
+    shell->setCentralWidget(outer);
+    auto* content = new QWidget(outer);
+    content->setObjectName(QStringLiteral("content"));
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(5, 5, 5, 5);
+    contentLayout->setSpacing(5);
+    outerLayout->addWidget(content, 0, 0);
+    outerLayout->setColumnStretch(0, 1);
+    m_sideTray = std::make_unique<SideTrayArea>(outer);
+
+    createToolBars(content);
+    createScrolledForm(content);
+    updateParserLabel();
+    if (auto& post = ShellContributions::instance().postStartupPages)
+        post(*this);
+}
+
+void AddressParser::createToolBars(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("toolBarRow"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_toolBarRow = row;
+
+    auto* first = new QToolBar(row);
+    first->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* start = first->addAction(QIcon(UiHelper::getImage(QStringLiteral("data.gif"))), QStringLiteral("Start"));
+    start->setObjectName(QStringLiteral("startCapture"));
+    start->setToolTip(msg("AddressParser_Copy_ClipboardText_into_Karvelo"));
+    connect(start, &QAction::triggered, this, [this]() {
+        ListenerBase::guard([this]() {
+            if (captureText(false))
+                parseInput(true);
+        });
+    });
+    layout->addWidget(first);
+    // The export selector goes here, after the Start tool bar.
+    if (auto& create = ShellContributions::instance().createExportSelector)
+        create(*this, row);
+
+    auto* second = new QToolBar(row);
+    second->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* prefs = second->addAction(QIcon(UiHelper::getImage(QStringLiteral("preferences.gif"))), msg("Preferences"));
+    prefs->setToolTip(msg("Preferences"));
+    connect(prefs, &QAction::triggered, this, [this]() {
+        ListenerBase::guard([this]() {
+            if (auto& open = ShellContributions::instance().openPreferenceDialog)
+                open(*this, QString());
+        });
+    });
+    layout->addWidget(second);
+    layout->addStretch(1);
+    parent->layout()->addWidget(row);
+}
+
+void AddressParser::createScrolledForm(QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* inner = new QWidget();
+    createForm(inner);
+    inner->setMinimumSize(inner->minimumSizeHint());
+    scroll->setWidget(inner);
+    parent->layout()->addWidget(scroll);
+}
+
+void AddressParser::createForm(QWidget* parent)
+{
+    createMenuBar(m_shell);
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
+    auto* groups = new QWidget(parent);
+    auto* groupLayout = new QVBoxLayout(groups);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(createGeneralGroup(groups));
+    groupLayout->addWidget(createAddressGroup(groups));
+    groupLayout->addWidget(createCommunicationGroup(groups));
+    layout->addWidget(groups);
+    createInputArea(parent);
+    refreshUserFieldArea();
+
+    // The bottom row: the progress of background jobs joins it with the
+    // export; the parser-mode label is ours.
+    auto* progress = new QWidget(parent);
+    progress->setObjectName(QStringLiteral("progressRow"));
+    auto* progressLayout = new QHBoxLayout(progress);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->addStretch(1);
+    m_modeLabel = new QLabel(progress);
+    m_modeLabel->setObjectName(QStringLiteral("parserModeLabel"));
+    progressLayout->addWidget(m_modeLabel);
+    layout->addWidget(progress);
+    m_progressRow = progress;
+}
+
+QLineEdit* AddressParser::createField(QWidget* parent, const QString& fieldKey)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(fieldKey);
+    installFieldListeners(field);
+    m_fields.insert(fieldKey, field);
+    return field;
+}
+
+QWidget* AddressParser::createGeneralGroup(QWidget* parent)
+{
+    auto* group = new QGroupBox(msg("AddressParser_General"), parent);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(msg("Salutation"), group), 0, 0);
+    m_salutation = new QComboBox(group);
+    m_salutation->setObjectName(key("Salutation"));
+    m_salutation->setEditable(true);
+    m_salutation->setInsertPolicy(QComboBox::NoInsert);
+    m_salutation->setMaxVisibleItems(10);
+    grid->addWidget(m_salutation, 0, 1, 1, 2);
+    loadSalutations();
+    grid->addWidget(new QLabel(msg("First_Name"), group), 1, 0);
+    grid->addWidget(createField(group, key("First_Name")), 1, 1);
+    auto* exchange = new QPushButton(group);
+    exchange->setObjectName(QStringLiteral("exchangeNameAndCompany"));
+    exchange->setIcon(QIcon(UiHelper::getImage(QStringLiteral("ex1b.gif"))));
+    exchange->setToolTip(msg("AddressParser_Exchange_Name_and_Company"));
+    exchange->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    connect(exchange, &QPushButton::clicked, this, [this]() { ListenerBase::guard([this]() { exchangeNameAndCompany(); }); });
+    grid->addWidget(exchange, 1, 2, 3, 1);
+    grid->addWidget(new QLabel(msg("Last_Name"), group), 2, 0);
+    grid->addWidget(createField(group, key("Last_Name")), 2, 1);
+    grid->addWidget(new QLabel(msg("Company"), group), 3, 0);
+    grid->addWidget(createField(group, key("Company")), 3, 1);
+    grid->addWidget(new QLabel(msg("Job_Title"), group), 4, 0);
+    grid->addWidget(createField(group, key("Job_Title")), 4, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    QWidget::setTabOrder(m_salutation, m_fields.value(key("First_Name")));
+    QWidget::setTabOrder(m_fields.value(key("First_Name")), m_fields.value(key("Last_Name")));
+    QWidget::setTabOrder(m_fields.value(key("Last_Name")), m_fields.value(key("Company")));
+    QWidget::setTabOrder(m_fields.value(key("Company")), m_fields.value(key("Job_Title")));
+    return group;
+}
+
+QWidget* AddressParser::createAddressGroup(QWidget* parent)
+{
+    auto* group = new QGroupBox(msg("AddressParser_Address"), parent);
+    auto* grid = new QGridLayout(group);
+    const QString zip = msg("Zip");
+    grid->addWidget(new QLabel(msg("Street_Number"), group), 0, 0);
+    grid->addWidget(createField(group, key("street1")), 0, 1, 1, 5);
+    grid->addWidget(createField(group, key("street1HouseNumber")), 0, 6);
+    grid->addWidget(new QLabel(QStringLiteral(""), group), 1, 0);
+    grid->addWidget(createField(group, key("street2")), 1, 1, 1, 5);
+    grid->addWidget(createField(group, key("street2HouseNumber")), 1, 6);
+    grid->addWidget(new QLabel(zip + QStringLiteral(", ") + msg("City"), group), 2, 0);
+    grid->addWidget(createField(group, key("Zip")), 2, 1);
+    grid->addWidget(createField(group, key("City")), 2, 2, 1, 5);
+    grid->addWidget(new QLabel(msg("Country"), group), 3, 0);
+    grid->addWidget(createField(group, key("Country")), 3, 1, 1, 3);
+    grid->addWidget(new QLabel(msg("State"), group), 3, 4);
+    grid->addWidget(createField(group, key("State")), 3, 5, 1, 2);
+    grid->addWidget(new QLabel(zip + QStringLiteral(", ") + msg("Postfach"), group), 4, 0);
+    grid->addWidget(createField(group, key("PostfachZip")), 4, 1);
+    grid->addWidget(createField(group, key("Postfach")), 4, 2, 1, 2);
+    for (int column = 1; column < 7; ++column)
+        grid->setColumnStretch(column, 1);
+    return group;
+}
+
+QWidget* AddressParser::createCommunicationGroup(QWidget* parent)
+{
+    auto* group = new QGroupBox(msg("AddressParser_Communication"), parent);
+    auto* grid = new QGridLayout(group);
+    const char* rows[4][2] = {{"Phone", "Phone_2"}, {"Fax", "Mobile"}, {"Pager", "Web_Site"}, {"Email", "Email_2"}};
+    for (int row = 0; row < 4; ++row) {
+        for (int pair = 0; pair < 2; ++pair) {
+            grid->addWidget(new QLabel(msg(rows[row][pair]), group), row, pair * 2);
+            grid->addWidget(createField(group, key(rows[row][pair])), row, pair * 2 + 1);
+        }
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
+void AddressParser::createInputArea(QWidget* parent)
+{
+    auto* area = new QWidget(parent);
+    area->setObjectName(QStringLiteral("inputArea"));
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(msg("Parse_Field"), area), 0, 0);
+
+    auto* clipboard = new ImageTextButton(area);
+    clipboard->setObjectName(QStringLiteral("clipboardButton"));
+    clipboard->setImage(UiHelper::getImage(QStringLiteral("copy.gif")));
+    clipboard->setText(msg("Clipboard"));
+    clipboard->setToolTip(msg("Clipboard"));
+    connect(clipboard, &ImageTextButton::clicked, this, [this]() {
+        ListenerBase::guard([this]() {
+            if (captureText(false))
+                parseInput(true);
+        });
+    });
+    grid->addWidget(clipboard, 0, 1);
+
+    auto* clear = new ImageTextButton(area);
+    clear->setObjectName(QStringLiteral("clearButton"));
+    clear->setImage(UiHelper::getImage(QStringLiteral("clear.gif")));
+    clear->setText(msg("AddressParser_Clear"));
+    clear->setToolTip(msg("AddressParser_Clear"));
+    connect(clear, &ImageTextButton::clicked, this, [this]() { ListenerBase::guard([this]() { clearInput(); }); });
+    grid->addWidget(clear, 0, 2);
+
+    grid->addWidget(new QLabel(msg("SeparatorPreferencePage_Separator") + QStringLiteral(":"), area), 0, 3);
+    m_separatorCombo = new QComboBox(area);
+    m_separatorCombo->setObjectName(QStringLiteral("separatorCombo"));
+    m_separatorCombo->setEditable(true);
+    // Enter parses; it must not add the typed text as an item of its own.
+    m_separatorCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_separatorCombo->setMinimumContentsLength(6);
+    auto* enter = new EnterFilter(m_separatorCombo, [this]() { parseInput(false); });
+    m_separatorCombo->installEventFilter(enter);
+    if (m_separatorCombo->lineEdit())
+        m_separatorCombo->lineEdit()->installEventFilter(enter);
+    grid->addWidget(m_separatorCombo, 0, 4);
+    fillSeparatorCombo();
+
+    m_flatTable = new QCheckBox(msg("AddressParser_Flat_Table"), area);
+    m_flatTable->setObjectName(QStringLiteral("flatTable"));
+    m_flatTable->setChecked(getPreferenceStore()->getBoolean(QStringLiteral("address_flat_table")));
+    grid->addWidget(m_flatTable, 0, 5);
+
+    auto* tools = new QToolBar(area);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* parseButton = new QToolButton(tools);
+    parseButton->setObjectName(QStringLiteral("parseAgain"));
+    parseButton->setIcon(QIcon(UiHelper::getImage(QStringLiteral("refresh.gif"))));
+    parseButton->setText(msg("Parse_Again"));
+    parseButton->setToolTip(msg("Parse_Again"));
+    parseButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    parseButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* choice = new QMenu(parseButton);
+    m_internationalChoice = choice->addAction(msg("AddressParser_InternationalParser"));
+    m_internationalChoice->setCheckable(true);
+    connect(m_internationalChoice, &QAction::triggered, this,
+            [this]() { ListenerBase::guard([this]() { setParserVariant(true); }); });
+    m_germanChoice = choice->addAction(msg("AddressParser_GermanParser"));
+    m_germanChoice->setCheckable(true);
+    connect(m_germanChoice, &QAction::triggered, this,
+            [this]() { ListenerBase::guard([this]() { setParserVariant(false); }); });
+    parseButton->setMenu(choice);
+    connect(parseButton, &QToolButton::clicked, this, [this]() { ListenerBase::guard([this]() { parseInput(true); }); });
+    tools->addWidget(parseButton);
+    grid->addWidget(tools, 0, 6, Qt::AlignRight);
+    grid->setColumnStretch(6, 1);
+
+    m_inputTabHolder = new QWidget(area);
+    m_inputTabHolder->setObjectName(QStringLiteral("inputTabHolder"));
+    auto* holderLayout = new QVBoxLayout(m_inputTabHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    m_inputTabHolder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(m_inputTabHolder, 1, 0, 1, 7);
+    grid->setRowStretch(1, 1);
+    parent->layout()->addWidget(area);
+}
+
+void AddressParser::createMenuBar(MainShell* shell)
+{
+    if (!shell)
+        return;
+    QMenuBar* bar = shell->menuBar();
+    auto addItem = [this](QMenu* menu, const QString& text, const char* image, const QKeySequence& shortcut,
+                          std::function<void()> work) {
+        QAction* action = image ? menu->addAction(QIcon(UiHelper::getImage(QString::fromLatin1(image))), text)
+                                : menu->addAction(text);
+        if (!shortcut.isEmpty())
+            action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, [work]() { ListenerBase::guard(work); });
+        return action;
+    };
+    QMenu* main = bar->addMenu(QStringLiteral("&") + msg("AddressParser"));
+    addItem(main, msg("AddressParser_Export"), "export.gif", QKeySequence(Qt::CTRL | Qt::Key_E), [this]() { startExport(); });
+    addItem(main, msg("AddressParser_Clear"), "clear.gif", {}, [this]() { clearInput(); });
+    addItem(main, msg("Clipboard"), "copy.gif", QKeySequence(Qt::CTRL | Qt::Key_W), [this]() {
+        if (captureText(false))
+            parseInput(true);
+    });
+    addItem(main, msg("Parse_Again"), "refresh.gif", QKeySequence(Qt::Key_F5), [this]() { parseInput(true); });
+    main->addSeparator();
+    addItem(main, msg("Preferences"), "preferences.gif", QKeySequence(Qt::CTRL | Qt::Key_Space), [this]() {
+        if (auto& open = ShellContributions::instance().openPreferenceDialog)
+            open(*this, QString());
+    });
+    main->addSeparator();
+    QAction* exitItem = addItem(main, msg("AddressParser_Exit"), "exit.gif", QKeySequence(Qt::ALT | Qt::Key_F4), [this]() {
+        saveViewState();
+        if (m_window)
+            m_window->exit();
+    });
+    exitItem->setObjectName(QStringLiteral("menuExit"));
+
+    QMenu* parser = bar->addMenu(QStringLiteral("&") + msg("AddressParser_Parser"));
+    m_internationalItem = addItem(parser, msg("AddressParser_InternationalParser"), nullptr,
+                                  QKeySequence(Qt::ALT | Qt::Key_1), [this]() { setParserVariant(true); });
+    m_internationalItem->setCheckable(true);
+    m_germanItem = addItem(parser, msg("AddressParser_GermanParser"), nullptr, QKeySequence(Qt::ALT | Qt::Key_2),
+                           [this]() { setParserVariant(false); });
+    m_germanItem->setCheckable(true);
+    parser->addSeparator();
+    addItem(parser, msg("ParserSettingsPreferencePage_ParserSettings"), nullptr, {}, [this]() {
+        if (auto& open = ShellContributions::instance().openPreferenceDialog)
+            open(*this, QStringLiteral("PARSER"));
+    });
+
+    QMenu* help = bar->addMenu(msg("AddressParser_Help"));
+    auto* languages = new QActionGroup(help);
+    QAction* german = help->addAction(QIcon(UiHelper::getImage(QStringLiteral("de.gif"))), QStringLiteral("Deutsch"));
+    QAction* english = help->addAction(QIcon(UiHelper::getImage(QStringLiteral("en.gif"))), QStringLiteral("English"));
+    for (QAction* item : {german, english}) {
+        item->setCheckable(true);
+        languages->addAction(item);
+    }
+    (QLocale().language() == QLocale::German ? german : english)->setChecked(true);
+}
+
+void AddressParser::setParserChoiceItems(QAction* international, QAction* german)
+{
+    m_internationalChoice = international;
+    m_germanChoice = german;
+}
+
+void AddressParser::setParserVariant(bool international)
+{
+    getPreferenceStore()->setValue(QStringLiteral("parser.international.active"), international);
+    updateParserLabel();
+}
+
+void AddressParser::updateParserLabel()
+{
+    PreferenceStore* store = getPreferenceStore();
+    const bool international = store->getBoolean(QStringLiteral("parser.international.active"));
+    for (const auto& pair : {std::make_pair(m_internationalItem, m_germanItem), std::make_pair(m_internationalChoice, m_germanChoice)}) {
+        if (pair.first && pair.second) {
+            pair.first->setChecked(international);
+            pair.second->setChecked(!international);
+        }
+    }
+    if (!m_modeLabel)
+        return;
+    const QString shortName = international ? QStringLiteral("INT") : QStringLiteral("GER");
+    const QString longName = international ? msg("AddressParser_InternationalParser") : msg("AddressParser_GermanParser");
+    const QString schema = store->getString(QStringLiteral("parser.address_schema"));
+    QString label = QStringLiteral("AUTO-Schema");
+    if (schema == QLatin1String("DE_SCHEMA"))
+        label = QStringLiteral("DE-Schema");
+    else if (schema == QLatin1String("US_SCHEMA"))
+        label = QStringLiteral("US-Schema");
+    m_modeLabel->setText(shortName + QStringLiteral("|") + label);
+    m_modeLabel->setToolTip(longName + QStringLiteral(" | ") + label);
+}
+
+void AddressParser::loadSalutations()
+{
+    if (!m_salutation)
+        return;
+    QStringList items = {msg("AddressParser_Herr"), msg("AddressParser_Frau"), msg("AddressParser_Dr"), msg("AddressParser_Prof")};
+    const QString xml = getPreferenceStore()->getString(QStringLiteral("address_salutations"));
+    if (!JavaString::trim(xml).isEmpty()) {
+        try {
+            const MementoPtr root = XmlMemento::createReadRoot(xml);
+            for (const MementoPtr& part : root->getChildren(QStringLiteral("part"))) {
+                const QString salutation = part->getString(QStringLiteral("salutation"));
+                const QString title = part->getString(QStringLiteral("title"));
+                items.append((salutation.isNull() ? QString() : salutation) + QStringLiteral(" ") +
+                             (title.isNull() ? QString() : title));
+            }
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception&) {
+            // An unreadable list counts as empty.
+        }
+    }
+    const QString text = m_salutation->currentText();
+    m_salutation->clear();
+    m_salutation->addItems(items);
+    m_salutation->setEditText(text);
+}
+
+void AddressParser::exchangeNameAndCompany()
+{
+    QLineEdit* company = m_fields.value(key("Company"));
+    QLineEdit* first = m_fields.value(key("First_Name"));
+    QLineEdit* last = m_fields.value(key("Last_Name"));
+    if (!company || !first || !last)
+        return;
+    const QString formerCompany = company->text();
+    QStringList name;
+    for (const QString& part : {first->text(), last->text()}) {
+        if (!part.isEmpty())
+            name.append(part);
+    }
+    company->setText(JavaString::trim(name.join(QLatin1Char(' '))));
+    // Without the name splitter here, the former company becomes the last
+    // name, as for a text that does not split as a person name.
+    m_salutation->setEditText(QStringLiteral(""));
+    first->setText(QStringLiteral(""));
+    last->setText(JavaString::trim(formerCompany));
+}
+
+void AddressParser::startExport()
+{
+    if (auto& start = ShellContributions::instance().startExport)
+        start(*this);
+}

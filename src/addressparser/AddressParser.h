@@ -1,0 +1,138 @@
+#pragma once
+
+#include "addressparser/input/DataInputOwner.h"
+#include "addressparser/input/DataInputTarget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTabWidget>
+#include <memory>
+
+class AddressVO;
+class DataInput;
+class IPlugin;
+class MainShell;
+class MainWindow;
+class ParseEngine;
+class PreferenceStore;
+class QAction;
+class QMenu;
+class QWidget;
+class SideTrayArea;
+struct InputRecordList;
+
+/// The main view: the contact form, the input area with its data input, the
+/// menus and tool bars, the parser-mode label and the side tray area. It owns
+/// the current record and the parse engine. GUI thread only, except setModel
+/// (called by the parse's worker thread, which it hands to the GUI thread).
+class AddressParser : public QObject, public DataInputOwner {
+    Q_OBJECT
+public:
+    /// The 22 text fields of the form with their record keys, in form order.
+    static const QStringList& formFieldKeys();
+    static constexpr int kMaxInputLength = 4000;
+
+    /// `engine` null: the parser's own controller.
+    explicit AddressParser(MainWindow* window, std::unique_ptr<ParseEngine> engine = {});
+    ~AddressParser() override;
+
+    // Building
+    virtual void createContents(MainShell* shell);
+    virtual void updateParserLabel();
+    virtual void loadSalutations();
+
+    // Input area and separators
+    virtual void fillSeparatorCombo();
+    static void pushParserSettings(AddressParser& view);
+    virtual void saveSeparatorSettings();
+    virtual void saveViewState();
+    virtual void setInputText(const QString& text, bool selectRawTab);
+    virtual void clearInput();
+
+    // Capture
+    virtual bool captureText(bool fromActiveWindow);
+    virtual void setCapturedText(const QString& text);
+    virtual void postCapturedText(const QString& text);
+
+    // Parse and record display
+    void parseInput(bool exportAfter) override;
+    void setModel(std::shared_ptr<AddressVO> record, bool exportAfter) override;
+    virtual void showRecord();
+    virtual std::shared_ptr<AddressVO> readForm();
+    virtual void colourInput(const QStringList& undefinedLines);
+    virtual void refreshFromSettings(bool flag);
+    virtual void refreshUserFieldArea();
+    virtual void acceptInput(std::shared_ptr<InputRecordList> input);
+    virtual void reloadAddressFormat();
+
+    // Accessors
+    MainWindow* getWindow() const { return m_window; }
+    IPlugin* getApplication() const { return m_application; }
+    PreferenceStore* getPreferenceStore() const;
+    MainShell* getShell() const { return m_shell; }
+    SideTrayArea* getSideTrayArea() const { return m_sideTray.get(); }
+    DataInput* getDataInput() const { return m_dataInput.get(); }
+    std::shared_ptr<AddressVO> getModel() const { return m_model; }
+    QLineEdit* field(const QString& key) const { return m_fields.value(key); }
+    QComboBox* salutationCombo() const { return m_salutation; }
+    QComboBox* separatorCombo() const { return m_separatorCombo; }
+    QCheckBox* flatTableBox() const { return m_flatTable; }
+    QLabel* parserModeLabel() const { return m_modeLabel; }
+    QWidget* inputTabHolder() const { return m_inputTabHolder; }
+    QWidget* toolBarRow() const { return m_toolBarRow; }
+    QWidget* progressRow() const { return m_progressRow; }
+    QAction* internationalParserItem() const { return m_internationalItem; }
+    QAction* germanParserItem() const { return m_germanItem; }
+    void setParserChoiceItems(QAction* international, QAction* german);
+    bool hasInputTabFolder() const { return !m_inputTabFolder.isNull(); }
+    void setInputTabFolder(QTabWidget* folder) { m_inputTabFolder = folder; }
+    void setDataInputs(QList<DataInputTarget*> inputs) { m_dataInputs = std::move(inputs); }
+    /// The separator the combo has selected: only when its text is the
+    /// current item's text (an editable combo keeps its old index while the
+    /// user types). Null when none.
+    QString selectedSeparator() const;
+
+private:
+    void createToolBars(QWidget* parent);
+    void createScrolledForm(QWidget* parent);
+    void createForm(QWidget* parent);
+    void createMenuBar(MainShell* shell);
+    QWidget* createGeneralGroup(QWidget* parent);
+    QWidget* createAddressGroup(QWidget* parent);
+    QWidget* createCommunicationGroup(QWidget* parent);
+    void createInputArea(QWidget* parent);
+    QLineEdit* createField(QWidget* parent, const QString& key);
+    void exchangeNameAndCompany();
+    void setParserVariant(bool international);
+    void startExport();
+
+    MainWindow* m_window;
+    IPlugin* m_application;
+    std::unique_ptr<DataInput> m_dataInput;
+    std::unique_ptr<ParseEngine> m_engine;
+    std::shared_ptr<AddressVO> m_model;
+    std::shared_ptr<InputRecordList> m_pendingInput;
+    QPointer<MainShell> m_shell;
+    int m_closeHandlerId = 0;
+    QHash<QString, QLineEdit*> m_fields;
+    QPointer<QComboBox> m_salutation;
+    QPointer<QComboBox> m_separatorCombo;
+    QPointer<QCheckBox> m_flatTable;
+    QPointer<QLabel> m_modeLabel;
+    QPointer<QWidget> m_progressRow;
+    QPointer<QWidget> m_toolBarRow;
+    QPointer<QWidget> m_inputTabHolder;
+    QPointer<QTabWidget> m_inputTabFolder;
+    QList<DataInputTarget*> m_dataInputs;
+    std::unique_ptr<SideTrayArea> m_sideTray;
+    QPointer<QAction> m_internationalItem;
+    QPointer<QAction> m_germanItem;
+    QPointer<QAction> m_internationalChoice;
+    QPointer<QAction> m_germanChoice;
+};

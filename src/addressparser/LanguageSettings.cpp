@@ -1,0 +1,35 @@
+#include "LanguageSettings.h"
+
+#include "util/JavaString.h"
+#include "util/PreferenceStore.h"
+
+QLocale LanguageSettings::selectLocale(const QString& value, const QLocale& system)
+{
+    const QString trimmed = JavaString::trim(value.isNull() ? QString() : value);
+    // Compared without the locale's own case rules: "EN" must not depend on
+    // the locale being chosen.
+    const QString code = trimmed.toLower();
+    if (code == QLatin1String("de"))
+        return QLocale(QLocale::German, QLocale::Germany);
+    if (code == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
+        return QLocale(QLocale::German, QLocale::Germany);
+    return system;
+}
+
+QLocale LanguageSettings::getLocale(const PreferenceStore& store)
+{
+    return selectLocale(store.getString(QStringLiteral("language")), QLocale::system());
+}
+
+QString LanguageSettings::getLanguage(const PreferenceStore& store)
+{
+    const QString name = getLocale(store).name(); // "de_DE"
+    return name.section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+void LanguageSettings::applyDefaultLocale(const PreferenceStore& store)
+{
+    QLocale::setDefault(getLocale(store));
+}

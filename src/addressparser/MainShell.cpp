@@ -1,0 +1,36 @@
+#include "MainShell.h"
+
+#include "viewutils/ListenerBase.h"
+
+#include <QCloseEvent>
+
+MainShell::MainShell(QWidget* parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, true);
+}
+
+int MainShell::addCloseListener(CloseListener listener)
+{
+    const int id = m_nextId++;
+    m_listeners.append({id, std::move(listener)});
+    return id;
+}
+
+void MainShell::removeCloseListener(int id)
+{
+    for (int i = 0; i < m_listeners.size(); ++i) {
+        if (m_listeners.at(i).first == id) {
+            m_listeners.removeAt(i);
+            return;
+        }
+    }
+}
+
+void MainShell::closeEvent(QCloseEvent* event)
+{
+    // A listener may remove itself; run over a copy.
+    const auto listeners = m_listeners;
+    for (const auto& entry : listeners)
+        ListenerBase::guard([&]() { entry.second(*this); });
+    event->accept();
+}

@@ -1,0 +1,337 @@
+#include "MainWindow.h"
+
+#include "AddressParser.h"
+#include "AppConstants.h"
+#include "IPlugin.h"
+#include "MainShell.h"
+#include "ParseEngine.h"
+#include "ShellContributions.h"
+#include "hotkey/HotKeyApplication.h"
+#include "hotkey/HotKeyApplicationLookup.h"
+#include "hotkey/HotKeyApplicationStore.h"
+#include "util/AppLogger.h"
+#include "util/AssertUtil.h"
+#include "util/JavaString.h"
+#include "util/KvException.h"
+#include "util/Messages.h"
+#include "util/PreferenceStore.h"
+#include "viewutils/GuiThread.h"
+#include "viewutils/ListenerBase.h"
+#include "viewutils/ProgressThreadManager.h"
+#include "viewutils/UiHelper.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QWindow>
+
+namespace {
+AppLogger* log()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("MainWindow"));
+    return LOG;
+}
+
+// The show paths report a failure and keep the window and the loop.
+void showGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        UiHelper::showException(failure);
+    }
+}
+} // namespace
+
+MainWindow::MainWindow(IPlugin* application)
+    : m_progressManager(std::make_unique<ProgressThreadManager>(this)), m_application(application)
+{
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_shell)
+        delete m_shell.data();
+    if (m_progressManager)
+        m_progressManager->shutdown();
+}
+
+QString MainWindow::getVersion() const
+{
+    return AppConstants::VERSION;
+}
+
+QString MainWindow::getApplicationName() const
+{
+    return AppConstants::APPLICATION_NAME;
+}
+
+PreferenceStore* MainWindow::getPreferenceStore()
+{
+    PreferenceStore* store = m_application ? m_application->getPreferenceStore() : nullptr;
+    AssertUtil::isNotNull(store, QStringLiteral("PreferenceStore"));
+    return store;
+}
+
+QApplication* MainWindow::getDisplay()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+void MainWindow::putDefaults()
+{
+    PreferenceStore* store = getPreferenceStore();
+    store->setDefault(QStringLiteral("_ID_"), AppConstants::EDITION_ID);
+    store->setDefault(QStringLiteral("_APPLICATION_NAME_"), AppConstants::APPLICATION_NAME);
+    store->setDefault(QStringLiteral("_VERSION_"), AppConstants::VERSION);
+    store->setDefault(QStringLiteral("export.immediately"), false);
+    store->setDefault(QStringLiteral("hide_export_canceled_dialog"), false);
+    store->setDefault(QStringLiteral("hide_export_success_dialog"), false);
+}
+
+bool MainWindow::startUp()
+{
+    QApplication* display = getDisplay();
+    AssertUtil::isNotNull(display, QStringLiteral("display"));
+    // The program lives on in the tray when its window closes.
+    display->setQuitOnLastWindowClosed(false);
+    if (!getPreferenceStore()->getBoolean(QStringLiteral("export.minimize_application_after_start")))
+        m_shell = createShell();
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        log()->error(QStringLiteral("The system tray is not available"));
+        if (m_shell)
+            delete m_shell.data();
+        return false;
+    }
+    m_tray = std::make_unique<QSystemTrayIcon>(QIcon(UiHelper::getImage(AppConstants::SHELL_ICON)));
+    buildTrayMenu();
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // A double click (default selection) does nothing of its own.
+        if (reason == QSystemTrayIcon::Trigger)
+            ListenerBase::guard([this]() { trayIconClicked(); });
+    });
+    updateTrayToolTip();
+    m_tray->show();
+    // The one place where hot keys join: the display exists, the loop has not started.
+    if (auto& init = ShellContributions::instance().initHotKeys)
+        ListenerBase::guard([&]() { init(*this, *getPreferenceStore()); });
+    if (auto& check = ShellContributions::instance().startVersionCheck)
+        ListenerBase::guard([&]() { check(*this); });
+    return true;
+}
+
+int MainWindow::run()
+{
+    putDefaults();
+    if (!startUp())
+        return 1;
+    QApplication* display = getDisplay();
+    while (!m_exit.load()) {
+        // exec returns when exit() quits it, or when the application is
+        // told to quit from outside (session end): both end the loop.
+        display->exec();
+        break;
+    }
+    m_tray.reset();
+    m_trayMenu.reset();
+    if (m_shell)
+        delete m_shell.data();
+    return 0;
+}
+
+void MainWindow::exit()
+{
+    m_exit = true;
+    QCoreApplication::exit(0);
+}
+
+MainShell* MainWindow::createShell()
+{
+    auto* shell = new MainShell();
+    shell->setObjectName(QStringLiteral("mainShell"));
+    shell->setWindowIcon(QIcon(UiHelper::getImage(AppConstants::SHELL_ICON)));
+    shell->setWindowTitle(AppConstants::shellTitle());
+    if (m_location)
+        shell->move(*m_location);
+    shell->resize(m_size.isValid() ? m_size : QSize(700, 700));
+    shell->setMinimumSize(650, 250);
+    std::unique_ptr<ParseEngine> engine = m_engineFactory ? m_engineFactory() : nullptr;
+    auto* view = new AddressParser(this, std::move(engine));
+    m_view = view;
+    view->createContents(shell);
+    // Remember where the shell was, so the next one opens there.
+    shell->addCloseListener([this](MainShell& closing) {
+        m_location = closing.pos();
+        m_size = closing.size();
+    });
+    shell->show();
+    shell->raise();
+    shell->activateWindow();
+    return shell;
+}
+
+void MainWindow::show()
+{
+    if (m_shell) {
+        m_shell->setWindowState((m_shell->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        m_shell->show();
+        m_shell->raise();
+        m_shell->activateWindow();
+        return;
+    }
+    m_shell = createShell();
+}
+
+void MainWindow::closeShell()
+{
+    if (m_shell)
+        m_shell->close();
+}
+
+void MainWindow::showAndCapture(bool capture, bool fromActiveWindow)
+{
+    showGuarded([&]() {
+        show();
+        if (!capture || !m_view)
+            return;
+        const bool active =
+            fromActiveWindow && getPreferenceStore()->getBoolean(QStringLiteral("hotkey.capture.enabled"));
+        // Only a text the capture handed on is parsed: an empty clipboard
+        // must not parse (and maybe export) an empty contact.
+        if (m_view->captureText(active) && m_view)
+            m_view->parseInput(true);
+    });
+}
+
+void MainWindow::trayIconClicked()
+{
+    showAndCapture(true, true);
+}
+
+void MainWindow::trayShowSelected()
+{
+    showAndCapture(true, false);
+}
+
+void MainWindow::showText(const QString& text, bool selectInputTab)
+{
+    showGuarded([&]() {
+        show();
+        if (!m_view)
+            return;
+        m_view->setInputText(text, selectInputTab);
+        m_view->parseInput(true);
+    });
+}
+
+void MainWindow::refreshUserDefinedFields(bool flag)
+{
+    if (m_view)
+        m_view->refreshFromSettings(flag);
+}
+
+void MainWindow::openPreferences(const QString& nodeId, bool flag)
+{
+    Q_UNUSED(flag);
+    if (auto& open = ShellContributions::instance().openPreferenceDialog; open && m_view)
+        open(*m_view, nodeId);
+}
+
+void MainWindow::openStartPage(const QString& page)
+{
+    // The help pages arrive with the help browser; until then nothing opens.
+    Q_UNUSED(page);
+}
+
+void MainWindow::buildTrayMenu()
+{
+    m_trayMenu = std::make_unique<QMenu>();
+    m_trayMenu->addSeparator();
+    QAction* show = m_trayMenu->addAction(QIcon(UiHelper::getImage(QStringLiteral("showWindow.gif"))),
+                                          QStringLiteral("&") + AddressParserMessages::getString(QStringLiteral("Show_AddressParser")));
+    show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    show->setObjectName(QStringLiteral("trayShow"));
+    connect(show, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { trayShowSelected(); }); });
+    QAction* close = m_trayMenu->addAction(QIcon(UiHelper::getImage(QStringLiteral("closeWindow.gif"))),
+                                           AddressParserMessages::getString(QStringLiteral("Close_Window")));
+    close->setObjectName(QStringLiteral("trayClose"));
+    connect(close, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { closeShell(); }); });
+    m_trayMenu->addSeparator();
+    QAction* exitItem = m_trayMenu->addAction(QIcon(UiHelper::getImage(QStringLiteral("exit.gif"))),
+                                              AddressParserMessages::getString(QStringLiteral("Exit_AddressParser")));
+    exitItem->setObjectName(QStringLiteral("trayExit"));
+    connect(exitItem, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { trayExitSelected(); }); });
+    m_tray->setContextMenu(m_trayMenu.get());
+}
+
+QString MainWindow::trayToolTip(const PreferenceStore& store)
+{
+    const QList<HotKeyApplication> entries = HotKeyApplicationStore::load(store);
+    if (!HotKeyApplicationLookup::anyEnabled(entries))
+        return AppConstants::APPLICATION_NAME;
+    QStringList pieces;
+    for (const HotKeyApplication& entry : entries) {
+        if (entry.isEnabled())
+            pieces.append(entry.getModifier() + QStringLiteral("-") + entry.getKey() + QStringLiteral(" "));
+    }
+    return AppConstants::APPLICATION_NAME + QStringLiteral("\n") + pieces.join(QLatin1Char('\n'));
+}
+
+void MainWindow::updateTrayToolTip()
+{
+    if (m_tray)
+        m_tray->setToolTip(trayToolTip(*getPreferenceStore()));
+}
+
+void MainWindow::refreshTrayState()
+{
+    if (!getDisplay())
+        return;
+    updateTrayToolTip();
+}
+
+QString MainWindow::takePendingText()
+{
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    QString text = m_pendingText;
+    m_pendingText = QString();
+    m_wakePosted = false;
+    return text;
+}
+
+void MainWindow::deliverPendingText()
+{
+    ListenerBase::guard([this]() {
+        const QString text = takePendingText();
+        if (text.isNull() || m_exit.load())
+            return;
+        showGuarded([this]() { show(); });
+        if (m_view)
+            m_view->postCapturedText(text);
+    });
+}
+
+void MainWindow::onCapturedText(const QString& application, const QString& text)
+{
+    Q_UNUSED(application);
+    try {
+        const QString trimmed = text.isNull() ? QString() : JavaString::trim(text);
+        if (trimmed.isEmpty())
+            return;
+        GuiThread::syncExec([this]() { showGuarded([this]() { show(); }); }, {}, this);
+        bool wake = false;
+        {
+            // A newer text replaces one the loop has not taken yet; one wake-up
+            // serves however many texts arrive before it runs.
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+            m_pendingText = trimmed;
+            wake = !m_wakePosted;
+            m_wakePosted = true;
+        }
+        if (wake)
+            QMetaObject::invokeMethod(this, [this]() { deliverPendingText(); }, Qt::QueuedConnection);
+    } catch (const std::exception& failure) {
+        log()->errorWithCause(QStringLiteral("onCapturedText() "), failure);
+    }
+}

@@ -1,0 +1,40 @@
+// Kept apart from the view: the parser's progress monitor and the UI's share
+// a name, so no source file may see both.
+#include "ParseEngine.h"
+
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/parser/ParseController.h"
+#include "addressparser/parser/ProgressMonitor.h"
+
+namespace {
+
+class CancelPollMonitor : public ProgressMonitor {
+public:
+    explicit CancelPollMonitor(std::function<bool()> isCanceled) : m_isCanceled(std::move(isCanceled)) {}
+    bool isCanceled() const override { return m_canceled.load() || (m_isCanceled && m_isCanceled()); }
+    void setCanceled(bool canceled) override { m_canceled = canceled; }
+
+private:
+    std::function<bool()> m_isCanceled;
+    std::atomic<bool> m_canceled{false};
+};
+
+class ControllerEngine : public ParseEngine {
+public:
+    explicit ControllerEngine(PreferenceStore* store) : m_controller(store) {}
+    void setApplyAddressFormats(bool flag) override { m_controller.setApplyFormats(flag); }
+    void run(AddressVO& record, std::function<bool()> isCanceled) override
+    {
+        m_controller.run(&record, std::make_shared<CancelPollMonitor>(std::move(isCanceled)));
+    }
+
+private:
+    ParseController m_controller;
+};
+
+} // namespace
+
+std::unique_ptr<ParseEngine> ParseEngine::createDefault(PreferenceStore* store)
+{
+    return std::make_unique<ControllerEngine>(store);
+}

@@ -1,0 +1,7 @@
+#include "ShellContributions.h"
+
+ShellContributions& ShellContributions::instance()
+{
+    static ShellContributions contributions;
+    return contributions;
+}

@@ -1,0 +1,191 @@
+#include "SideTrayArea.h"
+
+#include "TrayPage.h"
+#include "util/AssertUtil.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+
+namespace {
+
+// The vertical sash: reports where it was dropped.
+class Sash : public QFrame {
+public:
+    Sash(QWidget* parent, SideTrayArea* area) : QFrame(parent), m_area(area)
+    {
+        setObjectName(QStringLiteral("sideTraySash"));
+        setFixedWidth(4);
+        setCursor(Qt::SplitHCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        // Only the drop counts; dragging itself changes nothing.
+        if (m_area && m_area->getParent()) {
+            const QPoint inParent = mapTo(m_area->getParent(), event->position().toPoint());
+            m_area->sashDropped(inParent.x());
+        }
+        QFrame::mouseReleaseEvent(event);
+    }
+
+private:
+    SideTrayArea* m_area;
+};
+
+QFrame* makeSeparator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+SideTrayArea::SideTrayArea(QWidget* parent) : m_parent(parent) {}
+
+SideTrayArea::~SideTrayArea() = default;
+
+QWidget* SideTrayArea::getShell() const
+{
+    return m_parent ? m_parent->window() : nullptr;
+}
+
+int SideTrayArea::clampWidth(int width)
+{
+    return qBound(kMinWidth, width, kMaxWidth);
+}
+
+void SideTrayArea::addTab(TrayPage& tray)
+{
+    auto* scroll = new QScrollArea(m_tabFolder);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QWidget* content = tray.createContents(scroll);
+    if (content) {
+        content->setMinimumSize(content->sizeHint());
+        scroll->setWidget(content);
+    }
+    m_tabFolder->addTab(scroll, tray.getTitle());
+}
+
+void SideTrayArea::openTray(std::shared_ptr<TrayPage> tray)
+{
+    AssertUtil::isNotNull(tray.get(), QStringLiteral("Tray"));
+    const QString id = tray->getId();
+    if (m_ids.contains(id)) {
+        selectTray(id);
+        return;
+    }
+    m_ids.append(id);
+    m_trays.append(tray);
+    if (m_tabFolder) {
+        addTab(*tray);
+        m_tabFolder->setCurrentIndex(m_tabFolder->count() - 1);
+        return;
+    }
+    if (!m_parent)
+        return;
+    m_column = new QWidget(m_parent);
+    m_column->setObjectName(QStringLiteral("sideTrayColumn"));
+    auto* layout = new QHBoxLayout(m_column);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(5);
+    m_leftSeparator = makeSeparator(m_column);
+    m_sash = new Sash(m_column, this);
+    m_rightSeparator = makeSeparator(m_column);
+    m_tabFolder = new QTabWidget(m_column);
+    m_tabFolder->setTabPosition(QTabWidget::North);
+    layout->addWidget(m_leftSeparator);
+    layout->addWidget(m_sash);
+    layout->addWidget(m_rightSeparator);
+    layout->addWidget(m_tabFolder, 1);
+    addTab(*tray);
+    if (auto* grid = qobject_cast<QGridLayout*>(m_parent->layout()))
+        grid->addWidget(m_column, 0, 1);
+    m_widthHint = clampWidth(m_tabFolder->sizeHint().width());
+    applyWidthHint();
+    m_column->show();
+    if (QWidget* shell = getShell()) {
+        const int extra = m_leftSeparator->sizeHint().width() + m_sash->sizeHint().width() +
+                          m_rightSeparator->sizeHint().width() + m_widthHint;
+        shell->resize(shell->width() + extra, shell->height());
+    }
+}
+
+void SideTrayArea::applyWidthHint()
+{
+    if (m_tabFolder)
+        m_tabFolder->setFixedWidth(m_widthHint);
+}
+
+void SideTrayArea::closeTray(const QString& trayId)
+{
+    AssertUtil::isNotNull(trayId, QStringLiteral("trayID"));
+    const int index = int(m_ids.indexOf(trayId));
+    if (index < 0 || !m_tabFolder || m_tabFolder->count() <= index)
+        return;
+    if (!m_trays.at(index)->isClosable())
+        return;
+    if (QWidget* page = m_tabFolder->widget(index)) {
+        m_tabFolder->removeTab(index);
+        page->deleteLater();
+    }
+    const int widths = m_tabFolder->width() + m_leftSeparator->width() + m_sash->width() + m_rightSeparator->width();
+    m_ids.removeAt(index);
+    m_trays.removeAt(index);
+    if (!m_ids.isEmpty())
+        return;
+    m_column->hide();
+    m_column->deleteLater();
+    m_column = nullptr;
+    m_tabFolder = nullptr;
+    m_leftSeparator = nullptr;
+    m_sash = nullptr;
+    m_rightSeparator = nullptr;
+    if (QWidget* shell = getShell())
+        shell->resize(qMax(shell->minimumWidth(), shell->width() - widths), shell->height());
+}
+
+void SideTrayArea::closeAllTrays()
+{
+    const QStringList ids = m_ids;
+    for (const QString& id : ids)
+        closeTray(id);
+}
+
+void SideTrayArea::selectTray(const QString& trayId)
+{
+    const int index = int(m_ids.indexOf(trayId));
+    if (index >= 0 && m_tabFolder && index < m_tabFolder->count())
+        m_tabFolder->setCurrentIndex(index);
+}
+
+bool SideTrayArea::isTrayOpen(const QString& trayId) const
+{
+    const int index = int(m_ids.indexOf(trayId));
+    return index >= 0 && m_tabFolder && index < m_tabFolder->count();
+}
+
+bool SideTrayArea::hasNoTray() const
+{
+    return m_tabFolder.isNull();
+}
+
+void SideTrayArea::sashDropped(int sashX)
+{
+    if (!m_parent || !m_sash || !m_rightSeparator)
+        return;
+    const int width = clampWidth(m_parent->width() - sashX - m_sash->width() - m_rightSeparator->width());
+    if (width == m_widthHint)
+        return;
+    m_widthHint = width;
+    applyWidthHint();
+    if (QWidget* shell = getShell(); shell && shell->layout())
+        shell->layout()->activate();
+}

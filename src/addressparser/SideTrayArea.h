@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTabWidget>
+#include <QWidget>
+#include <memory>
+
+class QGridLayout;
+class TrayPage;
+
+/// The right-hand column of the main view: open side pages as tabs of one
+/// tab folder. The column exists only while a tray is open; opening the first
+/// widens the window by its width, closing the last narrows it again.
+class SideTrayArea {
+public:
+    static constexpr int kMinWidth = 250;
+    static constexpr int kMaxWidth = 350;
+
+    /// `parent` is the view's outer widget; the column goes into `column` of
+    /// its grid layout.
+    explicit SideTrayArea(QWidget* parent);
+    ~SideTrayArea();
+
+    void openTray(std::shared_ptr<TrayPage> tray);
+    void closeTray(const QString& trayId);
+    void closeAllTrays();
+    void selectTray(const QString& trayId);
+    bool isTrayOpen(const QString& trayId) const;
+    bool hasNoTray() const;
+
+    QWidget* getParent() const { return m_parent; }
+    QWidget* getShell() const;
+    QWidget* getSash() const { return m_sash; }
+    QWidget* getRightSeparator() const { return m_rightSeparator; }
+    QTabWidget* tabFolder() const { return m_tabFolder; }
+    int widthHint() const { return m_widthHint; }
+
+    /// The sash was dropped at `sashX` (parent coordinates): the new width,
+    /// kept within 250 to 350, and the shell laid out again when it changed.
+    void sashDropped(int sashX);
+    static int clampWidth(int width);
+
+private:
+    void addTab(TrayPage& tray);
+    void applyWidthHint();
+
+    QPointer<QWidget> m_parent;
+    QStringList m_ids;
+    QList<std::shared_ptr<TrayPage>> m_trays;
+    QPointer<QWidget> m_column;
+    QPointer<QTabWidget> m_tabFolder;
+    QPointer<QWidget> m_leftSeparator;
+    QPointer<QWidget> m_sash;
+    QPointer<QWidget> m_rightSeparator;
+    int m_widthHint = kMinWidth;
+};

@@ -1,0 +1,112 @@
+#include "GridTable.h"
+
+#include "DataInput.h"
+#include "GridRecordTable.h"
+#include "InputRecordList.h"
+#include "util/Messages.h"
+#include "viewutils/ListenerBase.h"
+#include "viewutils/UiHelper.h"
+
+#include <QGridLayout>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace {
+std::function<void(const QString&)>& helpOpener()
+{
+    static std::function<void(const QString&)> opener;
+    return opener;
+}
+} // namespace
+
+GridTable::GridTable(DataInput* owner, std::shared_ptr<InputRecordList> records)
+    : m_owner(owner), m_records(std::move(records))
+{
+    if (!m_records)
+        m_records = std::make_shared<InputRecordList>();
+}
+
+GridTable::~GridTable() = default;
+
+void GridTable::setHelpOpener(std::function<void(const QString& page)> opener)
+{
+    helpOpener() = std::move(opener);
+}
+
+QTableWidget* GridTable::table() const
+{
+    return m_recordTable ? m_recordTable->getControl() : nullptr;
+}
+
+QWidget* GridTable::createContents(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("gridTable"));
+    auto* layout = new QGridLayout(panel);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(5);
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    m_recordTable = std::make_unique<GridRecordTable>();
+    QTableWidget* control = m_recordTable->createControl(this, panel);
+    layout->addWidget(control, 0, 0);
+    // A click on a row chooses it; the context keeps the connection from
+    // outliving this grid.
+    connect(control, &QTableWidget::itemSelectionChanged, this,
+            [this]() { ListenerBase::guard([this]() { chooseSelectedRow(); }); });
+
+    auto* tools = new QToolBar(panel);
+    tools->setOrientation(Qt::Vertical);
+    QAction* close = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("closeWindow.gif"))), QString());
+    close->setToolTip(AddressParserMessages::getString(QStringLiteral("GridTable_Close_Grid")));
+    close->setObjectName(QStringLiteral("closeGrid"));
+    connect(close, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { closeGrid(); }); });
+    QAction* help = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
+    help->setToolTip(AddressParserMessages::getString(QStringLiteral("AddressParser_Help")));
+    connect(help, &QAction::triggered, this, []() {
+        ListenerBase::guard([]() {
+            if (helpOpener())
+                helpOpener()(QStringLiteral("pref_data_input.htm"));
+        });
+    });
+    layout->addWidget(tools, 0, 1, Qt::AlignTop);
+    return panel;
+}
+
+void GridTable::setCapturedText(const QString& text)
+{
+    if (m_owner)
+        m_owner->setText(text);
+}
+
+void GridTable::setRecords(std::shared_ptr<InputRecordList> records)
+{
+    m_records = records ? std::move(records) : std::make_shared<InputRecordList>();
+    if (m_recordTable)
+        m_recordTable->refresh();
+}
+
+void GridTable::clear()
+{
+    if (m_recordTable)
+        m_recordTable->clear();
+    else
+        m_records->records.clear();
+}
+
+void GridTable::chooseSelectedRow()
+{
+    QTableWidget* control = table();
+    if (!control || !m_owner)
+        return;
+    const int index = control->currentRow();
+    if (control->selectedItems().isEmpty() || index < 0 || index >= m_records->records.size())
+        return;
+    m_owner->recordChosen(m_records->records.at(index));
+}
+
+void GridTable::closeGrid()
+{
+    if (m_owner)
+        m_owner->showRawInput();
+}

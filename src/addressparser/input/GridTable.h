@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DataInputTarget.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class AddressVO;
+class DataInput;
+class GridRecordTable;
+class QTableWidget;
+class QWidget;
+struct InputRecordList;
+
+/// The grid of records: the record table and a small vertical tool bar
+/// (Close Grid, Help). Choosing a row hands that record to the data input; a
+/// text pasted or dropped onto it replaces the grid by the raw input.
+class GridTable : public QObject, public DataInputTarget {
+    Q_OBJECT
+public:
+    GridTable(DataInput* owner, std::shared_ptr<InputRecordList> records);
+    ~GridTable() override;
+
+    void setCapturedText(const QString& text) override;
+    virtual QWidget* createContents(QWidget* parent);
+    virtual void setText(const QString& text) { setCapturedText(text); }
+    virtual void setRecords(std::shared_ptr<InputRecordList> records);
+    void clear() override;
+    virtual void chooseSelectedRow();
+    virtual void closeGrid();
+    virtual std::shared_ptr<InputRecordList> getRecords() const { return m_records; }
+    virtual void setOwner(DataInput* owner) { m_owner = owner; }
+
+    QTableWidget* table() const;
+    GridRecordTable* recordTable() const { return m_recordTable.get(); }
+
+    /// Opens the grid's help page; none until the help browser is there.
+    static void setHelpOpener(std::function<void(const QString& page)> opener);
+
+private:
+    DataInput* m_owner;
+    std::unique_ptr<GridRecordTable> m_recordTable;
+    std::shared_ptr<InputRecordList> m_records;
+};

@@ -1,0 +1,185 @@
+// The address-block stages of the parser variants: rules, post box, ZIP and
+// city, street and the country line.
+#include "AddressParserStages.h"
+
+#include "AddressRuleRecognizer.h"
+#include "CountryNameMatcher.h"
+#include "CountryTable.h"
+#include "CountryTokenRecognizer.h"
+#include "PostBoxRecognizer.h"
+#include "StreetRecognizer.h"
+#include "ZipCityRecognizer.h"
+#include "addressparser/model/AddressFieldGroup.h"
+#include "addressparser/model/AddressVO.h"
+
+namespace {
+
+void copyStreets(AddressVO& record, const StreetRecognizer& step)
+{
+    if (record.getHouseAndStreet1().isNull()) {
+        record.setStreet1(step.street1Result.street);
+        record.setstreet1HouseNumber(step.street1Result.houseNumber);
+    }
+    if (record.getStreet2().isNull()) {
+        record.setStreet2(step.street2Result.street);
+        record.setstreet2HouseNumber(step.street2Result.houseNumber);
+    }
+}
+
+} // namespace
+
+void AddressParserStages::parsePostBox()
+{
+    if (!m_record || (!m_record->getPostfach().isNull() && !m_record->getPostfachZip().isNull() &&
+                      !m_record->getPostfachCity().isNull()))
+        return;
+    runStage([this] { return std::make_shared<PostBoxRecognizer>(m_monitor); },
+             [this](ParserStep& s) {
+                 auto& step = static_cast<PostBoxRecognizer&>(s);
+                 AddressVO& r = *m_record;
+                 if (r.getPostfach().isNull())
+                     r.setPostfach(step.poBox);
+                 if (r.getPostfachZip().isNull())
+                     r.setPostfachZip(step.poZip);
+                 if (r.getPostfachCity().isNull())
+                     r.setPostfachCity(step.poCity);
+                 if (!r.getPostfachCountry().isNull())
+                     return;
+                 r.setPostfachCountry(step.poCountry);
+                 // A code the record already holds stays when the match has none.
+                 if (!step.poCountryIso.isNull())
+                     r.setPostfachCountryISO(step.poCountryIso);
+             });
+}
+
+void AddressParserStages::parseAddressByRules(const QStringList& ruleCountries)
+{
+    if (!m_record || !m_lines || isCanceled())
+        return;
+    parsePostBox();
+    std::optional<QStringList> countries;
+    if (!ruleCountries.isEmpty())
+        countries = ruleCountries;
+    const bool completed = runStage(
+        [this, countries] { return std::make_shared<AddressRuleRecognizer>(countries, m_monitor); },
+        [this](ParserStep& s) {
+            auto& step = static_cast<AddressRuleRecognizer&>(s);
+            AddressBlockValues block;
+            block.streetOrder = step.groupOrder;
+            block.house = step.house;
+            block.street1 = step.street1.street;
+            block.street1Number = step.street1.number;
+            block.street2 = step.street2.street;
+            block.street2Number = step.street2.number;
+            block.city = step.city;
+            block.zip = step.zip;
+            block.state = step.state;
+            block.countryIso = step.countryIso;
+            block.countryIsoHint = step.countryIsoHint;
+            block.postfach = step.poBox;
+            block.postfachZip = step.poBoxZip;
+            block.postfachCity = step.poBoxCity;
+            AddressFieldGroup::applyTo(*m_record, block);
+            if (!step.country.isNull() && !CountryTable::getIsoCode(step.country).isNull())
+                m_record->setCountry(step.country);
+        });
+    AddressVO& r = *m_record;
+    if (!completed) {
+        parsePostBox();
+        parseZipCity();
+        parseStreet();
+        if (r.getHouseAndStreet1().isNull())
+            parseStreetAgain();
+    }
+    if (r.getPostfach().isNull())
+        parsePostBox();
+    if (r.getCity().isNull() && !r.getPostfachCity().isNull())
+        r.setCity(r.getPostfachCity());
+    if (r.getCountryISO().isNull() && !r.getPostfachCountryISO().isNull())
+        r.setCountryISO(r.getPostfachCountryISO());
+    if (r.getCountry().isNull() && !r.getPostfachCountry().isNull())
+        r.setCountry(r.getPostfachCountry());
+    if (r.getCountry().isNull() && !r.getCountryISO().isNull())
+        r.setCountry(CountryNameMatcher::displayNameForIso(r.getCountryISO(),
+                                                           CountryNameMatcher::uiLocale(m_preferenceStore)));
+}
+
+void AddressParserStages::parseCountryTokens()
+{
+    if (!m_record || !m_record->getCountry().isNull())
+        return;
+    runStage([this] { return std::make_shared<CountryTokenRecognizer>(m_monitor); },
+             [this](ParserStep& s) { m_record->setCountry(static_cast<CountryTokenRecognizer&>(s).country); });
+}
+
+void AddressParserStages::parseZipCity()
+{
+    if (!m_record)
+        return;
+    runStage(
+        [this] {
+            auto step = std::make_shared<ZipCityRecognizer>(m_monitor);
+            step->result.country = m_record->getCountry();
+            step->recordCountry = m_record->getCountry();
+            return step;
+        },
+        [this](ParserStep& s) {
+            const ZipCityResult& res = static_cast<ZipCityRecognizer&>(s).result;
+            AddressVO& r = *m_record;
+            if (r.getZip().isNull())
+                r.setZip(res.zip);
+            if (r.getCity().isNull())
+                r.setCity(res.city);
+            if (r.getCountry().isNull())
+                r.setCountry(res.country);
+            if (r.getState().isNull())
+                r.setState(res.state);
+        });
+}
+
+void AddressParserStages::parseStreet()
+{
+    if (!m_record || !m_record->getHouseAndStreet1().isNull())
+        return;
+    // Each pass is a stage of its own: a first pass given up by the time
+    // limit may still run, so nothing of it is used and no second pass shares
+    // its lines or its results.
+    std::shared_ptr<StreetRecognizer> first;
+    const bool firstDone = runStage(
+        [this, &first] {
+            first = std::make_shared<StreetRecognizer>(m_monitor);
+            return first;
+        },
+        [](ParserStep&) {});
+    if (!firstDone)
+        return;
+    runStage(
+        [this, &first] {
+            auto second = std::make_shared<StreetRecognizer>(m_monitor);
+            second->street1Result = first->street1Result;
+            second->street2Result = first->street2Result;
+            return second;
+        },
+        [this](ParserStep& s) { copyStreets(*m_record, static_cast<StreetRecognizer&>(s)); });
+}
+
+void AddressParserStages::parseStreetAgain()
+{
+    if (!m_record || !m_record->getHouseAndStreet1().isNull())
+        return;
+    runStage(
+        [this] {
+            auto step = std::make_shared<StreetRecognizer>(m_monitor);
+            step->setMode(1);
+            return step;
+        },
+        [this](ParserStep& s) { copyStreets(*m_record, static_cast<StreetRecognizer&>(s)); });
+}
+
+void AddressParserStages::runStreetStep(const std::shared_ptr<StreetRecognizer>& step)
+{
+    if (!m_record || !step)
+        return;
+    runStage([step] { return step; },
+             [this](ParserStep& s) { copyStreets(*m_record, static_cast<StreetRecognizer&>(s)); });
+}

@@ -1,0 +1,203 @@
+#include "AddressRuleRecognizer.h"
+
+#include "PatternSource.h"
+#include "RuleFieldCollector.h"
+#include "RuleFileReader.h"
+#include "StateTable.h"
+#include "StreetRecognizer.h"
+#include "TextSegmentJoiner.h"
+#include "ZipStateTables.h"
+#include "util/JavaString.h"
+#include "util/PreferenceStore.h"
+
+#include <QFileInfo>
+
+namespace {
+
+std::mutex& cacheMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+AddressRuleList& cache()
+{
+    static AddressRuleList rules;
+    return rules;
+}
+
+const QString kStripChars = QStringLiteral(",/#\\-");
+
+/// Removes the five separator characters from both ends, trimming as it goes.
+QString strip(const QString& text)
+{
+    if (text.isNull())
+        return text;
+    QString t = JavaString::trim(text);
+    while (!t.isEmpty() && kStripChars.contains(t.front()))
+        t = JavaString::trim(t.mid(1));
+    while (!t.isEmpty() && kStripChars.contains(t.back()))
+        t = JavaString::trim(t.left(t.size() - 1));
+    return t.isEmpty() ? QString() : t;
+}
+
+} // namespace
+
+QString RuleResultHolder::toString() const
+{
+    return (street.isNull() ? QStringLiteral("null") : street) + QLatin1Char(' ') +
+           (number.isNull() ? QStringLiteral("null") : number);
+}
+
+const std::vector<RegexGroupName>& AddressRuleRecognizer::groupDescriptors()
+{
+    static const std::vector<RegexGroupName> descriptors{
+        {QStringLiteral("HOUSE"), 1},  {QStringLiteral("STR"), 2},      {QStringLiteral("STR2"), 1},
+        {QStringLiteral("STR3"), 1},   {QStringLiteral("STR_NR"), 2},   {QStringLiteral("ZIP"), 2},
+        {QStringLiteral("CITY"), 2},   {QStringLiteral("STATE"), 2},    {QStringLiteral("CTRY"), 2},
+        {QStringLiteral("CTRY_ISO"), 2}, {QStringLiteral("PO_ZIP"), 2}, {QStringLiteral("PO_BOX"), 2},
+        {QStringLiteral("PO_CITY"), 2},
+    };
+    return descriptors;
+}
+
+const Regex& AddressRuleRecognizer::postBoxPattern()
+{
+    static const std::shared_ptr<const Regex> pattern =
+        Regex::compileRule(QStringLiteral("^") + PatternSource::text(QStringLiteral("postBoxKeyword")), Regex::IgnoreCase);
+    return *pattern;
+}
+
+AddressRuleList AddressRuleRecognizer::rules()
+{
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    return cache();
+}
+
+void AddressRuleRecognizer::setRulesForTesting(AddressRuleList rules)
+{
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    cache() = std::move(rules);
+}
+
+void AddressRuleRecognizer::loadRules()
+{
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    if (!cache().empty())
+        return;
+    AddressRuleList rules = RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR.txt"));
+    if (QFileInfo::exists(QStringLiteral("extra.dat"))) {
+        const std::optional<AddressRuleList> extra = RuleFileReader::readRuleFile(QStringLiteral("extra.dat"));
+        if (extra && !extra->empty()) {
+            AddressRuleList merged = *extra;
+            merged.insert(merged.end(), rules.begin(), rules.end());
+            rules = std::move(merged);
+        }
+    }
+    cache() = std::move(rules);
+}
+
+AddressRuleRecognizer::AddressRuleRecognizer(std::optional<QStringList> countries,
+                                             std::shared_ptr<ProgressMonitor> monitor)
+    : ParserStep(std::move(monitor)), ruleCountries(std::move(countries))
+{
+    loadRules();
+}
+
+bool AddressRuleRecognizer::guessStateOn() const
+{
+    try {
+        return getPreferenceStore()->getBoolean(QStringLiteral("parser.guess.state"));
+    } catch (const std::exception&) {
+        return true; // the setting's default
+    }
+}
+
+void AddressRuleRecognizer::parse(TextLines& lines)
+{
+    AddressRuleList tried;
+    for (const auto& rule : rules()) {
+        if (rule && (!ruleCountries || ruleCountries->contains(rule->iso())))
+            tried.push_back(rule);
+    }
+    TextSegmentJoiner joiner(lines);
+    const QString text = joiner.buildText();
+    std::shared_ptr<RuleMatch> best;
+    for (const auto& rule : tried) {
+        const RegexMatch m = rule->pattern().search(text, 0, this);
+        if (!m.hasMatch())
+            continue;
+        auto match = std::make_shared<RuleMatch>(m, rule, groupDescriptors());
+        if (RuleFieldCollector::isBetter(best, match))
+            best = match;
+    }
+    if (best) {
+        fillResult(*best);
+        joiner.markRange(best->getSpan(), ClassifiedLine::Address);
+    }
+    addParseInfo(QStringLiteral(""));
+}
+
+void AddressRuleRecognizer::fillResult(RuleMatch& match)
+{
+    const AddressRule& rule = match.getRule();
+    const RegexMatch& m = match.getMatcher();
+    auto has = [&](const char* g) { return rule.hasGroup(QLatin1String(g)); };
+    auto read = [&](const char* g) {
+        const QString t = JavaString::trim(m.captured(QLatin1String(g)));
+        return t.isEmpty() ? QString() : t;
+    };
+    groupOrder = rule.groupNames();
+    if (has("STR"))
+        street1.street = read("STR");
+    if (has("STR_NR"))
+        street1.number = read("STR_NR");
+    if (has("STR2"))
+        street2.street = read("STR2");
+    if (has("STR3")) {
+        const QString s3 = read("STR3");
+        if (!s3.isNull())
+            street2.street = street2.street.isNull() ? s3 : street2.street + QStringLiteral(", ") + s3;
+    }
+    if (has("HOUSE"))
+        house = read("HOUSE");
+    street1.street = StreetRecognizer::stripLabels(strip(street1.street));
+    street1.number = strip(street1.number);
+    street2.street = StreetRecognizer::stripLabels(strip(street2.street));
+    street2.number = strip(street2.number);
+    house = strip(house);
+    if (has("ZIP"))
+        zip = strip(read("ZIP"));
+    if (has("CITY"))
+        city = strip(read("CITY"));
+    if (has("CTRY"))
+        country = strip(read("CTRY"));
+    if (has("CTRY_ISO")) {
+        const QString code = read("CTRY_ISO");
+        if (!code.isNull())
+            countryIso = ZipPrefixCountryTable::countryForPrefix(code);
+    }
+    if (has("PO_ZIP"))
+        poBoxZip = strip(read("PO_ZIP"));
+    if (has("PO_BOX"))
+        poBox = strip(read("PO_BOX"));
+    if (has("PO_CITY"))
+        poBoxCity = strip(read("PO_CITY"));
+    if (poBox.isNull() && !street1.street.isNull() && !street1.number.isNull() &&
+        postBoxPattern().search(street1.street, 0, this).hasMatch()) {
+        poBox = street1.number;
+        street1.street = QString();
+        street1.number = QString();
+    }
+    if (has("STATE")) {
+        state = strip(read("STATE"));
+        if (!state.isNull() && guessStateOn())
+            state = StateTable::lookupState(state, rule.iso());
+    }
+    if (rule.iso().compare(QLatin1String("G"), Qt::CaseInsensitive) != 0) {
+        if (rule.forceCountry())
+            countryIso = rule.iso();
+        else
+            countryIsoHint = rule.iso();
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CompanyPassMode.h"
+#include "ParserStep.h"
+
+#include <memory>
+
+/// Finds the line that names the contact's company and marks it (code 2).
+/// At most one company per step: once found, every further line is refused.
+class CompanyRecognizer : public ParserStep {
+public:
+    static constexpr const char* HINT_RESOURCE = "orv2/addressparser/parser/res/company_hint.properties";
+
+    explicit CompanyRecognizer(std::shared_ptr<ProgressMonitor> monitor);
+
+    void setPassMode(const CompanyPassMode& mode) { m_passMode = mode.value(); }
+    /// 1, 2 or 3 as CompanyPassMode; any other value makes parse do nothing.
+    void setPassMode(int value) { m_passMode = value; }
+    void parse(TextLines& lines) override;
+    QString stepName() const override { return QStringLiteral("CompanyRecognizer"); }
+
+    /// Refuses web addresses, e-mail lines, markup brackets and lines ending
+    /// in a digit; cuts a leading label. On success `company` is set.
+    bool acceptCompanyLine(const QString& text);
+    bool findCompanyByPattern(TextLines& lines, const Regex* pattern);
+
+    /// The expression of the hint words (read whole, "#" lines dropped).
+    static QString hintPatternText();
+
+    QString company;
+
+private:
+    void findCompanyByPosition(TextLines& lines);
+
+    std::shared_ptr<const Regex> m_companyPattern;
+    std::shared_ptr<const Regex> m_hintPattern;
+    int m_passMode = 1;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ParserStep.h"
+
+#include <memory>
+
+/// Finds the contact's web site: a web address whose top-level domain is
+/// known, either anywhere in a line or as the whole line.
+class DomainRecognizer : public ParserStep {
+public:
+    static constexpr int FIND_IN_TEXT = 1;
+    static constexpr int WHOLE_TEXT = 2;
+
+    explicit DomainRecognizer(std::shared_ptr<ProgressMonitor> monitor);
+
+    /// FIND_IN_TEXT or WHOLE_TEXT; anything else throws
+    /// IllegalArgumentException "Unknown mode" and keeps the mode.
+    void setMode(int mode);
+    int mode() const { return m_mode; }
+    void parse(TextLines& lines) override;
+    QString stepName() const override { return QStringLiteral("DomainRecognizer"); }
+
+    /// One search with the pattern of the mode, then evaluateDomain.
+    bool matchText(const QString& text);
+    /// The accepted address: sets webSite and countryCode while absent.
+    bool evaluateDomain(const QString& url, const QString& tld, const QString& text);
+    /// matchText, then the country found.
+    QString countryCodeOf(const QString& text);
+    /// The compiled pattern of a mode (groups "URL" and "TLD"), null on failure.
+    static std::shared_ptr<const Regex> patternFor(int mode);
+
+    QString webSite;
+    QString countryCode;
+
+private:
+    int m_mode = FIND_IN_TEXT;
+};

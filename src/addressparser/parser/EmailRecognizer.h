@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ParserStep.h"
+
+#include <memory>
+
+/// Finds up to two e-mail addresses in the lines and marks their lines.
+class EmailRecognizer : public ParserStep {
+public:
+    explicit EmailRecognizer(std::shared_ptr<ProgressMonitor> monitor);
+
+    void parse(TextLines& lines) override;
+    QString stepName() const override { return QStringLiteral("EmailRecognizer"); }
+
+    /// The first address of the text goes through the storing rule.
+    bool matchLine(const QString& text);
+    /// The storing rule: the candidate, cut to its letters and digits, fills
+    /// the first free slot; false when both are taken.
+    bool acceptEmail(const QString& candidate, const QString& text);
+    /// ISO code of the address's top-level domain (any letter case), or null.
+    static QString countryOfEmail(const QString& email);
+    /// The compiled expression; the address is group 3. Null on failure.
+    static std::shared_ptr<const Regex> pattern();
+
+    QString firstEmail;
+    QString secondEmail;
+};

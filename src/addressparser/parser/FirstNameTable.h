@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ReferenceProperties.h"
+
+#include <QString>
+#include <memory>
+
+/// The first names with their gender ("m", "w", "u" for both), loaded once
+/// from "names.properties".
+class FirstNameTable {
+public:
+    static constexpr const char* RESOURCE = "orv2/addressparser/parser/res/names.properties";
+
+    /// The raw value for a lower-case name, or null.
+    static QString getGender(const QString& lowerCaseName);
+    /// "M", "W" (or "U") for a first name, null for an empty or unknown one.
+    static QString getGenderOfFirstName(const QString& firstName);
+    static QString maleSalutation(const QString& language);
+    static QString femaleSalutation(const QString& language);
+    static QString salutationForFirstName(const QString& firstName, const QString& language);
+    static bool isKnownFirstName(const QString& firstName);
+    /// Trimmed, letters only, lower case; null when nothing remains.
+    static QString normalize(const QString& firstName);
+
+    static std::shared_ptr<const ReferenceProperties> names();
+};

@@ -1,0 +1,38 @@
+#include "HiddenPatternExtractor.h"
+
+#include "Deadline.h"
+#include "PatternSource.h"
+#include "util/AppLogger.h"
+#include "util/JavaString.h"
+
+QString HiddenPatternExtractor::cutPrefix(const QString& text, qsizetype length)
+{
+    if (length >= text.size())
+        return QStringLiteral("");
+    return JavaString::trimLeading(text.mid(length));
+}
+
+QString HiddenPatternExtractor::cutLeadingNoise(const QString& text)
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("HiddenPatternExtractor"));
+    if (text.isNull())
+        return QString();
+    QString rest = JavaString::trim(text);
+    if (rest.isEmpty())
+        return QString();
+    try {
+        static const std::shared_ptr<const Regex> pattern =
+            Regex::compileRule(PatternSource::text(QStringLiteral("leadingNoise")), Regex::IgnoreCase);
+        const Deadline deadline(2);
+        const RegexMatch m = pattern->search(rest, 0, &deadline);
+        if (m.hasMatch()) {
+            const QString removed = m.captured(QStringLiteral("RM"));
+            if (!removed.isEmpty())
+                rest = cutPrefix(rest, removed.size());
+        }
+    } catch (const std::exception& e) {
+        LOG->errorWithCause(QStringLiteral("Cannot cut leading noise"), e);
+    }
+    rest = JavaString::trim(rest);
+    return rest.isEmpty() ? QString() : rest;
+}

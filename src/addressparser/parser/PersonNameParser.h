@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FirstNameSalutation.h"
+#include "ParserStep.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class AddressVO;
+
+/// Finds the line that names the contact person and splits it into
+/// salutation, academic title, first and last name. Mode 2 takes only a line
+/// with a salutation or a title; mode 1 takes any line (its stage then
+/// decides between person and company).
+class PersonNameParser : public ParserStep {
+public:
+    explicit PersonNameParser(std::shared_ptr<ProgressMonitor> monitor);
+    /// With a name pattern of the caller's own (the web-form extraction).
+    PersonNameParser(std::shared_ptr<ProgressMonitor> monitor, std::shared_ptr<const Regex> namePattern);
+
+    /// 1 or 2; anything else throws IllegalArgumentException "unknown mode".
+    void setMode(int mode);
+    int mode() const { return m_mode; }
+    void parse(TextLines& lines) override;
+    QString stepName() const override { return QStringLiteral("PersonNameParser"); }
+
+    /// The result; only ever filled from the accepted line.
+    FirstNameSalutation name;
+
+    /// Separates the leading salutation and titles, stores them into `name`
+    /// and returns the rest; null for a text that is only a "Diplom" prefix.
+    static QString splitAcademicTitle(const QString& text, FirstNameSalutation& name);
+    /// First and last name of a name text; false when it is no name.
+    static bool splitFullName(const QString& text, FirstNameSalutation& name);
+    /// The title word that begins with a "Diplom" prefix.
+    static QString diplomaTitleEnd(const QString& text, const QString& prefix, int index);
+    /// splitFullName and getSalutation on a fresh value; empty when no name.
+    static std::optional<FirstNameSalutation> parsePersonName(const QString& text);
+    /// The built-in salutations followed by the user's words, trimmed.
+    static void setUserSalutations(const QStringList& words);
+    static QStringList salutations();
+    static QString cutPrefix(const QString& prefix, const QString& text);
+    /// True when every word of the text is a degree or title suffix
+    /// ("MBA", "PhD", "rer. nat."), as written after a name.
+    static bool isDegreeSuffix(const QString& text);
+
+    /// The name stage with salutation or title: fills salutation, first and
+    /// last name of the record where they are empty.
+    static void storeName(const FirstNameSalutation& name, AddressVO& record);
+    /// The name stage that decides between person and company.
+    static void storeNameOrCompany(const FirstNameSalutation& name, AddressVO& record, TextLines& lines);
+
+    /// Installs the title splitting the contact record asks for.
+    static void installServices();
+
+private:
+    std::shared_ptr<const Regex> m_namePattern;
+    int m_mode = 1;
+};

@@ -1,0 +1,60 @@
+#include "PostBoxRecognizer.h"
+
+#include "PatternSource.h"
+#include "TextSegmentJoiner.h"
+#include "ZipStateTables.h"
+#include "util/JavaString.h"
+
+namespace {
+QString nullIfEmpty(const QString& s)
+{
+    const QString t = JavaString::trim(s);
+    return t.isEmpty() ? QString() : t;
+}
+} // namespace
+
+PostBoxRecognizer::PostBoxRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
+{
+    m_expression = Regex::compileRule(QStringLiteral(".*") + PatternSource::text(QStringLiteral("postBoxKeyword")) +
+                                          PatternSource::text(QStringLiteral("postBoxPlace")),
+                                      Regex::IgnoreCase);
+}
+
+bool PostBoxRecognizer::offerResult(const QString& box, const QString& zip, const QString& city,
+                                    const QString& countryIso, const QString& country)
+{
+    if (!poBox.isNull())
+        return false;
+    poBox = nullIfEmpty(box);
+    poZip = nullIfEmpty(zip);
+    poCity = nullIfEmpty(city);
+    poCountryIso = nullIfEmpty(countryIso);
+    poCountry = nullIfEmpty(country);
+    return true;
+}
+
+void PostBoxRecognizer::parse(TextLines& lines)
+{
+    TextSegmentJoiner joiner(lines);
+    const QString text = joiner.buildText();
+    const RegexMatch m = m_expression->search(text, 0, this);
+    if (!m.hasMatch())
+        return;
+    const QString box = nullIfEmpty(m.captured(QStringLiteral("PO_BOX")));
+    if (box.isNull() || !poBox.isNull())
+        return;
+    // The rules write the country as it stands before the ZIP ("D-", "CH-");
+    // the record keeps an ISO code.
+    QString iso = nullIfEmpty(m.captured(QStringLiteral("PO_CTRY_ISO")));
+    if (!iso.isNull()) {
+        const QString code = ZipPrefixCountryTable::countryForPrefix(iso);
+        if (!code.isNull())
+            iso = code;
+    }
+    offerResult(box, m.captured(QStringLiteral("PO_ZIP")), m.captured(QStringLiteral("PO_CITY")), iso,
+                m.captured(QStringLiteral("PO_CTRY")));
+    RuleToken span;
+    span.start = int(m.capturedStart(0));
+    span.end = int(m.capturedEnd(0)) - 1;
+    joiner.markRange(span, ClassifiedLine::PostBox);
+}

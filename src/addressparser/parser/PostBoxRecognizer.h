@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ParserStep.h"
+
+#include <QString>
+#include <memory>
+
+/// Finds a post-office box with its own ZIP, city and country in the
+/// unclassified lines and classifies the lines it covers (code 13).
+class PostBoxRecognizer : public ParserStep {
+public:
+    explicit PostBoxRecognizer(std::shared_ptr<ProgressMonitor> monitor);
+
+    void parse(TextLines& lines) override;
+    QString stepName() const override { return QStringLiteral("PostBoxRecognizer"); }
+    virtual bool offerResult(const QString& poBox, const QString& zip, const QString& city, const QString& countryIso,
+                             const QString& country);
+
+    QString poBox;
+    QString poZip;
+    QString poCity;
+    QString poCountryIso;
+    QString poCountry;
+
+private:
+    std::shared_ptr<const Regex> m_expression;
+};

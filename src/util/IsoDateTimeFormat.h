@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+/// ISO 8601 text of a moment: "yyyy-MM-ddTHH:mm:ss" in local time.
+class IsoDateTimeFormat {
+public:
+    IsoDateTimeFormat() = delete;
+    /// An invalid date fails with "Assertion failed: Value of Date is null.".
+    static QString format(const QDateTime& date);
+};

@@ -1,0 +1,116 @@
+#include "addressparser/parser/AddressLineSplitter.h"
+#include "addressparser/parser/InputPartSplitter.h"
+#include "addressparser/parser/LevelMultiMap.h"
+#include "addressparser/parser/PartSeparatorSplitter.h"
+#include "util/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+QStringList splitWith(const QString& text, const QString& separator, bool flat = false)
+{
+    PreferenceStore store;
+    if (!separator.isNull())
+        store.setValue(QStringLiteral("parser.part_separator"), separator);
+    store.setValue(QStringLiteral("parser.flat_table"), flat);
+    return InputPartSplitter::split(text, &store);
+}
+
+TEST(AddressLineSplitter, FixedSeparators)
+{
+    EXPECT_EQ(AddressLineSplitter::splitLines("a;b", ""), "a;b");
+    EXPECT_EQ(AddressLineSplitter::splitLines("a;b", "<OFF>"), "a;b");
+    EXPECT_EQ(AddressLineSplitter::splitLines("a<off>b", "<off>"), "a\r\nb");
+    EXPECT_EQ(AddressLineSplitter::splitLines("a;b;", ";"), "a\r\nb");
+    EXPECT_EQ(AddressLineSplitter::splitLines(";a", ";"), "\r\na");
+    EXPECT_EQ(AddressLineSplitter::splitLines("a\t\tb", "<TAB>"), "a\r\n\r\nb");
+    EXPECT_EQ(AddressLineSplitter::SEPARATOR_CHOICES(),
+              QStringList({"<OFF>", "<AUTO>", "<TAB>", ",", ";", "-", "|"}));
+}
+
+TEST(AddressLineSplitter, RejoinAtDashes)
+{
+    struct Case {
+        const char* text;
+        QStringList pieces; // empty: answers false
+    };
+    const Case cases[] = {
+        {"Tel. 0711 - 12345 - Fax 0711 - 6789", {"Tel. 0711 - 12345", "Fax 0711 - 6789"}},
+        {"Dr. - Hans Meier", {"Dr. - Hans Meier"}},
+        {"Hans Meier - Hauptstr. 5", {"Hans Meier", "Hauptstr. 5"}},
+        {"Muster GmbH - Hauptstr. 5 - 80331 München", {"Muster GmbH", "Hauptstr. 5 - 80331 München"}},
+        // A blank piece is joined to its neighbour, never dropped.
+        {"Hans Meier -   - Hauptstr. 5", {"Hans Meier -  ", "Hauptstr. 5"}},
+        {"no dash here", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList result;
+        const bool split = AddressLineSplitter::rejoinAtDashes(result, " - ", QString::fromUtf8(c.text));
+        EXPECT_EQ(split, !c.pieces.isEmpty()) << c.text;
+        EXPECT_EQ(result, c.pieces) << c.text;
+    }
+    EXPECT_EQ(AddressLineSplitter::splitAllAtDashes({"A Meier - B Str. 5", "plain"}),
+              QStringList({"A Meier", "B Str. 5", "plain"}));
+}
+
+TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
+{
+    const QString line = QStringLiteral(
+        "Muster GmbH | Hauptstr. 5, 80331 München, Tel. 089 123456 · info@muster.de; www.muster.de");
+    EXPECT_EQ(AddressLineSplitter::splitLines(line, "<AUTO>").split("\r\n"),
+              QStringList({"Muster GmbH", "Hauptstr. 5", "80331 München", "Tel. 089 123456", "info@muster.de",
+                           "www.muster.de"}));
+    // A comma inside a name or a street stays.
+    EXPECT_EQ(AddressLineSplitter::splitLines("Meier, Hans", "<AUTO>"), "Meier, Hans");
+    EXPECT_EQ(AddressLineSplitter::splitLines("Name\tFirma   Ort", "<AUTO>"), "Name\r\nFirma\r\nOrt");
+}
+
+TEST(PartSeparatorSplitter, FlatTables)
+{
+    EXPECT_EQ(PartSeparatorSplitter::split({"A1   B1", "A2   B2"}), QStringList({"A1", "A2", "B1", "B2"}));
+    EXPECT_EQ(PartSeparatorSplitter::split({"x", "A * B * C", "y"}), QStringList({"x", "A", "B", "C", "y"}));
+    EXPECT_EQ(splitWith("A1\tB1\nA2\tB2", QString(), true), QStringList({"A1", "A2", "B1", "B2"}));
+    LevelMultiMap map(false);
+    map.add("a");
+    map.nextLevel();
+    map.nextLevel();
+    map.putAtCurrentLevel("c");
+    map.resetLevel();
+    map.add("b");
+    EXPECT_EQ(map.toArray(), QStringList({"a", "b", "c"}));
+}
+
+TEST(InputPartSplitter, BlankLinesAndEdges)
+{
+    EXPECT_TRUE(splitWith(QString(), QString()).isEmpty());
+    EXPECT_TRUE(splitWith("", QString()).isEmpty());
+    EXPECT_EQ(splitWith("\n\nfirst\n\n\n\nsecond\n\n", QString()), QStringList({"first", "", "second", ""}));
+    EXPECT_EQ(splitWith("a\r\nb\rc", QString()), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(splitWith("- Hans Meier -", QString()), QStringList({" Hans Meier "}));
+    EXPECT_EQ(splitWith("a;b;", ";"), QStringList({"a", "b"}));
+    EXPECT_EQ(splitWith(";a", ";"), QStringList({"a"}));
+}
+
+TEST(InputPartSplitter, CharacterReplacements)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("0711 \u2013 1234"), QStringLiteral("0711 - 1234")},
+        {QStringLiteral("Haupt\u00A0str"), QStringLiteral("Haupt str")},
+        {QStringLiteral("a\u2022b\u2026"), QStringLiteral("a.b.")},
+        {QStringLiteral("1\u20442"), QStringLiteral("1/2")},
+        // Invisible marks vanish instead of splitting a word.
+        {QStringLiteral("M\u00FCl\u00ADler"), QStringLiteral("M\u00FCller")},
+        {QStringLiteral("ab\u200Dcd"), QStringLiteral("abcd")},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(InputPartSplitter::replaceCharacters(in), out) << in.toStdString();
+    EXPECT_EQ(splitWith(QStringLiteral("Tel 0711\u20131234"), QString()), QStringList({"Tel 0711-1234"}));
+}
+
+} // namespace
