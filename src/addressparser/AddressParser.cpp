@@ -10,7 +10,9 @@
 #include "addressparser/input/DataInput.h"
 #include "addressparser/input/InputRecordList.h"
 #include "addressparser/model/AddressVO.h"
-#include "addressparser/model/LineJoiner.h"
+#include "addressparser/model/AddressFormatter.h"
+#include "addressparser/model/ParserServices.h"
+#include "PersonNameSplit.h"
 #include "util/AppLogger.h"
 #include "util/AssertUtil.h"
 #include "util/JavaString.h"
@@ -26,6 +28,7 @@
 #include "viewutils/ProgressRunner.h"
 #include "viewutils/UiHelper.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -566,15 +569,384 @@ void AddressParser::exchangeNameAndCompany()
             name.append(part);
     }
     company->setText(JavaString::trim(name.join(QLatin1Char(' '))));
-    // Without the name splitter here, the former company becomes the last
-    // name, as for a text that does not split as a person name.
-    m_salutation->setEditText(QStringLiteral(""));
-    first->setText(QStringLiteral(""));
-    last->setText(JavaString::trim(formerCompany));
+    PersonNameSplit person;
+    if (PersonNameSplit::split(formerCompany, person)) {
+        m_salutation->setEditText(person.salutation.isNull() ? QStringLiteral("") : person.salutation);
+        first->setText(person.firstName.isNull() ? QStringLiteral("") : JavaString::trim(person.firstName));
+        last->setText(person.lastName.isNull() ? QStringLiteral("") : JavaString::trim(person.lastName));
+    } else {
+        m_salutation->setEditText(QStringLiteral(""));
+        first->setText(QStringLiteral(""));
+        last->setText(JavaString::trim(formerCompany));
+    }
 }
 
 void AddressParser::startExport()
 {
     if (auto& start = ShellContributions::instance().startExport)
         start(*this);
+}
+
+// ------------------------------------------------------- input and separators
+
+QString AddressParser::selectedSeparator() const
+{
+    if (!m_separatorCombo)
+        return QString();
+    const int index = m_separatorCombo->currentIndex();
+    if (index < 0 || m_separatorCombo->currentText() != m_separatorCombo->itemText(index))
+        return QString();
+    return m_separatorCombo->itemText(index);
+}
+
+void AddressParser::fillSeparatorCombo()
+{
+    if (!m_separatorCombo)
+        return;
+    PreferenceStore* store = getPreferenceStore();
+    const QStringList items = SeparatorList::itemsFromXml(store->getString(QStringLiteral("address_separators")));
+    m_separatorCombo->clear();
+    m_separatorCombo->addItems(items);
+    if (const int visible = SeparatorList::visibleItemCount(int(items.size())); visible > 0)
+        m_separatorCombo->setMaxVisibleItems(visible);
+    // Missing or not a number counts as 0, the first entry.
+    bool ok = false;
+    int index = store->getString(QStringLiteral("address_separators_index")).toInt(&ok);
+    if (!ok)
+        index = 0;
+    if (index >= 0 && index < items.size()) {
+        m_separatorCombo->setCurrentIndex(index);
+    } else {
+        m_separatorCombo->setCurrentIndex(-1);
+        m_separatorCombo->setEditText(QStringLiteral(""));
+    }
+}
+
+void AddressParser::pushParserSettings(AddressParser& view)
+{
+    PreferenceStore* store = view.getPreferenceStore();
+    if (view.m_flatTable)
+        store->setValue(QStringLiteral("parser.flat_table"), view.m_flatTable->isChecked());
+    QComboBox* combo = view.m_separatorCombo;
+    if (!combo)
+        return;
+    QString separator = view.selectedSeparator();
+    if (separator.isNull())
+        separator = combo->currentText();
+    store->setValue(QStringLiteral("parser.part_separator"), separator);
+    if (!separator.isEmpty() && combo->findText(separator, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        // A separator the user typed becomes the first entry.
+        combo->insertItem(0, separator);
+        combo->setCurrentIndex(0);
+    }
+    view.saveSeparatorSettings();
+}
+
+void AddressParser::saveSeparatorSettings()
+{
+    if (!m_separatorCombo)
+        return;
+    QStringList items;
+    for (int i = 0; i < m_separatorCombo->count(); ++i)
+        items.append(m_separatorCombo->itemText(i));
+    const QString text = m_separatorCombo->currentText();
+    const QStringList stored = SeparatorList::listToStore(items, text);
+    PreferenceStore* store = getPreferenceStore();
+    store->setValue(QStringLiteral("address_separators"), XmlListCodec::toNameListXml(stored));
+    const QString selected = selectedSeparator();
+    store->setValue(QStringLiteral("address_separators_index"),
+                    SeparatorList::indexToStore(stored, selected, !selected.isNull()));
+}
+
+void AddressParser::saveViewState()
+{
+    if (m_sideTray)
+        m_sideTray->closeAllTrays();
+    PreferenceStore* store = getPreferenceStore();
+    if (m_inputTabFolder) {
+        const int index = m_inputTabFolder->currentIndex();
+        store->setValue(QStringLiteral("DataInputFolderIndex"), index < 0 ? 0 : index);
+    }
+    saveSeparatorSettings();
+    if (m_flatTable)
+        store->setValue(QStringLiteral("address_flat_table"), m_flatTable->isChecked());
+    if (auto& save = ShellContributions::instance().saveExportIndex)
+        save(*this);
+    // One shell saves its state at most once.
+    if (m_shell && m_closeHandlerId) {
+        m_shell->removeCloseListener(m_closeHandlerId);
+        m_closeHandlerId = 0;
+    }
+}
+
+void AddressParser::setInputText(const QString& text, bool selectRawTab)
+{
+    QString value = text.isNull() ? QStringLiteral("") : text;
+    if (value.size() > kMaxInputLength)
+        value.truncate(kMaxInputLength);
+    m_dataInput->setText(value);
+    if (selectRawTab && m_inputTabFolder)
+        m_inputTabFolder->setCurrentIndex(0);
+}
+
+void AddressParser::clearInput()
+{
+    if (m_inputTabFolder) {
+        const int k = m_inputTabFolder->currentIndex();
+        if (k > 0 && k - 1 < m_dataInputs.size() && m_dataInputs.at(k - 1)) {
+            m_dataInputs.at(k - 1)->clear();
+            return;
+        }
+    }
+    m_dataInput->setText(QStringLiteral(""));
+}
+
+// ------------------------------------------------------------------- capture
+
+bool AddressParser::captureText(bool fromActiveWindow)
+{
+    QString captured;
+    if (fromActiveWindow) {
+        if (auto& capture = ShellContributions::instance().captureActiveWindow) {
+            try {
+                captured = capture(*this);
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::exception& failure) {
+                log()->errorWithCause(QStringLiteral("copyActiveWindowSelection() "), failure);
+                captured = QString();
+            }
+        }
+        if (m_shell) {
+            m_shell->raise();
+            m_shell->activateWindow();
+        }
+    } else if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        captured = clipboard->text(QClipboard::Clipboard);
+    }
+    const QString trimmed = captured.isNull() ? QString() : JavaString::trim(captured);
+    if (!trimmed.isEmpty()) {
+        setCapturedText(trimmed);
+        return true;
+    }
+    if (auto& empty = ShellContributions::instance().showClipboardEmpty) {
+        empty(*this, m_shell);
+    } else {
+        QMessageBox box(QMessageBox::Information, msg("ClipboardEmptyDialog_Clipboard_is_Empty"),
+                        msg("ClipboardEmptyDialog_Desc"), QMessageBox::Ok, m_shell);
+        DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("clipboardEmpty"), box.windowTitle(), box.text(), QString()});
+    }
+    return false;
+}
+
+void AddressParser::setCapturedText(const QString& text)
+{
+    if (m_inputTabFolder) {
+        const int k = m_inputTabFolder->currentIndex();
+        if (k > 0 && k - 1 < m_dataInputs.size() && m_dataInputs.at(k - 1)) {
+            m_dataInputs.at(k - 1)->setCapturedText(text);
+            return;
+        }
+    }
+    setInputText(text, true);
+}
+
+void AddressParser::postCapturedText(const QString& text)
+{
+    QPointer<AddressParser> self(this);
+    GuiThread::syncExec([self, text]() {
+        if (!self)
+            return;
+        self->setCapturedText(text);
+        if (self)
+            self->parseInput(true);
+    });
+}
+
+// ----------------------------------------------------------- parse and record
+
+void AddressParser::parseInput(bool exportAfter)
+{
+    QPointer<AddressParser> self(this);
+    // The operation: reader and result on the GUI thread, the parse itself
+    // on the runner's worker thread.
+    RunnableWithProgress operation = [self, exportAfter](ProgressMonitor& monitor) {
+        auto record = std::make_shared<AddressVO>();
+        bool alive = false;
+        GuiThread::syncExec([&]() {
+            if (!self)
+                return;
+            alive = true;
+            const QString text = self->m_dataInput->getText();
+            if (!text.isNull())
+                record->setInputText(text);
+            pushParserSettings(*self);
+        });
+        if (!alive)
+            return;
+        ParseEngine* engine = nullptr;
+        GuiThread::syncExec([&]() {
+            if (self)
+                engine = self->m_engine.get();
+        });
+        if (!engine)
+            return;
+        // The main view's parses never apply the stored address formats.
+        engine->setApplyAddressFormats(false);
+        engine->run(*record, [&monitor]() { return monitor.isCanceled(); });
+        if (monitor.isCanceled())
+            return;
+        GuiThread::syncExec([&]() {
+            if (self)
+                self->setModel(record, exportAfter);
+        });
+    };
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_shell.data();
+    ProgressRunner::run(parent, msg("AddressParser_Parsing_in_Progress"), msg("AddressParser_Error"), true, operation);
+}
+
+void AddressParser::setModel(std::shared_ptr<AddressVO> record, bool exportAfter)
+{
+    AssertUtil::isNotNull(record.get(), QStringLiteral("model"));
+    m_model = std::move(record);
+    QPointer<AddressParser> self(this);
+    GuiThread::syncExec([self, exportAfter]() {
+        if (!self)
+            return;
+        self->showRecord();
+        if (exportAfter && self->getPreferenceStore()->getBoolean(QStringLiteral("export.immediately")))
+            self->startExport();
+    });
+}
+
+void AddressParser::showRecord()
+{
+    if (!m_model)
+        return;
+    for (auto it = m_fields.constBegin(); it != m_fields.constEnd(); ++it) {
+        const QString value = m_model->getField(it.key());
+        it.value()->setText(value.isNull() ? QStringLiteral("") : value);
+    }
+    if (m_salutation) {
+        const QString value = m_model->getSalutation();
+        m_salutation->setEditText(value.isNull() ? QStringLiteral("") : value);
+    }
+    const QString input = m_model->getRawInputText().isNull() ? m_model->getInputText() : m_model->getRawInputText();
+    m_dataInput->setText(input.isNull() ? QStringLiteral("") : input);
+    QStringList undefined;
+    bool haveLines = false;
+    if (const std::shared_ptr<LineAnalysis> lines = m_model->getTextLines()) {
+        haveLines = true;
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            if (lines->lineCode(i) == 0)
+                undefined.append(lines->lineText(i));
+        }
+    }
+    if (haveLines)
+        colourInput(undefined);
+    else
+        m_dataInput->setStyleRanges({});
+}
+
+void AddressParser::colourInput(const QStringList& undefinedLines)
+{
+    m_dataInput->setStyleRanges({});
+    const QString text = m_dataInput->getText();
+    if (text.isEmpty())
+        return;
+    QList<StyleRange> ranges;
+    for (const QString& line : undefinedLines) {
+        if (line.isEmpty())
+            continue;
+        // Only the first occurrence, every time: a line given twice marks
+        // the same place twice.
+        const int position = int(text.indexOf(line));
+        if (position >= 0)
+            ranges.append(StyleRange{position, int(line.size()), QColor(Qt::red)});
+    }
+    m_dataInput->setStyleRanges(ranges);
+}
+
+std::shared_ptr<AddressVO> AddressParser::readForm()
+{
+    if (!m_model)
+        m_model = std::make_shared<AddressVO>();
+    // The fields the form does not show survive the read: clearing them
+    // would lose the country code, the VAT id, the register entries ...
+    QHash<QString, QString> kept;
+    for (const QString& id : hiddenKeys())
+        kept.insert(id, m_model->getField(id));
+    const QString oldCountry = m_model->getCountry();
+    m_model->clear();
+    for (auto it = kept.constBegin(); it != kept.constEnd(); ++it) {
+        if (!it.value().isNull())
+            m_model->setField(it.value(), it.key());
+    }
+    if (m_salutation)
+        m_model->setField(m_salutation->currentText(), key("Salutation"));
+    static const QStringList order = {
+        key("First_Name"), key("Last_Name"), key("street1"), key("street1HouseNumber"), key("street2"),
+        key("street2HouseNumber"), key("City"), key("State"), key("Country"), key("Zip"), key("Company"),
+        key("Job_Title"), key("Email"), key("Email_2"), key("Postfach"), key("PostfachZip"), key("Fax"),
+        key("Mobile"), key("Phone_2"), key("Phone"), key("Pager"), key("Web_Site")};
+    for (const QString& id : order) {
+        if (QLineEdit* field = m_fields.value(id))
+            m_model->setField(field->text(), id);
+    }
+    const QString newCountry = m_model->getCountry();
+    if (newCountry != oldCountry) {
+        // A changed country name brings its own code, or none when unknown.
+        const QString code = newCountry.isNull() ? QString() : ParserServices::getIsoCode(newCountry);
+        m_model->setField(code.isNull() ? QString() : code, key("CountryISO"));
+    }
+    const QString input = m_dataInput->getText();
+    m_model->setInputText(input);
+    m_model->setRawInputText(input);
+    return m_model;
+}
+
+void AddressParser::refreshFromSettings(bool flag)
+{
+    if (auto& refill = ShellContributions::instance().refillExportSelector)
+        refill(*this, flag);
+    fillSeparatorCombo();
+}
+
+void AddressParser::refreshUserFieldArea()
+{
+    QPointer<AddressParser> self(this);
+    GuiThread::syncExec([self]() {
+        if (!self || !self->m_inputTabHolder)
+            return;
+        for (QWidget* child : self->m_inputTabHolder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->hide();
+            child->deleteLater();
+        }
+        self->m_dataInput->createInput(self->m_pendingInput, self->m_inputTabHolder);
+        if (self->m_inputTabHolder->layout())
+            self->m_inputTabHolder->layout()->activate();
+    });
+}
+
+void AddressParser::acceptInput(std::shared_ptr<InputRecordList> input)
+{
+    m_pendingInput = input;
+    refreshUserFieldArea();
+    if (!input || input->records.size() != 1)
+        return;
+    const std::shared_ptr<AddressVO>& record = input->records.first();
+    if (!record)
+        return;
+    if (record->isParsed()) {
+        setModel(record, true);
+    } else {
+        m_dataInput->setText(record->getRawInputText().isNull() ? record->getInputText() : record->getRawInputText());
+        parseInput(true);
+    }
+}
+
+void AddressParser::reloadAddressFormat()
+{
+    AddressFormatter::reload(*getPreferenceStore());
+    parseInput(false);
 }

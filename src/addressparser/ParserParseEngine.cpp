@@ -4,6 +4,7 @@
 
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/ParseController.h"
+#include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/ProgressMonitor.h"
 
 namespace {
@@ -36,5 +37,7 @@ private:
 
 std::unique_ptr<ParseEngine> ParseEngine::createDefault(PreferenceStore* store)
 {
+    // The record asks the parser for country codes and phone parts.
+    ParserServiceProviders::install();
     return std::make_unique<ControllerEngine>(store);
 }

@@ -2,6 +2,7 @@
 
 #include "viewutils/GuiThread.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace {
@@ -11,7 +12,7 @@ public:
     BusyCursor() : m_active(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr && GuiThread::isGuiThread())
     {
         if (m_active)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
     ~BusyCursor()
     {

@@ -16,13 +16,12 @@ void SimpleDialog::ensureBuilt()
     m_built = true;
     auto* layout = new QVBoxLayout(this);
     auto* area = new QWidget(this);
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area, 1);
     if (m_helper != nullptr) {
-        if (QWidget* contents = m_helper->createContents(area); contents != nullptr && contents->parentWidget() == area) {
-            auto* areaLayout = new QVBoxLayout(area);
-            areaLayout->setContentsMargins(0, 0, 0, 0);
+        if (QWidget* contents = m_helper->createContents(area))
             areaLayout->addWidget(contents);
-        }
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -33,11 +32,12 @@ void SimpleDialog::ensureBuilt()
 int SimpleDialog::openModal(const QString& kind)
 {
     ensureBuilt();
-    if (!DialogAnswerSeam::hasHandler())
-        return DialogAnswerSeam::exec(*this, DialogRequest{kind, windowTitle(), QString(), QString()});
+    const bool answered = DialogAnswerSeam::hasHandler();
+    const int answer = DialogAnswerSeam::exec(*this, DialogRequest{kind, windowTitle(), QString(), QString()});
+    if (!answered)
+        return answer;
     // An answered dialog never runs its loop: close it with the answer so the
     // close path (helper, owner callback) runs as it would for the user.
-    const int answer = DialogAnswerSeam::exec(*this, DialogRequest{kind, windowTitle(), QString(), QString()});
     done(answer);
     return result();
 }

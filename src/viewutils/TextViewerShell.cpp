@@ -72,25 +72,103 @@ void TextViewerShell::open()
     grid->addWidget(text, 0, 0, 1, 3);
     grid->setRowStretch(0, 1);
 
-    auto addButton = [&](int column, const char* icon, const char* key, Qt::Alignment align, auto action) {
+    auto addButton = [&](int column, const char* icon, const char* key, Qt::Alignment align,
+                         std::function<void()> action) {
         auto* button = new ImageTextButton(shell);
         button->setImage(UiHelper::getImage(QLatin1String(icon)));
         button->setText(ViewUtilsMessages::getString(QLatin1String(key)));
         button->setObjectName(QLatin1String(key));
         grid->addWidget(button, 1, column, align);
-        QObject::connect(button, &ImageTextButton::clicked, this, [this, action]() {
-            ListenerBase::guard([this, action]() { (this->*action)(); });
-        });
+        QObject::connect(button, &ImageTextButton::clicked, this, [action]() { ListenerBase::guard(action); });
     };
     if (m_copyEnabled)
-        addButton(0, "copy.gif", "Copy_To_Clipboard", Qt::AlignLeft, &TextViewerShell::copyToClipboard);
+        addButton(0, "copy.gif", "Copy_To_Clipboard", Qt::AlignLeft, [this]() { copyToClipboard(); });
     if (m_saveEnabled)
-        addButton(1, "save.gif", "Save", Qt::AlignRight, [] {}  == nullptr ? nullptr : &TextViewerShell::saveToFileSlot);
-    addButton(2, "closeWindow.gif", "Close", Qt::AlignRight, &TextViewerShell::close);
+        addButton(1, "save.gif", "Save", Qt::AlignRight, [this]() { saveToFile(); });
+    addButton(2, "closeWindow.gif", "Close", Qt::AlignRight, [this]() { close(); });
 
     m_shell = shell;
     m_textWidget = text;
     // The viewer lives as long as its window.
     setParent(shell);
     shell->show();
+}
+
+void TextViewerShell::setText(const QString& text)
+{
+    // Kept for a window opened later; shown at once in an open one.
+    m_pendingText = text;
+    if (m_textWidget)
+        m_textWidget->setPlainText(text);
+}
+
+void TextViewerShell::appendText(const QString& text)
+{
+    if (!m_textWidget)
+        return;
+    m_pendingText += text;
+    QTextCursor cursor = m_textWidget->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+
+void TextViewerShell::activate()
+{
+    if (m_shell) {
+        m_shell->raise();
+        m_shell->activateWindow();
+    }
+}
+
+void TextViewerShell::setImage(const QPixmap& image)
+{
+    if (m_shell)
+        m_shell->setWindowIcon(QIcon(image));
+}
+
+void TextViewerShell::copyToClipboard()
+{
+    if (!m_textWidget)
+        return;
+    QApplication::clipboard()->setText(m_textWidget->toPlainText());
+    m_textWidget->selectAll();
+}
+
+bool TextViewerShell::saveToFile()
+{
+    if (!m_textWidget)
+        return false;
+    const QString saveTitle = ViewUtilsMessages::getString(QStringLiteral("Save"));
+    QString path = chooseFile(m_shell.data(), m_fileExtension);
+    if (path.isEmpty())
+        return false;
+    if (!m_fileExtension.isNull() && !path.endsWith(m_fileExtension))
+        path += m_fileExtension;
+    try {
+        if (QFileInfo::exists(path)) {
+            const QString question = MessageFormat::format(
+                ViewUtilsMessages::getString(QStringLiteral("Overwrite_File_0")), QStringList{path});
+            QMessageBox box(QMessageBox::Question, saveTitle, question, QMessageBox::Yes | QMessageBox::No,
+                            m_shell.data());
+            if (DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("question"), saveTitle, question, QString()})
+                != QMessageBox::Yes)
+                return false;
+        }
+        QSaveFile file(path);
+        const QByteArray bytes = m_textWidget->toPlainText().toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw std::runtime_error("write failed");
+        return true;
+    } catch (...) {
+        const QString text = ViewUtilsMessages::getString(QStringLiteral("Cannot_write_file"));
+        QMessageBox box(QMessageBox::Critical, saveTitle, text, QMessageBox::Ok, m_shell.data());
+        DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("error"), saveTitle, text, QString()});
+        return false;
+    }
+}
+
+void TextViewerShell::close()
+{
+    if (m_shell)
+        m_shell->close();
 }

@@ -23,6 +23,12 @@
 
 namespace {
 
+// The data lie next to this source; the build names the folder.
+QString corpusFile(const char* name)
+{
+    return QStringLiteral(KARVEX_CORPUS_DIR "/") + QLatin1String(name);
+}
+
 struct CorpusCase {
     QString id;
     QString variant;
@@ -34,7 +40,7 @@ struct CorpusCase {
 QList<CorpusCase> loadCases()
 {
     QList<CorpusCase> cases;
-    QFile f(testsupport::testDataPath(QStringLiteral("corpus/regression.jsonl")));
+    QFile f(corpusFile("regression.jsonl"));
     if (!f.open(QIODevice::ReadOnly))
         return cases;
     while (!f.atEnd()) {
@@ -54,7 +60,7 @@ QList<CorpusCase> loadCases()
 QSet<QString> loadGaps()
 {
     QSet<QString> gaps;
-    QFile f(testsupport::testDataPath(QStringLiteral("corpus/known_gaps.txt")));
+    QFile f(corpusFile("known_gaps.txt"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return gaps;
     while (!f.atEnd()) {

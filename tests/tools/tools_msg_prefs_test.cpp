@@ -2,6 +2,7 @@
 // process in a temporary HOME.
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,7 +10,7 @@
 
 namespace {
 
-struct Run {
+struct DevRun {
     int exitCode = -1;
     QString out;
     QString err;
@@ -17,7 +18,7 @@ struct Run {
 
 class KarvexDevTest : public ::testing::Test {
 protected:
-    Run dev(const QStringList& args)
+    DevRun dev(const QStringList& args)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -25,7 +26,7 @@ protected:
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(m_dir.path());
         p.start(QStringLiteral(KARVEX_DEV_PATH), args);
-        Run r;
+        DevRun r;
         if (!p.waitForFinished(30000)) {
             p.kill();
             p.waitForFinished();
@@ -46,16 +47,16 @@ protected:
 
 TEST_F(KarvexDevTest, CipherIsDeterministicAndRoundTrips)
 {
-    const Run first = dev({"cipher", "encrypt", "hello"});
-    const Run second = dev({"cipher", "encrypt", "hello"});
+    const DevRun first = dev({"cipher", "encrypt", "hello"});
+    const DevRun second = dev({"cipher", "encrypt", "hello"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_FALSE(first.out.trimmed().isEmpty());
     EXPECT_EQ(first.out, second.out);
-    const Run back = dev({"cipher", "decrypt", first.out.trimmed()});
+    const DevRun back = dev({"cipher", "decrypt", first.out.trimmed()});
     EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
     EXPECT_EQ(back.out, QStringLiteral("hello\n"));
 
-    const Run bad = dev({"cipher", "decrypt", "not base64!"});
+    const DevRun bad = dev({"cipher", "decrypt", "not base64!"});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("Could not decrypt: "))) << bad.err.toStdString();
     EXPECT_EQ(dev({"cipher", "rot13", "x"}).exitCode, 2);
@@ -76,7 +77,7 @@ TEST_F(KarvexDevTest, PrefsSetGetDumpKeepTheFileEnciphered)
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains("other"));
 
-    const Run missing = dev({"prefs", "get", "nothing"});
+    const DevRun missing = dev({"prefs", "get", "nothing"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.isEmpty());
 
@@ -112,10 +113,17 @@ TEST_F(KarvexDevTest, MessagesByLanguage)
         {{"msg", "No_such_key", "--lang", "de"}, QStringLiteral("!No_such_key!\n")},
     };
     for (const auto& c : cases) {
-        const Run r = dev(c.args);
+        const DevRun r = dev(c.args);
         EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString();
         EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
     }
     EXPECT_EQ(dev({"msg", "AddressVO_First_Name", "--lang", "fr"}).exitCode, 2);
     EXPECT_EQ(dev({"msg"}).exitCode, 2);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

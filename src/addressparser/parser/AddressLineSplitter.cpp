@@ -9,6 +9,8 @@
 namespace {
 const QString kDash = QStringLiteral(" - ");
 const QString kJoiner = QStringLiteral("\r\n");
+const QString kOtherSeparators[] = {QStringLiteral(" \u2013 "), QStringLiteral(" \u2014 "), QStringLiteral(" / ")};
+constexpr qsizetype kMinOtherSeparators = 3;
 
 // Every occurrence cuts; with keepEmptyRest the text after the last one is
 // a piece even when empty.
@@ -93,8 +95,22 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
     if (choice == QLatin1String("<AUTO>")) {
         const auto pattern = Regex::compile(autoSplitPattern());
         for (const QString& piece : pattern->split(text)) {
-            if (!rejoinAtDashes(result, kDash, piece))
-                result << piece;
+            QStringList pieces;
+            if (!rejoinAtDashes(pieces, kDash, piece))
+                pieces << piece;
+            // One-line pastes also separate their parts by en or em dashes
+            // or slashes; those are cut the same way, but only where the
+            // text uses them as a separator again and again, so "Vertrieb /
+            // Marketing" or "Müller – Lüdenscheidt" stay whole.
+            for (const QString& dashSeparator : kOtherSeparators) {
+                QStringList next;
+                for (const QString& p : pieces) {
+                    if (p.count(dashSeparator) < kMinOtherSeparators || !rejoinAtDashes(next, dashSeparator, p))
+                        next << p;
+                }
+                pieces = next;
+            }
+            result << pieces;
         }
     } else {
         const QString separator = choice == QLatin1String("<TAB>") ? QStringLiteral("\t") : choice;

@@ -1,7 +1,13 @@
 #include "AddressParserStages.h"
 
 #include "CommercialRegisterRecognizer.h"
+#include "CompanyRecognizer.h"
+#include "DomainRecognizer.h"
+#include "EmailRecognizer.h"
+#include "JobTitleRecognizer.h"
+#include "PersonNameParser.h"
 #include "VatIdRecognizer.h"
+#include "ZipStateTables.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/PreferenceStore.h"
 
@@ -61,16 +67,103 @@ void AddressParserStages::guessCourtFromCity()
     setField("AddressVO_Amtsgericht", city);
 }
 
-QString AddressParserStages::guessState(const QString&, const QString&)
+QString AddressParserStages::guessState(const QString& zip, const QString& countryIso)
 {
-    return QString();
+    return ZipStateTables::guessState(countryIso, zip);
 }
 
-void AddressParserStages::parseName() {}
-void AddressParserStages::parseNameWithCompany() {}
-void AddressParserStages::parseCompany(int) {}
-void AddressParserStages::parseJobTitle() {}
-void AddressParserStages::parseEmails() {}
-void AddressParserStages::parseWebSite(int) {}
-void AddressParserStages::countryFromEmailDomain() {}
-void AddressParserStages::countryFromWebDomain(int) {}
+void AddressParserStages::parseName()
+{
+    if (!field("AddressVO_Last_Name").isNull())
+        return;
+    runStage(
+        [this] {
+            auto step = std::make_shared<PersonNameParser>(m_monitor);
+            step->setMode(2);
+            return step;
+        },
+        [this](ParserStep& step) { PersonNameParser::storeName(static_cast<PersonNameParser&>(step).name, *m_record); });
+}
+
+void AddressParserStages::parseNameWithCompany()
+{
+    if (!field("AddressVO_Last_Name").isNull())
+        return;
+    runStage(
+        [this] {
+            auto step = std::make_shared<PersonNameParser>(m_monitor);
+            step->setMode(1);
+            return step;
+        },
+        [this](ParserStep& step) {
+            PersonNameParser::storeNameOrCompany(static_cast<PersonNameParser&>(step).name, *m_record, *m_lines);
+        });
+}
+
+void AddressParserStages::parseCompany(int pass)
+{
+    if (!field("AddressVO_Company").isNull())
+        return;
+    runStage(
+        [this, pass] {
+            auto step = std::make_shared<CompanyRecognizer>(m_monitor);
+            step->setPassMode(pass);
+            return step;
+        },
+        [this](ParserStep& step) { setField("AddressVO_Company", static_cast<CompanyRecognizer&>(step).company); });
+}
+
+void AddressParserStages::parseJobTitle()
+{
+    if (!field("AddressVO_Job_Title").isNull())
+        return;
+    runStage([this] { return std::make_shared<JobTitleRecognizer>(m_monitor); },
+             [this](ParserStep& step) {
+                 const QString title = static_cast<JobTitleRecognizer&>(step).jobTitle;
+                 if (!title.isNull())
+                     setField("AddressVO_Job_Title", title);
+             });
+}
+
+void AddressParserStages::parseEmails()
+{
+    if (!field("AddressVO_Email").isNull() && !field("AddressVO_Email_2").isNull())
+        return;
+    runStage([this] { return std::make_shared<EmailRecognizer>(m_monitor); },
+             [this](ParserStep& s) {
+                 auto& step = static_cast<EmailRecognizer&>(s);
+                 if (field("AddressVO_Email").isNull())
+                     setField("AddressVO_Email", step.firstEmail);
+                 if (field("AddressVO_Email_2").isNull())
+                     setField("AddressVO_Email_2", step.secondEmail);
+             });
+}
+
+void AddressParserStages::parseWebSite(int domainMode)
+{
+    if (!field("AddressVO_Web_Site").isNull())
+        return;
+    runStage(
+        [this, domainMode] {
+            auto step = std::make_shared<DomainRecognizer>(m_monitor);
+            step->setMode(domainMode);
+            return step;
+        },
+        [this](ParserStep& step) { setField("AddressVO_Web_Site", static_cast<DomainRecognizer&>(step).webSite); });
+}
+
+void AddressParserStages::countryFromEmailDomain()
+{
+    if (!field("AddressVO_CountryISO").isNull() || field("AddressVO_Email").isNull())
+        return;
+    setField("AddressVO_CountryISO", EmailRecognizer::countryOfEmail(field("AddressVO_Email")));
+}
+
+void AddressParserStages::countryFromWebDomain(int domainMode)
+{
+    if (!field("AddressVO_CountryISO").isNull() || field("AddressVO_Web_Site").isNull())
+        return;
+    DomainRecognizer step(m_monitor);
+    step.setMode(domainMode);
+    setField("AddressVO_CountryISO", step.countryCodeOf(field("AddressVO_Web_Site")));
+}

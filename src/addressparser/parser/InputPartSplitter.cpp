@@ -1,10 +1,7 @@
 #include "InputPartSplitter.h"
 
 #include "AddressLineSplitter.h"
-#if __has_include("LeadingQuoteRemover.h")
 #include "LeadingQuoteRemover.h"
-#define KV_HAS_QUOTE_REMOVER 1
-#endif
 #include "PartSeparatorSplitter.h"
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
@@ -85,9 +82,7 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     }
     if (store && store->getBoolean(QStringLiteral("parser.flat_table")))
         list = PartSeparatorSplitter::split(list);
-#ifdef KV_HAS_QUOTE_REMOVER
     list = LeadingQuoteRemover::removeFromLines(list);
-#endif
     static const QString kEdgeChars = QStringLiteral(",/#\\-");
     for (QString& element : list)
         element = replaceCharacters(StringUtil::stripChars(element, kEdgeChars));

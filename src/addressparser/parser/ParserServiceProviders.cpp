@@ -1,6 +1,7 @@
 #include "ParserServiceProviders.h"
 
 #include "CountryTable.h"
+#include "PersonNameParser.h"
 #include "PhoneRecognizer.h"
 #include "addressparser/model/ParserServices.h"
 
@@ -33,4 +34,5 @@ void ParserServiceProviders::install()
 {
     ParserServices::setCountryIsoLookup(std::make_shared<CountryTableLookup>());
     ParserServices::setPhoneNumberSplitter(std::make_shared<PhoneSplitter>());
+    PersonNameParser::installServices();
 }

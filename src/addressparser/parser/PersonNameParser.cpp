@@ -268,7 +268,7 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
     name.setTitle(titleText);
     name.setSalutationLine(line);
     name.found = found;
-    return work;
+    return JavaString::trim(work);
 }
 
 bool PersonNameParser::isDegreeSuffix(const QString& text)

@@ -15,12 +15,12 @@ const QString kNumber = QStringLiteral("[0-9]{1,5}(?:[ ]?[a-zA-Z](?![\\p{L}]))?(
 
 const char* const kRuleTexts[] = {
     // street, then number (German-speaking and most of Europe)
-    "^\\s*({STR}{$G_STR})\\.?\\s*,?\\s+({STR_NR}{$G_STR_NR})\\s*$",
+    "^\\s*({STR}{$G_STR})\\s*,?\\s+({STR_NR}{$G_STR_NR})\\s*$",
     // number, then street (English-speaking countries, France)
     "^\\s*({STR_NR}{$G_STR_NR})\\s*,?\\s+({STR}{$G_STR})\\s*$",
     // a street without a number
     "^\\s*({STR}{$G_STR})\\s*$",
-    "^\\s*({STR}{$G_STR})\\.?\\s*,?\\s+({STR_NR}{$G_STR_NR})\\s*$",
+    "^\\s*({STR}{$G_STR})\\s*,?\\s+({STR_NR}{$G_STR_NR})\\s*$",
     // street and number with more text around them
     "({STR}{$G_STR})\\s+({STR_NR}{$G_STR_NR})(?![0-9])",
 };

@@ -142,6 +142,14 @@ bool VatIdRecognizer::setResultIfAbsent(const QString& value)
 
 QString VatIdRecognizer::recognizeVatId(const QString& upperText)
 {
+    // Every number the patterns accept has at least four digits; most lines
+    // of an address have fewer and need no search at all.
+    int digits = 0;
+    for (const QChar c : upperText)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && ++digits >= 4)
+            break;
+    if (digits < 4)
+        return QString();
     for (const auto& pattern : vatPatterns()) {
         const RegexMatch m = pattern->search(upperText);
         if (!m.hasMatch())

@@ -29,7 +29,7 @@ bool vobjectAvailable()
 QJsonObject readWithVobject(const QString& file)
 {
     QProcess p;
-    p.start(python(), {testsupport::testDataPath(QStringLiteral("addressparser/export/fixtures/read_vcard.py")), file});
+    p.start(python(), {QStringLiteral(KARVEX_EXPORT_FIXTURES "/read_vcard.py"), file});
     EXPECT_TRUE(p.waitForFinished(20000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();

@@ -46,3 +46,82 @@ TEST(FieldExtractor, ValueExtractorWritesAndClears)
 }
 
 } // namespace
+
+#include "addressparser/parser/ExtractorFactory.h"
+#include "addressparser/parser/NameExtractor.h"
+#include "addressparser/parser/ParserServiceProviders.h"
+#include "addressparser/parser/StreetExtractor.h"
+#include "addressparser/parser/ZipCityExtractor.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
+
+#include "TestSupport.h"
+
+namespace {
+
+TEST(StreetExtractor, BestRuleGivesStreetAndNumber)
+{
+    StreetExtractor x;
+    const QStringList ids{"Straße:"};
+    struct Case {
+        const char* text;
+        const char* street;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"Straße: Hauptstr. 5", "Hauptstr.", "5"},
+        {"Straße: Karl-Marx-Allee 12 b", "Karl-Marx-Allee", "12 b"},
+        {"Straße: 455 Market Street", "Market Street", "455"},
+        {"Straße: Am Markt", "Am Markt", nullptr},
+        {"Straße: 12345", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        AddressVO record;
+        record.setStreet1("alt");
+        record.setstreet1HouseNumber("9");
+        EXPECT_TRUE(x.extract(c.text, &ids, nullptr, record, "AddressVO_Street1_With_Number")) << c.text;
+        EXPECT_EQ(record.getStreet1(), c.street ? QString::fromUtf8(c.street) : QString()) << c.text;
+        EXPECT_EQ(record.getstreet1HouseNumber(), c.number ? QString::fromUtf8(c.number) : QString()) << c.text;
+    }
+    AddressVO record;
+    EXPECT_TRUE(x.extract("Straße: Hauptstr. 5", &ids, nullptr, record, "AddressVO_Street2_With_Number"));
+    EXPECT_EQ(record.getStreet2(), "Hauptstr.");
+    EXPECT_EQ(record.getstreet2HouseNumber(), "5");
+    EXPECT_TRUE(record.getStreet1().isNull());
+    EXPECT_EQ(record.getSchema(), QStringList({"STR", "STR_NR"}));
+    EXPECT_FALSE(x.extract("Ort: Bonn", &ids, nullptr, record, "AddressVO_Street2_With_Number"));
+}
+
+TEST(ExtractorFactory, CreatesByNumber)
+{
+    EXPECT_TRUE(dynamic_cast<ValueExtractor*>(ExtractorFactory::create(1).get()));
+    EXPECT_TRUE(dynamic_cast<NameExtractor*>(ExtractorFactory::create(2).get()));
+    EXPECT_TRUE(dynamic_cast<StreetExtractor*>(ExtractorFactory::create(3).get()));
+    EXPECT_THROW(ExtractorFactory::create(4), IllegalArgumentException);
+}
+
+TEST(StepExtractors, NameAndZipCityThroughTheirSteps)
+{
+    testsupport::ScopedWorkDir dir;
+    ParserServiceProviders::install();
+    auto store = std::make_shared<PreferenceStore>();
+    store->setValue(QStringLiteral("language"), QStringLiteral("de"));
+    store->setValue(QStringLiteral("parser.guess.state"), true);
+    PreferenceStoreFile::setPreferenceStoreForTesting(store);
+
+    AddressVO record;
+    const QStringList nameIds{"Name:"};
+    const QStringList stops{"Firma:"};
+    EXPECT_TRUE(NameExtractor().extract("Name: Herr Hans Meier Firma: X", &nameIds, &stops, record, "Extractor_Name"));
+    EXPECT_EQ(record.getLast_Name(), "Meier");
+    EXPECT_EQ(record.getFirst_Name(), "Hans");
+
+    const QStringList zipIds{"PLZ/Ort:"};
+    record.setCity("Bonn");
+    EXPECT_TRUE(ZipCityExtractor().extract("PLZ/Ort: 80331 München", &zipIds, nullptr, record, "Extractor_ZipCity"));
+    EXPECT_EQ(record.getZip(), "80331");
+    EXPECT_EQ(record.getCity(), "Bonn"); // only empty fields are filled
+    PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+}
+
+} // namespace

@@ -69,6 +69,15 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
     // A comma inside a name or a street stays.
     EXPECT_EQ(AddressLineSplitter::splitLines("Meier, Hans", "<AUTO>"), "Meier, Hans");
     EXPECT_EQ(AddressLineSplitter::splitLines("Name\tFirma   Ort", "<AUTO>"), "Name\r\nFirma\r\nOrt");
+    // Dashes and slashes repeated as separators cut too; digit groups stay.
+    EXPECT_EQ(AddressLineSplitter::splitLines(QStringLiteral("Praxis Dr. Berg \u2013 Lindenweg 3 \u2013 Tel. 0331 \u2013 2 80 \u2013 "
+                                                             "berg@example.de"),
+                                              "<AUTO>")
+                  .split("\r\n"),
+              QStringList({"Praxis Dr. Berg", "Lindenweg 3", QStringLiteral("Tel. 0331 \u2013 2 80"), "berg@example.de"}));
+    EXPECT_EQ(AddressLineSplitter::splitLines("Reisen AG / Markt 4 / Tel. 033 / 222 45 / info@r.ch", "<AUTO>").split("\r\n"),
+              QStringList({"Reisen AG", "Markt 4", "Tel. 033 / 222 45", "info@r.ch"}));
+    EXPECT_EQ(AddressLineSplitter::splitLines("Leiter Vertrieb / Marketing", "<AUTO>"), "Leiter Vertrieb / Marketing");
 }
 
 TEST(PartSeparatorSplitter, FlatTables)

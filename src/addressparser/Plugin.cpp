@@ -1,0 +1,99 @@
+#include "Plugin.h"
+
+#include "AddressParser.h"
+#include "AppConstants.h"
+#include "LanguageSettings.h"
+#include "MainShell.h"
+#include "MainWindow.h"
+#include "PluginHolder.h"
+#include "addressparser/parser/ParserServiceProviders.h"
+#include "platform/HttpClient.h"
+#include "util/AppLogger.h"
+#include "util/AssertUtil.h"
+#include "util/ParserPreferenceDefaults.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
+#include "viewutils/UiHelper.h"
+
+#include <QLocale>
+
+namespace {
+AppLogger* log()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("Plugin"));
+    return LOG;
+}
+} // namespace
+
+Plugin::Plugin()
+{
+    PluginHolder::setDefault(this);
+}
+
+Plugin::~Plugin() = default;
+
+QString Plugin::logDate(const QDateTime& when)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(when, QStringLiteral("ddd MMM dd HH:mm:ss t yyyy"));
+}
+
+int Plugin::run()
+{
+    PreferenceStoreFile::load(false, AppConstants::EDITION_ID);
+    PreferenceStore* store = getPreferenceStore();
+    LanguageSettings::applyDefaultLocale(*store);
+    ParserPreferenceDefaults::apply(*store);
+    ParserServiceProviders::install();
+    HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), AppConstants::userAgent());
+    log()->info(QStringLiteral("Starting ") + logDate(QDateTime::currentDateTime()));
+    // The export registry joins here with the export.
+    m_mainWindow = std::make_unique<MainWindow>(this);
+    const int code = m_mainWindow->run();
+    if (code != 0)
+        return code; // no tray: none of the shut-down steps
+    savePreferenceStore();
+    log()->info(QStringLiteral("finished ") + logDate(QDateTime::currentDateTime()));
+    return 0;
+}
+
+ImageRegistry& Plugin::getImageRegistry()
+{
+    std::call_once(m_imageRegistryOnce, [this]() { m_imageRegistryCreated = true; });
+    return UiHelper::getImageRegistry();
+}
+
+void Plugin::refreshHotKeyState()
+{
+    if (m_mainWindow)
+        m_mainWindow->refreshTrayState();
+}
+
+PreferenceStore* Plugin::getPreferenceStore()
+{
+    PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
+    AssertUtil::isNotNull(store, QStringLiteral("PreferenceStore"));
+    return store;
+}
+
+bool Plugin::savePreferenceStore()
+{
+    // The store's owner logs a failure with the stack trace and answers false.
+    return PreferenceStoreFile::save();
+}
+
+void Plugin::refreshUserDefinedFields(bool flag)
+{
+    if (m_mainWindow)
+        m_mainWindow->refreshUserDefinedFields(flag);
+}
+
+IMainWindow* Plugin::getWindow()
+{
+    return m_mainWindow.get();
+}
+
+void Plugin::reloadAddressFormat()
+{
+    if (m_mainWindow && m_mainWindow->getView())
+        m_mainWindow->getView()->reloadAddressFormat();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "IPlugin.h"
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <mutex>
+
+class MainWindow;
+
+/// The single application object: starts the system in its fixed order,
+/// runs the main window and shuts down. It registers itself in PluginHolder,
+/// so a second one fails with "Plugin already set".
+class Plugin : public IPlugin {
+public:
+    Plugin();
+    ~Plugin() override;
+
+    /// Start-up, event loop, shut-down; returns the process's exit code
+    /// (0, or 1 without a system tray).
+    int run();
+
+    ImageRegistry& getImageRegistry() override;
+    void refreshHotKeyState() override;
+    void refreshUserDefinedFields() override { refreshUserDefinedFields(false); }
+    PreferenceStore* getPreferenceStore() override;
+    bool savePreferenceStore() override;
+    void refreshUserDefinedFields(bool flag) override;
+    IMainWindow* getWindow() override;
+    MainWindow* getMainWindow() const { return m_mainWindow.get(); }
+    void reloadAddressFormat();
+
+    /// "Sun Mar 17 19:36:00 CET 2010": fixed English form, whatever the locale.
+    static QString logDate(const QDateTime& when);
+
+private:
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::once_flag m_imageRegistryOnce;
+    bool m_imageRegistryCreated = false;
+};

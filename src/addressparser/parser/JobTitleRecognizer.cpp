@@ -1,0 +1,77 @@
+#include "JobTitleRecognizer.h"
+
+#include "PropertiesLoader.h"
+#include "util/AppLogger.h"
+#include "util/HiddenTextDecoder.h"
+#include "util/JavaString.h"
+#include "util/StringUtil.h"
+
+JobTitleRecognizer::JobTitleRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
+
+const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatterns()
+{
+    // Deciphered and compiled once: the table is read only, and a parse
+    // would otherwise decipher every fragment for every line.
+    static const std::vector<std::shared_ptr<const Regex>> patterns = [] {
+        static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("JobTitleRecognizer"));
+        std::vector<std::shared_ptr<const Regex>> out;
+        for (const QString& value : PropertiesLoader::loadFromResource(QString::fromLatin1(RESOURCE))->values()) {
+            const QString fragment = HiddenTextDecoder::decode(value);
+            if (fragment.isEmpty())
+                continue;
+            try {
+                out.push_back(Regex::compile(QStringLiteral(".*(") + fragment + QStringLiteral(")")));
+            } catch (const std::exception& e) {
+                LOG->errorWithCause(QStringLiteral("Cannot build a job-title expression"), e);
+            }
+        }
+        return out;
+    }();
+    return patterns;
+}
+
+void JobTitleRecognizer::parse(TextLines& lines)
+{
+    const auto& patterns = titlePatterns();
+    for (int i = 0; i < lines.size(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!line->isUndefined())
+            continue;
+        const QString text = line->getText();
+        const QString lower = JavaString::toLowerCase(text);
+        for (const auto& pattern : patterns) {
+            if (shouldStop())
+                continue;
+            if (!pattern->find(lower, this))
+                continue;
+            const bool nextToName = (i > 0 && lines.getLine(i - 1)->isName()) ||
+                                    (i + 1 < lines.size() && lines.getLine(i + 1)->isName());
+            if (nextToName && jobTitle.isNull()) {
+                const QString title = StringUtil::trimToLetters(text);
+                if (!title.isEmpty()) {
+                    jobTitle = title;
+                    lines.setCode(line, ClassifiedLine::JobTitle);
+                }
+            }
+            break;
+        }
+    }
+}
+
+bool JobTitleRecognizer::containsJobTitle(const QString& text) const
+{
+    if (text.isNull())
+        return false;
+    for (const auto& pattern : titlePatterns())
+        if (!shouldStop() && pattern->find(text, this))
+            return true;
+    return false;
+}
+
+bool JobTitleRecognizer::setJobTitleOnce(const QString& text)
+{
+    if (!jobTitle.isNull())
+        return false;
+    jobTitle = text;
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ParserStep.h"
+
+#include <QStringList>
+#include <memory>
+
+/// Finds the job-title line: an unclassified line holding a job-title
+/// expression directly above or below a name line (code 12).
+class JobTitleRecognizer : public ParserStep {
+public:
+    static constexpr const char* RESOURCE = "orv2/addressparser/parser/res/jobtitle.properties";
+
+    explicit JobTitleRecognizer(std::shared_ptr<ProgressMonitor> monitor);
+
+    void parse(TextLines& lines) override;
+    QString stepName() const override { return QStringLiteral("JobTitleRecognizer"); }
+
+    /// True when any expression is found in the text as given.
+    bool containsJobTitle(const QString& text) const;
+    /// Stores the text while no job title is set.
+    bool setJobTitleOnce(const QString& text);
+
+    /// The deciphered fragments, each wrapped as ".*(" + fragment + ")".
+    static const std::vector<std::shared_ptr<const Regex>>& titlePatterns();
+
+    QString jobTitle;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QPointer>
+
+class QWidget;
+
+/// The "dont show again" box of a message and the state it last had, which
+/// stays readable after the dialog's widgets are gone.
+class AvoidableComponentDelegator {
+public:
+    /// Makes the box in `parent`, unticked (the remembered state is reset).
+    QCheckBox* createControl(QWidget* parent);
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected) { m_selected = selected; }
+    QCheckBox* getButton() const { return m_button.data(); }
+
+private:
+    QPointer<QCheckBox> m_button;
+    bool m_selected = false;
+};

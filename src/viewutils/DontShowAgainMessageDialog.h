@@ -1,0 +1,33 @@
+#pragma once
+
+#include "viewutils/AvoidableComponentDelegator.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+
+/// A message box with a "dont show again" box under its text. The owner
+/// stores isDontShowAgain under its own hide key after the box has closed.
+class DontShowAgainMessageDialog {
+public:
+    /// An answer of the dialog seam with this bit set means the box was ticked.
+    static constexpr int TICKED = 0x40000000;
+
+    DontShowAgainMessageDialog(QWidget* parent, const QString& title, const QPixmap& titleImage,
+                               const QString& message, QMessageBox::Icon kind, const QStringList& buttonLabels,
+                               int defaultIndex);
+
+    /// Opens the box modally; returns the index of the pressed button (-1 when closed).
+    int open();
+    bool isDontShowAgain() const { return m_delegator.isSelected(); }
+
+private:
+    QPointer<QWidget> m_parent;
+    QString m_title;
+    QPixmap m_titleImage;
+    QString m_message;
+    QMessageBox::Icon m_kind;
+    QStringList m_buttonLabels;
+    int m_defaultIndex;
+    AvoidableComponentDelegator m_delegator;
+};

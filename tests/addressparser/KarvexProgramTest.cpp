@@ -1,0 +1,207 @@
+// The program itself, started as a user starts it, on a private X server.
+#include "TestSupport.h"
+#include "XvfbSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Karvelo LiteLine  spot it - take it - keep it (Version 2.4.5 - Build: 20100317-1936)");
+
+class KarvexProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::XvfbSession::available())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(m_x.start()) << m_x.errorText().toStdString();
+    }
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(5000);
+        }
+    }
+
+    void startTray()
+    {
+        if (!testsupport::XvfbSession::trayHostAvailable())
+            GTEST_SKIP() << "trayer is not installed";
+        ASSERT_TRUE(m_x.startTrayHost()) << m_x.errorText().toStdString();
+    }
+    void setPreference(const QString& key, const QString& value)
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        tool.setProcessEnvironment(env);
+        tool.setWorkingDirectory(m_dir.path());
+        tool.start(QStringLiteral(KARVEX_DEV_BINARY), {QStringLiteral("prefs"), QStringLiteral("set"), key, value, preferenceFile()});
+        ASSERT_TRUE(tool.waitForFinished(10000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    }
+    QString preference(const QString& key)
+    {
+        QProcess tool;
+        tool.setWorkingDirectory(m_dir.path());
+        tool.start(QStringLiteral(KARVEX_DEV_BINARY), {QStringLiteral("prefs"), QStringLiteral("get"), key, preferenceFile()});
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    QString preferenceFile() const { return m_dir.path() + QStringLiteral("/.KVO_SL_FREE/preferences.ini"); }
+    void launch()
+    {
+        QProcessEnvironment env = m_x.environment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        m_program.setProcessEnvironment(env);
+        m_program.setWorkingDirectory(m_dir.path());
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.start(QStringLiteral(KARVEX_BINARY), {});
+        ASSERT_TRUE(m_program.waitForStarted(10000));
+    }
+    /// Polls `probe` until it answers non-empty or `ms` pass.
+    QString waitFor(const std::function<QString()>& probe, int ms = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            const QString answer = probe();
+            if (!answer.isEmpty())
+                return answer;
+            if (m_program.state() == QProcess::NotRunning)
+                return probe();
+            m_program.waitForFinished(100);
+        }
+        return QString();
+    }
+    QString windowNamed(const QString& name)
+    {
+        return m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), name}).trimmed();
+    }
+    /// The tray icon's window inside trayer: where to click.
+    QString trayIconCentre()
+    {
+        const QString ids = m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("karvex")});
+        for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString geometry = m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+            // Embedded in the panel: small, at the top edge, not the shell.
+            const auto value = [&](const char* label) {
+                const int at = int(geometry.indexOf(QLatin1String(label)));
+                return at < 0 ? -1 : geometry.mid(at + int(qstrlen(label))).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+            };
+            const int x = value("Absolute upper-left X:");
+            const int y = value("Absolute upper-left Y:");
+            const int w = value("Width:");
+            const int h = value("Height:");
+            if (w > 4 && w <= 64 && h > 4 && h <= 64 && y < 40 && geometry.contains(QLatin1String("IsViewable")))
+                return QString::number(x + w / 2) + QLatin1Char(' ') + QString::number(y + h / 2);
+        }
+        return QString();
+    }
+    void clickTray(const QString& centre, const QString& button)
+    {
+        const QStringList xy = centre.split(QLatin1Char(' '));
+        m_x.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), xy.value(0), xy.value(1), QStringLiteral("click"), button});
+    }
+    /// Opens the tray menu and picks an item by keys (Down from the top, Up from the end).
+    void trayMenu(const QString& centre, const QStringList& keys)
+    {
+        clickTray(centre, QStringLiteral("3"));
+        QThread::msleep(700); // the pop-up maps asynchronously; no event reaches this process
+        for (const QString& key : keys)
+            m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    QString log() const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("file.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    testsupport::ScopedWorkDir m_dir;
+    testsupport::XvfbSession m_x;
+    QProcess m_program;
+};
+
+TEST_F(KarvexProgramTest, StartsWithTitleAndExitsFromTheTrayMenu)
+{
+    startTray();
+    launch();
+    const QString window = waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); });
+    ASSERT_FALSE(window.isEmpty()) << m_program.readAll().toStdString();
+    EXPECT_EQ(m_x.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window.section(QLatin1Char('\n'), 0, 0)}).trimmed(), kTitle);
+    EXPECT_TRUE(log().contains(QStringLiteral("Starting ")));
+    EXPECT_TRUE(log().contains(QString::number(QDate::currentDate().year())));
+
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty());
+    trayMenu(centre, {QStringLiteral("Down"), QStringLiteral("Down")}); // "Close Window": saves the view state
+    ASSERT_TRUE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")).isEmpty() ? QStringLiteral("gone") : QString(); }, 5000)
+                    .size() > 0);
+    trayMenu(centre, {QStringLiteral("Up")}); // "Exit"
+    ASSERT_TRUE(m_program.waitForFinished(15000));
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_TRUE(log().contains(QStringLiteral("finished ")));
+    ASSERT_TRUE(QFile::exists(preferenceFile()));
+    // The state the close saved reached the file written at exit.
+    EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
+}
+
+TEST_F(KarvexProgramTest, WithoutATrayHostItEndsWithCodeOne)
+{
+    launch();
+    ASSERT_TRUE(m_program.waitForFinished(15000));
+    EXPECT_EQ(m_program.exitCode(), 1);
+    EXPECT_TRUE(log().contains(QStringLiteral("The system tray is not available")));
+    EXPECT_FALSE(QFile::exists(preferenceFile()));
+}
+
+TEST_F(KarvexProgramTest, MinimisedStartBuildsTheWindowOnATrayClick)
+{
+    startTray();
+    setPreference(QStringLiteral("export.minimize_application_after_start"), QStringLiteral("true"));
+    // An empty clipboard first: the click builds the window and parses nothing.
+    launch();
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty());
+    EXPECT_TRUE(windowNamed(QStringLiteral("spot it - take it")).isEmpty());
+    clickTray(centre, QStringLiteral("1"));
+    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); }).isEmpty());
+    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("Clipboard")); }).isEmpty());
+    EXPECT_TRUE(windowNamed(QStringLiteral("Parsing in Progress")).isEmpty());
+    m_program.kill();
+    m_program.waitForFinished(5000);
+
+    // With text on the clipboard the click parses it (a parse stores the separators).
+    QProcess clipboardOwner;
+    clipboardOwner.setProcessEnvironment(m_x.environment());
+    clipboardOwner.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    ASSERT_TRUE(clipboardOwner.waitForStarted(5000));
+    clipboardOwner.write("Anna Berg\nRingweg 1\n53111 Bonn\n");
+    clipboardOwner.closeWriteChannel();
+    launch();
+    const QString again = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(again.isEmpty());
+    clickTray(again, QStringLiteral("1"));
+    ASSERT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); }).isEmpty());
+    QThread::msleep(1500); // the parse runs in the program; nothing to wait on from here
+    EXPECT_TRUE(windowNamed(QStringLiteral("Clipboard")).isEmpty())
+        << m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")}).toStdString();
+    trayMenu(again, {QStringLiteral("Up")});
+    ASSERT_TRUE(m_program.waitForFinished(15000));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    // Only a parse stores the separators when the program ends by the tray's Exit.
+    EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
+    clipboardOwner.kill();
+    clipboardOwner.waitForFinished(2000);
+}
+
+} // namespace

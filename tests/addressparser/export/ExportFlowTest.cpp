@@ -1,0 +1,413 @@
+#include "addressparser/export/ApplicationRegistry.h"
+#include "addressparser/export/ExportApplicationHost.h"
+#include "addressparser/export/ExportCancelExceptions.h"
+#include "addressparser/export/ExportResultNotice.h"
+#include "addressparser/export/ExportSelector.h"
+#include "addressparser/export/ExportViewHost.h"
+#include "addressparser/export/OutlookLocator.h"
+#include "addressparser/export/vcard/VCardExport.h"
+#include "addressparser/model/AddressVO.h"
+#include "platform/Platform.h"
+#include "platform/RecordingEnvironment.h"
+#include "platform/RecordingProcessLauncher.h"
+#include "TestSupport.h"
+#include "util/PreferenceStore.h"
+#include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/DontShowAgainMessageDialog.h"
+#include "viewutils/MainWindowInterface.h"
+#include "viewutils/ProgressThreadManager.h"
+#include "viewutils/TextViewerShell.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// A target whose export does what the test tells it.
+class ScriptedTarget : public ExportTarget {
+public:
+    static inline std::function<void()> behaviour;
+    static inline QString name = QStringLiteral("Scripted");
+    QString getId() const override { return name; }
+    QString getLabel() const override { return name; }
+    QString getIconName() const override { return QStringLiteral("x.gif"); }
+    bool isAvailable() const override { return true; }
+    QString getPreferencePageClass() const override { return QStringLiteral("Page_") + name; }
+    void runExport(ProgressMonitor&) override
+    {
+        if (behaviour)
+            behaviour();
+    }
+};
+
+class TestRegistry : public DefaultApplicationRegistry {
+public:
+    using DefaultApplicationRegistry::DefaultApplicationRegistry;
+    QStringList missing;
+    QHash<QString, QString> names; // class -> target name
+    TargetFactory targetFactory(const QString& targetClass) const override
+    {
+        if (missing.contains(targetClass))
+            return {};
+        if (names.contains(targetClass)) {
+            const QString n = names.value(targetClass);
+            return [n]() -> std::shared_ptr<ExportApplication> {
+                ScriptedTarget::name = n;
+                return std::make_shared<ScriptedTarget>();
+            };
+        }
+        return DefaultApplicationRegistry::targetFactory(targetClass);
+    }
+    using DefaultApplicationRegistry::registerTarget;
+};
+
+// The application the export sees: a store, the registry and a job manager.
+class Host : public ExportApplicationHost, public MainWindowInterface, public ExportContactProvider {
+public:
+    Host() : registry(this), manager(this)
+    {
+        ExportHostHolder::setDefault(this);
+        ExportResultNotice::install(manager, &mainWindow, &store);
+    }
+    ~Host() override { ExportHostHolder::setDefault(nullptr); }
+    PreferenceStore* getPreferenceStore() override { return &store; }
+    ApplicationQuery* getExportRegistry() override { return &registry; }
+    ProgressThreadManager* getProgressManager() override { return &manager; }
+    QWidget* getMainShell() override { return &mainWindow; }
+    std::unique_ptr<AddressVO> readForm() override
+    {
+        auto record = std::make_unique<AddressVO>();
+        record->setFirst_Name(QStringLiteral("John"));
+        record->setLast_Name(QStringLiteral("Doe"));
+        return record;
+    }
+    bool waitForJobs() { return waitUntil([this]() { return manager.countRunningJobs() == 0; }); }
+
+    PreferenceStore store;
+    QWidget mainWindow;
+    TestRegistry registry;
+    ProgressThreadManager manager;
+};
+
+class ExportFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ScriptedTarget::behaviour = nullptr;
+        environment = std::make_shared<RecordingEnvironment>(work.path(), work.path() + QStringLiteral("/"));
+        Platform::setEnvironment(environment);
+    }
+    void TearDown() override
+    {
+        Platform::setEnvironment(nullptr);
+        Platform::setProcessLauncher(nullptr);
+        TextViewerShell::setSaveFileChooser({});
+    }
+    // Starts one export of `target` and waits for its notice.
+    void runExport(const std::shared_ptr<ExportTarget>& target, ScopedDialogAnswers& answers, int expectedBoxes = 1)
+    {
+        auto record = std::make_shared<AddressVO>();
+        record->setCompany(QStringLiteral("Acme"));
+        target->setContact(record);
+        target->startExport(nullptr);
+        ASSERT_TRUE(host.waitForJobs());
+        ASSERT_TRUE(waitUntil([&]() { return answers.count() >= expectedBoxes; }));
+    }
+
+    testsupport::ScopedWorkDir work;
+    std::shared_ptr<RecordingEnvironment> environment;
+    Host host;
+};
+} // namespace
+
+TEST_F(ExportFlowTest, RegistryKeepsOrderSkipsMissingClassesAndAnswersUnknownKeysWithNull)
+{
+    host.registry.missing = {QStringLiteral("OutlookExport")};
+    host.registry.registerApplications();
+    ASSERT_EQ(host.registry.entries().size(), 1);
+    EXPECT_EQ(host.registry.entries()[0].key, QStringLiteral("VCard"));
+
+    host.registry.missing.clear();
+    host.registry.registerApplications();
+    QStringList ids;
+    for (const ApplicationDescriptor& d : host.registry.getDescriptors())
+        ids.append(d.getId());
+    EXPECT_EQ(ids, (QStringList{"Outlook", "VCard"}));
+    EXPECT_EQ(host.registry.getApplication(QString()), nullptr);
+    EXPECT_EQ(host.registry.getApplication(QStringLiteral("Unknown")), nullptr);
+    EXPECT_TRUE(host.registry.getEnabledApplications().isEmpty());
+    const QList<ApplicationDescriptor> same = host.registry.getDescriptorsWithSamePage(QStringLiteral("VCard"));
+    ASSERT_EQ(same.size(), 1);
+    EXPECT_EQ(same[0].getId(), QStringLiteral("VCard"));
+
+    host.registry.addApplication(QStringLiteral("VCard"), QStringLiteral("VCardExport"));
+    host.registry.removeApplication(QStringLiteral("VCard"));
+    ASSERT_EQ(host.registry.entries().size(), 2);
+    EXPECT_EQ(host.registry.entries()[1].key, QStringLiteral("VCard"));
+}
+
+TEST_F(ExportFlowTest, DescriptorsOrderByNameWithoutCaseAndAssertFields)
+{
+    const ApplicationDescriptor a(QStringLiteral("a"), QString(), QStringLiteral("outlook"), QString(), QStringLiteral("p"),
+                                  QStringLiteral("c"), true);
+    const ApplicationDescriptor b(QStringLiteral("b"), QString(), QStringLiteral("Outlook"), QString(), QStringLiteral("p"),
+                                  QStringLiteral("c"), true);
+    EXPECT_EQ(a.compareTo(b), 0);
+    const ApplicationDescriptor shorter(QStringLiteral("c"), QString(), QStringLiteral("Out"), QString(),
+                                        QStringLiteral("p"), QStringLiteral("c"), true);
+    EXPECT_LT(shorter.compareTo(a), 0);
+    try {
+        ApplicationDescriptor(QStringLiteral("x"), QString(), QString(), QString(), QStringLiteral("p"),
+                              QStringLiteral("c"), true);
+        FAIL() << "a descriptor without name was made";
+    } catch (const KvException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Assertion failed: Value of name is null."));
+    }
+    EXPECT_EQ(ExportException(QString()).message(), QStringLiteral("Error (1103)"));
+}
+
+TEST_F(ExportFlowTest, SelectorSortsNamesAndRestoresIndexWithinRange)
+{
+    host.registry.clear();
+    host.registry.names = {{"W", "Word"}, {"V", "vcard"}, {"O", "Outlook"}};
+    for (const QString& c : {QStringLiteral("V"), QStringLiteral("O"), QStringLiteral("W")}) {
+        host.registry.addApplication(host.registry.names.value(c), c);
+        host.store.setValue(QStringLiteral("app.") + host.registry.names.value(c) + QStringLiteral(".enabled"), true);
+    }
+    host.store.setValue(QStringLiteral("export_index"), 3);
+    QWidget area;
+    ExportSelector selector(&area, &host, &host.registry, &host.store);
+    selector.createControl();
+    QStringList items;
+    for (int i = 0; i < selector.combo()->count(); ++i)
+        items.append(selector.combo()->itemText(i));
+    EXPECT_EQ(items, (QStringList{"Outlook", "vcard", "Word"}));
+    EXPECT_EQ(selector.combo()->currentIndex(), 0);
+
+    selector.combo()->setCurrentIndex(2);
+    host.store.setValue(QStringLiteral("app.Word.enabled"), false);
+    selector.fill();
+    EXPECT_EQ(selector.combo()->currentIndex(), 1) << "an index past the end moves to the last item";
+    selector.saveIndex();
+    EXPECT_EQ(host.store.getInt(QStringLiteral("export_index")), 1);
+}
+
+TEST_F(ExportFlowTest, SelectorWithoutTargetsIsDisabledAndSaysSo)
+{
+    host.registry.clear();
+    QWidget area;
+    ExportSelector selector(&area, &host, &host.registry, &host.store);
+    selector.createControl();
+    EXPECT_FALSE(selector.combo()->isEnabled());
+    EXPECT_FALSE(selector.getSelected().has_value());
+    ScopedDialogAnswers answers;
+    selector.startExport();
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_TRUE(answers.requests()[0].text.contains(QStringLiteral("No export target is enabled")));
+    EXPECT_EQ(host.manager.getJobCount(), 0);
+}
+
+TEST_F(ExportFlowTest, SuccessNoticeStoresTheDontShowAgainBox)
+{
+    {
+        ScopedDialogAnswers ticked(QMessageBox::Ok | DontShowAgainMessageDialog::TICKED);
+        runExport(std::make_shared<ScriptedTarget>(), ticked);
+        EXPECT_EQ(ticked.requests()[0].text, QStringLiteral("The Contact was exported."));
+        EXPECT_TRUE(host.store.getBoolean(QStringLiteral("hide_export_success_dialog")));
+    }
+    {
+        ScopedDialogAnswers quiet;
+        auto target = std::make_shared<ScriptedTarget>();
+        target->startExport(nullptr);
+        ASSERT_TRUE(host.waitForJobs());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(quiet.count(), 0) << "a hidden notice stays hidden";
+    }
+    host.store.setValue(QStringLiteral("hide_export_success_dialog"), true);
+    ScriptedTarget::behaviour = []() { throw UserCancelExportException(); };
+    ScopedDialogAnswers cleared;
+    runExport(std::make_shared<ScriptedTarget>(), cleared);
+    EXPECT_EQ(cleared.requests()[0].text, QStringLiteral("Export was canceled."));
+    EXPECT_TRUE(host.store.contains(QStringLiteral("hide_export_canceled_dialog")));
+    EXPECT_FALSE(host.store.getBoolean(QStringLiteral("hide_export_canceled_dialog")));
+}
+
+TEST_F(ExportFlowTest, ErrorsShowTheErrorDialogWithTheirCause)
+{
+    struct Case {
+        std::function<void()> failure;
+        QString cause;
+    } cases[] = {
+        {[]() { throw ExportException(QStringLiteral("disk full")); }, QStringLiteral("disk full")},
+        {[]() { throw SystemCancelExportException(); }, QStringLiteral("System canceled export")},
+    };
+    for (const Case& c : cases) {
+        ScriptedTarget::behaviour = c.failure;
+        ScopedDialogAnswers answers;
+        runExport(std::make_shared<ScriptedTarget>(), answers);
+        const DialogRequest box = answers.requests()[0];
+        EXPECT_EQ(box.kind, QStringLiteral("errorStatus"));
+        EXPECT_EQ(box.title, QStringLiteral("Error"));
+        EXPECT_EQ(box.text, QStringLiteral("Cannot export Contact!"));
+        EXPECT_TRUE(box.details.contains(c.cause)) << box.details.toStdString();
+    }
+}
+
+TEST_F(ExportFlowTest, VCardWithoutProgramShowsTheCardInAViewer)
+{
+    ScopedDialogAnswers answers;
+    auto target = std::make_shared<VCardExport>();
+    runExport(target, answers);
+    TextViewerShell* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowTitle() == QStringLiteral("VCard") && w->isVisible())
+            viewer = w->findChild<TextViewerShell*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    ASSERT_NE(viewer, nullptr);
+    const QString card = viewer->getTextWidget()->toPlainText();
+    EXPECT_TRUE(card.startsWith(QStringLiteral("BEGIN:VCARD")));
+    EXPECT_TRUE(card.contains(QStringLiteral("ORG;ENCODING=QUOTED-PRINTABLE:Acme;")));
+    EXPECT_EQ(viewer->getFileExtension(), QStringLiteral(".vcf"));
+
+    viewer->copyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), card);
+    const QString chosen = work.filePath(QStringLiteral("card"));
+    TextViewerShell::setSaveFileChooser([&](QWidget*, const QString& ext) {
+        EXPECT_EQ(ext, QStringLiteral(".vcf"));
+        return chosen;
+    });
+    EXPECT_TRUE(viewer->saveToFile());
+    QFile saved(chosen + QStringLiteral(".vcf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), card);
+    QPointer<QWidget> shell = viewer->getShell();
+    viewer->close();
+    EXPECT_TRUE(waitUntil([&]() { return shell.isNull(); }));
+    EXPECT_EQ(answers.requests()[0].text, QStringLiteral("The Contact was exported."));
+}
+
+TEST_F(ExportFlowTest, VCardProgramGetsThePathAsOneArgument)
+{
+    const QString record = work.filePath(QStringLiteral("args.txt"));
+    const QString script = work.filePath(QStringLiteral("my viewer.sh"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8());
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    host.store.setValue(QStringLiteral("vcard.call_program.enabled"), true);
+    host.store.setValue(QStringLiteral("vcard.call_program.name"), script);
+    host.store.setValue(QStringLiteral("vcard.call_program.parameter"), QStringLiteral("--open"));
+    ScopedDialogAnswers answers;
+    runExport(std::make_shared<VCardExport>(), answers);
+    ASSERT_TRUE(waitUntil([&]() { return QFile::exists(record) && QFile(record).size() > 0; }));
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList got = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[0], QStringLiteral("2"));
+    EXPECT_EQ(got[1], QStringLiteral("--open"));
+    EXPECT_TRUE(QFileInfo(got[2]).fileName().startsWith(QStringLiteral("contact")));
+    QFile card(got[2]);
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(card.readAll().contains("ORG;ENCODING=QUOTED-PRINTABLE:Acme;"));
+    EXPECT_EQ(card.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    EXPECT_TRUE(environment->filesToDeleteOnExit().contains(got[2]));
+    EXPECT_EQ(answers.requests()[0].text, QStringLiteral("The Contact was exported."));
+}
+
+TEST_F(ExportFlowTest, MissingVCardProgramFailsTheJobOnce)
+{
+    host.store.setValue(QStringLiteral("vcard.call_program.enabled"), true);
+    host.store.setValue(QStringLiteral("vcard.call_program.command"), QStringLiteral("/no/such/program -x"));
+    ScopedDialogAnswers answers;
+    runExport(std::make_shared<VCardExport>(), answers);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("errorStatus"));
+    EXPECT_TRUE(answers.requests()[0].details.contains(QStringLiteral("Error Starting Program")));
+    EXPECT_TRUE(answers.requests()[0].details.contains(QStringLiteral("/no/such/program")));
+}
+
+TEST_F(ExportFlowTest, OutlookChecksPathAndContactThenStartsWithSwitch)
+{
+    auto launcher = std::make_shared<RecordingProcessLauncher>();
+    Platform::setProcessLauncher(launcher);
+    const QString outlook = work.filePath(QStringLiteral("OUTLOOK.EXE"));
+    QFile(outlook).open(QIODevice::WriteOnly);
+    struct Case {
+        QString path;
+        QString expected; // "" = exported
+    } cases[] = {
+        {QStringLiteral("   "), QStringLiteral("Please set the path to outlook.exe in outlook preference page.")},
+        {outlook + QStringLiteral(" "), QStringLiteral("The path ") + outlook + QStringLiteral(" ")
+                                             + QStringLiteral(" is not a valid path to outlook.exe. Please check the preferences.")},
+        {outlook, QString()},
+    };
+    for (const Case& c : cases) {
+        host.store.setValue(QStringLiteral("app.Outlook.path"), c.path);
+        ScopedDialogAnswers answers;
+        host.registry.registerApplications();
+        auto target = std::dynamic_pointer_cast<ExportTarget>(host.registry.getApplication(QStringLiteral("Outlook")));
+        ASSERT_TRUE(target);
+        runExport(target, answers);
+        if (c.expected.isEmpty())
+            EXPECT_EQ(answers.requests()[0].text, QStringLiteral("The Contact was exported."));
+        else
+            EXPECT_TRUE(answers.requests()[0].details.contains(c.expected)) << answers.requests()[0].details.toStdString();
+    }
+    ASSERT_EQ(launcher->calls().size(), 1);
+    EXPECT_EQ(launcher->calls()[0].program, outlook);
+    ASSERT_EQ(launcher->calls()[0].arguments.size(), 2);
+    EXPECT_EQ(launcher->calls()[0].arguments[0], QStringLiteral("/v"));
+}
+
+TEST(OutlookLocatorTest, ReadsInstallRootFromARegistryExport)
+{
+    testsupport::ScopedWorkDir work;
+    const QString root = work.path() + QStringLiteral("/OFFICE11/");
+    QDir().mkpath(root);
+    QFile(root + QStringLiteral("outlook.exe")).open(QIODevice::WriteOnly);
+    auto exportOf = [](const QString& text) {
+        QByteArray bytes("\xFF\xFE", 2);
+        for (QChar c : text) {
+            bytes.append(char(c.unicode() & 0xFF));
+            bytes.append(char(c.unicode() >> 8));
+        }
+        return bytes;
+    };
+    const QString header = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\11.0\\Outlook\\InstallRoot]\r\n");
+    const QString common = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\11.0\\Common\\InstallRoot]\r\n");
+    EXPECT_EQ(OutlookLocator::installRootFromExport(exportOf(
+                  QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n") + header
+                  + QStringLiteral("\"Path\"=\"C:\\\\Office\\\\OFFICE11\\\\\"\r\n"))),
+              QStringLiteral("C:\\Office\\OFFICE11\\"));
+    EXPECT_EQ(OutlookLocator::installRootFromExport(
+                  exportOf(header + QStringLiteral("\"Path\"=\"\"\r\n") + header + QStringLiteral("\"Path\"=\"D:\\\\O\\\\\"\r\n"))),
+              QStringLiteral("D:\\O\\"));
+    EXPECT_TRUE(OutlookLocator::installRootFromExport(exportOf(common + QStringLiteral("\"Path\"=\"C:\\\\X\\\\\"\r\n"))).isNull());
+    EXPECT_EQ(OutlookLocator::outlookPathFromExport(exportOf(header + QStringLiteral("\"Path\"=\"") + root + QStringLiteral("\"\r\n"))),
+              root + QStringLiteral("outlook.exe"));
+    EXPECT_TRUE(OutlookLocator::findOutlookPath().isNull()) << "no registry here";
+}

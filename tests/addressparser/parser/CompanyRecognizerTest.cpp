@@ -1,0 +1,125 @@
+#include "addressparser/parser/CompanyRecognizer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString show(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("-") : s;
+}
+
+struct StepRun {
+    std::shared_ptr<CompanyRecognizer> step;
+    std::shared_ptr<TextLines> lines;
+};
+
+StepRun run(const CompanyPassMode& mode, const QStringList& texts, const std::vector<int>& codes = {})
+{
+    StepRun r{std::make_shared<CompanyRecognizer>(nullptr), std::make_shared<TextLines>()};
+    r.lines->setLines(texts);
+    for (size_t i = 0; i < codes.size(); ++i)
+        r.lines->getLine(int(i))->setCode(codes[i]);
+    r.step->setPassMode(mode);
+    r.step->parse(*r.lines);
+    return r;
+}
+
+TEST(CompanyRecognizerTest, AcceptanceTest)
+{
+    struct Case {
+        const char* text;
+        bool accepted;
+        const char* company;
+    } cases[] = {
+        {"www.beispiel.de", false, "-"},
+        {"WWW.BEISPIEL.DE", false, "-"},
+        {"Muster AG, info@muster.de", false, "-"},
+        {"Muster <GmbH>", false, "-"},
+        {"Muster {AG}", false, "-"},
+        {"Hauptstraße 5", false, "-"},
+        {"Firma: Muster AG", true, "Muster AG"},
+        {"Fa. Muster GmbH", true, "Muster GmbH"},
+        {"c/o Muster GmbH", true, "Muster GmbH"},
+        {"ANSCHRIFT: Muster GmbH", true, "Muster GmbH"},
+        {"adresse:", true, "-"},
+        {"Muster GmbH", true, "Muster GmbH"},
+    };
+    for (const Case& c : cases) {
+        CompanyRecognizer step(nullptr);
+        EXPECT_EQ(step.acceptCompanyLine(QString::fromUtf8(c.text)), c.accepted) << c.text;
+        EXPECT_EQ(show(step.company), QString::fromUtf8(c.company)) << c.text;
+    }
+    CompanyRecognizer once(nullptr);
+    EXPECT_TRUE(once.acceptCompanyLine(QStringLiteral("Muster GmbH")));
+    EXPECT_FALSE(once.acceptCompanyLine(QStringLiteral("Beispiel AG")));
+}
+
+TEST(CompanyRecognizerTest, LegalForms)
+{
+    const char* companies[] = {
+        "Muster Bau GmbH & Co. KG", "ACME Ltd.", "Beispiel UG (haftungsbeschränkt)", "Muster gGmbH",
+        "Holzhandel Muster e.K.", "Sportverein Musterstadt e.V.", "Volksbank Musterland eG", "Muster Ges.m.b.H.",
+        "Muster & Partner PartG mbB", "Muster KGaA", "Muster OHG", "Muster OG", "Dupont Sàrl", "Rossi Sagl",
+        "Rossi S.p.A.", "Bianchi S.r.l.", "García S.L.", "Dupont S.A.", "Jansen B.V.", "Peeters N.V.",
+        "Nordisk A/S", "Hansen ApS", "Hansen AS", "Svensson AB", "Virtanen Oy", "Kowalski Sp. z o.o.",
+        "Novák s.r.o.", "Widget Inc.", "Acme Corp.", "Acme LLC", "Acme PLC", "Acme LLP", "Muster SE",
+        "Acme Limited"};
+    for (const char* text : companies) {
+        const StepRun r = run(CompanyPassMode::BY_PATTERN, {QStringLiteral("Hans Meier"), QString::fromUtf8(text)});
+        EXPECT_EQ(r.lines->getLine(1)->getCode(), 2) << text;
+        EXPECT_EQ(r.step->company, QString::fromUtf8(text)) << text;
+    }
+    const char* others[] = {"Hans Meier", "Such as this", "Ab sofort geöffnet", "Tagesordnung", "Agenda",
+                            "Sagen Sie es weiter"};
+    for (const char* text : others)
+        EXPECT_TRUE(run(CompanyPassMode::BY_PATTERN, {QString::fromUtf8(text)}).step->company.isNull()) << text;
+}
+
+TEST(CompanyRecognizerTest, HintWords)
+{
+    const char* companies[] = {"Schreinerei Holzwurm", "Müller Holzbau", "Hotel zur Post", "Zahnarztpraxis Dr. Roth",
+                               "Verlag Muster & Söhne", "Stadtsparkasse Musterstadt", "Muster Consulting",
+                               "Universität Musterstadt", "Meier & Partner", "Digitaldruck Schulz",
+                               "Institut für Musterkunde", "Kanzlei Roth"};
+    for (const char* text : companies) {
+        const StepRun r = run(CompanyPassMode::BY_HINTS, {QString::fromUtf8(text)});
+        EXPECT_EQ(r.lines->getLine(0)->getCode(), 2) << text;
+    }
+    const char* others[] = {"Thomas Baumann", "Petra Druckenbrod", "Sitz der Gesellschaft: München",
+                            "Leiter Vertrieb", "www.hotel-beispiel.de"};
+    for (const char* text : others)
+        EXPECT_EQ(run(CompanyPassMode::BY_HINTS, {QString::fromUtf8(text)}).lines->getLine(0)->getCode(), 0) << text;
+}
+
+TEST(CompanyRecognizerTest, PositionPass)
+{
+    // Above a street line: taken. Above a still undefined line: not considered.
+    const StepRun street = run(CompanyPassMode::BY_POSITION,
+                           {QStringLiteral("Meier Holzwaren"), QStringLiteral("Hauptstraße 5")}, {0, 4});
+    EXPECT_EQ(street.lines->getLine(0)->getCode(), 2);
+    EXPECT_EQ(street.step->company, QStringLiteral("Meier Holzwaren"));
+
+    const StepRun undefinedBelow = run(CompanyPassMode::BY_POSITION,
+                                   {QStringLiteral("Meier Holzwaren"), QStringLiteral("irgendwas")}, {0, 0});
+    EXPECT_EQ(undefinedBelow.lines->getLine(0)->getCode(), 0);
+
+    // The first qualifying line wins; a refused line does not stop the walk.
+    const StepRun two = run(CompanyPassMode::BY_POSITION,
+                        {QStringLiteral("Tel 0301234"), QStringLiteral("Hans Meier"), QStringLiteral("Alpha Werke"),
+                         QStringLiteral("Hauptstraße 5"), QStringLiteral("Beta Werke"), QStringLiteral("12345 Ort")},
+                        {0, 1, 0, 4, 0, 5});
+    EXPECT_EQ(two.lines->getLine(0)->getCode(), 0);
+    EXPECT_EQ(two.lines->getLine(2)->getCode(), 2);
+    EXPECT_EQ(two.lines->getLine(4)->getCode(), 0);
+
+    // A mode that is none of the three does nothing.
+    auto step = std::make_shared<CompanyRecognizer>(nullptr);
+    TextLines lines;
+    lines.setLines({QStringLiteral("Muster GmbH")});
+    step->setPassMode(7);
+    step->parse(lines);
+    EXPECT_EQ(lines.getLine(0)->getCode(), 0);
+}
+
+} // namespace

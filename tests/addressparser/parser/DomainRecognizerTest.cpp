@@ -1,0 +1,140 @@
+#include "addressparser/parser/DomainRecognizer.h"
+#include "addressparser/parser/EmailRecognizer.h"
+#include "addressparser/parser/TopLevelDomainTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString show(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("-") : s;
+}
+
+struct StepRun {
+    std::shared_ptr<DomainRecognizer> step;
+    std::shared_ptr<TextLines> lines;
+};
+
+StepRun run(int mode, const QStringList& texts)
+{
+    StepRun r{std::make_shared<DomainRecognizer>(nullptr), std::make_shared<TextLines>()};
+    r.lines->setLines(texts);
+    r.step->setMode(mode);
+    r.step->parse(*r.lines);
+    return r;
+}
+
+TEST(DomainRecognizerTest, LinesAndModes)
+{
+    struct Case {
+        int mode;
+        const char* line;
+        int code;
+        const char* site;
+        const char* country;
+    } cases[] = {
+        {DomainRecognizer::FIND_IN_TEXT, "Web: www.beispiel.de", 10, "www.beispiel.de", "DE"},
+        {DomainRecognizer::WHOLE_TEXT, "Web: www.beispiel.de", 0, "-", "-"},
+        {DomainRecognizer::WHOLE_TEXT, "www.beispiel.de", 10, "www.beispiel.de", "DE"},
+        {DomainRecognizer::WHOLE_TEXT, "WWW.BEISPIEL.AT", 10, "www.beispiel.at", "AT"},
+        {DomainRecognizer::FIND_IN_TEXT, "Internet: https://shop.example.com/kontakt.", 10,
+         "https://shop.example.com/kontakt", "-"},
+        {DomainRecognizer::FIND_IN_TEXT, "www.example.co.uk", 10, "www.example.co.uk", "GB"},
+        {DomainRecognizer::FIND_IN_TEXT, "www.beispiel.qqxz", 0, "-", "-"},
+        // Neither an e-mail address nor a legal form is a web site.
+        {DomainRecognizer::FIND_IN_TEXT, "E-Mail: t.brandner@brandner-vogt.de", 0, "-", "-"},
+        {DomainRecognizer::FIND_IN_TEXT, "Muster GmbH & Co.KG", 0, "-", "-"},
+    };
+    for (const Case& c : cases) {
+        const StepRun r = run(c.mode, {QString::fromUtf8(c.line)});
+        EXPECT_EQ(r.lines->getLine(0)->getCode(), c.code) << c.line;
+        EXPECT_EQ(show(r.step->webSite), QString::fromUtf8(c.site)) << c.line;
+        EXPECT_EQ(show(r.step->countryCode), QString::fromUtf8(c.country)) << c.line;
+    }
+}
+
+TEST(DomainRecognizerTest, LaterLineSuppliesOnlyTheCountry)
+{
+    const StepRun r = run(DomainRecognizer::FIND_IN_TEXT, {QStringLiteral("www.example.com"), QStringLiteral("www.beispiel.ch")});
+    EXPECT_EQ(r.lines->getLine(0)->getCode(), 10);
+    EXPECT_EQ(r.lines->getLine(1)->getCode(), 10);
+    EXPECT_EQ(r.step->webSite, QStringLiteral("www.example.com"));
+    EXPECT_EQ(r.step->countryCode, QStringLiteral("CH"));
+}
+
+TEST(DomainRecognizerTest, CountryOfARecordedSiteIgnoresCase)
+{
+    DomainRecognizer step(nullptr);
+    step.setMode(DomainRecognizer::WHOLE_TEXT);
+    EXPECT_EQ(step.countryCodeOf(QStringLiteral("WWW.BEISPIEL.AT")), QStringLiteral("AT"));
+
+    DomainRecognizer other(nullptr);
+    try {
+        other.setMode(3);
+        FAIL() << "mode 3 accepted";
+    } catch (const IllegalArgumentException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unknown mode"));
+    }
+    EXPECT_EQ(other.mode(), DomainRecognizer::FIND_IN_TEXT);
+}
+
+TEST(DomainRecognizerTest, TopLevelDomains)
+{
+    EXPECT_EQ(TopLevelDomainTable::getCountryCode(QStringLiteral("uk")), QStringLiteral("GB"));
+    EXPECT_EQ(TopLevelDomainTable::getCountryCode(QStringLiteral("DE")), QStringLiteral("DE"));
+    EXPECT_TRUE(TopLevelDomainTable::getCountryCode(QStringLiteral("com")).isNull());
+    EXPECT_TRUE(TopLevelDomainTable::isKnownDomain(QStringLiteral("com")));
+    EXPECT_TRUE(TopLevelDomainTable::isKnownDomain(QStringLiteral("tv")));
+    EXPECT_FALSE(TopLevelDomainTable::isKnownDomain(QStringLiteral("gb")));
+    EXPECT_FALSE(TopLevelDomainTable::isKnownDomain(QStringLiteral("dz")));
+}
+
+TEST(EmailRecognizerTest, TwoAddressesAreKept)
+{
+    auto lines = std::make_shared<TextLines>();
+    lines->setLines({QStringLiteral("E-Mail: <max@muster.de>"), QStringLiteral("Hans Meier"),
+                     QStringLiteral("Privat: max.muster@web.de."), QStringLiteral("mailto:third@example.org")});
+    EmailRecognizer step(nullptr);
+    step.parse(*lines);
+    EXPECT_EQ(step.firstEmail, QStringLiteral("max@muster.de"));
+    EXPECT_EQ(step.secondEmail, QStringLiteral("max.muster@web.de"));
+    const int codes[] = {9, 0, 9, 0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines->getLine(i)->getCode(), codes[i]) << i;
+}
+
+TEST(EmailRecognizerTest, AddressForms)
+{
+    struct Case {
+        const char* line;
+        const char* address;
+    } cases[] = {
+        {"t.brandner@brandner-vogt.de", "t.brandner@brandner-vogt.de"},
+        {"Mail:info@bäckerei-müller.de;", "info@bäckerei-müller.de"},
+        {"\"Max\" <max+news@example.co.uk>", "max+news@example.co.uk"},
+        {"info@EXAMPLE.DE", "info@EXAMPLE.DE"},
+        {"www.example.de", "-"},
+        {"max@localhost", "-"},
+        {"foo@@bar.de", "-"},
+    };
+    for (const Case& c : cases) {
+        EmailRecognizer step(nullptr);
+        step.matchLine(QString::fromUtf8(c.line));
+        EXPECT_EQ(show(step.firstEmail), QString::fromUtf8(c.address)) << c.line;
+    }
+}
+
+TEST(EmailRecognizerTest, CountryOfAddress)
+{
+    struct Case {
+        const char* email;
+        const char* country;
+    } cases[] = {{"a@b.de", "DE"}, {"info@EXAMPLE.DE", "DE"}, {"a@b.com", "-"},
+                 {"nodot", "-"},   {"a@b.", "-"},              {"", "-"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(show(EmailRecognizer::countryOfEmail(QString::fromUtf8(c.email))), QString::fromUtf8(c.country))
+            << c.email;
+}
+
+} // namespace

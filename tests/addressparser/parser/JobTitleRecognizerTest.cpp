@@ -1,0 +1,59 @@
+#include "addressparser/parser/JobTitleRecognizer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString show(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("-") : s;
+}
+
+TEST(JobTitleRecognizerTest, OnlyNextToANameLine)
+{
+    struct Case {
+        QStringList lines;
+        std::vector<int> codes;
+        const char* title;
+        std::vector<int> after;
+    } cases[] = {
+        {{QStringLiteral("Hans Meier"), QStringLiteral("Geschäftsführer")}, {1, 0}, "Geschäftsführer", {1, 12}},
+        {{QStringLiteral("Head of Sales"), QStringLiteral("Anna Roth")}, {0, 1}, "Head of Sales", {12, 1}},
+        {{QStringLiteral("Hans Meier"), QStringLiteral("Muster GmbH"), QStringLiteral("Geschäftsführer")},
+         {1, 0, 0}, "-", {1, 0, 0}},
+        {{QStringLiteral("Hans Meier"), QStringLiteral("- Leiterin Einkauf, 2"), QStringLiteral("Anna Roth")},
+         {1, 0, 1}, "Leiterin Einkauf", {1, 12, 1}},
+        {{QStringLiteral("Senior Consultant"), QStringLiteral("Hans Meier"), QStringLiteral("Prokurist")},
+         {0, 1, 0}, "Senior Consultant", {12, 1, 0}},
+        {{QStringLiteral("Hans Meier"), QStringLiteral("Landsberger Straße 302")}, {1, 0}, "-", {1, 0}},
+    };
+    for (const Case& c : cases) {
+        TextLines lines;
+        lines.setLines(c.lines);
+        for (size_t i = 0; i < c.codes.size(); ++i)
+            lines.getLine(int(i))->setCode(c.codes[i]);
+        JobTitleRecognizer step(nullptr);
+        step.parse(lines);
+        EXPECT_EQ(show(step.jobTitle), QString::fromUtf8(c.title)) << c.lines.join(" / ").toStdString();
+        for (size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(lines.getLine(int(i))->getCode(), c.after[i]) << c.lines.join(" / ").toStdString() << " " << i;
+    }
+}
+
+TEST(JobTitleRecognizerTest, TitleWords)
+{
+    JobTitleRecognizer step(nullptr);
+    const char* titles[] = {"geschäftsführerin", "inhaber", "vorstand", "abteilungsleiter", "referentin",
+                            "sachbearbeiter", "vertrieb", "ingenieur", "berater", "sales manager",
+                            "managing director", "ceo", "cto & co-founder", "partner", "software engineer",
+                            "assistant to the board", "rechtsanwalt", "steuerberaterin"};
+    for (const char* t : titles)
+        EXPECT_TRUE(step.containsJobTitle(QString::fromUtf8(t))) << t;
+    const char* others[] = {"hans meier", "muster gmbh", "hauptstraße 5", "meier & partner"};
+    for (const char* t : others)
+        EXPECT_FALSE(step.containsJobTitle(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(step.setJobTitleOnce(QStringLiteral("CEO")));
+    EXPECT_FALSE(step.setJobTitleOnce(QStringLiteral("CFO")));
+}
+
+} // namespace

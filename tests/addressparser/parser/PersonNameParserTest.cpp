@@ -1,0 +1,284 @@
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/model/ParserServices.h"
+#include "addressparser/model/SalutationListStore.h"
+#include "addressparser/parser/FirstNameSalutation.h"
+#include "addressparser/parser/FirstNameTable.h"
+#include "addressparser/parser/HiddenPatternExtractor.h"
+#include "addressparser/parser/ParserServiceProviders.h"
+#include "addressparser/parser/PersonNameParser.h"
+#include "TestSupport.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString show(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("-") : s;
+}
+
+class PersonNameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_store = std::make_shared<PreferenceStore>();
+        m_store->setValue(QStringLiteral("language"), QStringLiteral("de"));
+        PreferenceStoreFile::setPreferenceStoreForTesting(m_store);
+        PersonNameParser::setUserSalutations({});
+    }
+    void TearDown() override
+    {
+        PersonNameParser::setUserSalutations({});
+        PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+    }
+
+    /// Runs the step over the lines; returns it with its lines.
+    std::pair<std::shared_ptr<PersonNameParser>, std::shared_ptr<TextLines>> run(int mode, const QStringList& texts)
+    {
+        auto lines = std::make_shared<TextLines>();
+        lines->setLines(texts);
+        auto step = std::make_shared<PersonNameParser>(nullptr);
+        step->setMode(mode);
+        step->parse(*lines);
+        return {step, lines};
+    }
+
+    testsupport::ScopedWorkDir m_dir;
+    std::shared_ptr<PreferenceStore> m_store;
+};
+
+TEST_F(PersonNameTest, SplitFullNameCases)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"Müller, Hans", true, "Hans", "Müller"},
+        {"Müller, Hans Peter", true, "Hans Peter", "Müller"},
+        {"Müller,", true, "Müller,", "-"},
+        {"Hans Peter Müller", true, "Hans Peter", "Müller"},
+        {"Ludwig van Beethoven", true, "Ludwig", "van Beethoven"},
+        {"Anna de Souza", true, "Anna", "de Souza"},
+        {"Ursula von der Leyen", true, "Ursula", "von der Leyen"},
+        {"Karl Theodor zu Guttenberg", true, "Karl Theodor", "zu Guttenberg"},
+        {"Max Mustermann, MBA", true, "Max", "Mustermann"},
+        {"Mustermann, Max, PhD", true, "Max", "Mustermann"},
+        {"Anna Schmidt, Dipl.-Ing.", true, "Anna", "Schmidt"},
+        {"Hans Meier", true, "Hans", "Meier"},
+        {"Hans", true, "Hans", "-"},
+        {"Eins Zwei Drei Vier Fünf", false, "-", "-"},
+        {"   ", false, "-", "-"},
+    };
+    for (const Case& c : cases) {
+        FirstNameSalutation name;
+        EXPECT_EQ(PersonNameParser::splitFullName(QString::fromUtf8(c.text), name), c.ok) << c.text;
+        EXPECT_EQ(show(name.firstName()), QString::fromUtf8(c.first)) << c.text;
+        EXPECT_EQ(show(name.lastName()), QString::fromUtf8(c.last)) << c.text;
+    }
+}
+
+TEST_F(PersonNameTest, SplitAcademicTitleCases)
+{
+    struct Case {
+        const char* text;
+        const char* salutation;
+        const char* title;
+        const char* line;
+        const char* rest;
+        bool found;
+    } cases[] = {
+        {"Frau Dr.-Ing. Anna Schmidt", "Frau", "Dr.-Ing.", "Frau  Dr.-Ing.", "Anna Schmidt", true},
+        {"Diplom-Kaufmann Hans Meier", "-", "Diplom-Kaufmann", "Diplom-Kaufmann", "Hans Meier", true},
+        {"Diplom Kaufmann Hans Meier", "-", "Diplom Kaufmann", "Diplom Kaufmann", "Hans Meier", true},
+        {"Frau Diplom Kauffrau", "Frau", "Diplom Kauffrau", "Frau  Diplom Kauffrau", "", true},
+        {"Dipl.-Ing. Thomas Brandner", "-", "Dipl.-Ing.", "Dipl.-Ing.", "Thomas Brandner", true},
+        {"Dipl. Kfm. Thomas Brandner", "-", "Dipl. Kfm.", "Dipl. Kfm.", "Thomas Brandner", true},
+        {"Hr. Prof. Dr. rer. nat. Hans Weber", "Herr", "Prof. Dr. rer. nat.", "Herr Prof. Dr. rer. nat.",
+         "Hans Weber", true},
+        {"Prof. Dr. med. dent. Eva Roth", "-", "Prof. Dr. med. dent.", "Prof. Dr. med. dent.", "Eva Roth", true},
+        {"Mr. John Smith", "Mr.", "-", "Mr.", "John Smith", true},
+        {"Frau Dr.", "Frau", "Dr.", "Frau  Dr.", "", true},
+        {"Hans Meier", "-", "-", "-", "Hans Meier", false},
+    };
+    for (const Case& c : cases) {
+        FirstNameSalutation name;
+        const QString rest = PersonNameParser::splitAcademicTitle(QString::fromUtf8(c.text), name);
+        EXPECT_EQ(show(name.salutation()), QString::fromUtf8(c.salutation)) << c.text;
+        EXPECT_EQ(show(name.title()), QString::fromUtf8(c.title)) << c.text;
+        EXPECT_EQ(show(name.salutationLine()), QString::fromUtf8(c.line)) << c.text;
+        EXPECT_EQ(rest, QString::fromUtf8(c.rest)) << c.text;
+        EXPECT_EQ(name.found, c.found) << c.text;
+    }
+
+    // Only the prefix after the salutation: no split at all.
+    FirstNameSalutation name;
+    EXPECT_TRUE(PersonNameParser::splitAcademicTitle(QStringLiteral("Frau Diplom"), name).isNull());
+    EXPECT_TRUE(name.salutation().isNull());
+}
+
+TEST_F(PersonNameTest, SalutationFromFirstName)
+{
+    struct Case {
+        const char* language;
+        const char* first;
+        const char* last;
+        const char* titleLine; // salutation line and title before
+        const char* salutation;
+        const char* line;
+    } cases[] = {
+        {"de", "Anna", "Schmidt", nullptr, "Frau", "Frau"},
+        {"en", "Anna", "Schmidt", nullptr, "Mrs.", "Mrs."},
+        {"en", "Hans", "Meier", nullptr, "Mr.", "Mr."},
+        {"de", "Hans-Peter", "Meier", nullptr, "Herr", "Herr"},
+        {"de", "Hans Peter", "Meier", nullptr, "Herr", "Herr"},
+        {"de", "Hans", "Meier", "Dr.", "Herr", "Herr Dr."},
+        {"de", "Andrea", "Berg", nullptr, "-", "-"},     // both genders: no salutation
+        {"de", "Xyzzyq", "Berg", nullptr, "-", "-"},     // unknown name
+    };
+    for (const Case& c : cases) {
+        m_store->setValue(QStringLiteral("language"), QString::fromLatin1(c.language));
+        FirstNameSalutation name;
+        name.setFirstName(QString::fromUtf8(c.first));
+        name.setLastName(QString::fromUtf8(c.last));
+        if (c.titleLine) {
+            name.setSalutationLine(QString::fromUtf8(c.titleLine));
+            name.setTitle(QString::fromUtf8(c.titleLine));
+        }
+        name.getSalutation();
+        EXPECT_EQ(show(name.salutation()), QString::fromUtf8(c.salutation)) << c.first << " " << c.language;
+        EXPECT_EQ(show(name.salutationLine()), QString::fromUtf8(c.line)) << c.first << " " << c.language;
+    }
+
+    // A line that already holds a salutation word stays as it is.
+    FirstNameSalutation withWord;
+    withWord.setFirstName(QStringLiteral("Hans"));
+    withWord.setLastName(QStringLiteral("Meier"));
+    withWord.setSalutationLine(QStringLiteral("Frau"));
+    withWord.getSalutation();
+    EXPECT_EQ(withWord.salutationLine(), QStringLiteral("Frau"));
+
+    // One word only: it becomes the last name and gives no salutation.
+    FirstNameSalutation single;
+    single.setFirstName(QStringLiteral("Anna"));
+    single.getSalutation();
+    EXPECT_EQ(single.lastName(), QStringLiteral("Anna"));
+    EXPECT_TRUE(single.firstName().isNull());
+    EXPECT_TRUE(single.salutation().isNull());
+
+    EXPECT_EQ(FirstNameTable::maleSalutation(QString()), QStringLiteral("Herr"));
+    EXPECT_EQ(FirstNameTable::maleSalutation(QStringLiteral("de")), QStringLiteral("Herr"));
+    EXPECT_EQ(FirstNameTable::maleSalutation(QStringLiteral("en")), QStringLiteral("Mr."));
+    EXPECT_EQ(FirstNameTable::femaleSalutation(QStringLiteral("EN")), QStringLiteral("Mrs."));
+    EXPECT_EQ(FirstNameTable::getGenderOfFirstName(QStringLiteral(" Anna ")), QStringLiteral("W"));
+    EXPECT_TRUE(FirstNameTable::getGenderOfFirstName(QStringLiteral("12")).isNull());
+}
+
+TEST_F(PersonNameTest, ModeTwoTakesOnlyLinesWithSalutationOrTitle)
+{
+    auto [step, lines] = run(2, {QStringLiteral("Hans Meier"), QStringLiteral("Frau Dr.-Ing. Anna Schmidt")});
+    EXPECT_EQ(lines->getLine(0)->getCode(), 0);
+    EXPECT_EQ(lines->getLine(1)->getCode(), 1);
+    EXPECT_EQ(step->name.salutationLine(), QStringLiteral("Frau  Dr.-Ing."));
+    EXPECT_EQ(step->name.firstName(), QStringLiteral("Anna"));
+    EXPECT_EQ(step->name.lastName(), QStringLiteral("Schmidt"));
+
+    EXPECT_THROW(step->setMode(3), IllegalArgumentException);
+}
+
+TEST_F(PersonNameTest, RefusedLineLeavesNothingBehind)
+{
+    // "Frau 12345" carries a salutation but no name; it must not lend it to
+    // the man named below.
+    auto [step, lines] = run(1, {QStringLiteral("Frau 12345"), QStringLiteral("Hans Meier")});
+    EXPECT_EQ(lines->getLine(0)->getCode(), 0);
+    EXPECT_EQ(lines->getLine(1)->getCode(), 1);
+    EXPECT_EQ(step->name.salutationLine(), QStringLiteral("Herr"));
+    EXPECT_EQ(step->name.text, QStringLiteral("Hans Meier"));
+
+    // No accepted line: the company stage changes nothing.
+    auto [none, noLines] = run(2, {QStringLiteral("Frau 12345"), QStringLiteral("Hauptstraße 5")});
+    AddressVO record;
+    PersonNameParser::storeNameOrCompany(none->name, record, *noLines);
+    EXPECT_TRUE(record.getField(QStringLiteral("AddressVO_Company")).isNull());
+    EXPECT_TRUE(record.getField(QStringLiteral("AddressVO_Salutation")).isNull());
+    EXPECT_EQ(noLines->getLine(0)->getCode(), 0);
+}
+
+TEST_F(PersonNameTest, NoiseAndSeparatorsAroundTheName)
+{
+    struct Case {
+        QStringList lines;
+        int nameLine;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {{QStringLiteral("Mit freundlichen Grüßen"), QStringLiteral("i.A. Thomas Brandner")}, 1, "Thomas", "Brandner"},
+        {{QStringLiteral("Viele Grüße aus Hamburg"), QStringLiteral("Jens Köhler | Projektleiter")}, 1, "Jens", "Köhler"},
+        {{QStringLiteral("Best regards,"), QStringLiteral("Ansprechpartner: John Smith")}, 1, "John", "Smith"},
+        {{QStringLiteral("Landsberger Straße 302"), QStringLiteral("Max Muster <max@example.org>")}, 1, "Max", "Muster"},
+        {{QStringLiteral("Diese Nachricht enthält vertrauliche Informationen"), QStringLiteral("Eva Roth")}, 1, "Eva", "Roth"},
+    };
+    for (const Case& c : cases) {
+        auto [step, lines] = run(1, c.lines);
+        EXPECT_EQ(lines->getLine(c.nameLine)->getCode(), 1) << c.lines.join(" / ").toStdString();
+        EXPECT_EQ(show(step->name.firstName()), QString::fromUtf8(c.first));
+        EXPECT_EQ(show(step->name.lastName()), QString::fromUtf8(c.last));
+    }
+    EXPECT_TRUE(HiddenPatternExtractor::cutLeadingNoise(QStringLiteral("Mit freundlichen Grüßen")).isNull());
+    EXPECT_EQ(HiddenPatternExtractor::cutLeadingNoise(QStringLiteral("Best GmbH")), QStringLiteral("Best GmbH"));
+}
+
+TEST_F(PersonNameTest, NameOrCompanyStage)
+{
+    struct Case {
+        const char* text;
+        int code;
+        const char* company;
+        const char* last;
+        const char* salutation;
+    } cases[] = {
+        {"Schreinerei Holzwurm", 2, "Schreinerei Holzwurm", "-", "-"},
+        {"Hans Meier", 1, "-", "Meier", "Herr"},
+        {"Andrea Berg", 1, "-", "Berg", "-"},
+        {"Deutschland", 1, "-", "-", "-"}, // the step marked it; the stage drops the name
+        {"Meier", 1, "-", "Meier", "-"},
+    };
+    for (const Case& c : cases) {
+        auto [step, lines] = run(1, {QString::fromUtf8(c.text)});
+        AddressVO record;
+        PersonNameParser::storeNameOrCompany(step->name, record, *lines);
+        EXPECT_EQ(lines->getLine(0)->getCode(), c.code) << c.text;
+        EXPECT_EQ(show(record.getField(QStringLiteral("AddressVO_Company"))), QString::fromUtf8(c.company)) << c.text;
+        EXPECT_EQ(show(record.getField(QStringLiteral("AddressVO_Last_Name"))), QString::fromUtf8(c.last)) << c.text;
+        EXPECT_EQ(show(record.getField(QStringLiteral("AddressVO_Salutation"))), QString::fromUtf8(c.salutation))
+            << c.text;
+    }
+}
+
+TEST_F(PersonNameTest, UserSalutationsCountUntilRemoved)
+{
+    SalutationListStore::save({StringPair(QStringLiteral("Herrn"), QString())}, *m_store);
+    auto [step, lines] = run(2, {QStringLiteral("Herrn Max Mustermann")});
+    EXPECT_EQ(lines->getLine(0)->getCode(), 1);
+    EXPECT_EQ(step->name.lastName(), QStringLiteral("Mustermann"));
+
+    SalutationListStore::save({}, *m_store);
+    auto [again, againLines] = run(2, {QStringLiteral("Herrn Max Mustermann")});
+    EXPECT_EQ(againLines->getLine(0)->getCode(), 0);
+}
+
+TEST_F(PersonNameTest, RecordAsksForTitleSplitting)
+{
+    ParserServiceProviders::install();
+    const AcademicTitleSplit split = ParserServices::splitAcademicTitle(QStringLiteral("Herr Dr. x"));
+    EXPECT_TRUE(split.success);
+    EXPECT_EQ(split.salutation, QStringLiteral("Herr"));
+    EXPECT_EQ(split.title, QStringLiteral("Dr."));
+    EXPECT_FALSE(ParserServices::splitAcademicTitle(QStringLiteral("Muster x")).success);
+}
+
+} // namespace

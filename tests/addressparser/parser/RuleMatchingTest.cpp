@@ -1,0 +1,91 @@
+#include "RuleTestSupport.h"
+
+#include "addressparser/parser/AddressRuleRecognizer.h"
+#include "addressparser/parser/RuleFieldCollector.h"
+#include "addressparser/parser/TextSegmentJoiner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kText = QStringLiteral("Hauptstr. 5\r\n80331 München\r\n");
+const QString kFull = QStringLiteral("({STR}\\S+)\\s({STR_NR}\\d+)\\s+({ZIP}\\d{5})\\s({CITY}\\S+)");
+const QString kZipCity = QStringLiteral("({ZIP}\\d{5})\\s({CITY}\\S+)");
+
+RuleFieldCollector collect(const AddressRuleList& rules, const QString& text)
+{
+    return RuleMatchCollector::collect(rules, AddressRuleRecognizer::groupDescriptors(), text, nullptr);
+}
+
+} // namespace
+
+TEST(RuleMatchingTest, BestMatchByScoreThenLengthThenRuleOrder)
+{
+    struct Case {
+        const char* name;
+        QStringList patterns;
+        const char* bestNr;
+    };
+    const Case cases[] = {
+        {"score 8 first", {kFull, kZipCity}, "1"},
+        {"score 8 second", {kZipCity, kFull}, "2"},
+        // Same groups: the longer match wins, whatever the order.
+        {"longer wins", {QStringLiteral("({ZIP}\\d{5})\\s({CITY}M)"), kZipCity}, "2"},
+        {"equal: earlier rule", {kZipCity, kZipCity}, "1"},
+        // A blank capture adds nothing.
+        {"blank group", {QStringLiteral("({ZIP}\\d{5})\\s({CITY}\\S+)({STATE}\\s*)"), kZipCity}, "1"},
+    };
+    for (const Case& c : cases) {
+        AddressRuleList rules;
+        for (int i = 0; i < c.patterns.size(); ++i)
+            rules.push_back(ruletest::rule(c.patterns[i], QStringLiteral("DE"), false, QString::number(i + 1)));
+        RuleFieldCollector collector = collect(rules, kText);
+        ASSERT_TRUE(collector.getBest()) << c.name;
+        EXPECT_EQ(collector.getBest()->getRule().nr(), QLatin1String(c.bestNr)) << c.name;
+    }
+}
+
+TEST(RuleMatchingTest, ScoresSortsAndDescribesMatches)
+{
+    AddressRuleList rules{ruletest::rule(kZipCity, QStringLiteral("DE"), false, QStringLiteral("a")),
+                          ruletest::rule(kFull, QStringLiteral("DE"), false, QStringLiteral("b")),
+                          ruletest::rule(kZipCity, QStringLiteral("DE"), false, QStringLiteral("c"))};
+    RuleFieldCollector collector = collect(rules, kText);
+    const auto sorted = collector.getSortedMatches();
+    ASSERT_EQ(sorted.size(), 3u);
+    QStringList order;
+    for (const auto& m : sorted)
+        order.append(m->getRule().nr());
+    EXPECT_EQ(order, (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
+    EXPECT_EQ(sorted[0]->getScore(), 8);
+    EXPECT_EQ(sorted[1]->compareTo(*sorted[2]), 0);
+    EXPECT_EQ(sorted[1]->compareTo(*sorted[0]), 1);
+    EXPECT_EQ(sorted[0]->compareTo(*sorted[1]), -1);
+
+    RuleMatch fresh(rules[0]->pattern().search(kText), rules[0], AddressRuleRecognizer::groupDescriptors());
+    EXPECT_TRUE(fresh.toString().startsWith(QStringLiteral("DE ForceCountry:false a (13|2|-1) "))) << fresh.toString().toStdString();
+    EXPECT_TRUE(fresh.toString().endsWith(QStringLiteral("ZIP(2): 80331\nCITY(2): München\n")));
+}
+
+TEST(RuleMatchingTest, JoinedTextRunsAcrossClassifiedLinesAndMarksThem)
+{
+    auto lines = ruletest::lines({QStringLiteral("Hans Muster"), QStringLiteral("Hauptstr. 5"),
+                                  QStringLiteral("Tel. 089 123"), QStringLiteral("80331 München")},
+                                 {ClassifiedLine::Name, 0, ClassifiedLine::Phone, 0});
+    TextSegmentJoiner joiner(*lines);
+    const QString text = joiner.buildText();
+    EXPECT_EQ(text, QStringLiteral("Hauptstr. 5\r\n \r\n80331 München\r\n"));
+    const RegexMatch m = Regex::compileRule(QStringLiteral("Hauptstr[^$]*?München"), Regex::MultiLine)->search(text);
+    RuleToken span;
+    span.start = int(m.capturedStart(0));
+    span.end = int(m.capturedEnd(0)) - 1;
+    joiner.markRange(span, ClassifiedLine::Address);
+    EXPECT_EQ(ruletest::codes(*lines), (QList<int>{ClassifiedLine::Name, 3, 3, 3}));
+
+    // A match whose last character is the CR right after a line still takes that line.
+    auto two = ruletest::lines({QStringLiteral("abc"), QStringLiteral("def")});
+    TextSegmentJoiner joiner2(*two);
+    joiner2.buildText();
+    joiner2.markRange(RuleToken{0, 0, 3}, ClassifiedLine::Address);
+    EXPECT_EQ(ruletest::codes(*two), (QList<int>{3, 0}));
+}

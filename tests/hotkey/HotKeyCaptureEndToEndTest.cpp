@@ -1,0 +1,221 @@
+// The whole road of a capture on a private X server with a tray host: the
+// program starts minimised to the tray with STRG+F9 registered; a key press
+// sent through XTEST brings the main window up with the PRIMARY selection
+// parsed into the form; a tray click with hot-key capture copies the
+// selection (also one this program owns itself); an empty selection opens
+// the clipboard-empty box and parses nothing; the clipboard counts as
+// plain text only.
+
+#include "HotKeyTestLog.h"
+
+#include "addressparser/AddressParser.h"
+#include "addressparser/AppConstants.h"
+#include "addressparser/HotKeyShellHooks.h"
+#include "addressparser/MainShell.h"
+#include "addressparser/MainWindow.h"
+#include "addressparser/Plugin.h"
+#include "addressparser/QueuedHotKeyReceiver.h"
+#include "addressparser/input/DataInput.h"
+#include "hotkey/HotKeyApplicationStore.h"
+#include "hotkey/HotKeyManager.h"
+#include "hotkey/HotKeyPreferenceKeys.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
+#include "viewutils/DialogAnswerSeam.h"
+
+#include "TestSupport.h"
+#include "XvfbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int ms = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+QString fieldText(MainWindow* window, const char* key)
+{
+    if (!window || !window->getView())
+        return QString();
+    QLineEdit* edit = window->getView()->field(QStringLiteral("AddressVO_") + QLatin1String(key));
+    return edit ? edit->text() : QString();
+}
+
+TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
+{
+    for (const char* tool : {"xdotool", "xclip"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    if (!testsupport::XvfbSession::available() || !testsupport::XvfbSession::trayHostAvailable())
+        GTEST_SKIP() << "Xvfb or the tray host is not installed";
+    testsupport::XvfbSession x;
+    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
+    ASSERT_TRUE(x.startTrayHost()) << x.errorText().toStdString();
+    qputenv("DISPLAY", x.display().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+    testsupport::ScopedWorkDir work;
+    HotKeyTestLog log(work.filePath(QStringLiteral("karvex.log")));
+    static int argc = 1;
+    static char name[] = "karvex";
+    static char* argv[] = {name, nullptr};
+    QApplication display(argc, argv);
+
+    PreferenceStoreFile::load(false, AppConstants::EDITION_ID);
+    {
+        PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
+        store->setValue(QStringLiteral("export.minimize_application_after_start"), QStringLiteral("true"));
+        HotKeyApplicationStore::save(*store, {HotKeyApplication(QStringLiteral("Mail"), QStringLiteral("STRG"),
+                                                                QStringLiteral("F9"), true)});
+        ASSERT_TRUE(PreferenceStoreFile::save());
+    }
+
+    HotKeyShellHooks::install();
+    ScopedDialogAnswers answers;
+    Plugin plugin;
+    bool hadShellBefore = true;
+    bool shownByHotKey = false;
+    QString hotKeyLastName, hotKeyCity, hotKeyInput;
+    QString trayFirstName, ownFirstName;
+    QString afterEmptyFirstName;
+    int emptyBoxes = -1;
+    int htmlBoxes = -1;
+    bool pressReturnedWhileBusy = false;
+    QString queuedFirstName;
+    QString clipboardInput;
+    qint64 restartMs = -1;
+
+    QTimer::singleShot(0, [&] {
+        MainWindow* window = plugin.getMainWindow();
+        EXPECT_TRUE(waitUntil([&] { return HotKeyManager::isRunning(); }, 5000)) << log.text().toStdString();
+        hadShellBefore = window->getShell() != nullptr;
+
+        // The hot key: STRG+F9 in whatever window is active.
+        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("primary")},
+              QByteArray("Anna Berg\nHauptstr. 1\n80331 M\xc3\xbcnchen"));
+        x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+F9")});
+        waitUntil([&] { return !fieldText(window, "City").isEmpty(); });
+        shownByHotKey = window->getShell() && window->getShell()->isVisible();
+        hotKeyLastName = fieldText(window, "Last_Name");
+        hotKeyCity = fieldText(window, "City");
+        hotKeyInput = window->getView() ? window->getView()->getDataInput()->getText() : QString();
+
+        // The hot-key page's restart: no stall, keys still work.
+        QElapsedTimer timer;
+        timer.start();
+        HotKeyManager::restart(window->getPreferenceStore());
+        restartMs = timer.elapsed();
+
+        // A tray click with hot-key capture on copies the selection.
+        window->getPreferenceStore()->setValue(HotKeyPreferenceKeys::kCaptureEnabled, true);
+        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("primary")},
+              QByteArray("Karl Meier\nBahnhofstr. 5\n10115 Berlin"));
+        window->trayIconClicked();
+        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Karl"); });
+        trayFirstName = fieldText(window, "First_Name");
+
+        // Text selected in this program itself is read without the library.
+        QGuiApplication::clipboard()->setText(QStringLiteral("Eva Klein\nRingstr. 7\n50667 K\u00f6ln"),
+                                              QClipboard::Selection);
+        waitUntil([] { return QGuiApplication::clipboard()->ownsSelection(); }, 3000);
+        window->trayIconClicked();
+        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Eva"); });
+        ownFirstName = fieldText(window, "First_Name");
+
+        // Nothing selected anywhere: the box, and no parse.
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        waitUntil([] { return !QGuiApplication::clipboard()->ownsSelection(); }, 3000);
+        const int before = answers.count();
+        window->trayIconClicked();
+        waitUntil([&] { return answers.count() > before; }, 5000);
+        emptyBoxes = answers.count() - before;
+        waitUntil([] { return false; }, 300); // a parse, if one were started, would land now
+        afterEmptyFirstName = fieldText(window, "First_Name");
+
+        // The clipboard is read as plain text only: HTML alone is nothing.
+        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                        QStringLiteral("-t"), QStringLiteral("text/html")},
+              QByteArray("<b>Otto Wolf</b><br>Lindenweg 3"));
+        // The toolkit learns of a new clipboard owner through an event.
+        auto offers = [](auto&& test) {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+            return data && test(*data);
+        };
+        EXPECT_TRUE(waitUntil([&] { return offers([](const QMimeData& d) { return d.hasHtml(); }); }, 3000));
+        const int beforeHtml = answers.count();
+        window->trayShowSelected();
+        waitUntil([&] { return answers.count() > beforeHtml; }, 5000);
+        htmlBoxes = answers.count() - beforeHtml;
+        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")},
+              QByteArray("\n  Otto Wolf\nLindenweg 3\n04109 Leipzig \t\n"));
+        EXPECT_TRUE(waitUntil([&] { return offers([](const QMimeData& d) { return d.hasText(); }); }, 3000));
+        window->trayShowSelected();
+        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Otto"); });
+        clipboardInput = window->getView() ? window->getView()->getDataInput()->getText() : QString();
+
+        // A press reaches the window through the event loop: the library's
+        // thread returns at once even while the GUI thread is busy (here:
+        // waiting for that very thread, as a stop of the hot keys does).
+        QueuedHotKeyReceiver receiver(window);
+        std::atomic<bool> handedOver{false};
+        std::thread press([&] {
+            receiver.onCapturedText(QStringLiteral("Mail"), QStringLiteral("Ute Lang\nAm Markt 2\n01067 Dresden"));
+            handedOver = true;
+        });
+        for (int i = 0; i < 100 && !handedOver; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pressReturnedWhileBusy = handedOver.load();
+        press.join();
+        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Ute"); });
+        queuedFirstName = fieldText(window, "First_Name");
+
+        window->exit();
+    });
+    EXPECT_EQ(plugin.run(), 0);
+    HotKeyManager::stopHotKey();
+
+    EXPECT_FALSE(hadShellBefore);
+    EXPECT_TRUE(shownByHotKey);
+    EXPECT_EQ(hotKeyInput, QString::fromUtf8("Anna Berg\nHauptstr. 1\n80331 München"));
+    EXPECT_EQ(hotKeyLastName, QStringLiteral("Berg"));
+    EXPECT_EQ(hotKeyCity, QString::fromUtf8("München"));
+    EXPECT_GE(restartMs, 0);
+    EXPECT_LT(restartMs, 2000);
+    EXPECT_EQ(trayFirstName, QStringLiteral("Karl"));
+    EXPECT_EQ(ownFirstName, QStringLiteral("Eva"));
+    EXPECT_EQ(emptyBoxes, 1);
+    EXPECT_EQ(afterEmptyFirstName, QStringLiteral("Eva"));
+    EXPECT_EQ(htmlBoxes, 1);
+    EXPECT_EQ(clipboardInput, QStringLiteral("Otto Wolf\nLindenweg 3\n04109 Leipzig"));
+    EXPECT_TRUE(pressReturnedWhileBusy);
+    EXPECT_EQ(queuedFirstName, QStringLiteral("Ute"));
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains(QStringLiteral("stopHotKey() stop sended to HotKey"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("cannot start"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("still alive"))) << text.toStdString();
+}
+
+} // namespace
