@@ -14,5 +14,5 @@ void QueuedHotKeyReceiver::onCapturedText(const QString& application, const QStr
     if (!window)
         return;
     // Dropped by the event loop when the window is deleted before it runs.
-    window->onCapturedText(application, text);
+    GuiThread::asyncExec([window, application, text]() { window->onCapturedText(application, text); }, window);
 }

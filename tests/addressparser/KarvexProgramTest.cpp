@@ -175,33 +175,28 @@ TEST_F(KarvexProgramTest, MinimisedStartBuildsTheWindowOnATrayClick)
     EXPECT_TRUE(windowNamed(QStringLiteral("spot it - take it")).isEmpty());
     clickTray(centre, QStringLiteral("1"));
     EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); }).isEmpty());
-    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("Clipboard")); }).isEmpty());
+    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^Clipboard (is Empty|ist leer)")); }).isEmpty());
     EXPECT_TRUE(windowNamed(QStringLiteral("Parsing in Progress")).isEmpty());
     m_program.kill();
     m_program.waitForFinished(5000);
 
     // With text on the clipboard the click parses it (a parse stores the separators).
-    QProcess clipboardOwner;
-    clipboardOwner.setProcessEnvironment(m_x.environment());
-    clipboardOwner.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    ASSERT_TRUE(clipboardOwner.waitForStarted(5000));
-    clipboardOwner.write("Anna Berg\nRingweg 1\n53111 Bonn\n");
-    clipboardOwner.closeWriteChannel();
+    // xclip stays in the background as the clipboard's owner until the server ends.
+    m_x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")},
+            QByteArray("Anna Berg\nRingweg 1\n53111 Bonn\n"));
     launch();
     const QString again = waitFor([&]() { return trayIconCentre(); });
     ASSERT_FALSE(again.isEmpty());
     clickTray(again, QStringLiteral("1"));
     ASSERT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); }).isEmpty());
     QThread::msleep(1500); // the parse runs in the program; nothing to wait on from here
-    EXPECT_TRUE(windowNamed(QStringLiteral("Clipboard")).isEmpty())
+    EXPECT_TRUE(windowNamed(QStringLiteral("^Clipboard (is Empty|ist leer)")).isEmpty())
         << m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")}).toStdString();
     trayMenu(again, {QStringLiteral("Up")});
     ASSERT_TRUE(m_program.waitForFinished(15000));
     EXPECT_EQ(m_program.exitCode(), 0);
     // Only a parse stores the separators when the program ends by the tray's Exit.
     EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
-    clipboardOwner.kill();
-    clipboardOwner.waitForFinished(2000);
 }
 
 } // namespace

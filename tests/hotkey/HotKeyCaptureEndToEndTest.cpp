@@ -188,6 +188,7 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
         for (int i = 0; i < 100 && !handedOver; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         pressReturnedWhileBusy = handedOver.load();
+        waitUntil([&] { return handedOver.load(); }, 10000); // a blocked hand-off needs the loop
         press.join();
         waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Ute"); });
         queuedFirstName = fieldText(window, "First_Name");

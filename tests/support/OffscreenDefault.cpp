@@ -1,11 +1,17 @@
-// Linked into every test executable: widget tests default to the offscreen
-// platform, also while ctest lists the tests (the listing run gets no
-// environment of its own). A test that wants a real display sets
-// QT_QPA_PLATFORM before it creates its application object.
+// Linked into every test executable. ctest's listing run gets no
+// environment of its own, and its ENVIRONMENT property carries only one
+// entry through test discovery, so the defaults every test relies on are
+// set here: widget tests use the offscreen platform (a test that wants a
+// real display sets QT_QPA_PLATFORM before it creates its application
+// object), and fixtures are found below tests/ in the source tree.
 #include <cstdlib>
 
 namespace {
-struct OffscreenDefault {
-    OffscreenDefault() { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
-} offscreenDefault;
+struct TestEnvironmentDefaults {
+    TestEnvironmentDefaults()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("KARVEX_TEST_DATA", KARVEX_TEST_DATA_DIR, 0);
+    }
+} testEnvironmentDefaults;
 }

@@ -1,0 +1,59 @@
+// The parse tool as scripts use it: plain field lines, and JSON lines for
+// whole files.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+QByteArray runTool(const QStringList& args, const QByteArray& input)
+{
+    QProcess p;
+    p.start(QStringLiteral(KARVEX_DEV_BINARY), QStringList{QStringLiteral("parse")} + args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+}
+
+TEST(ParseTool, PrintsTheFieldsOfAGermanSignature)
+{
+    testsupport::ScopedWorkDir dir;
+    const QByteArray out = runTool({"--german", "--language", "de"},
+                                   "Anna Berg\nMuster GmbH\nHauptstr. 5\n80331 M\xc3\xbcnchen\nTel. 089 123456\n"
+                                   "anna.berg@muster.de\n");
+    const QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* expected :
+         {"AddressVO_Salutation=Frau", "AddressVO_First_Name=Anna", "AddressVO_Last_Name=Berg",
+          "AddressVO_Company=Muster GmbH", "AddressVO_street1=Hauptstr.", "AddressVO_street1HouseNumber=5",
+          "AddressVO_City=M\xc3\xbcnchen", "AddressVO_Zip=80331", "AddressVO_Country=Deutschland",
+          "AddressVO_CountryISO=DE", "AddressVO_Phone=089 123456", "AddressVO_Email=anna.berg@muster.de"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
+    // Field order, one line per field.
+    EXPECT_LT(lines.indexOf("AddressVO_Salutation=Frau"), lines.indexOf("AddressVO_Email=anna.berg@muster.de"));
+}
+
+TEST(ParseTool, JsonLinesOnePerInput)
+{
+    testsupport::ScopedWorkDir dir;
+    const QByteArray out = runTool({"--jsonl"}, "{\"id\": \"a\", \"variant\": \"de\", \"text\": \"HRB 12345\\nAmtsgericht Bonn\"}\n"
+                                                "\n"
+                                                "{\"id\": 7, \"variant\": \"intl\", \"text\": \"\"}\n");
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << out.toStdString();
+    const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+    EXPECT_EQ(first.value("id").toString(), "a");
+    EXPECT_EQ(first.value("fields").toObject().value("AddressVO_HandelsRegisterNr").toString(), "HRB 12345");
+    EXPECT_EQ(first.value("fields").toObject().value("AddressVO_Amtsgericht").toString(), "Bonn");
+    EXPECT_TRUE(first.value("micros").isDouble());
+    const QJsonObject second = QJsonDocument::fromJson(lines[1]).object();
+    EXPECT_EQ(second.value("id").toInt(), 7);
+    EXPECT_TRUE(second.value("fields").toObject().isEmpty());
+}
+
+} // namespace
