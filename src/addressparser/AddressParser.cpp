@@ -794,8 +794,6 @@ void AddressParser::parseInput(bool exportAfter)
         // The main view's parses never apply the stored address formats.
         engine->setApplyAddressFormats(false);
         engine->run(*record, [&monitor]() { return monitor.isCanceled(); });
-        if (monitor.isCanceled())
-            return;
         GuiThread::syncExec([&]() {
             if (self)
                 self->setModel(record, exportAfter);

@@ -126,13 +126,11 @@ int MainWindow::run()
     putDefaults();
     if (!startUp())
         return 1;
-    QApplication* display = getDisplay();
-    while (!m_exit.load()) {
-        // exec returns when exit() quits it, or when the application is
-        // told to quit from outside (session end): both end the loop.
-        display->exec();
-        break;
-    }
+    // The loop ends when exit() quits it, or when the application is told
+    // to quit from outside (session end). Captured texts reach the view
+    // through the queued wake-up of onCapturedText, one per turn.
+    if (!m_exit.load())
+        getDisplay()->exec();
     m_tray.reset();
     m_trayMenu.reset();
     if (m_shell)
