@@ -1,16 +1,8 @@
 #pragma once
 
-#include <atomic>
+#include "util/ProgressMonitor.h"
 
-/// What a parse needs of the progress monitor it runs under: its cancel
-/// state. The monitors of the UI implement it; a null monitor is never
-/// cancelled.
-class ProgressMonitor {
-public:
-    virtual ~ProgressMonitor() = default;
-    virtual bool isCanceled() const = 0;
-    virtual void setCanceled(bool canceled) = 0;
-};
+#include <atomic>
 
 /// A monitor with nothing behind it but its flag (tools, tests, callers
 /// without a progress display).
