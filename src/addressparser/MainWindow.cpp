@@ -317,7 +317,8 @@ void MainWindow::onCapturedText(const QString& application, const QString& text)
         const QString trimmed = text.isNull() ? QString() : JavaString::trim(text);
         if (trimmed.isEmpty())
             return;
-        GuiThread::syncExec([this]() { showGuarded([this]() { show(); }); }, {}, this);
+        // No blocking call here: the caller may be the hot-key thread, and the
+        // queued wake-up shows the window before it hands the text on.
         bool wake = false;
         {
             // A newer text replaces one the loop has not taken yet; one wake-up

@@ -142,8 +142,9 @@ void AddressParserStages::parseStreet()
     if (!m_record || !m_record->getHouseAndStreet1().isNull())
         return;
     // Each pass is a stage of its own: a first pass given up by the time
-    // limit may still run, so nothing of it is used and no second pass shares
-    // its lines or its results.
+    // limit may still run, so nothing of it is used and the second pass
+    // starts afresh on the restored copy, sharing neither its lines nor its
+    // results. Only the second pass's outcome decides.
     std::shared_ptr<StreetRecognizer> first;
     const bool firstDone = runStage(
         [this, &first] {
@@ -151,13 +152,13 @@ void AddressParserStages::parseStreet()
             return first;
         },
         [](ParserStep&) {});
-    if (!firstDone)
-        return;
     runStage(
-        [this, &first] {
+        [this, &first, firstDone] {
             auto second = std::make_shared<StreetRecognizer>(m_monitor);
-            second->street1Result = first->street1Result;
-            second->street2Result = first->street2Result;
+            if (firstDone) {
+                second->street1Result = first->street1Result;
+                second->street2Result = first->street2Result;
+            }
             return second;
         },
         [this](ParserStep& s) { copyStreets(*m_record, static_cast<StreetRecognizer&>(s)); });

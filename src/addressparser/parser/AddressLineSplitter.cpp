@@ -1,6 +1,7 @@
 #include "AddressLineSplitter.h"
 
 #include "PatternSource.h"
+#include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
 
@@ -93,7 +94,16 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
         return text;
     QStringList result;
     if (choice == QLatin1String("<AUTO>")) {
-        const auto pattern = Regex::compile(autoSplitPattern());
+        std::shared_ptr<const Regex> pattern;
+        try {
+            pattern = Regex::compile(autoSplitPattern());
+        } catch (const std::exception& e) {
+            // Without its pattern the automatic split leaves the text whole
+            // rather than failing the parse.
+            static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressLineSplitter"));
+            LOG->errorWithCause(QStringLiteral("Cannot build the line split pattern"), e);
+            return text;
+        }
         for (const QString& piece : pattern->split(text)) {
             QStringList pieces;
             if (!rejoinAtDashes(pieces, kDash, piece))

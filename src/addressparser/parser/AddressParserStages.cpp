@@ -17,6 +17,8 @@ void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, Prefer
     m_monitor = std::move(monitor);
     m_preferenceStore = preferenceStore;
     m_record = record;
+    if (m_monitor)
+        m_monitor->beginTask(QStringLiteral("Parsing Addressinformation"), ProgressMonitor::UNKNOWN);
     try {
         runStages();
     } catch (const std::exception& e) {

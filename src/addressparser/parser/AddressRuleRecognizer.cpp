@@ -7,6 +7,7 @@
 #include "StreetRecognizer.h"
 #include "TextSegmentJoiner.h"
 #include "ZipStateTables.h"
+#include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
@@ -183,8 +184,18 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         poBox = strip(read("PO_BOX"));
     if (has("PO_CITY"))
         poBoxCity = strip(read("PO_CITY"));
-    if (poBox.isNull() && !street1.street.isNull() && !street1.number.isNull() &&
-        postBoxPattern().search(street1.street, 0, this).hasMatch()) {
+    const auto namesPostBox = [this](const QString& street) {
+        try {
+            return postBoxPattern().search(street, 0, this).hasMatch();
+        } catch (const std::exception& e) {
+            // Without the keyword pattern no street is taken for a post box;
+            // the rest of the match still counts.
+            static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressRuleRecognizer"));
+            LOG->errorWithCause(QStringLiteral("Cannot build the post box keyword pattern"), e);
+            return false;
+        }
+    };
+    if (poBox.isNull() && !street1.street.isNull() && !street1.number.isNull() && namesPostBox(street1.street)) {
         poBox = street1.number;
         street1.street = QString();
         street1.number = QString();

@@ -1,9 +1,49 @@
 #include "PatternSource.h"
 
+#include "util/AppLogger.h"
+#include "util/HiddenTextDecoder.h"
 #include "util/JavaString.h"
 #include "util/KvException.h"
 
 #include <QFile>
+#include <QHash>
+#include <mutex>
+
+namespace {
+
+AppLogger* logger()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("PatternSource"));
+    return LOG;
+}
+
+// A null entry is a pattern known to be absent: it is neither read nor
+// logged again.
+std::mutex g_cacheMutex;
+QHash<QString, QString>& cache()
+{
+    static auto* patterns = new QHash<QString, QString>(); // read by parser workers until the process ends
+    return *patterns;
+}
+
+QString load(const QString& name)
+{
+    QFile file(QStringLiteral(":/orv2/addressparser/parser/patterns/") + name + QStringLiteral(".pattern"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        logger()->error(QStringLiteral("Missing pattern ") + name);
+        return QString();
+    }
+    const QString plain = HiddenTextDecoder::decode(JavaString::trim(QString::fromLatin1(file.readAll())));
+    if (plain.isNull()) {
+        // Cipher text must never be taken for a pattern.
+        logger()->error(QStringLiteral("Cannot decode pattern ") + name);
+        return QString();
+    }
+    const QString joined = PatternSource::join(plain);
+    return joined.isNull() ? QStringLiteral("") : joined;
+}
+
+} // namespace
 
 QString PatternSource::join(const QString& source)
 {
@@ -19,10 +59,17 @@ QString PatternSource::join(const QString& source)
 
 QString PatternSource::text(const QString& name)
 {
-    QFile file(QStringLiteral(":/orv2/addressparser/parser/patterns/") + name + QStringLiteral(".pattern"));
-    if (!file.open(QIODevice::ReadOnly))
+    QString pattern;
+    {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        auto it = cache().constFind(name);
+        if (it == cache().constEnd())
+            it = cache().insert(name, load(name));
+        pattern = *it;
+    }
+    if (pattern.isNull())
         throw IllegalStateException(QStringLiteral("Missing pattern ") + name);
-    return join(QString::fromUtf8(file.readAll()));
+    return pattern;
 }
 
 std::shared_ptr<const Regex> PatternSource::compiled(const QString& name, unsigned flags)

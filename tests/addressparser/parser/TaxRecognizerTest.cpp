@@ -75,6 +75,17 @@ TEST(CommercialRegisterRecognizer, CourtFromALaterLine)
     EXPECT_EQ(lines.getLine(3)->getCode(), ClassifiedLine::Court);
 }
 
+TEST(CommercialRegisterRecognizer, AustrianCourtFromALaterLine)
+{
+    TextLines lines;
+    const CommercialRegisterEntry e =
+        recognize({"Firmenbuchnummer: 401556 t", "UID: ATU69551207", "Firmenbuchgericht: Handelsgericht Wien"}, lines);
+    EXPECT_EQ(e.getRegisterNumber(), "FN 401556 t");
+    EXPECT_EQ(e.getCourt(), "Wien");
+    EXPECT_TRUE(e.getRegion().isNull());
+    EXPECT_EQ(lines.getLine(2)->getCode(), ClassifiedLine::Court);
+}
+
 TEST(CommercialRegisterRecognizer, ReadsTheLineTheVatStepMarked)
 {
     TextLines lines;
