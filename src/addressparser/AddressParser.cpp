@@ -7,6 +7,7 @@
 #include "SeparatorList.h"
 #include "ShellContributions.h"
 #include "SideTrayArea.h"
+#include "addressparser/export/ApplicationProgressBar.h"
 #include "addressparser/input/DataInput.h"
 #include "addressparser/input/InputRecordList.h"
 #include "addressparser/model/AddressVO.h"
@@ -250,16 +251,17 @@ void AddressParser::createForm(QWidget* parent)
     createInputArea(parent);
     refreshUserFieldArea();
 
-    // The bottom row: the progress of background jobs joins it with the
-    // export; the parser-mode label is ours.
+    // The bottom row: the progress of the background jobs (exports), whose
+    // label shows the parser mode.
     auto* progress = new QWidget(parent);
     progress->setObjectName(QStringLiteral("progressRow"));
     auto* progressLayout = new QHBoxLayout(progress);
     progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->addStretch(1);
-    m_modeLabel = new QLabel(progress);
+    auto* bar = new ApplicationProgressBar(progress, m_window ? m_window->getProgressManager() : nullptr);
+    bar->setObjectName(QStringLiteral("applicationProgressBar"));
+    progressLayout->addWidget(bar, 1);
+    m_modeLabel = bar->getLabel();
     m_modeLabel->setObjectName(QStringLiteral("parserModeLabel"));
-    progressLayout->addWidget(m_modeLabel);
     layout->addWidget(progress);
     m_progressRow = progress;
 }

@@ -2,10 +2,12 @@
 
 #include "AddressParser.h"
 #include "AppConstants.h"
+#include "ExportWiring.h"
 #include "LanguageSettings.h"
 #include "MainShell.h"
 #include "MainWindow.h"
 #include "PluginHolder.h"
+#include "ShellExportHost.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "platform/HttpClient.h"
 #include "util/AppLogger.h"
@@ -46,8 +48,13 @@ int Plugin::run()
     ParserServiceProviders::install();
     HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), AppConstants::userAgent());
     log()->info(QStringLiteral("Starting ") + logDate(QDateTime::currentDateTime()));
-    // The export registry joins here with the export.
+    // The export's host is installed before the registry makes any target:
+    // each target asks for its application as it is made.
+    m_export = std::make_unique<ShellExportHost>(this);
+    m_export->start();
+    ExportWiring::install();
     m_mainWindow = std::make_unique<MainWindow>(this);
+    m_export->setMainWindow(m_mainWindow.get());
     const int code = m_mainWindow->run();
     if (code != 0)
         return code; // no tray: none of the shut-down steps
@@ -90,6 +97,11 @@ void Plugin::refreshUserDefinedFields(bool flag)
 IMainWindow* Plugin::getWindow()
 {
     return m_mainWindow.get();
+}
+
+ApplicationQuery* Plugin::getExportRegistry()
+{
+    return m_export ? m_export->getExportRegistry() : nullptr;
 }
 
 void Plugin::reloadAddressFormat()

@@ -7,7 +7,9 @@
 #include <memory>
 #include <mutex>
 
+class ApplicationQuery;
 class MainWindow;
+class ShellExportHost;
 
 /// The single application object: starts the system in its fixed order,
 /// runs the main window and shuts down. It registers itself in PluginHolder,
@@ -28,6 +30,8 @@ public:
     bool savePreferenceStore() override;
     void refreshUserDefinedFields(bool flag) override;
     IMainWindow* getWindow() override;
+    /// The registry of export targets; null before start-up has made it.
+    ApplicationQuery* getExportRegistry();
     MainWindow* getMainWindow() const { return m_mainWindow.get(); }
     void reloadAddressFormat();
 
@@ -35,6 +39,8 @@ public:
     static QString logDate(const QDateTime& when);
 
 private:
+    // Declared before the window: the export outlives it.
+    std::unique_ptr<ShellExportHost> m_export;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::once_flag m_imageRegistryOnce;
     bool m_imageRegistryCreated = false;

@@ -1,5 +1,6 @@
 #include "ShellExportHost.h"
 
+#include "AddressParser.h"
 #include "IPlugin.h"
 #include "MainShell.h"
 #include "MainWindow.h"

@@ -2,6 +2,7 @@
 
 #include "AddressParser.h"
 #include "ExportTrayPage.h"
+#include "MainShell.h"
 #include "SideTrayArea.h"
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/model/AddressVO.h"

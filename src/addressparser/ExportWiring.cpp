@@ -1,0 +1,87 @@
+#include "ExportWiring.h"
+
+#include "AddressParser.h"
+#include "MainShell.h"
+#include "MainWindow.h"
+#include "ShellContributions.h"
+#include "ViewExportBinding.h"
+#include "addressparser/export/ExportApplicationHost.h"
+#include "addressparser/export/ExportResultNotice.h"
+#include "addressparser/export/ExportSelector.h"
+#include "util/AppLogger.h"
+
+#include <QLayout>
+#include <QWidget>
+
+namespace {
+AppLogger* log()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("ExportWiring"));
+    return LOG;
+}
+} // namespace
+
+void ExportWiring::install()
+{
+    ShellContributions& c = ShellContributions::instance();
+    c.createExportSelector = &ExportWiring::createExportSelector;
+    c.startExport = &ExportWiring::startExport;
+    c.saveExportIndex = &ExportWiring::saveExportIndex;
+    c.refillExportSelector = &ExportWiring::refillExportSelector;
+}
+
+void ExportWiring::uninstall()
+{
+    ShellContributions& c = ShellContributions::instance();
+    c.createExportSelector = nullptr;
+    c.startExport = nullptr;
+    c.saveExportIndex = nullptr;
+    c.refillExportSelector = nullptr;
+}
+
+ExportSelector* ExportWiring::selectorOf(const AddressParser& view)
+{
+    ViewExportBinding* binding = ViewExportBinding::of(view);
+    return binding ? binding->selector() : nullptr;
+}
+
+void ExportWiring::createExportSelector(AddressParser& view, QWidget* toolBarRow)
+{
+    if (!toolBarRow || ViewExportBinding::of(view))
+        return;
+    ExportApplicationHost* host = ExportHostHolder::hasDefault() ? ExportHostHolder::getDefault() : nullptr;
+    if (!host || !host->getExportRegistry()) {
+        log()->warn(QStringLiteral("No export registry: the main view is built without the export selector"));
+        return;
+    }
+    auto* binding = new ViewExportBinding(&view, toolBarRow, host->getExportRegistry(), view.getPreferenceStore());
+    QWidget* control = binding->selector()->createControl();
+    control->setObjectName(QStringLiteral("exportSelector"));
+    if (toolBarRow->layout())
+        toolBarRow->layout()->addWidget(control);
+    // Every shell is new: the notices of a finished export fall back to the
+    // shell that is showing now, not to one closed earlier.
+    if (MainWindow* window = view.getWindow(); window && window->getProgressManager())
+        ExportResultNotice::install(*window->getProgressManager(), view.getShell(), host->getPreferenceStore());
+}
+
+void ExportWiring::startExport(AddressParser& view)
+{
+    if (ExportSelector* selector = selectorOf(view))
+        selector->startExport();
+}
+
+void ExportWiring::saveExportIndex(AddressParser& view)
+{
+    if (ExportSelector* selector = selectorOf(view))
+        selector->saveIndex();
+}
+
+void ExportWiring::refillExportSelector(AddressParser& view, bool flag)
+{
+    // The list always comes from the registry's enabled targets; the flag
+    // names no target to select.
+    Q_UNUSED(flag);
+    if (ExportSelector* selector = selectorOf(view))
+        selector->fill();
+}
