@@ -9,8 +9,11 @@
 #include "addressparser/export/ExportResultNotice.h"
 #include "addressparser/export/ExportSelector.h"
 #include "util/AppLogger.h"
+#include "viewutils/ListenerBase.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -67,8 +70,28 @@ void ExportWiring::createExportSelector(AddressParser& view, QWidget* toolBarRow
 
 void ExportWiring::startExport(AddressParser& view)
 {
-    if (ExportSelector* selector = selectorOf(view))
-        selector->startExport();
+    ExportSelector* selector = selectorOf(view);
+    if (!selector)
+        return;
+    // An export asked for while a modal window is up (the parse's progress
+    // dialog, with "export.immediately") waits until that window is gone:
+    // the export's windows (the card viewer, the notice) take the active
+    // window as their parent and would die with the dialog.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != view.getShell()) {
+        QPointer<AddressParser> target(&view);
+        QObject::connect(
+            modal, &QObject::destroyed, &view,
+            [target]() {
+                ListenerBase::guard([target]() {
+                    if (target)
+                        startExport(*target);
+                });
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    selector->startExport();
 }
 
 void ExportWiring::saveExportIndex(AddressParser& view)

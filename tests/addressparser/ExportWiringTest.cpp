@@ -135,7 +135,7 @@ TEST_F(ExportWiringTest, ExportOfTheParsedFormShowsTheCardInTheViewer)
         view->setInputText(kSignature, true);
         view->parseInput(false);
         ASSERT_EQ(view->field(QStringLiteral("AddressVO_Last_Name"))->text(), QStringLiteral("Meier"));
-        view->field(QStringLiteral("AddressVO_Job_Title"))->setText(QStringLiteral("Einkauf"));
+        view->field(QStringLiteral("AddressVO_Email"))->setText(QStringLiteral("einkauf@meier-maschinenbau.de"));
         EXPECT_EQ(m_window->getProgressManager()->getJobCount(), 0) << "no export before Export is pressed";
         c.press();
         waitForExport(answers);
@@ -145,7 +145,7 @@ TEST_F(ExportWiringTest, ExportOfTheParsedFormShowsTheCardInTheViewer)
         EXPECT_TRUE(card.startsWith(QStringLiteral("BEGIN:VCARD"))) << card.toStdString();
         EXPECT_TRUE(card.contains(QStringLiteral("Meier;Hans"))) << card.toStdString();
         EXPECT_TRUE(card.contains(QStringLiteral("Meier Maschinenbau GmbH"))) << card.toStdString();
-        EXPECT_TRUE(card.contains(QStringLiteral("Einkauf"))) << card.toStdString();
+        EXPECT_TRUE(card.contains(QStringLiteral("EMAIL;PREF;INTERNET:einkauf@meier-maschinenbau.de"))) << card.toStdString();
         EXPECT_EQ(answers.requests().last().text, QStringLiteral("The Contact was exported."));
         QPointer<QWidget> shell = viewer->getShell();
         viewer->close();
