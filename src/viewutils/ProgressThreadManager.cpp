@@ -112,6 +112,12 @@ void ProgressThreadManager::attachProgressView(ProgressView* view)
         view->startAnimation();
 }
 
+void ProgressThreadManager::detachProgressView(ProgressView* view)
+{
+    ProgressView* expected = view;
+    m_view.compare_exchange_strong(expected, nullptr);
+}
+
 void ProgressThreadManager::removeFinishedJobs()
 {
     bool remaining;

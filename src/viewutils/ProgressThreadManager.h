@@ -50,6 +50,9 @@ public:
     virtual void shutdown();
     /// Keeps `view` (nullptr detaches); starts its animation when a job runs.
     virtual void attachProgressView(ProgressView* view);
+    /// Detaches `view` only while it is the attached one (a view that goes
+    /// away after its successor attached must not detach the successor).
+    void detachProgressView(ProgressView* view);
     /// Starts `job` on a thread "ProgressThreadRunner". `name` may be null;
     /// `data` is kept for the job's data dialog.
     virtual void startJob(RunnableWithProgress job, const QString& name, const QString& data);

@@ -118,3 +118,24 @@ TEST_F(ProgressThreadManagerTest, ShutdownEndsCleanerAndLaterJobsStillRun)
 }
 
 } // namespace
+
+TEST_F(ProgressThreadManagerTest, ViewGoingAwayAfterItsSuccessorLeavesTheSuccessorAttached)
+{
+    ProgressThreadManager manager(&m_window);
+    FakeProgressView oldView;
+    FakeProgressView newView;
+    manager.attachProgressView(&oldView);
+    manager.attachProgressView(&newView);
+    manager.detachProgressView(&oldView); // the old shell's bar is destroyed late
+
+    std::atomic<bool> release{false};
+    manager.startJob([&](ProgressMonitor&) {
+        while (!release.load())
+            QThread::msleep(2);
+    }, QStringLiteral("job"), QString());
+    ASSERT_TRUE(viewtest::waitUntil([&]() { return !newView.calls.isEmpty(); }, 3000));
+    EXPECT_TRUE(oldView.calls.isEmpty());
+    release = true;
+    ASSERT_TRUE(viewtest::waitUntil([&]() { return manager.getJobCount() == 0; }, 3000));
+    manager.detachProgressView(&newView);
+}

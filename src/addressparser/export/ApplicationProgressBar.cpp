@@ -41,7 +41,7 @@ ApplicationProgressBar::ApplicationProgressBar(QWidget* parent, ProgressThreadMa
 ApplicationProgressBar::~ApplicationProgressBar()
 {
     if (m_manager != nullptr)
-        m_manager->attachProgressView(nullptr);
+        m_manager->detachProgressView(this);
 }
 
 void ApplicationProgressBar::startAnimation()
