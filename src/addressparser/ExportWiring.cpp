@@ -6,10 +6,13 @@
 #include "ShellContributions.h"
 #include "ViewExportBinding.h"
 #include "addressparser/export/ExportApplicationHost.h"
+#include "addressparser/export/ExportDataDialog.h"
+#include "addressparser/export/ExportErrorDialog.h"
 #include "addressparser/export/ExportResultNotice.h"
 #include "addressparser/export/ExportSelector.h"
 #include "util/AppLogger.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ProgressStopBar.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -31,6 +34,9 @@ void ExportWiring::install()
     c.startExport = &ExportWiring::startExport;
     c.saveExportIndex = &ExportWiring::saveExportIndex;
     c.refillExportSelector = &ExportWiring::refillExportSelector;
+    // The buttons of a job's progress row open the export's own dialogs.
+    ProgressStopBar::setDataDialogOpener(&ExportDataDialog::openFor);
+    ProgressStopBar::setErrorDialogOpener(&ExportErrorDialog::run);
 }
 
 void ExportWiring::uninstall()
@@ -40,6 +46,8 @@ void ExportWiring::uninstall()
     c.startExport = nullptr;
     c.saveExportIndex = nullptr;
     c.refillExportSelector = nullptr;
+    ProgressStopBar::setDataDialogOpener(nullptr);
+    ProgressStopBar::setErrorDialogOpener(nullptr);
 }
 
 ExportSelector* ExportWiring::selectorOf(const AddressParser& view)

@@ -34,6 +34,27 @@ qint64 readChunk(QIODevice& in, char* buffer)
     return n;
 }
 
+// An empty chunk is the end of the input.
+QString readTextChunk(QTextStream& in)
+{
+    const QString chunk = in.read(kChunk);
+    if (in.status() == QTextStream::ReadCorruptData)
+        throw IOException(QStringLiteral("Read error: undecodable characters"));
+    return chunk;
+}
+
+void checkWritten(const QTextStream& out)
+{
+    if (out.status() == QTextStream::WriteFailed)
+        throw IOException(QStringLiteral("Write error on character stream"));
+}
+
+void openFile(QFile& file, QIODevice::OpenMode mode)
+{
+    if (!file.open(mode))
+        throw FileNotFoundException(file.fileName() + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"));
+}
+
 void writeAll(QIODevice& out, const char* data, qint64 size)
 {
     qint64 done = 0;
@@ -113,20 +134,13 @@ qint64 StreamUtil::copyChars(QTextStream& in, QTextStream& out, bool closeStream
     return guarded(
         [&] {
             qint64 total = 0;
-            for (;;) {
-                const QString chunk = in.read(kChunk);
-                if (in.status() == QTextStream::ReadCorruptData)
-                    throw IOException(QStringLiteral("Read error: undecodable characters"));
-                if (chunk.isEmpty())
-                    break;
+            for (QString chunk = readTextChunk(in); !chunk.isEmpty(); chunk = readTextChunk(in)) {
                 out << chunk;
-                if (out.status() == QTextStream::WriteFailed)
-                    throw IOException(QStringLiteral("Write error on character stream"));
+                checkWritten(out);
                 total += chunk.size();
             }
             out.flush();
-            if (out.status() == QTextStream::WriteFailed)
-                throw IOException(QStringLiteral("Write error on character stream"));
+            checkWritten(out);
             return total;
         },
         [&] {
@@ -154,30 +168,22 @@ QByteArray StreamUtil::readAllBytes(QIODevice& in)
 QString StreamUtil::readAllText(QTextStream& in)
 {
     QString text;
-    for (;;) {
-        const QString chunk = in.read(kChunk);
-        if (in.status() == QTextStream::ReadCorruptData)
-            throw IOException(QStringLiteral("Read error: undecodable characters"));
-        if (chunk.isEmpty())
-            break;
+    for (QString chunk = readTextChunk(in); !chunk.isEmpty(); chunk = readTextChunk(in))
         text += chunk;
-    }
     return text;
 }
 
 QByteArray StreamUtil::readFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileNotFoundException(path + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"));
+    openFile(file, QIODevice::ReadOnly);
     return readAllBytes(file);
 }
 
 void StreamUtil::writeFile(const QString& path, const QString& text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw FileNotFoundException(path + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"));
+    openFile(file, QIODevice::WriteOnly | QIODevice::Truncate);
     const QByteArray bytes = text.toUtf8();
     writeAll(file, bytes.constData(), bytes.size());
     // Here a failing flush means the text is not on disk: the caller must know.

@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
+#include "WaitUntil.h"
 
 #include "addressparser/AddressParser.h"
 #include "addressparser/ExportWiring.h"
@@ -15,26 +16,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace shelltest;
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
+// The whole shell runs here: give its jobs more time than the default.
+bool waitUntil(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
+    return testsupport::waitUntil(done, 10000);
 }
 
 TextViewerShell* openCardViewer()

@@ -8,6 +8,7 @@
 #include "PreferenceStoreFile.h"
 #include "PropertiesReader.h"
 #include "PropertiesWriter.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -19,18 +20,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::fileBytes;
+using testsupport::putFile;
 
 class PreferenceFileTest : public ::testing::Test {
 protected:
@@ -45,7 +36,7 @@ protected:
         AppLogger::setLogFilePath(QString());
     }
     QString userFile() const { return m_dir.filePath(".KVO_SL_FREE/preferences.ini"); }
-    QString logText() const { return QString::fromUtf8(readFile(m_dir.filePath("test.log"))); }
+    QString logText() const { return QString::fromUtf8(fileBytes(m_dir.filePath("test.log"))); }
 
     testsupport::ScopedWorkDir m_dir;
 };
@@ -135,7 +126,7 @@ TEST_F(PreferenceFileTest, SaveAndLoadKeepExactlyTheSavedEntries)
         store->setValue(it.key(), it.value());
     ASSERT_TRUE(PreferenceStoreFile::save());
 
-    const QByteArray content = readFile(userFile());
+    const QByteArray content = fileBytes(userFile());
     ASSERT_FALSE(content.isEmpty());
     EXPECT_FALSE(content.contains('\n'));
     for (char c : content)
@@ -154,7 +145,7 @@ TEST_F(PreferenceFileTest, SaveAndLoadKeepExactlyTheSavedEntries)
         EXPECT_EQ(store->getString(it.key()), it.value());
 
     // Lower-case hex reads as well.
-    writeFile(userFile(), content.toLower());
+    putFile(userFile(), content.toLower());
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("text"), values["text"]);
 }
@@ -163,7 +154,7 @@ TEST_F(PreferenceFileTest, EmptyStoreStillDeciphers)
 {
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     ASSERT_TRUE(PreferenceStoreFile::save());
-    const QByteArray settings = CipherPreferenceStore::decipherFile(readFile(userFile()));
+    const QByteArray settings = CipherPreferenceStore::decipherFile(fileBytes(userFile()));
     const qsizetype filler = settings.indexOf("_win32=");
     ASSERT_GT(filler, 0);
     EXPECT_EQ(settings.size(), filler + 7 + 2 * (2048 - filler));
@@ -184,7 +175,7 @@ TEST_F(PreferenceFileTest, DamagedFileIsLoggedKeptAsideAndDefaultsApply)
     const QByteArray damaged[] = {good.left(good.size() - 20), good.left(40) + "G1" + good.mid(42), changed};
     for (const QByteArray& bad : damaged) {
         QDir().mkpath(QFileInfo(userFile()).absolutePath());
-        writeFile(userFile(), bad);
+        putFile(userFile(), bad);
         SCOPED_TRACE(int(&bad - damaged));
         PreferenceStoreFile::load(false, "KVO_SL_FREE");
         EXPECT_TRUE(PreferenceStoreFile::getPreferenceStore()->preferenceNames().isEmpty());
@@ -192,7 +183,7 @@ TEST_F(PreferenceFileTest, DamagedFileIsLoggedKeptAsideAndDefaultsApply)
         EXPECT_TRUE(logText().contains(cannotLoad + userFile())) << logText().toStdString();
         const QStringList aside = QDir(QFileInfo(userFile()).absolutePath()).entryList({"preferences.ini.damaged-*"});
         ASSERT_FALSE(aside.isEmpty());
-        EXPECT_EQ(readFile(QFileInfo(userFile()).absolutePath() + "/" + aside.last()), bad);
+        EXPECT_EQ(fileBytes(QFileInfo(userFile()).absolutePath() + "/" + aside.last()), bad);
         for (const QString& f : aside)
             QFile::remove(QFileInfo(userFile()).absolutePath() + "/" + f);
     }
@@ -200,16 +191,16 @@ TEST_F(PreferenceFileTest, DamagedFileIsLoggedKeptAsideAndDefaultsApply)
 
 TEST_F(PreferenceFileTest, PlainLegacyFileIsTakenOverOnce)
 {
-    writeFile(m_dir.filePath("preferences.ini"), "legacy=yes\r\nlanguage=de\r\n");
+    putFile(m_dir.filePath("preferences.ini"), "legacy=yes\r\nlanguage=de\r\n");
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("legacy"), "yes");
     ASSERT_TRUE(PreferenceStoreFile::save());
-    EXPECT_EQ(readFile(m_dir.filePath("preferences.ini")), QByteArray("legacy=yes\r\nlanguage=de\r\n"));
-    EXPECT_TRUE(PropertiesReader::load(CipherPreferenceStore::decipherFile(readFile(userFile())))
+    EXPECT_EQ(fileBytes(m_dir.filePath("preferences.ini")), QByteArray("legacy=yes\r\nlanguage=de\r\n"));
+    EXPECT_TRUE(PropertiesReader::load(CipherPreferenceStore::decipherFile(fileBytes(userFile())))
                     .contains("legacy"));
 
     // From now on the per-user file is read, not the legacy one.
-    writeFile(m_dir.filePath("preferences.ini"), "legacy=changed\r\n");
+    putFile(m_dir.filePath("preferences.ini"), "legacy=changed\r\n");
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("legacy"), "yes");
 }

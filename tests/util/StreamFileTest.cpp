@@ -3,6 +3,7 @@
 #include "KvException.h"
 #include "ResourcePropertiesLoader.h"
 #include "StreamUtil.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "UnicodeIniFile.h"
 
@@ -15,18 +16,8 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::fileBytes;
+using testsupport::putFile;
 
 // A stream whose close fails, to show that the other stream is still closed.
 class FailingCloseBuffer : public QBuffer {

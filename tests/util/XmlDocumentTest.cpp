@@ -151,8 +151,18 @@ TEST(XmlListCodecTest, NameListsAndBrokenText)
     EXPECT_EQ(XmlListCodec::parseNameList("<item><part name=\"a\"/><x name=\"b\"/><part/></item>"),
               (QStringList{"a", "null"}));
     EXPECT_EQ(XmlListCodec::parseNameList("\r\n\n" + kHeader + "<list><part name=\"a\"/></list>"), QStringList{"a"});
-    for (const QString& nothing : {QString(), QString(""), QString(" \t\r\n"), QString("not xml"), QString("<a>")})
-        EXPECT_TRUE(XmlListCodec::parseNameList(nothing).isEmpty());
+    {
+        // Broken list text is common in hand-edited preferences: an empty
+        // list, and nothing in the log.
+        testsupport::ScopedWorkDir dir;
+        AppLogger::setConsoleEnabled(false);
+        AppLogger::setLogFilePath(dir.filePath("list.log"));
+        for (const QString& nothing : {QString(), QString(""), QString(" \t\r\n"), QString("not xml"), QString("<a>")})
+            EXPECT_TRUE(XmlListCodec::parseNameList(nothing).isEmpty());
+        AppLogger::setLogFilePath(QString());
+        QFile log(dir.filePath("list.log"));
+        EXPECT_TRUE(!log.exists() || log.size() == 0);
+    }
 
     const QString xml = XmlListCodec::toNameListXml({"a", QString(), "b"});
     EXPECT_EQ(body(xml), "<item>\r\n<part name=\"a\"/>\r\n<part/>\r\n<part name=\"b\"/>\r\n</item>");

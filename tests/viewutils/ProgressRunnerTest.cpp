@@ -19,16 +19,8 @@ namespace {
 
 const QString kNested = QStringLiteral("; nested exception is: \n\t");
 
-class ProgressRunnerTest : public ::testing::Test {
+class ProgressRunnerTest : public viewtest::LoggedWorkDirTest {
 protected:
-    void SetUp() override
-    {
-        AppLogger::setConsoleEnabled(false);
-        AppLogger::setLogFilePath(m_dir.filePath(QStringLiteral("file.log")));
-    }
-    void TearDown() override { AppLogger::setLogFilePath(QString()); }
-
-    testsupport::ScopedWorkDir m_dir;
     QWidget m_shell;
 };
 

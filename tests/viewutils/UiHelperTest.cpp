@@ -28,17 +28,7 @@ QString readLog(const testsupport::ScopedWorkDir& dir)
     return QString::fromUtf8(file.readAll());
 }
 
-class UiHelperTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        AppLogger::setConsoleEnabled(false);
-        AppLogger::setLogFilePath(m_dir.filePath(QStringLiteral("file.log")));
-    }
-    void TearDown() override { AppLogger::setLogFilePath(QString()); }
-
-    testsupport::ScopedWorkDir m_dir;
-};
+class UiHelperTest : public viewtest::LoggedWorkDirTest {};
 
 struct MessageCase {
     const char* message;

@@ -1,24 +1,28 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <functional>
+#include "TestSupport.h"
+#include "WaitUntil.h"
+
+#include "util/AppLogger.h"
+
+#include <gtest/gtest.h>
 
 namespace viewtest {
 
-/// Dispatches GUI events until `done` holds or `timeoutMs` has passed.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
+using testsupport::waitUntil;
+
+/// A test whose log goes to "file.log" in a working folder of its own, and
+/// nowhere near the console.
+class LoggedWorkDirTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppLogger::setConsoleEnabled(false);
+        AppLogger::setLogFilePath(m_dir.filePath(QStringLiteral("file.log")));
     }
-    return true;
-}
+    void TearDown() override { AppLogger::setLogFilePath(QString()); }
+
+    testsupport::ScopedWorkDir m_dir;
+};
 
 } // namespace viewtest

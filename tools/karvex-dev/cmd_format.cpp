@@ -1,10 +1,11 @@
 // karvex-dev format phone PARAMETER NUMBER: NUMBER laid out by the telephone
-// formatter with its five-field PARAMETER ("1;1;0;true;+49").
+// formatter with its five-field PARAMETER ("1;1;0;true;+49"), split by the
+// parser's own phone recognizer as in the program.
 #include "DevCommand.h"
 
 #include "addressparser/model/AddressVO.h"
-#include "addressparser/model/ParserServices.h"
 #include "addressparser/model/PhoneNumberFormatter.h"
+#include "addressparser/parser/ParserServiceProviders.h"
 #include "util/AppLogger.h"
 
 static int runFormat(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -15,8 +16,7 @@ static int runFormat(const QStringList& args, QTextStream& out, QTextStream& err
     }
     AppLogger::setConsoleEnabled(false);
     AppLogger::setLogFilePath(QString());
-    if (!ParserServices::phoneNumberSplitter())
-        err << "format: no phone splitter installed; numbers stay unchanged\n";
+    ParserServiceProviders::install();
     PhoneNumberFormatter formatter;
     formatter.setParameter(args.at(1));
     AddressVO record;

@@ -48,6 +48,17 @@ QString escapeValue(const QString& v)
     return r;
 }
 
+// Both output forms list the non-empty fields in field order.
+template <typename Visit>
+void forEachFilledField(const AddressVO& record, Visit visit)
+{
+    for (const QString& id : AddressVO::fieldIds()) {
+        const QString v = record.getField(id);
+        if (!v.isEmpty())
+            visit(id, v);
+    }
+}
+
 void parseInto(ParseController& controller, AddressVO& record, const QString& text)
 {
     record.setInputText(text);
@@ -117,11 +128,8 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
         const QString text = QString::fromUtf8(readAll(stdin));
         AddressVO record;
         parseInto(controller, record, text);
-        for (const QString& id : AddressVO::fieldIds()) {
-            const QString v = record.getField(id);
-            if (!v.isEmpty())
-                out << id << "=" << escapeValue(v) << "\n";
-        }
+        forEachFilledField(record,
+                           [&](const QString& id, const QString& v) { out << id << "=" << escapeValue(v) << "\n"; });
         PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
         return 0;
     }
@@ -152,11 +160,7 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
         parseInto(controller, record, obj.value(QStringLiteral("text")).toString());
         const qint64 micros = timer.nsecsElapsed() / 1000;
         QJsonObject fields;
-        for (const QString& id : AddressVO::fieldIds()) {
-            const QString v = record.getField(id);
-            if (!v.isEmpty())
-                fields.insert(id, v);
-        }
+        forEachFilledField(record, [&](const QString& id, const QString& v) { fields.insert(id, v); });
         QJsonObject result;
         result.insert(QStringLiteral("id"), obj.value(QStringLiteral("id")));
         result.insert(QStringLiteral("fields"), fields);

@@ -3,10 +3,11 @@
 // --format, applies the stored address formats of the user's preferences
 // first and prints the record's address block instead.
 #include "DevCommand.h"
+#include "RecordInput.h"
 
 #include "addressparser/model/AddressVO.h"
+#include "addressparser/parser/ParserServiceProviders.h"
 #include "util/AppLogger.h"
-#include "util/JavaString.h"
 #include "util/KvException.h"
 #include "util/PreferenceStoreFile.h"
 
@@ -25,27 +26,15 @@ static int runRecord(const QStringList& args, QTextStream& out, QTextStream& err
     }
     AppLogger::setConsoleEnabled(false);
     AppLogger::setLogFilePath(QString());
+    // Country codes and phone layouts come from the parser's tables, as in
+    // the program.
+    ParserServiceProviders::install();
 
     AddressVO record;
     QTextStream in(stdin);
-    in.setEncoding(QStringConverter::Utf8);
-    int lineNo = 0;
-    int bad = 0;
-    while (!in.atEnd()) {
-        QString line = in.readLine();
-        ++lineNo;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (JavaString::trim(line).isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        const QString key = eq < 0 ? JavaString::trim(line) : JavaString::trim(line.left(eq));
-        if (eq < 0 || !AddressVO::isFieldId(key)) {
-            err << "record: line " << lineNo << ": not a field of the record: " << key << "\n";
-            ++bad;
-            continue;
-        }
-        const QString value = line.mid(eq + 1);
+    const int bad = readRecordLines(in, QStringLiteral("record"), err, [&](const QString& key, const QString& value) {
+        // These three setters do more than store the text (the country's
+        // ISO code, line breaks in a street), as the form does.
         if (key == QLatin1String("AddressVO_Country"))
             record.setCountry(value);
         else if (key == QLatin1String("AddressVO_street1"))
@@ -54,7 +43,7 @@ static int runRecord(const QStringList& args, QTextStream& out, QTextStream& err
             record.setStreet2(value);
         else
             record.setField(value, key);
-    }
+    });
     if (bad > 0)
         return 2;
 

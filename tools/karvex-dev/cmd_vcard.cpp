@@ -3,11 +3,11 @@
 // export writes for it (CR LF line ends, UTF-8). --rev fixes the REV moment
 // (UTC, yyyyMMddTHHmmssZ) so the output can be compared byte for byte.
 #include "DevCommand.h"
+#include "RecordInput.h"
 
 #include "addressparser/export/vcard/VCardBuilder.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/AppLogger.h"
-#include "util/JavaString.h"
 
 #include <QTimeZone>
 #include <cstdio>
@@ -33,25 +33,8 @@ static int runVCard(const QStringList& args, QTextStream& out, QTextStream& err)
 
     AddressVO record;
     QTextStream in(stdin);
-    in.setEncoding(QStringConverter::Utf8);
-    int lineNo = 0;
-    int bad = 0;
-    while (!in.atEnd()) {
-        QString line = in.readLine();
-        ++lineNo;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (JavaString::trim(line).isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        const QString key = eq < 0 ? JavaString::trim(line) : JavaString::trim(line.left(eq));
-        if (eq < 0 || !AddressVO::isFieldId(key)) {
-            err << "vcard: line " << lineNo << ": not a field of the record: " << key << "\n";
-            ++bad;
-            continue;
-        }
-        record.setField(line.mid(eq + 1), key);
-    }
+    const int bad = readRecordLines(in, QStringLiteral("vcard"), err,
+                                    [&](const QString& key, const QString& value) { record.setField(value, key); });
     if (bad > 0)
         return 2;
     out.setEncoding(QStringConverter::Utf8);

@@ -93,8 +93,13 @@ void AddressParserStages::parseAddressByRules(const QStringList& ruleCountries)
     }
     if (r.getPostfach().isNull())
         parsePostBox();
-    if (r.getCity().isNull() && !r.getPostfachCity().isNull())
+    if (r.getCity().isNull() && !r.getPostfachCity().isNull()) {
         r.setCity(r.getPostfachCity());
+        // The box's ZIP line was the only one ("Street 8 / Postfach 217 /
+        // 9001 Town"): a city without its ZIP would be half an address.
+        if (r.getZip().isNull())
+            r.setZip(r.getPostfachZip());
+    }
     if (r.getCountryISO().isNull() && !r.getPostfachCountryISO().isNull())
         r.setCountryISO(r.getPostfachCountryISO());
     if (r.getCountry().isNull() && !r.getPostfachCountry().isNull())

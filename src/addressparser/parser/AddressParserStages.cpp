@@ -95,6 +95,7 @@ void AddressParserStages::parseNameWithCompany()
         [this] {
             auto step = std::make_shared<PersonNameParser>(m_monitor);
             step->setMode(1);
+            step->setCompanyKnown(!field("AddressVO_Company").isNull());
             return step;
         },
         [this](ParserStep& step) {

@@ -58,10 +58,9 @@ void FirstNameSalutation::completeSalutation(const QString& languageCode)
 {
     if (m_firstName.isEmpty())
         return;
-    const QString key = FirstNameTable::normalize(m_firstName);
-    if (key.isNull())
+    if (FirstNameTable::normalize(m_firstName).isNull())
         return;
-    const QString gender = JavaString::toUpperCase(FirstNameTable::getGender(key));
+    const QString gender = JavaString::toUpperCase(FirstNameTable::genderOf(m_firstName));
     const bool english = languageCode == QLatin1String("EN");
     QString word;
     if (gender == QLatin1String("M"))

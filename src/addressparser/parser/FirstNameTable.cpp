@@ -29,6 +29,41 @@ QString FirstNameTable::getGender(const QString& lowerCaseName)
     return names()->getProperty(lowerCaseName);
 }
 
+QString FirstNameTable::genderOf(const QString& firstName)
+{
+    if (firstName.isNull())
+        return QString();
+    const auto lookUp = [](const QString& raw) {
+        const QString key = normalize(raw);
+        if (key.isNull())
+            return QString();
+        QString value = getGender(key);
+        if (value.isNull()) {
+            // The table lacks many accented spellings of names it holds
+            // plainly ("Élodie", "Lucía").
+            QString folded;
+            for (const QChar c : key.normalized(QString::NormalizationForm_D))
+                if (c.category() != QChar::Mark_NonSpacing)
+                    folded += c;
+            if (folded != key)
+                value = getGender(folded);
+        }
+        return value;
+    };
+    const QString whole = lookUp(firstName);
+    if (!whole.isNull())
+        return whole;
+    // A compound missing as a whole ("Jan-Hendrik", "Anna Lena") takes the
+    // gender of its first part.
+    const QString trimmed = JavaString::trim(firstName);
+    qsizetype cut = 0;
+    while (cut < trimmed.size() && trimmed.at(cut).isLetter())
+        ++cut;
+    if (cut == 0 || cut >= trimmed.size())
+        return QString();
+    return lookUp(trimmed.left(cut));
+}
+
 QString FirstNameTable::getGenderOfFirstName(const QString& firstName)
 {
     const QString key = normalize(firstName);

@@ -13,6 +13,10 @@ public:
 
     /// The raw value for a lower-case name, or null.
     static QString getGender(const QString& lowerCaseName);
+    /// The raw table value for a first name as written: looked up whole,
+    /// then without accents, then by its first part ("Jan-Hendrik"); null
+    /// when none is known.
+    static QString genderOf(const QString& firstName);
     /// "M", "W" (or "U") for a first name, null for an empty or unknown one.
     static QString getGenderOfFirstName(const QString& firstName);
     static QString maleSalutation(const QString& language);

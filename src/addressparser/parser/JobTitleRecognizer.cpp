@@ -56,6 +56,54 @@ void JobTitleRecognizer::parse(TextLines& lines)
             break;
         }
     }
+    if (jobTitle.isNull())
+        jobTitle = titleOnNameLine(lines);
+}
+
+QStringList JobTitleRecognizer::nameLineSegments(const QString& text)
+{
+    // Imprints and exhibitor lists put the role in front as a label
+    // ("Geschäftsführer: Anna Berg"), signatures after the name
+    // ("Anna Berg | Einkauf", "Anna Berg, Head of Sales"). The first piece
+    // after the label is the name itself and is never offered.
+    static const std::shared_ptr<const Regex> separator =
+        Regex::compile(QStringLiteral("[ \\t]*(?:[|,;/\\x{00B7}\\x{2022}()]|[ \\t][\\x{2013}\\x{2014}\\-])[ \\t]*"));
+    QStringList segments;
+    QString rest = text;
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        segments += text.left(colon);
+        rest = text.mid(colon + 1);
+    }
+    qsizetype from = 0;
+    bool first = true;
+    for (const RegexMatch& m : separator->searchAll(rest)) {
+        if (!first)
+            segments += rest.mid(from, m.capturedStart() - from);
+        first = false;
+        from = m.capturedEnd();
+    }
+    if (!first)
+        segments += rest.mid(from);
+    return segments;
+}
+
+QString JobTitleRecognizer::titleOnNameLine(TextLines& lines) const
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!line->isName())
+            continue;
+        for (const QString& segment : nameLineSegments(line->getText())) {
+            const QString title = StringUtil::trimToLetters(segment);
+            // A role is a few words; a longer piece is a sentence or an address.
+            if (title.isEmpty() || title.size() > 60 || title.count(QLatin1Char(' ')) > 5)
+                continue;
+            if (containsJobTitle(JavaString::toLowerCase(title)))
+                return title;
+        }
+    }
+    return QString();
 }
 
 bool JobTitleRecognizer::containsJobTitle(const QString& text) const

@@ -6,7 +6,8 @@
 #include <memory>
 
 /// Finds the job-title line: an unclassified line holding a job-title
-/// expression directly above or below a name line (code 12).
+/// expression directly above or below a name line (code 12); failing that,
+/// a role written on the name line itself.
 class JobTitleRecognizer : public ParserStep {
 public:
     static constexpr const char* RESOURCE = "orv2/addressparser/parser/res/jobtitle.properties";
@@ -20,6 +21,12 @@ public:
     bool containsJobTitle(const QString& text) const;
     /// Stores the text while no job title is set.
     bool setJobTitleOnce(const QString& text);
+
+    /// The pieces of a name line that may hold the role: a label before
+    /// the first colon and every piece after the name's separator.
+    static QStringList nameLineSegments(const QString& text);
+    /// A role written on the name line itself, or a null text.
+    QString titleOnNameLine(TextLines& lines) const;
 
     /// The deciphered fragments, each wrapped as ".*(" + fragment + ")".
     static const std::vector<std::shared_ptr<const Regex>>& titlePatterns();

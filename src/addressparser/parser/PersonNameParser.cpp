@@ -68,7 +68,11 @@ const QStringList& degreeWords()
         QStringLiteral("(fh)"),    QStringLiteral("(th)"),   QStringLiteral("(univ.)"), QStringLiteral("dr."),
         QStringLiteral("prof."),   QStringLiteral("mag."),   QStringLiteral("ing."),    QStringLiteral("di"),
         QStringLiteral("bakk."),   QStringLiteral("b.ed."),  QStringLiteral("m.ed."),   QStringLiteral("mas"),
-        QStringLiteral("cae"),     QStringLiteral("pmp"),    QStringLiteral("rn")};
+        QStringLiteral("cae"),     QStringLiteral("pmp"),    QStringLiteral("rn"),      QStringLiteral("hons"),
+        QStringLiteral("(hons)"),  QStringLiteral("bvsc"),   QStringLiteral("mrcvs"),   QStringLiteral("frcs"),
+        QStringLiteral("mrcp"),    QStringLiteral("ceng"),   QStringLiteral("mice"),    QStringLiteral("fca"),
+        QStringLiteral("aca"),     QStringLiteral("acca"),   QStringLiteral("mrics"),   QStringLiteral("frics"),
+        QStringLiteral("mcipr"),   QStringLiteral("mcipd"),  QStringLiteral("chfc"),    QStringLiteral("cfp")};
     return words;
 }
 
@@ -311,7 +315,12 @@ bool PersonNameParser::splitFullName(const QString& text, FirstNameSalutation& n
         name.setFirstName(t.mid(comma + 1));
         return true;
     }
-    const QStringList words = splitWords(t);
+    QStringList words = splitWords(t);
+    // Degrees written after the name without a comma ("Anna Berg MBA",
+    // "Tom Reed BSc MRICS"): only as written in capitals or with a dot, so
+    // that a last name such as "Ma" stays.
+    while (words.size() > 2 && isDegreeSuffix(words.last()) && looksAbbreviated(words.last()))
+        words.removeLast();
     if (words.isEmpty() || words.size() > 4)
         return false;
     if (words.size() == 1) {
@@ -324,16 +333,44 @@ bool PersonNameParser::splitFullName(const QString& text, FirstNameSalutation& n
         return true;
     }
     for (const QString& particle : particles()) {
-        const qsizetype at = words.indexOf(particle);
+        // Capitalised after the first name too ("Lies De Wit", "Ana Da Costa").
+        qsizetype at = words.indexOf(particle);
+        for (qsizetype k = 1; at < 0 && k < words.size() - 1; ++k)
+            if (words.at(k).compare(particle, Qt::CaseInsensitive) == 0)
+                at = k;
         if (at < 0)
             continue;
         name.setFirstName(at == 0 ? QStringLiteral("") : words.mid(0, at).join(QLatin1Char(' ')));
         name.setLastName(words.mid(at).join(QLatin1Char(' ')));
         return true;
     }
-    name.setFirstName(words.mid(0, words.size() - 1).join(QLatin1Char(' ')));
-    name.setLastName(words.last());
+    // Known first names (and initials) lead; what follows them is the last
+    // name, so double last names stay whole ("Lucia Garcia Lopez"). When
+    // the first word is no known name, all words but the last are first names.
+    qsizetype firstCount = 0;
+    while (firstCount < words.size() - 1 &&
+           (isInitial(words.at(firstCount)) || !FirstNameTable::genderOf(words.at(firstCount)).isNull()))
+        ++firstCount;
+    if (firstCount == 0 || isInitial(words.at(0)))
+        firstCount = words.size() - 1;
+    name.setFirstName(words.mid(0, firstCount).join(QLatin1Char(' ')));
+    name.setLastName(words.mid(firstCount).join(QLatin1Char(' ')));
     return true;
+}
+
+bool PersonNameParser::isInitial(const QString& word)
+{
+    return word.size() == 2 && word.at(0).isLetter() && word.at(1) == QLatin1Char('.');
+}
+
+bool PersonNameParser::looksAbbreviated(const QString& word)
+{
+    if (word.contains(QLatin1Char('.')) || word.startsWith(QLatin1Char('(')))
+        return true;
+    int capitals = 0;
+    for (const QChar c : word)
+        capitals += c.isUpper() ? 1 : 0;
+    return capitals >= 2;
 }
 
 std::optional<FirstNameSalutation> PersonNameParser::parsePersonName(const QString& text)
@@ -356,6 +393,13 @@ void PersonNameParser::parse(TextLines& lines)
     }
     setUserSalutations(userWords);
 
+    // A line whose first name the table does not know is taken only when no
+    // line with a known first name (or a salutation or title) follows, and
+    // only while no company is known: then the stage makes it the company,
+    // and otherwise it would only give a doubtful name ("Kanton Aargau").
+    FirstNameSalutation fallback;
+    ClassifiedLine* fallbackLine = nullptr;
+    bool accepted = false;
     for (int i = 0; i < lines.size() && !isKilled(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
@@ -369,18 +413,52 @@ void PersonNameParser::parse(TextLines& lines)
         const QString rest = splitAcademicTitle(text, candidate);
         if (JavaString::trim(rest).isEmpty() || (m_mode == 2 && !candidate.found))
             continue;
+        // A lone word is a name only with a salutation or title, or after a
+        // label such as "Name:"; otherwise it is a heading ("Impressum"), a
+        // department or a signed-off first name, and a real name line may
+        // still follow.
+        const bool labelled = text.size() < JavaString::trim(line->getText()).size();
+        if (!candidate.found && !labelled && splitWords(rest).size() == 1)
+            continue;
         if (!m_namePattern)
             break;
+        if (holdsLegalForm(rest))
+            continue;
         const RegexMatch match = m_namePattern->search(rest, 0, this);
         // Salutation and line are taken over only with an accepted name, so
         // a refused line leaves nothing behind.
-        if (match.hasMatch() && splitFullName(match.captured(0), candidate)) {
+        if (!match.hasMatch() || !splitFullName(match.captured(0), candidate))
+            continue;
+        if (m_mode == 2 || candidate.found || !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
             name = candidate;
             lines.setCode(line, ClassifiedLine::Name);
+            accepted = true;
             break;
         }
+        if (!fallbackLine && !m_companyKnown) {
+            fallback = candidate;
+            fallbackLine = line;
+        }
+    }
+    if (!accepted && fallbackLine && !isKilled()) {
+        name = fallback;
+        lines.setCode(fallbackLine, ClassifiedLine::Name);
     }
     name.getSalutation();
+}
+
+bool PersonNameParser::holdsLegalForm(const QString& text)
+{
+    // "Muster Verwaltungs-GmbH" has the shape of a name but is a company.
+    static const std::shared_ptr<const Regex> legalForm = [] {
+        try {
+            return PatternSource::compiled(QStringLiteral("company"), Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the legal-form pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    return legalForm && legalForm->find(JavaString::toLowerCase(text));
 }
 
 void PersonNameParser::storeName(const FirstNameSalutation& name, AddressVO& record)
@@ -408,7 +486,7 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         return;
     }
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
-        FirstNameTable::getGender(FirstNameTable::normalize(name.firstName())).isNull()) {
+        FirstNameTable::genderOf(name.firstName()).isNull()) {
         record.setField(name.text, QStringLiteral("AddressVO_Company"));
         lines.setCode(name.line, ClassifiedLine::Company);
         return;

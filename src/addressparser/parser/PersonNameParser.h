@@ -22,6 +22,15 @@ public:
     /// 1 or 2; anything else throws IllegalArgumentException "unknown mode".
     void setMode(int mode);
     int mode() const { return m_mode; }
+    /// Tells the step that the record already names a company, so a line
+    /// whose first name is unknown is no longer worth taking.
+    void setCompanyKnown(bool known) { m_companyKnown = known; }
+    /// True when the text holds a company's legal form ("GmbH", "Ltd").
+    static bool holdsLegalForm(const QString& text);
+    /// "J." and the like.
+    static bool isInitial(const QString& word);
+    /// Written as an abbreviation: with a dot, in brackets or with two capitals.
+    static bool looksAbbreviated(const QString& word);
     void parse(TextLines& lines) override;
     QString stepName() const override { return QStringLiteral("PersonNameParser"); }
 
@@ -57,4 +66,5 @@ public:
 private:
     std::shared_ptr<const Regex> m_namePattern;
     int m_mode = 1;
+    bool m_companyKnown = false;
 };

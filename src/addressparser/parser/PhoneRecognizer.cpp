@@ -30,6 +30,51 @@ const QStringList& PhoneRecognizer::mobilePrefixes()
     return prefixes;
 }
 
+namespace {
+// Leading digits of mobile numbers after the country code, for the numbering
+// plans where mobile and fixed-line ranges do not overlap. A number written
+// internationally carries no trunk zero, so the national prefix table cannot
+// see it.
+struct MobileRange {
+    const char* country;
+    const char* leads; // alternatives separated by '|'
+};
+constexpr MobileRange kMobileRanges[] = {
+    {"49", "15|16|17"},          {"43", "65|660|661|663|664|665|666|667|668|669|67|68|69"},   {"41", "75|76|77|78|79"},
+    {"33", "6|7"},               {"44", "71|72|73|74|75|77|78|79"},
+    {"31", "6"},                 {"32", "45|46|47|48|49"},   {"39", "3"},
+    {"34", "6|7"},               {"352", "621|628|661|668|691|698"},
+    {"351", "9"},                {"353", "83|85|86|87|89"},  {"420", "6|7"},
+    {"46", "70|72|73|76|79"},    {"47", "4|9"},              {"358", "4|50"},
+    {"30", "69"},                {"61", "4"},                {"64", "2"},
+};
+
+// The digits of an internationally written number ("+43 664 ...",
+// "0043 (0)664 ...", "++49 171 ..."), without prefix and bracketed trunk
+// zero; empty for a national number.
+QString internationalDigits(const QString& number)
+{
+    qsizetype i = 0;
+    if (number.startsWith(QLatin1String("++")) || number.startsWith(QLatin1String("00")))
+        i = 2;
+    else if (number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1String("(+")))
+        i = number.startsWith(QLatin1Char('+')) ? 1 : 2;
+    else
+        return QString();
+    QString digits;
+    QString rest = number.mid(i);
+    rest.replace(QLatin1String("(0)"), QLatin1String(" ")).replace(QLatin1String("[0]"), QLatin1String(" "));
+    for (const QChar c : rest) {
+        if (c.isDigit())
+            digits += c;
+        else if (!(c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
+                   c == QLatin1Char('(') || c == QLatin1Char(')')))
+            break;
+    }
+    return digits;
+}
+} // namespace
+
 bool PhoneRecognizer::isMobileNumber(const QString& number)
 {
     const QString t = JavaString::trim(number);
@@ -38,6 +83,18 @@ bool PhoneRecognizer::isMobileNumber(const QString& number)
     for (const QString& p : mobilePrefixes())
         if (t.startsWith(p))
             return true;
+    const QString digits = internationalDigits(t);
+    if (digits.size() < 8)
+        return false;
+    for (const MobileRange& range : kMobileRanges) {
+        const QLatin1String country(range.country);
+        if (!digits.startsWith(country))
+            continue;
+        const QString national = digits.mid(country.size());
+        for (const QString& lead : QString::fromLatin1(range.leads).split(QLatin1Char('|')))
+            if (national.startsWith(lead))
+                return true;
+    }
     return false;
 }
 
@@ -136,12 +193,14 @@ bool PhoneRecognizer::addUnlabelledNumber(const QString& numberText)
         return false;
     const QString number = JavaString::trim(numberText);
     const PhoneNumber value(number);
-    if (!phone) {
-        phone = value;
-        return true;
-    }
+    // A bare mobile number is the person's mobile even when it comes first:
+    // filed as the phone it would push a later landline into the fax slot.
     if (isMobileNumber(number) && !mobile) {
         mobile = value;
+        return true;
+    }
+    if (!phone) {
+        phone = value;
         return true;
     }
     for (std::optional<PhoneNumber>* slot : {&fax, &mobile, &phone2, &pager}) {

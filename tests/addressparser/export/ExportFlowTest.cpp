@@ -11,6 +11,7 @@
 #include "platform/RecordingEnvironment.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "TestSupport.h"
+#include "WaitUntil.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/DontShowAgainMessageDialog.h"
@@ -24,24 +25,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QThread>
 
 namespace {
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using testsupport::waitUntil;
 
 // A target whose export does what the test tells it.
 class ScriptedTarget : public ExportTarget {

@@ -1,3 +1,5 @@
+// The main of every widget test executable: they link this library instead
+// of a main of their own.
 #include <QApplication>
 #include <gtest/gtest.h>
 

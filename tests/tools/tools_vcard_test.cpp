@@ -1,0 +1,114 @@
+// The vcard command of karvex-dev, run as a separate process: record lines
+// on stdin, the card the vCard export writes on stdout.
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DevRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+DevRun vcard(const testsupport::ScopedWorkDir& dir, const QStringList& args, const QByteArray& input)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path());
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(KARVEX_DEV_PATH), QStringList{QStringLiteral("vcard")} + args);
+    DevRun r;
+    if (!p.waitForStarted(10000)) {
+        ADD_FAILURE() << "karvex-dev did not start";
+        return r;
+    }
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "karvex-dev vcard did not finish";
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+const QStringList kRev{QStringLiteral("--rev"), QStringLiteral("20100317T193600Z")};
+
+TEST(ToolsVCardTest, CardsByteForByte)
+{
+    testsupport::ScopedWorkDir dir;
+    struct Case {
+        const char* name;
+        QByteArray input;
+        QByteArray card;
+    };
+    const Case cases[] = {
+        {"empty record", "",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:;;;\r\nFN;ENCODING=QUOTED-PRINTABLE:=20\r\n"
+         "ORG;ENCODING=QUOTED-PRINTABLE:;\r\nREV:20100317T193600Z\r\nEND:VCARD\r\n"},
+        {"salutation, names, company, e-mail; other fields left out",
+         "AddressVO_Salutation=Herr\nAddressVO_First_Name=John\r\nAddressVO_Last_Name=Doe\n"
+         "AddressVO_Company=Acme\nAddressVO_Email=john@acme.com\nAddressVO_Phone=0301234\n"
+         "AddressVO_City=Berlin\n# a comment\n\n",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:Doe;John;;Herr\r\n"
+         "FN;ENCODING=QUOTED-PRINTABLE:John Doe\r\nORG;ENCODING=QUOTED-PRINTABLE:Acme;\r\n"
+         "EMAIL;PREF;INTERNET:john@acme.com\r\nREV:20100317T193600Z\r\nEND:VCARD\r\n"},
+        {"family name alone, blank e-mail", "AddressVO_Last_Name=Doe\nAddressVO_Email=   \n",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:Doe;;;\r\nFN;ENCODING=QUOTED-PRINTABLE: Doe\r\n"
+         "ORG;ENCODING=QUOTED-PRINTABLE:;\r\nREV:20100317T193600Z\r\nEND:VCARD\r\n"},
+        {"non-ASCII and a separator in the company", "AddressVO_Last_Name=M\xc3\xbcller\nAddressVO_Company=A;B GmbH\n",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=BCller;;;\r\n"
+         "FN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8: M=C3=BCller\r\nORG;ENCODING=QUOTED-PRINTABLE:A\\;B GmbH;\r\n"
+         "REV:20100317T193600Z\r\nEND:VCARD\r\n"},
+    };
+    for (const Case& c : cases) {
+        const DevRun r = vcard(dir, kRev, c.input);
+        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, c.card) << c.name;
+    }
+}
+
+TEST(ToolsVCardTest, RevisionDefaultsToNowWithZeroSeconds)
+{
+    testsupport::ScopedWorkDir dir;
+    const DevRun r = vcard(dir, {}, "AddressVO_Last_Name=Doe\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\r\nREV:\\d{8}T\\d{4}00Z\r\nEND:VCARD\r\n$"))
+                    .match(QString::fromUtf8(r.out))
+                    .hasMatch())
+        << r.out.toStdString();
+}
+
+TEST(ToolsVCardTest, BadArgumentsAndLinesAreRefused)
+{
+    testsupport::ScopedWorkDir dir;
+    struct Case {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"bad revision", {QStringLiteral("--rev"), QStringLiteral("yesterday")}, "", "--rev"},
+        {"unknown option", {QStringLiteral("--card")}, "", "usage"},
+        {"unknown field", kRev, "AddressVO_Nonsense=x\n", "line 1"},
+        {"line without value", kRev, "AddressVO_Last_Name=Doe\nAddressVO_City\n", "line 2"},
+    };
+    for (const Case& c : cases) {
+        const DevRun r = vcard(dir, c.args, c.input);
+        EXPECT_EQ(r.exitCode, 2) << c.name;
+        EXPECT_TRUE(r.out.isEmpty()) << c.name;
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.error))) << c.name << ": " << r.err.toStdString();
+    }
+}
+
+} // namespace
