@@ -46,21 +46,12 @@ bool opensNumber(QChar c)
 {
     return c.category() == QChar::Number_DecimalDigit || c == QLatin1Char('(') || c == QLatin1Char('[');
 }
-} // namespace
 
-const QStringList& AddressLineSplitter::SEPARATOR_CHOICES()
-{
-    static const QStringList choices{"<OFF>", "<AUTO>", "<TAB>", ",", ";", "-", "|"};
-    return choices;
-}
-
-const QString& AddressLineSplitter::autoSplitPattern()
-{
-    static const QString text = PatternSource::text(QStringLiteral("autoSplit"));
-    return text;
-}
-
-bool AddressLineSplitter::rejoinAtDashes(QStringList& result, const QString& separator, const QString& text)
+// Cuts and re-joins as rejoinAtDashes. With onlyBareDigits a piece that
+// opens with a bracket is not glued to the digits before it: where en dashes
+// or slashes separate the parts of a one-line paste, "MA 02205 – (617)
+// 555-0171" are a ZIP code and a new number, while "030 – 123 45 67" is one.
+bool rejoin(QStringList& result, const QString& separator, const QString& text, bool onlyBareDigits)
 {
     const QStringList pieces = cutAt(text, separator, true);
     if (pieces.size() < 2)
@@ -77,7 +68,9 @@ bool AddressLineSplitter::rejoinAtDashes(QStringList& result, const QString& sep
         QString right = stack.back();
         stack.pop_back();
         const bool shortPiece = JavaString::trim(left).size() < 4 || JavaString::trim(right).size() < 4;
-        const bool digitGroup = !left.isEmpty() && !right.isEmpty() && closesNumber(left.back()) && opensNumber(right.front());
+        const bool digitGroup = !left.isEmpty() && !right.isEmpty() && closesNumber(left.back()) &&
+                                (onlyBareDigits ? right.front().category() == QChar::Number_DecimalDigit
+                                                : opensNumber(right.front()));
         if (shortPiece || digitGroup) {
             stack.push_back(left + separator + right);
             continue;
@@ -86,6 +79,24 @@ bool AddressLineSplitter::rejoinAtDashes(QStringList& result, const QString& sep
         stack.push_back(right);
     }
     return true;
+}
+} // namespace
+
+const QStringList& AddressLineSplitter::SEPARATOR_CHOICES()
+{
+    static const QStringList choices{"<OFF>", "<AUTO>", "<TAB>", ",", ";", "-", "|"};
+    return choices;
+}
+
+const QString& AddressLineSplitter::autoSplitPattern()
+{
+    static const QString text = PatternSource::text(QStringLiteral("autoSplit"));
+    return text;
+}
+
+bool AddressLineSplitter::rejoinAtDashes(QStringList& result, const QString& separator, const QString& text)
+{
+    return rejoin(result, separator, text, false);
 }
 
 QString AddressLineSplitter::splitLines(const QString& text, const QString& choice)
@@ -115,7 +126,7 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
             for (const QString& dashSeparator : kOtherSeparators) {
                 QStringList next;
                 for (const QString& p : pieces) {
-                    if (p.count(dashSeparator) < kMinOtherSeparators || !rejoinAtDashes(next, dashSeparator, p))
+                    if (p.count(dashSeparator) < kMinOtherSeparators || !rejoin(next, dashSeparator, p, true))
                         next << p;
                 }
                 pieces = next;
