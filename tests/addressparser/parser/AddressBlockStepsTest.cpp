@@ -134,6 +134,14 @@ TEST_F(AddressBlockStepsTest, PostBoxSpansLinesAndSkipsLeadingClassifiedOnes)
         s.parse(*l);
         EXPECT_EQ(show(s.poBox), QString::fromUtf8(box)) << text;
     }
+    // North American order below the box: city, state, ZIP.
+    PostBoxRecognizer us(nullptr);
+    auto usLines = ruletest::lines({QStringLiteral("P.O. Box 7720"), QStringLiteral("Tacoma, WA 98417")});
+    us.parse(*usLines);
+    EXPECT_EQ(show(us.poZip), QStringLiteral("98417"));
+    EXPECT_EQ(show(us.poCity), QStringLiteral("Tacoma"));
+    EXPECT_EQ(ruletest::codes(*usLines), (QList<int>{13, 13}));
+
     PostBoxRecognizer none(nullptr);
     auto plain = ruletest::lines({QStringLiteral("Pfarrstraße 3"), QStringLiteral("Boxhagener Str. 7")});
     none.parse(*plain);
@@ -203,4 +211,20 @@ TEST_F(AddressBlockStepsTest, PostBoxStageKeepsTheRecordsCountryCode)
     EXPECT_EQ(record.getPostfach(), QStringLiteral("1234"));
     EXPECT_EQ(record.getPostfachZip(), QStringLiteral("50452"));
     EXPECT_EQ(record.getPostfachCountryISO(), QStringLiteral("AT"));
+}
+
+TEST_F(AddressBlockStepsTest, BoxBetweenStreetAndTownGivesTheTownItsZip)
+{
+    AddressRuleRecognizer::setRulesForTesting({});
+    AddressVO record;
+    record.setLines({QStringLiteral("Bahnhofplatz 3"), QStringLiteral("Postfach 412"), QStringLiteral("6002 Luzern")});
+    StageParser parser;
+    parser.stages = [](StageParser& p) {
+        p.parseAddressByRules({QStringLiteral("DE"), QStringLiteral("AT"), QStringLiteral("CH"), QStringLiteral("G")});
+    };
+    parser.start(m_store.get(), &record);
+    EXPECT_EQ(record.getPostfach(), QStringLiteral("412"));
+    EXPECT_EQ(record.getPostfachZip(), QStringLiteral("6002"));
+    EXPECT_EQ(record.getCity(), QStringLiteral("Luzern"));
+    EXPECT_EQ(record.getZip(), QStringLiteral("6002"));
 }

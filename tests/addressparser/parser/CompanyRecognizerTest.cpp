@@ -44,6 +44,16 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"ANSCHRIFT: Muster GmbH", true, "Muster GmbH"},
         {"adresse:", true, "-"},
         {"Muster GmbH", true, "Muster GmbH"},
+        // Address headings and fair-catalogue labels are cut, alone they leave nothing.
+        {"Lieferanschrift: Muster GmbH", true, "Muster GmbH"},
+        {"Exhibitor: Harbor Tools Inc.", true, "Harbor Tools Inc."},
+        {"Aussteller / Exhibitor: Muster AG", true, "Muster AG"},
+        {"Ship to:", false, "-"},
+        {"Rechnungsadresse", false, "-"},
+        // A greeting line is never the company; a company named like one stays.
+        {"Liebe Grüße aus Kiel", false, "-"},
+        {"Kind regards,", false, "-"},
+        {"Best Logistik GmbH", true, "Best Logistik GmbH"},
     };
     for (const Case& c : cases) {
         CompanyRecognizer step(nullptr);

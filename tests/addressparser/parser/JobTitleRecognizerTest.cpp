@@ -26,6 +26,13 @@ TEST(JobTitleRecognizerTest, OnlyNextToANameLine)
         {{QStringLiteral("Senior Consultant"), QStringLiteral("Hans Meier"), QStringLiteral("Prokurist")},
          {0, 1, 0}, "Senior Consultant", {12, 1, 0}},
         {{QStringLiteral("Hans Meier"), QStringLiteral("Landsberger Straße 302")}, {1, 0}, "-", {1, 0}},
+        // A role written on the name line: as its label or after the name.
+        {{QStringLiteral("Inhaberin: Eva Kranz"), QStringLiteral("Hauptstr. 1")}, {1, 0}, "Inhaberin", {1, 0}},
+        {{QStringLiteral("Lars Ek | Inköpschef")}, {1}, "Inköpschef", {1}},
+        {{QStringLiteral("Kontakt: Ana Ruiz, Directora Comercial")}, {1}, "Directora Comercial", {1}},
+        {{QStringLiteral("Kontakt: Ana Ruiz")}, {1}, "-", {1}},
+        // A line next to the name still wins over the name line itself.
+        {{QStringLiteral("Vertreten durch: Jo Lind"), QStringLiteral("Prokurist")}, {1, 0}, "Prokurist", {1, 12}},
     };
     for (const Case& c : cases) {
         TextLines lines;
@@ -46,7 +53,9 @@ TEST(JobTitleRecognizerTest, TitleWords)
     const char* titles[] = {"geschäftsführerin", "inhaber", "vorstand", "abteilungsleiter", "referentin",
                             "sachbearbeiter", "vertrieb", "ingenieur", "berater", "sales manager",
                             "managing director", "ceo", "cto & co-founder", "partner", "software engineer",
-                            "assistant to the board", "rechtsanwalt", "steuerberaterin"};
+                            "assistant to the board", "rechtsanwalt", "steuerberaterin", "oberärztin",
+                            "hebamme", "übersetzerin", "responsable grands comptes", "direttore tecnico",
+                            "zaakvoerder", "försäljningschef", "kierownik ds. sprzedaży", "teamleitung"};
     for (const char* t : titles)
         EXPECT_TRUE(step.containsJobTitle(QString::fromUtf8(t))) << t;
     const char* others[] = {"hans meier", "muster gmbh", "hauptstraße 5", "meier & partner"};

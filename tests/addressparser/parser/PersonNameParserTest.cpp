@@ -70,6 +70,14 @@ TEST_F(PersonNameTest, SplitFullNameCases)
         {"Anna Schmidt, Dipl.-Ing.", true, "Anna", "Schmidt"},
         {"Hans Meier", true, "Hans", "Meier"},
         {"Hans", true, "Hans", "-"},
+        // Known first names lead, the rest is a double last name.
+        {"Carmen Soto Vidal", true, "Carmen", "Soto Vidal"},
+        {"Peter J. Walsh", true, "Peter J.", "Walsh"},
+        {"Xiu Ying Tan", true, "Xiu Ying", "Tan"},
+        {"Marie De Wilde", true, "Marie", "De Wilde"},
+        // Degrees after the name without a comma; a short last name stays.
+        {"Emma Clarke BSc MRICS", true, "Emma", "Clarke"},
+        {"Jia Hui Ma", true, "Jia Hui", "Ma"},
         {"Eins Zwei Drei Vier Fünf", false, "-", "-"},
         {"   ", false, "-", "-"},
     };
@@ -244,8 +252,11 @@ TEST_F(PersonNameTest, NameOrCompanyStage)
         {"Schreinerei Holzwurm", 2, "Schreinerei Holzwurm", "-", "-"},
         {"Hans Meier", 1, "-", "Meier", "Herr"},
         {"Andrea Berg", 1, "-", "Berg", "-"},
-        {"Deutschland", 1, "-", "-", "-"}, // the step marked it; the stage drops the name
-        {"Meier", 1, "-", "Meier", "-"},
+        {"Kunde: Deutschland", 1, "-", "-", "-"}, // the step marked it; the stage drops the name
+        {"Name: Meier", 1, "-", "Meier", "-"},
+        // A lone word without label, salutation or title is a heading.
+        {"Meier", 0, "-", "-", "-"},
+        {"Impressum", 0, "-", "-", "-"},
     };
     for (const Case& c : cases) {
         auto [step, lines] = run(1, {QString::fromUtf8(c.text)});
@@ -257,6 +268,58 @@ TEST_F(PersonNameTest, NameOrCompanyStage)
         EXPECT_EQ(show(record.getField(QStringLiteral("AddressVO_Salutation"))), QString::fromUtf8(c.salutation))
             << c.text;
     }
+}
+
+TEST_F(PersonNameTest, WhichLineNamesThePerson)
+{
+    struct Case {
+        QStringList lines;
+        bool companyKnown;
+        int nameLine; // -1: none
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {{QStringLiteral("IMPRESSUM"), QStringLiteral("Geschäftsführerin: Carla Nowotny")}, false, 1, "Carla", "Nowotny"},
+        {{QStringLiteral("Herzlichst,"), QStringLiteral("Tobias"), QStringLiteral("Tobias Grün")}, false, 2, "Tobias", "Grün"},
+        // A line with a legal form is no name, however name-like.
+        {{QStringLiteral("Gerd Verwaltungs-GmbH"), QStringLiteral("Karin Vogel")}, false, 1, "Karin", "Vogel"},
+        // An unknown first name yields to a later known one ...
+        {{QStringLiteral("Kanton Thurgau"), QStringLiteral("Ines Albrecht")}, false, 1, "Ines", "Albrecht"},
+        // ... is kept when nothing better follows and no company is known ...
+        {{QStringLiteral("Grafikwerk Ostend")}, false, 0, "Grafikwerk", "Ostend"},
+        // ... and is dropped once a company is known.
+        {{QStringLiteral("Grafikwerk Ostend")}, true, -1, "-", "-"},
+        // Titles the fixed lists lack never join the first name.
+        {{QStringLiteral("Mag. (FH) Petra Huber")}, false, 0, "Petra", "Huber"},
+        {{QStringLiteral("DI Dr. Stefan Lang")}, false, 0, "Stefan", "Lang"},
+        {{QStringLiteral("Contact: Ms. Laura Finch, Key Account Manager")}, true, 0, "Laura", "Finch"},
+    };
+    for (const Case& c : cases) {
+        auto lines = std::make_shared<TextLines>();
+        lines->setLines(c.lines);
+        PersonNameParser step(nullptr);
+        step.setMode(1);
+        step.setCompanyKnown(c.companyKnown);
+        step.parse(*lines);
+        const QString where = c.lines.join(QStringLiteral(" / "));
+        for (int i = 0; i < lines->size(); ++i)
+            EXPECT_EQ(lines->getLine(i)->getCode(), i == c.nameLine ? 1 : 0) << where.toStdString() << " line " << i;
+        EXPECT_EQ(show(step.name.firstName()), QString::fromUtf8(c.first)) << where.toStdString();
+        EXPECT_EQ(show(step.name.lastName()), QString::fromUtf8(c.last)) << where.toStdString();
+    }
+}
+
+TEST_F(PersonNameTest, GenderOfNamesTheTableHoldsOtherwise)
+{
+    // Accented spellings and compounds fall back to the plain or first part.
+    EXPECT_EQ(FirstNameTable::genderOf(QStringLiteral("Lucía")), QStringLiteral("w"));
+    EXPECT_EQ(FirstNameTable::genderOf(QStringLiteral("Jan-Ole")), QStringLiteral("m"));
+    EXPECT_TRUE(FirstNameTable::genderOf(QStringLiteral("Xqzt")).isNull());
+    EXPECT_TRUE(FirstNameTable::genderOf(QStringLiteral("Xqzt-Anna")).isNull());
+    FirstNameSalutation name;
+    ASSERT_TRUE(PersonNameParser::splitFullName(QStringLiteral("Jan-Ole Brandt"), name));
+    name.getSalutation();
+    EXPECT_EQ(name.salutationLine(), QStringLiteral("Herr"));
 }
 
 TEST_F(PersonNameTest, UserSalutationsCountUntilRemoved)
