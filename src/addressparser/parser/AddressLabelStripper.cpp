@@ -4,7 +4,17 @@
 
 const QStringList& AddressLabelStripper::labels()
 {
-    static const QStringList l{QStringLiteral("anschrift:"), QStringLiteral("adresse:"), QStringLiteral("address:")};
+    // The address labels first; then the labels web forms put before the
+    // company field, in the languages the parser reads ("Firma: ...",
+    // "Company name: ...", "Azienda: ...", "Bedrijf: ...").
+    static const QStringList l{
+        QStringLiteral("anschrift:"),     QStringLiteral("adresse:"),      QStringLiteral("address:"),
+        QStringLiteral("firma:"),         QStringLiteral("firmenname:"),   QStringLiteral("unternehmen:"),
+        QStringLiteral("company name:"),  QStringLiteral("company:"),      QStringLiteral("organization:"),
+        QStringLiteral("organisation:"),  QStringLiteral("entreprise:"),   QStringLiteral("société:"),
+        QStringLiteral("azienda:"),       QStringLiteral("ragione sociale:"), QStringLiteral("empresa:"),
+        QStringLiteral("bedrijf:"),       QStringLiteral("bedrijfsnaam:"), QStringLiteral("företag:"),
+        QStringLiteral("virksomhed:"),    QStringLiteral("nazwa firmy:")};
     return l;
 }
 
