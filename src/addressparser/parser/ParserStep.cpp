@@ -6,7 +6,9 @@
 #include "util/PreferenceStoreFile.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cxxabi.h>
+#include <deque>
 #include <pthread.h>
 #include <thread>
 #include <typeinfo>
@@ -33,6 +35,62 @@ qint64 steadyNowMs()
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+/// The "Parser" worker threads. A parse runs some 25 steps, each on a worker
+/// of its own; starting a thread per step costs more than most steps take, so
+/// finished workers wait a while for the next step instead of ending. A step
+/// never waits for a worker: when no idle one is left (an abandoned step may
+/// keep its worker busy for good), a new one is started. The pool lives until
+/// the process ends, like everything an abandoned worker may still read.
+class ParserWorkers {
+public:
+    static ParserWorkers& instance()
+    {
+        static auto* workers = new ParserWorkers();
+        return *workers;
+    }
+
+    void run(std::function<void()> task)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        // Every waiting worker takes exactly one task when it wakes.
+        if (m_idle >= static_cast<int>(m_tasks.size())) {
+            lock.unlock();
+            m_wake.notify_one();
+            return;
+        }
+        lock.unlock();
+        std::thread([this] { work(); }).detach();
+    }
+
+private:
+    void work()
+    {
+        pthread_setname_np(pthread_self(), "Parser");
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            if (m_tasks.empty()) {
+                ++m_idle;
+                const bool gotTask = m_wake.wait_for(lock, std::chrono::seconds(30), [this] { return !m_tasks.empty(); });
+                --m_idle;
+                if (!gotTask)
+                    return;
+            }
+            std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            task = nullptr; // drop what the step held before waiting again
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    int m_idle = 0;
+};
 
 } // namespace
 
@@ -134,10 +192,9 @@ void ParserStep::runWithTimeLimit(const std::shared_ptr<TextLines>& lines, const
     auto completion = std::make_shared<StepCompletion>();
 
     const qint64 deadline = clock() + policy.limitMs;
-    // The worker owns what it touches; it is detached so that neither the
-    // parse nor the program's exit waits for an abandoned one.
-    std::thread worker([step, lines, flag, completion] {
-        pthread_setname_np(pthread_self(), "Parser");
+    // The worker owns what it touches; neither the parse nor the program's
+    // exit waits for an abandoned one.
+    ParserWorkers::instance().run([step, lines, flag, completion] {
         t_killFlag = flag;
         try {
             step->parse(*lines);
@@ -149,7 +206,6 @@ void ParserStep::runWithTimeLimit(const std::shared_ptr<TextLines>& lines, const
         t_killFlag.reset();
         completion->markFinished();
     });
-    worker.detach();
 
     ProgressMonitor* monitor = step->monitor();
     while (!completion->isFinished()) {
