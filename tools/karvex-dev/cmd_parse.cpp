@@ -11,6 +11,7 @@
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/ProgressMonitor.h"
 #include "util/AppLogger.h"
+#include "util/CipherPreferenceStore.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
@@ -101,13 +102,21 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
     AppLogger::setLogFilePath(QString());
     ParserServiceProviders::install();
 
-    auto store = std::make_shared<PreferenceStore>(o.prefsFile);
+    std::shared_ptr<PreferenceStore> store = std::make_shared<PreferenceStore>();
     if (!o.prefsFile.isNull()) {
+        // The program keeps its settings enciphered; a hand-written plain
+        // properties file is read as it stands. Nothing is ever saved back.
+        store = std::make_shared<CipherPreferenceStore>(o.prefsFile, false);
         try {
             store->load();
-        } catch (const std::exception& e) {
-            err << "parse: cannot read " << o.prefsFile << ": " << e.what() << "\n";
-            return 1;
+        } catch (const std::exception&) {
+            store = std::make_shared<PreferenceStore>(o.prefsFile);
+            try {
+                store->load();
+            } catch (const std::exception& e) {
+                err << "parse: cannot read " << o.prefsFile << ": " << e.what() << "\n";
+                return 1;
+            }
         }
     }
     if (!o.language.isNull()) {

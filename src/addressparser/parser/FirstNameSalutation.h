@@ -35,6 +35,9 @@ public:
     QString text;
     /// A salutation word or a title was found.
     bool found = false;
+    /// Taken from labelled form fields ("Vorname:", "Last name:"): the
+    /// labels say it is a person, whatever the first-name table knows.
+    bool labelled = false;
 
     /// The language code of the program's interface, upper case ("DE", "EN").
     static QString interfaceLanguageCode();

@@ -123,6 +123,214 @@ QStringList splitWords(const QString& text)
     return words;
 }
 
+// What a form field's label says its value is. "Name", "Nom", "Naam" are
+// the last name next to a first-name field and the whole name alone;
+// "Nome" and "Nombre" are the first name next to a surname field.
+enum class LabelKind { None, First, Last, FullOrFirst, FullOrLast, Full, Combined, Salutation, Title };
+
+const QHash<QString, LabelKind>& labelKinds()
+{
+    static const QHash<QString, LabelKind> kinds = [] {
+        QHash<QString, LabelKind> k;
+        const auto add = [&k](LabelKind kind, std::initializer_list<const char*> labels) {
+            for (const char* label : labels)
+                k.insert(QString::fromUtf8(label), kind);
+        };
+        add(LabelKind::First,
+            {"vorname", "vornamen", "rufname", "first name", "firstname", "fname", "given name", "given names",
+             "givenname", "forename", "forenames", "christian name", "prénom", "prenom", "prénoms", "voornaam",
+             "voornamen", "roepnaam", "förnamn", "fornamn", "fornavn", "etunimi", "imię", "imie",
+             "křestní jméno", "krestni jmeno", "keresztnév", "nome proprio", "nombre de pila"});
+        add(LabelKind::Last,
+            {"nachname", "familienname", "zuname", "last name", "lastname", "lname", "surname", "surnames",
+             "family name", "familyname", "nom de famille", "cognome", "apellido", "apellidos", "sobrenome",
+             "cognom", "cognoms", "achternaam", "familienaam", "efternamn", "efternavn", "etternavn", "sukunimi",
+             "nazwisko", "příjmení", "prijmeni", "priezvisko", "vezetéknév"});
+        add(LabelKind::FullOrFirst, {"nome", "nombre", "jméno", "jmeno", "meno"});
+        add(LabelKind::FullOrLast, {"name", "nom", "naam", "namn", "navn"});
+        add(LabelKind::Full,
+            {"full name", "fullname", "your name", "ihr name", "vollständiger name", "nom complet",
+             "nom et prénom", "nom prénom", "nome completo", "nombre completo", "volledige naam",
+             "fullständigt namn", "contact name", "contact person", "ansprechpartner", "ansprechpartnerin",
+             "kontaktperson", "ansprechperson"});
+        add(LabelKind::Combined,
+            {"vor und nachname", "vor und zuname", "first and last name", "first last name", "imię i nazwisko",
+             "imie i nazwisko", "nome e cognome", "nombre y apellidos", "prénom et nom", "voor en achternaam"});
+        add(LabelKind::Salutation,
+            {"anrede", "salutation", "title", "civilité", "civilite", "aanhef", "aanspreekvorm", "tratamiento",
+             "appellativo", "tilltal", "honorific", "prefix", "zwrot", "zwrot grzecznościowy"});
+        add(LabelKind::Title,
+            {"titel", "akad titel", "akademischer titel", "akademischer grad", "academic title", "titolo",
+             "título", "titulo", "tytuł", "tytul", "titul", "titre"});
+        return k;
+    }();
+    return kinds;
+}
+
+// Form labels come as "First Name", "first_name", "Vorname*", "akad. Titel".
+QString normalizeLabel(const QString& label)
+{
+    QString t;
+    for (const QChar c : JavaString::toLowerCase(label)) {
+        if (c == QLatin1Char('*'))
+            continue;
+        t += (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) ? QLatin1Char(' ') : c;
+    }
+    return splitWords(t).join(QLatin1Char(' '));
+}
+
+bool isNamePart(LabelKind kind)
+{
+    return kind == LabelKind::First || kind == LabelKind::Last || kind == LabelKind::FullOrFirst ||
+           kind == LabelKind::FullOrLast || kind == LabelKind::Full || kind == LabelKind::Combined;
+}
+
+// The kind of a whole label; bilingual and combined labels ("Prénom / First
+// name", "Vorname / Nachname", "Anrede/Titel") are read part by part. A
+// first-name part before a last-name part makes the field the whole name;
+// `reversed` tells that the label names the last name first.
+LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
+{
+    reversed = false;
+    const QString label = normalizeLabel(rawLabel);
+    if (label.isEmpty() || label.size() > 40)
+        return LabelKind::None;
+    const auto& kinds = labelKinds();
+    const auto whole = kinds.constFind(label);
+    if (whole != kinds.constEnd())
+        return whole.value();
+    static const QSet<QString> joiners{QStringLiteral("und"), QStringLiteral("and"), QStringLiteral("et"),
+                                       QStringLiteral("e"),   QStringLiteral("y"),   QStringLiteral("en"),
+                                       QStringLiteral("och"), QStringLiteral("og"),  QStringLiteral("i"),
+                                       QStringLiteral("oder"), QStringLiteral("or")};
+    QStringList parts;
+    QString current;
+    const auto flush = [&] {
+        const QString part = JavaString::trim(current);
+        if (!part.isEmpty())
+            parts += part;
+        current.clear();
+    };
+    for (const QString& word : label.split(QLatin1Char(' '))) {
+        QString piece;
+        for (const QChar c : word) {
+            if (c == QLatin1Char('/') || c == QLatin1Char(',') || c == QLatin1Char('&') || c == QLatin1Char('+') ||
+                c == QLatin1Char('|')) {
+                current += piece;
+                piece.clear();
+                flush();
+            } else {
+                piece += c;
+            }
+        }
+        if (joiners.contains(piece)) {
+            flush();
+            continue;
+        }
+        if (!piece.isEmpty())
+            current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + piece;
+    }
+    flush();
+    if (parts.size() < 2)
+        return LabelKind::None;
+    bool first = false, last = false, firstOrFull = false, lastOrFull = false, full = false, salutation = false;
+    bool title = false;
+    bool seenName = false;
+    for (const QString& part : parts) {
+        const auto it = kinds.constFind(part);
+        if (it == kinds.constEnd())
+            return LabelKind::None;
+        const LabelKind kind = it.value();
+        if (!seenName && (kind == LabelKind::Last || kind == LabelKind::FullOrLast))
+            reversed = true;
+        seenName = seenName || isNamePart(kind);
+        first = first || kind == LabelKind::First;
+        last = last || kind == LabelKind::Last;
+        firstOrFull = firstOrFull || kind == LabelKind::FullOrFirst;
+        lastOrFull = lastOrFull || kind == LabelKind::FullOrLast;
+        full = full || kind == LabelKind::Full || kind == LabelKind::Combined;
+        salutation = salutation || kind == LabelKind::Salutation;
+        title = title || kind == LabelKind::Title;
+    }
+    // "Vorname / Nachname" and "Name, Vorname" ask for both; "Nom / Last
+    // name" and "Prénom / First name" say one thing twice.
+    if ((first || firstOrFull) && (last || lastOrFull))
+        return LabelKind::Combined;
+    reversed = false;
+    if (full)
+        return LabelKind::Full;
+    if (first)
+        return LabelKind::First;
+    if (last)
+        return LabelKind::Last;
+    if (firstOrFull)
+        return LabelKind::FullOrFirst;
+    if (lastOrFull)
+        return LabelKind::FullOrLast;
+    if (salutation)
+        return LabelKind::Salutation;
+    return title ? LabelKind::Title : LabelKind::None;
+}
+
+// Salutations and titles that form fields hold besides the fixed lists.
+bool isFormSalutationWord(const QString& word)
+{
+    static const QSet<QString> words{
+        QStringLiteral("ms"),      QStringLiteral("ms."),     QStringLiteral("miss"),    QStringLiteral("mx"),
+        QStringLiteral("mx."),     QStringLiteral("dr"),      QStringLiteral("dr."),     QStringLiteral("prof"),
+        QStringLiteral("prof."),   QStringLiteral("sir"),     QStringLiteral("dame"),    QStringLiteral("lady"),
+        QStringLiteral("lord"),    QStringLiteral("rev"),     QStringLiteral("rev."),    QStringLiteral("m."),
+        QStringLiteral("mme"),     QStringLiteral("mme."),    QStringLiteral("mlle"),    QStringLiteral("monsieur"),
+        QStringLiteral("madame"),  QStringLiteral("mademoiselle"), QStringLiteral("herrn"), QStringLiteral("fr."),
+        QStringLiteral("mag."),    QStringLiteral("mag.a"),   QStringLiteral("ing."),    QStringLiteral("di"),
+        QStringLiteral("dipl.-ing."), QStringLiteral("dipl.-kfm."), QStringLiteral("dr.-ing."), QStringLiteral("ddr."),
+        QStringLiteral("sr."),     QStringLiteral("sr"),      QStringLiteral("sra."),    QStringLiteral("sra"),
+        QStringLiteral("srta."),   QStringLiteral("señor"),   QStringLiteral("señora"),  QStringLiteral("don"),
+        QStringLiteral("doña"),    QStringLiteral("sig."),    QStringLiteral("sig.ra"),  QStringLiteral("signor"),
+        QStringLiteral("signora"), QStringLiteral("dott."),   QStringLiteral("dott.ssa"), QStringLiteral("avv."),
+        QStringLiteral("arch."),   QStringLiteral("dhr."),    QStringLiteral("mevr."),   QStringLiteral("heer"),
+        QStringLiteral("de heer"), QStringLiteral("mevrouw"), QStringLiteral("ir."),     QStringLiteral("drs."),
+        QStringLiteral("pan"),     QStringLiteral("pani"),    QStringLiteral("herr"),    QStringLiteral("frau"),
+        QStringLiteral("mr"),      QStringLiteral("mr."),     QStringLiteral("mrs"),     QStringLiteral("mrs.")};
+    return words.contains(JavaString::toLowerCase(word));
+}
+
+// A form field's value as a name part: letters, no digits or addresses,
+// not a placeholder such as "(none)" or "-".
+bool isNameValue(const QString& value, int maxWords)
+{
+    if (value.isEmpty() || value.startsWith(QLatin1Char('(')) || value.startsWith(QLatin1Char('[')))
+        return false;
+    bool letter = false;
+    for (const QChar c : value) {
+        if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char(':'))
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter && splitWords(value).size() <= maxWords;
+}
+
+QString joinParts(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& part : parts) {
+        const QString t = JavaString::trim(part);
+        if (!t.isEmpty())
+            kept += t;
+    }
+    return kept.join(QLatin1Char(' '));
+}
+
+// Folded to plain lower-case letters ("Fernández" -> "fernandez").
+QString foldAccents(const QString& word)
+{
+    QString folded;
+    for (const QChar c : JavaString::toLowerCase(word).normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded;
+}
+
 class TitleSplitter : public AcademicTitleSplitter {
 public:
     AcademicTitleSplit splitAcademicTitle(const QString& text) const override
@@ -297,6 +505,11 @@ bool PersonNameParser::isDegreeSuffix(const QString& text)
 
 bool PersonNameParser::splitFullName(const QString& text, FirstNameSalutation& name)
 {
+    return splitFullName(text, name, false);
+}
+
+bool PersonNameParser::splitFullName(const QString& text, FirstNameSalutation& name, bool twoSurnames)
+{
     QString t = JavaString::trim(text);
     if (t.isEmpty())
         return false;
@@ -344,6 +557,26 @@ bool PersonNameParser::splitFullName(const QString& text, FirstNameSalutation& n
         name.setLastName(words.mid(at).join(QLatin1Char(' ')));
         return true;
     }
+    // Spanish names end in two surnames, and the table knows many of them as
+    // given names too ("Martínez", "Ruiz"). Four words are two given names
+    // and two surnames; of three, the middle one is a surname when the
+    // table does not know it or it has the patronymic ending "-ez".
+    if (twoSurnames) {
+        const qsizetype n = words.size();
+        bool plain = true;
+        for (const QString& w : words)
+            plain = plain && !isInitial(w) && w.at(0).isUpper();
+        bool givenLead = plain;
+        for (qsizetype k = 0; givenLead && k < n - 2; ++k)
+            givenLead = !FirstNameTable::genderOf(words.at(k)).isNull();
+        const QString middle = foldAccents(words.at(n - 2));
+        if (givenLead && (n == 4 || FirstNameTable::genderOf(words.at(n - 2)).isNull() ||
+                          middle.endsWith(QLatin1String("ez")))) {
+            name.setFirstName(words.mid(0, n - 2).join(QLatin1Char(' ')));
+            name.setLastName(words.mid(n - 2).join(QLatin1Char(' ')));
+            return true;
+        }
+    }
     // Known first names (and initials) lead; what follows them is the last
     // name, so double last names stay whole ("Lucia Garcia Lopez"). When
     // the first word is no known name, all words but the last are first names.
@@ -380,6 +613,209 @@ std::optional<FirstNameSalutation> PersonNameParser::parsePersonName(const QStri
         return std::nullopt;
     name.getSalutation();
     return name;
+}
+
+bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
+{
+    static const QSet<QString> domains{
+        QStringLiteral("es"), QStringLiteral("mx"), QStringLiteral("ar"), QStringLiteral("cl"), QStringLiteral("co"),
+        QStringLiteral("pe"), QStringLiteral("uy"), QStringLiteral("ve"), QStringLiteral("ec"), QStringLiteral("bo"),
+        QStringLiteral("py"), QStringLiteral("cr"), QStringLiteral("gt"), QStringLiteral("hn"), QStringLiteral("sv"),
+        QStringLiteral("ni"), QStringLiteral("pa"), QStringLiteral("do"), QStringLiteral("cu")};
+    static const QSet<QString> countries{
+        QStringLiteral("españa"),    QStringLiteral("espana"),    QStringLiteral("spain"),     QStringLiteral("espanya"),
+        QStringLiteral("méxico"),    QStringLiteral("mexico"),    QStringLiteral("argentina"), QStringLiteral("chile"),
+        QStringLiteral("colombia"),  QStringLiteral("perú"),      QStringLiteral("peru"),      QStringLiteral("uruguay"),
+        QStringLiteral("venezuela"), QStringLiteral("ecuador"),   QStringLiteral("bolivia"),   QStringLiteral("paraguay"),
+        QStringLiteral("guatemala"), QStringLiteral("honduras"),  QStringLiteral("el salvador"),
+        QStringLiteral("nicaragua"), QStringLiteral("costa rica"), QStringLiteral("panamá"),   QStringLiteral("panama"),
+        QStringLiteral("cuba"),      QStringLiteral("república dominicana")};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+        if (countries.contains(text) || countries.contains(JavaString::trim(text.section(QLatin1Char(','), -1))))
+            return true;
+        // The country part of e-mail and web addresses: a dot after a
+        // letter or digit, then the code, then no further name character.
+        for (qsizetype dot = text.indexOf(QLatin1Char('.')); dot >= 0; dot = text.indexOf(QLatin1Char('.'), dot + 1)) {
+            if (dot == 0 || !text.at(dot - 1).isLetterOrNumber())
+                continue;
+            qsizetype end = dot + 1;
+            while (end < text.size() && text.at(end).isLetter() && text.at(end).unicode() < 128)
+                ++end;
+            if (end - dot - 1 != 2 || !domains.contains(text.mid(dot + 1, 2)))
+                continue;
+            if (end < text.size() &&
+                (text.at(end).isLetterOrNumber() || text.at(end) == QLatin1Char('.') || text.at(end) == QLatin1Char('-') ||
+                 text.at(end) == QLatin1Char('@')))
+                continue;
+            // A host name before it, not a sentence's full stop ("Tel. es").
+            const qsizetype start = text.lastIndexOf(QLatin1Char(' '), dot) + 1;
+            const QString host = text.mid(start, dot - start);
+            if (host.contains(QLatin1Char('@')) || host.contains(QLatin1Char('.')) || text.startsWith(QLatin1String("www")) ||
+                host.startsWith(QLatin1String("http")))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString PersonNameParser::dropNickname(const QString& text)
+{
+    static const QString opening = QStringLiteral("\"\u201C\u201E\u00AB'\u2018(");
+    static const QString closing = QStringLiteral("\"\u201D\u201C\u00BB'\u2019)");
+    const QStringList words = splitWords(text);
+    if (words.size() < 3)
+        return text;
+    QStringList kept;
+    bool dropped = false;
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        const QString& w = words.at(k);
+        const bool inner = k > 0 && k < words.size() - 1;
+        if (inner && w.size() > 2 && opening.contains(w.front()) && closing.contains(w.back()) && w.at(1).isLetter()) {
+            dropped = true;
+            continue;
+        }
+        kept += w;
+    }
+    return dropped ? kept.join(QLatin1Char(' ')) : text;
+}
+
+bool PersonNameParser::takeLabelledFields(TextLines& lines)
+{
+    struct Field {
+        ClassifiedLine* line;
+        LabelKind kind;
+        bool reversed;
+        QString value;
+    };
+    std::vector<Field> fields;
+    bool hasFirst = false, hasLast = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!line->isUndefined())
+            continue;
+        const QString text = JavaString::trim(line->getText());
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        bool reversed = false;
+        const LabelKind kind = classifyLabel(text.left(colon), reversed);
+        const QString value = JavaString::trim(text.mid(colon + 1));
+        if (kind == LabelKind::None || value.isEmpty())
+            continue;
+        fields.push_back({line, kind, reversed, value});
+        hasFirst = hasFirst || kind == LabelKind::First;
+        hasLast = hasLast || kind == LabelKind::Last;
+    }
+    // "Nome" beside "Cognome" is the first name, "Name" beside "Vorname"
+    // the last name; alone, each holds the whole name.
+    for (Field& f : fields)
+        if (f.kind == LabelKind::FullOrFirst)
+            f.kind = hasLast ? LabelKind::First : LabelKind::Full;
+    hasFirst = hasFirst || std::any_of(fields.begin(), fields.end(), [](const Field& f) { return f.kind == LabelKind::First; });
+    bool hasSalutation = false, hasName = false;
+    for (Field& f : fields) {
+        if (f.kind == LabelKind::FullOrLast)
+            f.kind = hasFirst ? LabelKind::Last : LabelKind::Full;
+        hasSalutation = hasSalutation || f.kind == LabelKind::Salutation || f.kind == LabelKind::Title;
+        hasName = hasName || f.kind == LabelKind::First || f.kind == LabelKind::Last || f.kind == LabelKind::Combined;
+    }
+    // A lone "Name:" field is left to the walk over the lines, which reads
+    // it as any other name line.
+    if (!hasName && !(hasSalutation && std::any_of(fields.begin(), fields.end(),
+                                                   [](const Field& f) { return f.kind == LabelKind::Full; })))
+        return false;
+
+    FirstNameSalutation taken;
+    taken.labelled = true;
+    taken.found = true;
+    std::vector<ClassifiedLine*> used;
+    QStringList salutationWords, titleWords;
+    FirstNameSalutation titles;
+    for (const Field& f : fields) {
+        if (isKilled())
+            return false;
+        switch (f.kind) {
+        case LabelKind::First:
+        case LabelKind::Last: {
+            if (!taken.firstName().isEmpty() && f.kind == LabelKind::First)
+                break;
+            if (!taken.lastName().isEmpty() && f.kind == LabelKind::Last)
+                break;
+            const QString value = JavaString::trim(splitAcademicTitle(f.value, titles));
+            if (!isNameValue(value, 4) || holdsLegalForm(value))
+                break;
+            if (f.kind == LabelKind::First) {
+                taken.setFirstName(value);
+            } else {
+                taken.setLastName(value);
+                taken.line = f.line;
+                taken.text = value;
+            }
+            used.push_back(f.line);
+            break;
+        }
+        case LabelKind::Full:
+        case LabelKind::Combined: {
+            if (!taken.firstName().isEmpty() || !taken.lastName().isEmpty() || !m_namePattern)
+                break;
+            FirstNameSalutation whole;
+            const QString rest = dropNickname(JavaString::trim(splitAcademicTitle(f.value, titles)));
+            if (!isNameValue(rest, 5) || holdsLegalForm(rest))
+                break;
+            const RegexMatch match = m_namePattern->search(rest, 0, this);
+            if (!match.hasMatch())
+                break;
+            const QStringList words = splitWords(match.captured(0));
+            if (f.reversed && !match.captured(0).contains(QLatin1Char(',')) && words.size() >= 2) {
+                whole.setLastName(words.at(0));
+                whole.setFirstName(words.mid(1).join(QLatin1Char(' ')));
+            } else if (!splitFullName(match.captured(0), whole, usesTwoSurnames(lines))) {
+                break;
+            }
+            taken.setFirstName(whole.firstName());
+            taken.setLastName(whole.lastName());
+            taken.line = f.line;
+            taken.text = rest;
+            used.push_back(f.line);
+            break;
+        }
+        case LabelKind::Salutation:
+        case LabelKind::Title: {
+            // Only a value that is a salutation or title ("Title: Head of
+            // Sales" is a job title).
+            FirstNameSalutation probe;
+            const QString rest = splitAcademicTitle(f.value, probe);
+            const QStringList unknown = splitWords(rest.isNull() ? f.value : rest);
+            if (!std::all_of(unknown.begin(), unknown.end(), isFormSalutationWord))
+                break;
+            if (f.kind == LabelKind::Salutation)
+                salutationWords += f.value;
+            else
+                titleWords += f.value;
+            used.push_back(f.line);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (taken.lastName().isEmpty() || isKilled())
+        return false;
+
+    // Salutation and titles as the walk over the lines would have split them
+    // from "Frau Mag. ..." ; words the fixed lists lack stay in the line.
+    FirstNameSalutation parts;
+    const QString rest = JavaString::trim(splitAcademicTitle(joinParts(salutationWords), parts));
+    const QString titleText = joinParts({parts.title(), titles.title(), joinParts(titleWords)});
+    const QString line = joinParts({parts.salutationLine(), rest, titles.salutationLine(), joinParts(titleWords)});
+    taken.setSalutation(parts.salutation());
+    taken.setTitle(titleText);
+    taken.setSalutationLine(line);
+    name = taken;
+    for (ClassifiedLine* l : used)
+        lines.setCode(l, ClassifiedLine::Name);
+    return true;
 }
 
 void PersonNameParser::parse(TextLines& lines)

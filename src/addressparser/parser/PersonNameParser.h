@@ -42,6 +42,20 @@ public:
     static QString splitAcademicTitle(const QString& text, FirstNameSalutation& name);
     /// First and last name of a name text; false when it is no name.
     static bool splitFullName(const QString& text, FirstNameSalutation& name);
+    /// As above; with `twoSurnames` (the text comes from a Spanish-speaking
+    /// context) the last two words of "Lucía Fernández Ortega" or
+    /// "José Antonio Ruiz Delgado" are the two surnames.
+    static bool splitFullName(const QString& text, FirstNameSalutation& name, bool twoSurnames);
+    /// True when a line of the text points at Spanish naming: an e-mail or
+    /// web address of a Spanish-speaking country or such a country's name.
+    static bool usesTwoSurnames(const TextLines& lines);
+    /// Drops a nickname in quotes or brackets between two name words
+    /// (Robert "Bob" Miller gives Robert Miller).
+    static QString dropNickname(const QString& text);
+    /// Takes the name from labelled form fields ("Vorname: ...",
+    /// "Nachname: ...", "Anrede: ..."), marks their lines as the name and
+    /// returns true; false when the lines hold no such form.
+    bool takeLabelledFields(TextLines& lines);
     /// The title word that begins with a "Diplom" prefix.
     static QString diplomaTitleEnd(const QString& text, const QString& prefix, int index);
     /// splitFullName and getSalutation on a fresh value; empty when no name.

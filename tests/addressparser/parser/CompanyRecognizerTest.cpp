@@ -37,6 +37,7 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"Muster AG, info@muster.de", false, "-"},
         {"Muster <GmbH>", false, "-"},
         {"Muster {AG}", false, "-"},
+        {"Muster [AG]", false, "-"},
         {"Hauptstraße 5", false, "-"},
         {"Firma: Muster AG", true, "Muster AG"},
         {"Fa. Muster GmbH", true, "Muster GmbH"},
