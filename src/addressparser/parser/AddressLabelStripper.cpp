@@ -14,7 +14,12 @@ const QStringList& AddressLabelStripper::labels()
         QStringLiteral("organisation:"),  QStringLiteral("entreprise:"),   QStringLiteral("société:"),
         QStringLiteral("azienda:"),       QStringLiteral("ragione sociale:"), QStringLiteral("empresa:"),
         QStringLiteral("bedrijf:"),       QStringLiteral("bedrijfsnaam:"), QStringLiteral("företag:"),
-        QStringLiteral("virksomhed:"),    QStringLiteral("nazwa firmy:")};
+        QStringLiteral("virksomhed:"),    QStringLiteral("nazwa firmy:"),
+        // Bilingual forms name a field twice ("Entreprise / Company: ..."):
+        // the first name and its slash go, then the label after it.
+        QStringLiteral("entreprise /"),   QStringLiteral("société /"),     QStringLiteral("firma /"),
+        QStringLiteral("unternehmen /"),  QStringLiteral("azienda /"),     QStringLiteral("empresa /"),
+        QStringLiteral("bedrijf /"),      QStringLiteral("företag /"),     QStringLiteral("company /")};
     return l;
 }
 

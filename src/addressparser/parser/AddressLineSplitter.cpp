@@ -123,11 +123,20 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
             // or slashes; those are cut the same way, but only where the
             // text uses them as a separator again and again, so "Vertrieb /
             // Marketing" or "Müller – Lüdenscheidt" stay whole.
+            // Counted line by line: three form lines such as "PLZ / Ort: ..."
+            // are no one-line paste.
             for (const QString& dashSeparator : kOtherSeparators) {
                 QStringList next;
                 for (const QString& p : pieces) {
-                    if (p.count(dashSeparator) < kMinOtherSeparators || !rejoin(next, dashSeparator, p, true))
-                        next << p;
+                    QStringList lines;
+                    for (const QString& line : p.split(QLatin1Char('\n'))) {
+                        QStringList cut;
+                        if (line.count(dashSeparator) < kMinOtherSeparators || !rejoin(cut, dashSeparator, line, true))
+                            lines << line;
+                        else
+                            lines << cut.join(kJoiner);
+                    }
+                    next << lines.join(QLatin1Char('\n'));
                 }
                 pieces = next;
             }

@@ -12,7 +12,9 @@
 #include "util/JavaString.h"
 #include "util/KvException.h"
 
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -79,10 +81,13 @@ const QStringList& degreeWords()
 // Name particles that belong to the last name, in the order they are tried.
 const QStringList& particles()
 {
-    static const QStringList words{QStringLiteral("von"), QStringLiteral("van"), QStringLiteral("de"),
-                                   QStringLiteral("da"),  QStringLiteral("di"),  QStringLiteral("del"),
-                                   QStringLiteral("du"),  QStringLiteral("zu"),  QStringLiteral("ten"),
-                                   QStringLiteral("ter")};
+    // "le" and "la" last: in "Anne de la Tour" the "de" starts the name.
+    static const QStringList words{QStringLiteral("von"),  QStringLiteral("van"),   QStringLiteral("de"),
+                                   QStringLiteral("da"),   QStringLiteral("di"),    QStringLiteral("del"),
+                                   QStringLiteral("della"), QStringLiteral("dos"),  QStringLiteral("das"),
+                                   QStringLiteral("des"),  QStringLiteral("du"),    QStringLiteral("zu"),
+                                   QStringLiteral("ten"),  QStringLiteral("ter"),   QStringLiteral("le"),
+                                   QStringLiteral("la")};
     return words;
 }
 
@@ -648,11 +653,12 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
                 (text.at(end).isLetterOrNumber() || text.at(end) == QLatin1Char('.') || text.at(end) == QLatin1Char('-') ||
                  text.at(end) == QLatin1Char('@')))
                 continue;
-            // A host name before it, not a sentence's full stop ("Tel. es").
-            const qsizetype start = text.lastIndexOf(QLatin1Char(' '), dot) + 1;
-            const QString host = text.mid(start, dot - start);
-            if (host.contains(QLatin1Char('@')) || host.contains(QLatin1Char('.')) || text.startsWith(QLatin1String("www")) ||
-                host.startsWith(QLatin1String("http")))
+            // A host name before it ("muster.es", "info@muster.com.mx").
+            qsizetype start = dot;
+            while (start > 0 && (text.at(start - 1).isLetterOrNumber() || text.at(start - 1) == QLatin1Char('-') ||
+                                 text.at(start - 1) == QLatin1Char('.') || text.at(start - 1) == QLatin1Char('@')))
+                --start;
+            if (dot - start >= 2)
                 return true;
         }
     }
@@ -810,6 +816,7 @@ bool PersonNameParser::takeLabelledFields(TextLines& lines)
     const QString titleText = joinParts({parts.title(), titles.title(), joinParts(titleWords)});
     const QString line = joinParts({parts.salutationLine(), rest, titles.salutationLine(), joinParts(titleWords)});
     taken.setSalutation(parts.salutation());
+    taken.setSalutation(titles.salutation());
     taken.setTitle(titleText);
     taken.setSalutationLine(line);
     name = taken;
@@ -828,6 +835,13 @@ void PersonNameParser::parse(TextLines& lines)
         log()->fine(QStringLiteral("No user salutations: ") + QString::fromUtf8(e.what()));
     }
     setUserSalutations(userWords);
+
+    // A pasted web form names its fields; their labels outrank any guess.
+    if (takeLabelledFields(lines)) {
+        name.getSalutation();
+        return;
+    }
+    const bool twoSurnames = usesTwoSurnames(lines);
 
     // A line whose first name the table does not know is taken only when no
     // line with a known first name (or a salutation or title) follows, and
@@ -860,10 +874,10 @@ void PersonNameParser::parse(TextLines& lines)
             break;
         if (holdsLegalForm(rest))
             continue;
-        const RegexMatch match = m_namePattern->search(rest, 0, this);
+        const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         // Salutation and line are taken over only with an accepted name, so
         // a refused line leaves nothing behind.
-        if (!match.hasMatch() || !splitFullName(match.captured(0), candidate))
+        if (!match.hasMatch() || !splitFullName(match.captured(0), candidate, twoSurnames))
             continue;
         if (m_mode == 2 || candidate.found || !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
             name = candidate;
@@ -911,6 +925,11 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
 {
     if (!name.line)
         return;
+    if (name.labelled) {
+        storeName(name, record);
+        lines.setCode(name.line, ClassifiedLine::Name);
+        return;
+    }
     if (name.salutationLine().isEmpty() && name.firstName().isEmpty() && !name.lastName().isEmpty()) {
         static const QStringList countries{QStringLiteral("Germany"), QStringLiteral("Deutschland"),
                                            QStringLiteral("Schweiz"), QStringLiteral("Österreich")};

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString show(const QString& s)
@@ -78,6 +81,10 @@ TEST_F(PersonNameTest, SplitFullNameCases)
         // Degrees after the name without a comma; a short last name stays.
         {"Emma Clarke BSc MRICS", true, "Emma", "Clarke"},
         {"Jia Hui Ma", true, "Jia Hui", "Ma"},
+        // Breton and Romance particles after the first name.
+        {"Yann Le Bihan", true, "Yann", "Le Bihan"},
+        {"Chiara della Valle", true, "Chiara", "della Valle"},
+        {"Anne de la Tour", true, "Anne", "de la Tour"},
         {"Eins Zwei Drei Vier Fünf", false, "-", "-"},
         {"   ", false, "-", "-"},
     };
@@ -307,6 +314,142 @@ TEST_F(PersonNameTest, WhichLineNamesThePerson)
         EXPECT_EQ(show(step.name.firstName()), QString::fromUtf8(c.first)) << where.toStdString();
         EXPECT_EQ(show(step.name.lastName()), QString::fromUtf8(c.last)) << where.toStdString();
     }
+}
+
+TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
+{
+    struct Case {
+        const char* text;
+        bool twoSurnames;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        // The middle word is known as a given name, but "-ez" marks a surname.
+        {"Marta Sánchez Vidal", true, "Marta", "Sánchez Vidal"},
+        {"Marta Sánchez Vidal", false, "Marta Sánchez", "Vidal"},
+        // Four words: two given names, two surnames.
+        {"Juan Carlos Ruiz Ortega", true, "Juan Carlos", "Ruiz Ortega"},
+        // A given name in the middle stays one when nothing marks it.
+        {"Ana Maria Vidal", true, "Ana Maria", "Vidal"},
+        {"J. Ruiz Ortega", true, "J. Ruiz", "Ortega"},
+    };
+    for (const Case& c : cases) {
+        FirstNameSalutation name;
+        ASSERT_TRUE(PersonNameParser::splitFullName(QString::fromUtf8(c.text), name, c.twoSurnames)) << c.text;
+        EXPECT_EQ(show(name.firstName()), QString::fromUtf8(c.first)) << c.text << " " << c.twoSurnames;
+        EXPECT_EQ(show(name.lastName()), QString::fromUtf8(c.last)) << c.text << " " << c.twoSurnames;
+    }
+
+    struct Context {
+        const char* line;
+        bool spanish;
+    } contexts[] = {
+        {"marta.sanchez@ejemplo.es", true},
+        {"www.ejemplo.com.mx", true},
+        {"España", true},
+        {"28004 Madrid, Spain", true},
+        {"info@example.co.uk", false},
+        {"info@example.com", false},
+        {"Tel. es geht", false},
+    };
+    for (const Context& c : contexts) {
+        TextLines lines;
+        lines.setLines({QStringLiteral("Marta Sánchez Vidal"), QString::fromUtf8(c.line)});
+        EXPECT_EQ(PersonNameParser::usesTwoSurnames(lines), c.spanish) << c.line;
+    }
+}
+
+TEST_F(PersonNameTest, NamesInCapitalsAndWithNicknames)
+{
+    struct Case {
+        QStringList lines;
+        const char* first;
+        const char* last;
+        const char* salutation;
+    } cases[] = {
+        {{QStringLiteral("BRIDGET O'SULLIVAN")}, "BRIDGET", "O'SULLIVAN", "Frau"},
+        {{QStringLiteral("Robert \"Bob\" Lindqvist")}, "Robert", "Lindqvist", "Herr"},
+        {{QStringLiteral("Katharina „Kathi“ Brunner")}, "Katharina", "Brunner", "Frau"},
+        {{QStringLiteral("Wilhelm (Willi) Rauch")}, "Wilhelm", "Rauch", "Herr"},
+        // The French "M." before two words is Monsieur, before one an initial.
+        {{QStringLiteral("M. Paul Girard")}, "Paul", "Girard", "Herr"},
+        {{QStringLiteral("Frau M. Girard")}, "M.", "Girard", "Frau"},
+    };
+    for (const Case& c : cases) {
+        auto [step, lines] = run(1, c.lines);
+        const std::string where = c.lines.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(lines->getLine(0)->getCode(), 1) << where;
+        EXPECT_EQ(show(step->name.firstName()), QString::fromUtf8(c.first)) << where;
+        EXPECT_EQ(show(step->name.lastName()), QString::fromUtf8(c.last)) << where;
+        EXPECT_EQ(show(step->name.salutation()), QString::fromUtf8(c.salutation)) << where;
+    }
+}
+
+TEST_F(PersonNameTest, LabelledFormFieldsNameThePerson)
+{
+    struct Case {
+        QStringList lines;
+        int mode;
+        const char* first;
+        const char* last;
+        const char* salutationLine;
+        std::vector<int> nameLines; // the lines marked as the name
+    } cases[] = {
+        {{QStringLiteral("Anfrage über das Formular"), QStringLiteral("Anrede: Frau"), QStringLiteral("Vorname: Ines"),
+          QStringLiteral("Nachname: Kerber")},
+         2, "Ines", "Kerber", "Frau", {1, 2, 3}},
+        // Any order; "Name" beside a first-name field is the last name.
+        {{QStringLiteral("Name: Brenner"), QStringLiteral("Vorname: Jonas")}, 1, "Jonas", "Brenner", "Herr", {0, 1}},
+        // "Nome" beside "Cognome" is the first name; form field names.
+        {{QStringLiteral("Cognome: Bassi"), QStringLiteral("Nome: Elena")}, 2, "Elena", "Bassi", "Frau", {0, 1}},
+        {{QStringLiteral("first_name: Megan"), QStringLiteral("last_name: Doyle")}, 2, "Megan", "Doyle", "Frau", {0, 1}},
+        // Bilingual labels, particles kept whole, names the table lacks.
+        {{QStringLiteral("Prénom / First name: Margaux"), QStringLiteral("Nom / Last name: Le Floch")},
+         2, "Margaux", "Le Floch", "Frau", {0, 1}},
+        {{QStringLiteral("Voornaam: Xqwert"), QStringLiteral("Achternaam: van der Berg")}, 1, "Xqwert", "van der Berg",
+         "-", {0, 1}},
+        // One field for the whole name, reversed where the label says so.
+        {{QStringLiteral("Vorname / Nachname: Jonas Brenner")}, 2, "Jonas", "Brenner", "Herr", {0}},
+        {{QStringLiteral("Name, Vorname: Brenner Jonas")}, 2, "Jonas", "Brenner", "Herr", {0}},
+        {{QStringLiteral("Imię i nazwisko: Marek Zieliński")}, 2, "Marek", "Zieliński", "Herr", {0}},
+        // Titles complete the salutation; unknown salutation words stay.
+        {{QStringLiteral("Titel: Prof. Dr."), QStringLiteral("Vorname: Jonas"), QStringLiteral("Nachname: Brenner")},
+         2, "Jonas", "Brenner", "Herr Prof. Dr.", {0, 1, 2}},
+        {{QStringLiteral("Anrede: Frau"), QStringLiteral("Titel: Mag."), QStringLiteral("Vorname: Ines"),
+          QStringLiteral("Nachname: Kerber")},
+         2, "Ines", "Kerber", "Frau Mag.", {0, 1, 2, 3}},
+        {{QStringLiteral("Title: Ms"), QStringLiteral("Given name: Ines"), QStringLiteral("Surname: Kerber")},
+         2, "Ines", "Kerber", "Ms", {0, 1, 2}},
+        // "Title" holding a job title is not the salutation.
+        {{QStringLiteral("Title: Head of Sales"), QStringLiteral("First name: Jonas"), QStringLiteral("Last name: Brenner")},
+         2, "Jonas", "Brenner", "Herr", {1, 2}},
+        // Placeholders and values that are no names are passed over.
+        {{QStringLiteral("Vorname: -"), QStringLiteral("Nachname: 12345"), QStringLiteral("Ines Kerber")}, 1, "Ines",
+         "Kerber", "Frau", {2}},
+        // A lone "Name:" is read as any other name line; "Name der Firma" is no name label.
+        {{QStringLiteral("Name der Firma: Brenner Bau"), QStringLiteral("Name: Jonas Brenner")}, 1, "Jonas", "Brenner",
+         "Herr", {1}},
+    };
+    for (const Case& c : cases) {
+        auto [step, lines] = run(c.mode, c.lines);
+        const std::string where = c.lines.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(show(step->name.firstName()), QString::fromUtf8(c.first)) << where;
+        EXPECT_EQ(show(step->name.lastName()), QString::fromUtf8(c.last)) << where;
+        EXPECT_EQ(show(step->name.salutationLine()), QString::fromUtf8(c.salutationLine)) << where;
+        for (int i = 0; i < lines->size(); ++i) {
+            const bool marked = std::find(c.nameLines.begin(), c.nameLines.end(), i) != c.nameLines.end();
+            EXPECT_EQ(lines->getLine(i)->getCode(), marked ? 1 : 0) << where << " line " << i;
+        }
+    }
+
+    // The stage keeps a labelled name a person even when the table does not
+    // know the first name.
+    auto [step, lines] = run(1, {QStringLiteral("Vorname: Xqwert"), QStringLiteral("Nachname: Brenner")});
+    AddressVO record;
+    PersonNameParser::storeNameOrCompany(step->name, record, *lines);
+    EXPECT_TRUE(record.getField(QStringLiteral("AddressVO_Company")).isNull());
+    EXPECT_EQ(record.getField(QStringLiteral("AddressVO_First_Name")), QStringLiteral("Xqwert"));
+    EXPECT_EQ(record.getField(QStringLiteral("AddressVO_Last_Name")), QStringLiteral("Brenner"));
 }
 
 TEST_F(PersonNameTest, GenderOfNamesTheTableHoldsOtherwise)
