@@ -5,6 +5,7 @@
 // does (definitions in document order, one pass, the first of a name
 // counts), compiles it ignoring case and multi-line, and exits with 1 when a
 // rule does not compile, keeps an unexpanded macro or uses an unknown group.
+#include "addressparser/parser/RuleFileReader.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
@@ -46,19 +47,7 @@ int main(int argc, char** argv)
         report(fileName + QStringLiteral(": not a rule document: ") + QString::fromUtf8(e.what()));
         return 1;
     }
-    QList<std::pair<QString, QString>> definitions;
-    for (const MementoPtr& def : root->getChildren(QStringLiteral("def"))) {
-        const QString name = JavaString::trim(def->getString(QStringLiteral("name")));
-        const QString value = JavaString::trim(def->getTextData());
-        if (name.isEmpty() || value.isEmpty())
-            continue;
-        const QString reference = QStringLiteral("{$") + name + QLatin1Char('}');
-        bool known = false;
-        for (const auto& d : definitions)
-            known = known || d.first == reference;
-        if (!known)
-            definitions.append({reference, value});
-    }
+    const QList<std::pair<QString, QString>> definitions = RuleFileReader::collectDefinitions(*root);
     int failures = 0;
     int count = 0;
     for (const MementoPtr& re : root->getChildren(QStringLiteral("re"))) {
@@ -71,12 +60,8 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        if (re->getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-            for (const auto& [reference, value] : definitions) {
-                if (pattern.contains(reference))
-                    pattern.replace(reference, value);
-            }
-        }
+        if (re->getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            pattern = RuleFileReader::expandDefinitions(pattern, definitions);
         if (pattern.contains(QLatin1String("{$"))) {
             report(label + QStringLiteral(": unexpanded macro"));
             ++failures;

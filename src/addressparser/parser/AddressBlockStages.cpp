@@ -2,14 +2,17 @@
 // city, street and the country line.
 #include "AddressParserStages.h"
 
+#include "AddressExtractor.h"
 #include "AddressRuleRecognizer.h"
 #include "CountryNameMatcher.h"
 #include "CountryTable.h"
 #include "CountryTokenRecognizer.h"
+#include "DiallingCodeCountryRecognizer.h"
+#include "EmailRecognizer.h"
 #include "PostBoxRecognizer.h"
 #include "StreetRecognizer.h"
+#include "ZipCityExtractor.h"
 #include "ZipCityRecognizer.h"
-#include "addressparser/model/AddressFieldGroup.h"
 #include "addressparser/model/AddressVO.h"
 
 namespace {
@@ -64,22 +67,7 @@ void AddressParserStages::parseAddressByRules(const QStringList& ruleCountries)
         [this, countries] { return std::make_shared<AddressRuleRecognizer>(countries, m_monitor); },
         [this](ParserStep& s) {
             auto& step = static_cast<AddressRuleRecognizer&>(s);
-            AddressBlockValues block;
-            block.streetOrder = step.groupOrder;
-            block.house = step.house;
-            block.street1 = step.street1.street;
-            block.street1Number = step.street1.number;
-            block.street2 = step.street2.street;
-            block.street2Number = step.street2.number;
-            block.city = step.city;
-            block.zip = step.zip;
-            block.state = step.state;
-            block.countryIso = step.countryIso;
-            block.countryIsoHint = step.countryIsoHint;
-            block.postfach = step.poBox;
-            block.postfachZip = step.poBoxZip;
-            block.postfachCity = step.poBoxCity;
-            AddressFieldGroup::applyTo(*m_record, block);
+            AddressExtractor::copyRuleResult(*m_record, step);
             if (!step.country.isNull() && !CountryTable::getIsoCode(step.country).isNull())
                 m_record->setCountry(step.country);
         });
@@ -111,10 +99,39 @@ void AddressParserStages::parseAddressByRules(const QStringList& ruleCountries)
 
 void AddressParserStages::parseCountryTokens()
 {
-    if (!m_record || !m_record->getCountry().isNull())
+    if (!m_record)
         return;
-    runStage([this] { return std::make_shared<CountryTokenRecognizer>(m_monitor); },
-             [this](ParserStep& s) { m_record->setCountry(static_cast<CountryTokenRecognizer&>(s).country); });
+    // The rule stage names the country of a code it found in the interface
+    // language; a country the text itself writes ("Nederland", "Ireland")
+    // takes that place.
+    const QString iso = m_record->getCountryISO();
+    const QString country = m_record->getCountry();
+    const bool derived = !country.isNull() && !iso.isNull() &&
+                         country == CountryNameMatcher::displayNameForIso(iso, CountryNameMatcher::uiLocale(m_preferenceStore));
+    if (!country.isNull() && !derived)
+        return;
+    // What the later country stages will conclude from the phone numbers
+    // and the e-mail address vouches for a country line already here.
+    QStringList evidence;
+    for (const QString& code :
+         {iso, m_record->getField(QStringLiteral("AddressVO_CountryISO_hint")),
+          DiallingCodeCountryRecognizer::countryOfNumber(m_record->getField(QStringLiteral("AddressVO_Phone"))),
+          DiallingCodeCountryRecognizer::countryOfNumber(m_record->getField(QStringLiteral("AddressVO_Mobile"))),
+          DiallingCodeCountryRecognizer::countryOfNumber(m_record->getField(QStringLiteral("AddressVO_Fax"))),
+          EmailRecognizer::countryOfEmail(m_record->getField(QStringLiteral("AddressVO_Email")))})
+        if (!code.isEmpty())
+            evidence.append(code);
+    runStage(
+        [this, evidence] {
+            auto step = std::make_shared<CountryTokenRecognizer>(m_monitor);
+            step->knownIsos = evidence;
+            return step;
+        },
+        [this, derived](ParserStep& s) {
+            const QString found = static_cast<CountryTokenRecognizer&>(s).country;
+            if (!derived || !found.isNull())
+                m_record->setCountry(found);
+        });
 }
 
 void AddressParserStages::parseZipCity()
@@ -128,18 +145,7 @@ void AddressParserStages::parseZipCity()
             step->recordCountry = m_record->getCountry();
             return step;
         },
-        [this](ParserStep& s) {
-            const ZipCityResult& res = static_cast<ZipCityRecognizer&>(s).result;
-            AddressVO& r = *m_record;
-            if (r.getZip().isNull())
-                r.setZip(res.zip);
-            if (r.getCity().isNull())
-                r.setCity(res.city);
-            if (r.getCountry().isNull())
-                r.setCountry(res.country);
-            if (r.getState().isNull())
-                r.setState(res.state);
-        });
+        [this](ParserStep& s) { ZipCityExtractor::copyResult(*m_record, static_cast<ZipCityRecognizer&>(s).result); });
 }
 
 void AddressParserStages::parseStreet()

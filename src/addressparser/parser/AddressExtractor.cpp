@@ -2,7 +2,6 @@
 
 #include "AddressLineSplitter.h"
 #include "AddressRuleRecognizer.h"
-#include "ProgressMonitor.h"
 #include "addressparser/model/AddressFieldGroup.h"
 #include "addressparser/model/AddressVO.h"
 
@@ -33,13 +32,9 @@ bool AddressExtractor::extract(const QString& text, const QStringList* identifie
     if (value.isNull())
         return false;
     value = AddressLineSplitter::splitLines(value, QStringLiteral("<AUTO>"));
-    auto lines = std::make_shared<TextLines>();
-    lines->setLines({value});
     AddressRuleRecognizer::loadRules();
-    static const auto monitor = std::make_shared<SimpleProgressMonitor>();
-    auto step = std::make_shared<AddressRuleRecognizer>(std::nullopt, monitor);
-    ParserStep::runWithTimeLimit(lines, step);
-    if (!step->isCompleted())
+    auto step = std::make_shared<AddressRuleRecognizer>(std::nullopt, quietMonitor());
+    if (!runStepOnValue(value, step))
         return false;
     copyRuleResult(record, *step);
     return true;

@@ -9,6 +9,8 @@
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
+#include <array>
+
 namespace {
 const QString kPhone = QStringLiteral("AddressVO_Phone");
 const QString kPhone2 = QStringLiteral("AddressVO_Phone_2");
@@ -18,6 +20,28 @@ const QString kPager = QStringLiteral("AddressVO_Pager");
 const QString kCountry = QStringLiteral("AddressVO_Country");
 const QString kCountryIso = QStringLiteral("AddressVO_CountryISO");
 const QString kCountryIsoHint = QStringLiteral("AddressVO_CountryISO_hint");
+
+/// The record's phone fields beside the step's slots that fill them, in the
+/// order the fields are written.
+template <typename Step>
+auto phoneSlots(Step& step)
+{
+    return std::array{std::pair{&kPhone, &step.phone}, std::pair{&kPhone2, &step.phone2},
+                      std::pair{&kMobile, &step.mobile}, std::pair{&kFax, &step.fax}, std::pair{&kPager, &step.pager}};
+}
+
+/// The country in the language of the user interface when the country table
+/// knows it, otherwise as it stands.
+QString countryInUiLanguage(const QString& country, const QLocale& locale)
+{
+    const QString code = CountryTable::getIsoCode(country);
+    if (!code.isNull()) {
+        const QString name = CountryNameMatcher::displayNameForIso(code, locale);
+        if (!name.isNull() && name != code)
+            return name;
+    }
+    return country;
+}
 } // namespace
 
 void AddressParserBase::beginParse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore,
@@ -66,9 +90,7 @@ bool AddressParserBase::runStage(const std::function<std::shared_ptr<ParserStep>
 
 void AddressParserBase::copyPhoneFields(const PhoneRecognizer& step)
 {
-    const std::pair<const QString*, const std::optional<PhoneNumber>*> fields[] = {
-        {&kPhone, &step.phone}, {&kPhone2, &step.phone2}, {&kMobile, &step.mobile}, {&kFax, &step.fax}, {&kPager, &step.pager}};
-    for (const auto& [key, slot] : fields) {
+    for (const auto& [key, slot] : phoneSlots(step)) {
         if (m_record->getField(*key).isNull())
             m_record->setField(*slot ? (*slot)->toString() : QString(), *key);
     }
@@ -91,10 +113,7 @@ void AddressParserBase::parsePhonesSecondPass()
         [this] {
             auto step = std::make_shared<PhoneRecognizer>(m_monitor);
             step->setMode(2);
-            const std::pair<const QString*, std::optional<PhoneNumber>*> seeds[] = {
-                {&kPhone, &step->phone}, {&kFax, &step->fax}, {&kPhone2, &step->phone2},
-                {&kMobile, &step->mobile}, {&kPager, &step->pager}};
-            for (const auto& [key, slot] : seeds) {
+            for (const auto& [key, slot] : phoneSlots(*step)) {
                 const QString value = m_record->getField(*key);
                 if (!value.isNull())
                     *slot = PhoneNumber(value);
@@ -138,16 +157,9 @@ void AddressParserBase::completeCountryName()
             return;
         }
     }
-    QString country = m_record->getField(kCountry);
-    if (country.isNull())
-        return;
-    const QString code = CountryTable::getIsoCode(country);
-    if (!code.isNull()) {
-        const QString name = CountryNameMatcher::displayNameForIso(code, locale);
-        if (!name.isNull() && name != code)
-            country = name;
-    }
-    m_record->setCountry(country);
+    const QString country = m_record->getField(kCountry);
+    if (!country.isNull())
+        m_record->setCountry(countryInUiLanguage(country, locale));
 }
 
 void AddressParserBase::countryNameForIso()
@@ -163,15 +175,7 @@ void AddressParserBase::countryNameForIso()
             return;
         }
     }
-    QString country = m_record->getField(kCountry);
-    if (country.isNull())
-        return;
-    country = JavaString::trim(country);
-    const QString code = CountryTable::getIsoCode(country);
-    if (!code.isNull()) {
-        const QString name = CountryNameMatcher::displayNameForIso(code, locale);
-        if (!name.isNull() && name != code)
-            country = name;
-    }
-    m_record->setCountry(country);
+    const QString country = m_record->getField(kCountry);
+    if (!country.isNull())
+        m_record->setCountry(countryInUiLanguage(JavaString::trim(country), locale));
 }

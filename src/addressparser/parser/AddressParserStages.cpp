@@ -9,6 +9,7 @@
 #include "VatIdRecognizer.h"
 #include "ZipStateTables.h"
 #include "addressparser/model/AddressVO.h"
+#include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
 void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore,
@@ -41,6 +42,41 @@ QString AddressParserStages::field(const char* id) const
 void AddressParserStages::setField(const char* id, const QString& value)
 {
     m_record->setField(value, QLatin1String(id));
+}
+
+void AddressParserStages::beginStages()
+{
+    m_record->setSuppressionFlag(false);
+    m_lines = std::make_shared<TextLines>();
+    m_lines->setLines(m_record->getLines());
+    if (isOn("parser.tax_parser.active")) {
+        parseVatId();
+        parseRegisterNumber();
+    }
+}
+
+void AddressParserStages::finishStages()
+{
+    completeCountryName();
+    if (isOn("parser.tax_parser.active"))
+        guessCourtFromCity();
+    m_record->setTextLines(m_lines);
+    m_record->setSuppressionFlag(true);
+}
+
+void AddressParserStages::clearFieldRepeatingCountry(bool ignoreOuterBlanks)
+{
+    const QString country = field("AddressVO_Country");
+    if (country.isNull())
+        return;
+    const auto repeatsCountry = [&country, ignoreOuterBlanks](const QString& value) {
+        return ignoreOuterBlanks ? JavaString::trim(value) == JavaString::trim(country) : value == country;
+    };
+    if (field("AddressVO_First_Name").isNull() && !field("AddressVO_Last_Name").isNull() &&
+        repeatsCountry(field("AddressVO_Last_Name")))
+        setField("AddressVO_Last_Name", QStringLiteral(""));
+    else if (!field("AddressVO_Company").isNull() && repeatsCountry(field("AddressVO_Company")))
+        setField("AddressVO_Company", QStringLiteral(""));
 }
 
 void AddressParserStages::parseVatId()

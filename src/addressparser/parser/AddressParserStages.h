@@ -49,6 +49,16 @@ protected:
     virtual void runStages() = 0;
     /// Reports an error that ended the sequence.
     virtual void sequenceFailed(const std::exception* error) = 0;
+    /// Opens every sequence: the record's change events held back, fresh
+    /// lines from the record, then the tax stages when they are switched on.
+    void beginStages();
+    /// Closes every sequence: the country named in full, the court guessed
+    /// from the city, the lines handed to the record and its events let go.
+    void finishStages();
+    /// Empties the last name of a record without a first name, or else the
+    /// company, when it only repeats the country; `ignoreOuterBlanks`
+    /// compares the trimmed texts.
+    void clearFieldRepeatingCountry(bool ignoreOuterBlanks);
     /// The stage switch `key` of the store given to parse, read anew.
     bool isOn(const char* key) const;
     QString field(const char* id) const;

@@ -3,6 +3,7 @@
 #include "PatternSource.h"
 #include "RuleFieldCollector.h"
 #include "RuleFileReader.h"
+#include "RuleListCache.h"
 #include "StateTable.h"
 #include "StreetRecognizer.h"
 #include "TextSegmentJoiner.h"
@@ -15,15 +16,9 @@
 
 namespace {
 
-std::mutex& cacheMutex()
+RuleListCache& cache()
 {
-    static std::mutex m;
-    return m;
-}
-
-AddressRuleList& cache()
-{
-    static AddressRuleList rules;
+    static RuleListCache rules;
     return rules;
 }
 
@@ -71,31 +66,28 @@ const Regex& AddressRuleRecognizer::postBoxPattern()
 
 AddressRuleList AddressRuleRecognizer::rules()
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
-    return cache();
+    return cache().rules();
 }
 
 void AddressRuleRecognizer::setRulesForTesting(AddressRuleList rules)
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
-    cache() = std::move(rules);
+    cache().setRules(std::move(rules));
 }
 
 void AddressRuleRecognizer::loadRules()
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
-    if (!cache().empty())
-        return;
-    AddressRuleList rules = RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR.txt"));
-    if (QFileInfo::exists(QStringLiteral("extra.dat"))) {
-        const std::optional<AddressRuleList> extra = RuleFileReader::readRuleFile(QStringLiteral("extra.dat"));
-        if (extra && !extra->empty()) {
-            AddressRuleList merged = *extra;
-            merged.insert(merged.end(), rules.begin(), rules.end());
-            rules = std::move(merged);
+    cache().loadIfEmpty([] {
+        AddressRuleList rules = RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR.txt"));
+        if (QFileInfo::exists(QStringLiteral("extra.dat"))) {
+            const std::optional<AddressRuleList> extra = RuleFileReader::readRuleFile(QStringLiteral("extra.dat"));
+            if (extra && !extra->empty()) {
+                AddressRuleList merged = *extra;
+                merged.insert(merged.end(), rules.begin(), rules.end());
+                rules = std::move(merged);
+            }
         }
-    }
-    cache() = std::move(rules);
+        return rules;
+    });
 }
 
 AddressRuleRecognizer::AddressRuleRecognizer(std::optional<QStringList> countries,
@@ -123,15 +115,7 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     }
     TextSegmentJoiner joiner(lines);
     const QString text = joiner.buildText();
-    std::shared_ptr<RuleMatch> best;
-    for (const auto& rule : tried) {
-        const RegexMatch m = rule->pattern().search(text, 0, this);
-        if (!m.hasMatch())
-            continue;
-        auto match = std::make_shared<RuleMatch>(m, rule, groupDescriptors());
-        if (RuleFieldCollector::isBetter(best, match))
-            best = match;
-    }
+    const std::shared_ptr<RuleMatch> best = RuleMatchCollector::collect(tried, groupDescriptors(), text, this).getBest();
     if (best) {
         fillResult(*best);
         joiner.markRange(best->getSpan(), ClassifiedLine::Address);

@@ -4,6 +4,7 @@
 #include "Deadline.h"
 #include "DomainRecognizer.h"
 #include "EmailRecognizer.h"
+#include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
 #include "PatternSource.h"
 #include "PropertiesLoader.h"
@@ -12,6 +13,8 @@
 #include "util/JavaString.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 AppLogger* log()
@@ -31,6 +34,71 @@ std::shared_ptr<const Regex> compileOrNull(const QString& text, const char* what
     return nullptr;
 }
 } // namespace
+
+QString CompanyRecognizer::cutAfterLegalForm(const QString& text, qsizetype formEnd)
+{
+    // "Muster GmbH, Frau Anna Berg", "Acme Ltd. - Sales": the legal form ends
+    // the name; what follows a separator is a person, a role or a place.
+    static const std::shared_ptr<const Regex> separator = [] {
+        try {
+            return Regex::compile(QStringLiteral("[ \\t]*(?:,|[ \\t][-\\x{2013}\\x{2014}|\\x{00B7}\\x{2022}])[ \\t]*\\S"));
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the legal-form end pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    if (!separator || formEnd <= 0 || formEnd >= text.size())
+        return text;
+    if (!separator->matchAt(text, formEnd).hasMatch())
+        return text;
+    return JavaString::trim(text.left(formEnd));
+}
+
+bool CompanyRecognizer::isLoneFirstName(const QString& text)
+{
+    QString word = JavaString::trim(text);
+    while (!word.isEmpty() && (word.back() == u',' || word.back() == u'.' || word.back() == u'!'))
+        word.chop(1);
+    if (word.isEmpty())
+        return false;
+    for (QChar c : word)
+        if (!c.isLetter() && c != u'-' && c != u'\'')
+            return false;
+    return FirstNameTable::isKnownFirstName(word);
+}
+
+namespace {
+QStringList lowerWords(const QString& text)
+{
+    QStringList words;
+    QString word;
+    for (QChar c : text + QLatin1Char(' ')) {
+        if (c.isLetter()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words.append(JavaString::toLowerCase(word));
+            word.clear();
+        }
+    }
+    return words;
+}
+} // namespace
+
+bool CompanyRecognizer::repeatsNameLine(const TextLines& lines, const QString& text)
+{
+    const QStringList words = lowerWords(text);
+    if (words.size() < 2)
+        return false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const ClassifiedLine* line = lines.getLine(i);
+        if (line->getCode() != ClassifiedLine::Name)
+            continue;
+        const QStringList nameWords = lowerWords(line->getText());
+        if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return nameWords.contains(w); }))
+            return true;
+    }
+    return false;
+}
 
 QString CompanyRecognizer::hintPatternText()
 {
@@ -132,9 +200,15 @@ bool CompanyRecognizer::findCompanyByPattern(TextLines& lines, const Regex* patt
         if (!line->isUndefined() || shouldStop())
             continue;
         const QString text = line->getText();
-        if (!pattern->find(JavaString::toLowerCase(text), this))
+        const QString lower = JavaString::toLowerCase(text);
+        const RegexMatch m = pattern->search(lower, 0, this);
+        if (!m.hasMatch())
             continue;
-        if (acceptCompanyLine(text)) {
+        // Only the legal-form pass knows where a name ends.
+        const QString candidate =
+            pattern == m_companyPattern.get() && lower.size() == text.size() ? cutAfterLegalForm(text, m.capturedEnd())
+                                                                             : text;
+        if (acceptCompanyLine(candidate)) {
             lines.setCode(line, ClassifiedLine::Company);
             return true;
         }
@@ -150,7 +224,16 @@ void CompanyRecognizer::findCompanyByPosition(TextLines& lines)
             code != ClassifiedLine::ZipCity && code != ClassifiedLine::Country)
             continue;
         ClassifiedLine* above = lines.getLine(i - 1);
-        if (above->isUndefined() && acceptCompanyLine(above->getText())) {
+        if (!above->isUndefined())
+            continue;
+        // "Best regards, / Mike / Michael Miller": the first name a letter
+        // is signed with stands above the full name; it is no company.
+        if (code == ClassifiedLine::Name && isLoneFirstName(above->getText()))
+            continue;
+        // An order mail repeats the customer's name above the delivery address.
+        if (repeatsNameLine(lines, above->getText()))
+            continue;
+        if (acceptCompanyLine(above->getText())) {
             lines.setCode(above, ClassifiedLine::Company);
             return;
         }

@@ -24,6 +24,14 @@ public:
     bool acceptCompanyLine(const QString& text);
     bool findCompanyByPattern(TextLines& lines, const Regex* pattern);
 
+    /// The text up to the legal form that ends at `formEnd` when a separator
+    /// and more text follow it ("Muster GmbH, Frau Berg"), else the text.
+    static QString cutAfterLegalForm(const QString& text, qsizetype formEnd);
+    /// One word, known as a first name ("Mike", "Fiona,").
+    static bool isLoneFirstName(const QString& text);
+    /// Two or more words, all of them words of a name line (code 1).
+    static bool repeatsNameLine(const TextLines& lines, const QString& text);
+
     /// The expression of the hint words (read whole, "#" lines dropped).
     static QString hintPatternText();
 

@@ -5,6 +5,9 @@
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/ures.h>
+
+#include <cstring>
 
 namespace {
 
@@ -62,6 +65,101 @@ const Alias kAliases[] = {
     {"TAIWAN", "TW"},
 };
 
+// Written forms that no locale list has: abbreviations with dots, long
+// official names and the everyday names of a few countries.
+const Alias kWrittenForms[] = {
+    {"u.s.a.", "US"}, {"u.s.", "US"}, {"united states of america", "US"}, {"the united states", "US"},
+    {"u.k.", "GB"}, {"holland", "NL"}, {"republic of ireland", "IE"}, {"bundesrepublik deutschland", "DE"},
+    {"fürstentum liechtenstein", "LI"}, {"principality of liechtenstein", "LI"},
+    {"grand-duché de luxembourg", "LU"}, {"grand duchy of luxembourg", "LU"},
+    {"schweizerische eidgenossenschaft", "CH"}, {"republik österreich", "AT"},
+};
+
+// Languages a country's own name is written in besides the one the locale
+// data gives as its likely language ("Suisse" and "Svizzera" besides
+// "Schweiz", "Belgique" besides "België").
+struct OwnLanguages {
+    const char* code;
+    const char* languages[4];
+};
+const OwnLanguages kMoreOwnLanguages[] = {
+    {"BE", {"fr", "de"}}, {"CH", {"fr", "it", "rm"}}, {"LU", {"lb", "de"}}, {"FI", {"sv"}},
+    {"IE", {"ga"}},       {"MT", {"en"}},             {"CY", {"tr"}},       {"CA", {"fr"}},
+    {"ES", {"ca", "gl", "eu"}}, {"IN", {"en"}},        {"ZA", {"af"}},
+};
+
+// Stores a name only where no earlier source has the key, so that these
+// extra names never change what an earlier source says.
+void addIfAbsent(QHash<QString, QString>& map, const QString& name, const QString& code)
+{
+    const QString key = CountryTable::normalisedKey(name);
+    if (!key.isNull() && !map.contains(key))
+        map.insert(key, code.toUpper());
+}
+
+QString countryName(const char* code, const icu::Locale& display)
+{
+    icu::UnicodeString name;
+    icu::Locale("", code).getDisplayCountry(display, name);
+    const QString text = JavaString::trim(fromIcu(name));
+    // The locale data answers with the code itself where it has no name.
+    if (text.isEmpty() || text.compare(QLatin1String(code), Qt::CaseInsensitive) == 0)
+        return QString();
+    return text;
+}
+
+// The alternative names of the locale data ("Czech Republic" beside
+// "Czechia", "UK", "Ivory Coast").
+void addAlternativeNames(const char* language, QHash<QString, QString>& map)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* bundle = ures_open(U_ICUDATA_NAME "-region", language, &status);
+    if (U_FAILURE(status)) {
+        ures_close(bundle);
+        return;
+    }
+    for (const char* table : {"Countries%variant", "Countries%short"}) {
+        UErrorCode s = U_ZERO_ERROR;
+        UResourceBundle* names = ures_getByKey(bundle, table, nullptr, &s);
+        if (U_SUCCESS(s)) {
+            const int32_t n = ures_getSize(names);
+            for (int32_t i = 0; i < n; ++i) {
+                UErrorCode e = U_ZERO_ERROR;
+                int32_t length = 0;
+                const char* code = nullptr;
+                const UChar* value = ures_getNextString(names, &length, &code, &e);
+                if (U_FAILURE(e) || !code || !value || std::strlen(code) != 2)
+                    continue;
+                addIfAbsent(map, QString(reinterpret_cast<const QChar*>(value), length), QString::fromLatin1(code));
+            }
+        }
+        ures_close(names);
+    }
+    ures_close(bundle);
+}
+
+// Addresses name their country in English or in the country's own
+// language ("Poland", "Nederland", "Suomi") as often as in the languages
+// of the locale lists.
+void addEnglishAndOwnNames(QHash<QString, QString>& map)
+{
+    const icu::Locale english("en");
+    for (const char* const* c = icu::Locale::getISOCountries(); c && *c; ++c) {
+        const QString code = QString::fromLatin1(*c);
+        addIfAbsent(map, countryName(*c, english), code);
+        icu::Locale likely("und", *c);
+        UErrorCode status = U_ZERO_ERROR;
+        likely.addLikelySubtags(status);
+        if (U_SUCCESS(status) && likely.getLanguage() && *likely.getLanguage())
+            addIfAbsent(map, countryName(*c, icu::Locale(likely.getLanguage())), code);
+    }
+    for (const OwnLanguages& own : kMoreOwnLanguages)
+        for (const char* language : own.languages)
+            if (language)
+                addIfAbsent(map, countryName(own.code, icu::Locale(language)), QString::fromLatin1(own.code));
+    addAlternativeNames("en", map);
+}
+
 } // namespace
 
 const QStringList& CountryTable::localeLanguages()
@@ -113,8 +211,11 @@ QHash<QString, QString>* CountryTable::loadTables()
         addAlias(*map, it.key(), it.value());
     for (const QString& language : localeLanguages())
         addLocaleCountryNames(language, *map);
+    addEnglishAndOwnNames(*map);
     for (const Alias& a : kAliases)
         addAlias(*map, QString::fromUtf8(a.name), QString::fromLatin1(a.code));
+    for (const Alias& a : kWrittenForms)
+        addIfAbsent(*map, QString::fromUtf8(a.name), QString::fromLatin1(a.code));
     return map;
 }
 

@@ -3,6 +3,7 @@
 #include "ParserStep.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 /// A country standing alone on the line after an address, ZIP/city or
@@ -16,4 +17,9 @@ public:
     virtual bool offerCountry(const QString& text);
 
     QString country;
+    /// Country codes the parse already has evidence for (the rules, the
+    /// dialling code of a phone number, the domain of an e-mail address).
+    /// A line naming one of these countries is taken also where the address
+    /// lines above it were not understood.
+    QStringList knownIsos;
 };

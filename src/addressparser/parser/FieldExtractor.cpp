@@ -1,5 +1,8 @@
 #include "FieldExtractor.h"
 
+#include "ParserStep.h"
+#include "ProgressMonitor.h"
+#include "TextLines.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/AssertUtil.h"
 #include "util/JavaString.h"
@@ -39,6 +42,20 @@ QString FieldExtractor::extractAfterLabel(const QString& input, const QStringLis
         }
     }
     return JavaString::trim(text.mid(start, end - start));
+}
+
+const std::shared_ptr<ProgressMonitor>& FieldExtractor::quietMonitor()
+{
+    static const std::shared_ptr<ProgressMonitor> monitor = std::make_shared<SimpleProgressMonitor>();
+    return monitor;
+}
+
+bool FieldExtractor::runStepOnValue(const QString& value, const std::shared_ptr<ParserStep>& step)
+{
+    auto lines = std::make_shared<TextLines>();
+    lines->setLines({value});
+    ParserStep::runWithTimeLimit(lines, step);
+    return step->isCompleted();
 }
 
 bool ValueExtractor::extract(const QString& text, const QStringList* identifiers, const QStringList* stopIdentifiers,

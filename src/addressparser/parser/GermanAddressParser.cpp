@@ -1,20 +1,12 @@
 #include "GermanAddressParser.h"
 
 #include "addressparser/model/AddressVO.h"
-#include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
 void GermanAddressParser::runStages()
 {
-    m_record->setSuppressionFlag(false);
-    m_lines = std::make_shared<TextLines>();
-    m_lines->setLines(m_record->getLines());
-
-    if (isOn("parser.tax_parser.active")) {
-        parseVatId();
-        parseRegisterNumber();
-    }
+    beginStages();
     if (isOn("parser.phone.active"))
         parsePhones();
     if (isOn("parser.name.active"))
@@ -72,18 +64,6 @@ void GermanAddressParser::runStages()
             setField("AddressVO_State", guessState(field("AddressVO_Zip"), field("AddressVO_CountryISO")));
     }
 
-    const QString countryField = field("AddressVO_Country");
-    if (!countryField.isNull()) {
-        const QString country = JavaString::trim(countryField);
-        if (field("AddressVO_First_Name").isNull() && !field("AddressVO_Last_Name").isNull() &&
-            JavaString::trim(field("AddressVO_Last_Name")) == country)
-            setField("AddressVO_Last_Name", QStringLiteral(""));
-        else if (!field("AddressVO_Company").isNull() && JavaString::trim(field("AddressVO_Company")) == country)
-            setField("AddressVO_Company", QStringLiteral(""));
-    }
-    completeCountryName();
-    if (isOn("parser.tax_parser.active"))
-        guessCourtFromCity();
-    m_record->setTextLines(m_lines);
-    m_record->setSuppressionFlag(true);
+    clearFieldRepeatingCountry(true);
+    finishStages();
 }

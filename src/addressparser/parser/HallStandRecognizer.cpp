@@ -2,22 +2,15 @@
 
 #include "RuleFieldCollector.h"
 #include "RuleFileReader.h"
+#include "RuleListCache.h"
 #include "TextSegmentJoiner.h"
 #include "util/JavaString.h"
 
-#include <mutex>
-
 namespace {
 
-std::mutex& cacheMutex()
+RuleListCache& cache()
 {
-    static std::mutex m;
-    return m;
-}
-
-AddressRuleList& cache()
-{
-    static AddressRuleList rules;
+    static RuleListCache rules;
     return rules;
 }
 
@@ -29,6 +22,18 @@ QString read(const RuleMatch& match, const QString& group)
         return QString();
     const QString t = JavaString::trim(match.getMatcher().captured(group));
     return t.isNull() ? QStringLiteral("") : t;
+}
+
+/// Takes the hall and stand read from a match; a match that gave neither
+/// leaves the location unfound.
+bool place(HallStandLocation& location, const QString& hall, const QString& stand)
+{
+    if (hall.isNull() && stand.isNull())
+        return false;
+    location.hall = hall;
+    location.stand = stand;
+    location.setValue(true);
+    return true;
 }
 
 } // namespace
@@ -44,21 +49,18 @@ const std::vector<RegexGroupName>& HallStandRecognizer::groupDescriptors()
 
 AddressRuleList HallStandRecognizer::rules()
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
-    return cache();
+    return cache().rules();
 }
 
 void HallStandRecognizer::setRulesForTesting(AddressRuleList rules)
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
-    cache() = std::move(rules);
+    cache().setRules(std::move(rules));
 }
 
 void HallStandRecognizer::loadRules()
 {
-    std::lock_guard<std::mutex> lock(cacheMutex());
-    if (cache().empty())
-        cache() = RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/HALLE_STAND.txt"));
+    cache().loadIfEmpty(
+        [] { return RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/HALLE_STAND.txt")); });
 }
 
 HallStandRecognizer::HallStandRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
@@ -82,25 +84,13 @@ bool HallStandRecognizer::readParts(HallStandLocation& location, const RuleMatch
         if (match.getRule().hasGroup(QStringLiteral("S_NR_P2")))
             stand += read(match, QStringLiteral("S_NR_P2"));
     }
-    if (hall.isNull() && stand.isNull())
-        return false;
-    location.hall = hall;
-    location.stand = stand;
-    location.setValue(true);
-    return true;
+    return place(location, hall, stand);
 }
 
 bool HallStandRecognizer::readTwo(HallStandLocation& location, const RegexGroupName& hallGroup,
                                   const RegexGroupName& standGroup, const RuleMatch& match)
 {
-    const QString hall = read(match, hallGroup.name());
-    const QString stand = read(match, standGroup.name());
-    if (hall.isNull() && stand.isNull())
-        return false;
-    location.hall = hall;
-    location.stand = stand;
-    location.setValue(true);
-    return true;
+    return place(location, read(match, hallGroup.name()), read(match, standGroup.name()));
 }
 
 bool HallStandRecognizer::readWhole(HallStandLocation& location, const RuleMatch& match)
@@ -114,17 +104,7 @@ void HallStandRecognizer::parse(TextLines& lines)
     for (auto& location : locations) {
         TextSegmentJoiner joiner(lines);
         const QString text = joiner.buildText();
-        std::shared_ptr<RuleMatch> best;
-        for (const auto& rule : all) {
-            if (!rule)
-                continue;
-            const RegexMatch m = rule->pattern().search(text, 0, this);
-            if (!m.hasMatch())
-                continue;
-            auto match = std::make_shared<RuleMatch>(m, rule, groupDescriptors());
-            if (RuleFieldCollector::isBetter(best, match))
-                best = match;
-        }
+        const std::shared_ptr<RuleMatch> best = RuleMatchCollector::collect(all, groupDescriptors(), text, this).getBest();
         if (!best)
             break;
         if (!readParts(location, *best) && !readWhole(location, *best))

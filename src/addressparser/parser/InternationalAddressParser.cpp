@@ -23,14 +23,7 @@ void InternationalAddressParser::sequenceFailed(const std::exception* error)
 
 void InternationalAddressParser::runStages()
 {
-    m_record->setSuppressionFlag(false);
-    m_lines = std::make_shared<TextLines>();
-    m_lines->setLines(m_record->getLines());
-
-    if (isOn("parser.tax_parser.active")) {
-        parseVatId();
-        parseRegisterNumber();
-    }
+    beginStages();
     if (isOn("parser.phone.active"))
         parsePhones();
     if (isOn("parser.company.active"))
@@ -67,20 +60,9 @@ void InternationalAddressParser::runStages()
         countryFromWebDomain(1);
     }
 
-    const QString country = field("AddressVO_Country");
-    if (!country.isNull()) {
-        if (field("AddressVO_First_Name").isNull() && !field("AddressVO_Last_Name").isNull() &&
-            field("AddressVO_Last_Name") == country)
-            setField("AddressVO_Last_Name", QStringLiteral(""));
-        else if (!field("AddressVO_Company").isNull() && field("AddressVO_Company") == country)
-            setField("AddressVO_Company", QStringLiteral(""));
-    }
+    clearFieldRepeatingCountry(false);
     if (isOn("parser.address.active") && isOn("parser.guess.state") && field("AddressVO_State").isNull() &&
         !field("AddressVO_Zip").isNull() && !field("AddressVO_CountryISO").isNull())
         setField("AddressVO_State", guessState(field("AddressVO_Zip"), field("AddressVO_CountryISO")));
-    completeCountryName();
-    if (isOn("parser.tax_parser.active"))
-        guessCourtFromCity();
-    m_record->setTextLines(m_lines);
-    m_record->setSuppressionFlag(true);
+    finishStages();
 }

@@ -2,7 +2,6 @@
 
 #include "PatternSource.h"
 #include "PersonNameParser.h"
-#include "ProgressMonitor.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/AppLogger.h"
 
@@ -12,8 +11,6 @@ bool NameExtractor::extract(const QString& text, const QStringList* identifiers,
     const QString value = extractAfterLabel(text, identifiers, stopIdentifiers);
     if (value.isNull())
         return false;
-    auto lines = std::make_shared<TextLines>();
-    lines->setLines({value});
     std::shared_ptr<const Regex> pattern;
     try {
         pattern = PatternSource::compiled(QStringLiteral("personName"));
@@ -21,11 +18,10 @@ bool NameExtractor::extract(const QString& text, const QStringList* identifiers,
         static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("NameExtractor"));
         LOG->errorWithCause(QStringLiteral("Cannot read the name pattern"), e);
     }
-    static const auto monitor = std::make_shared<SimpleProgressMonitor>();
-    auto step = pattern ? std::make_shared<PersonNameParser>(monitor, pattern) : std::make_shared<PersonNameParser>(monitor);
+    auto step = pattern ? std::make_shared<PersonNameParser>(quietMonitor(), pattern)
+                        : std::make_shared<PersonNameParser>(quietMonitor());
     step->setMode(1);
-    ParserStep::runWithTimeLimit(lines, step);
-    if (!step->isCompleted())
+    if (!runStepOnValue(value, step))
         return false;
     const FirstNameSalutation& name = step->name;
     if (!name.salutationLine().isEmpty())

@@ -1,6 +1,7 @@
 #include "PhoneRecognizer.h"
 
 #include "PatternSource.h"
+#include "SubstringHelper.h"
 #include "util/JavaString.h"
 
 std::shared_ptr<const Regex> PhoneRecognizer::phoneLinePattern()
@@ -137,24 +138,12 @@ void PhoneRecognizer::parse(TextLines& lines)
     }
 }
 
-namespace {
-QString stripDotsAtEnds(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == QLatin1Char('.'))
-        ++b;
-    while (e > b && s[e - 1] == QLatin1Char('.'))
-        --e;
-    return s.mid(b, e - b);
-}
-} // namespace
-
 bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString& lineText)
 {
     if (numberText.isEmpty() || lineText.isEmpty())
         return false;
     const QString line = JavaString::trim(lineText.toLower());
-    const QString number = stripDotsAtEnds(JavaString::trim(numberText));
+    const QString number = SubstringHelper::stripDotsAtEnds(JavaString::trim(numberText));
     const PhoneNumber value(number);
     if (line.contains(QLatin1String("pager")) && !pager) {
         pager = value;

@@ -61,6 +61,25 @@ QString RuleFileReader::decipherDocument(const QString& text)
     return pieces.join(QLatin1Char('\n'));
 }
 
+QList<std::pair<QString, QString>> RuleFileReader::collectDefinitions(const Memento& root)
+{
+    // Document order decides; the first definition of a name counts.
+    QList<std::pair<QString, QString>> definitions;
+    for (const MementoPtr& def : root.getChildren(QStringLiteral("def"))) {
+        const QString name = JavaString::trim(def->getString(QStringLiteral("name")));
+        const QString value = JavaString::trim(def->getTextData());
+        if (name.isEmpty() || value.isEmpty())
+            continue;
+        const QString reference = QStringLiteral("{$") + name + QLatin1Char('}');
+        bool known = false;
+        for (const auto& entry : definitions)
+            known = known || entry.first == reference;
+        if (!known)
+            definitions.append({reference, value});
+    }
+    return definitions;
+}
+
 QString RuleFileReader::expandDefinitions(const QString& pattern, const QList<std::pair<QString, QString>>& definitions)
 {
     QString out = pattern;
@@ -76,20 +95,7 @@ AddressRuleList RuleFileReader::parseRules(const QString& text)
     AddressRuleList rules;
     try {
         const std::shared_ptr<XmlMemento> root = parseDocument(text);
-        // Document order decides; the first definition of a name counts.
-        QList<std::pair<QString, QString>> definitions;
-        for (const MementoPtr& def : root->getChildren(QStringLiteral("def"))) {
-            const QString name = JavaString::trim(def->getString(QStringLiteral("name")));
-            const QString value = JavaString::trim(def->getTextData());
-            if (name.isEmpty() || value.isEmpty())
-                continue;
-            const QString reference = QStringLiteral("{$") + name + QLatin1Char('}');
-            bool known = false;
-            for (const auto& entry : definitions)
-                known = known || entry.first == reference;
-            if (!known)
-                definitions.append({reference, value});
-        }
+        const QList<std::pair<QString, QString>> definitions = collectDefinitions(*root);
         for (const MementoPtr& re : root->getChildren(QStringLiteral("re"))) {
             try {
                 QString pattern = JavaString::trim(re->getTextData());

@@ -2,9 +2,11 @@
 
 #include "AddressRule.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
+class Memento;
 class QIODevice;
 
 /// Reads a rule file (enciphered lines joined by CR LF that together form an
@@ -23,6 +25,9 @@ public:
 
     /// The rule document in plain text (the deciphered lines joined by LF).
     static QString decipherDocument(const QString& text);
+    /// The "def" macros of a rule document as ("{$name}", value) in document
+    /// order; the first definition of a name counts, blank ones are left out.
+    static QList<std::pair<QString, QString>> collectDefinitions(const Memento& root);
     /// Replaces every "{$name}" of the definitions in the pattern once.
     static QString expandDefinitions(const QString& pattern, const QList<std::pair<QString, QString>>& definitions);
 };

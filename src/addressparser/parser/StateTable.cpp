@@ -1,6 +1,7 @@
 #include "StateTable.h"
 
 #include "PropertiesLoader.h"
+#include "SubstringHelper.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/KvException.h"
@@ -41,16 +42,6 @@ const QHash<QString, QString>& italianTable(const char* file)
     StateTable::loadInto(name, *table);
     loaded.insert(name, table);
     return *table;
-}
-
-QString stripDots(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == QLatin1Char('.'))
-        ++b;
-    while (e > b && s[e - 1] == QLatin1Char('.'))
-        --e;
-    return s.mid(b, e - b);
 }
 
 } // namespace
@@ -116,7 +107,7 @@ QString StateTable::lookupState(const QString& stateText, const QString& country
     const QString trimmed = JavaString::trim(stateText);
     if (trimmed.isEmpty() || countryIso.isNull())
         return QString();
-    const QString key = stripDots(trimmed).toUpper();
+    const QString key = SubstringHelper::stripDotsAtEnds(trimmed).toUpper();
     if (countryIso.compare(QLatin1String("IT"), Qt::CaseInsensitive) == 0)
         return italianState(key);
     const auto table = tableForCountry(countryIso);

@@ -9,3 +9,13 @@ QString SubstringHelper::after(bool trim, const QString& prefix, const QString& 
     const QString rest = text.mid(prefix.size());
     return trim ? JavaString::trimLeading(rest) : rest;
 }
+
+QString SubstringHelper::stripDotsAtEnds(const QString& text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == QLatin1Char('.'))
+        ++b;
+    while (e > b && text[e - 1] == QLatin1Char('.'))
+        --e;
+    return text.mid(b, e - b);
+}

@@ -14,10 +14,7 @@
 
 namespace {
 
-QString show(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("-") : s;
-}
+using parsertest::show;
 
 /// Runs chosen stages on a record made from the lines.
 class StageParser : public AddressParserStages {

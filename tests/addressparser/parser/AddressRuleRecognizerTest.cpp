@@ -10,10 +10,7 @@ namespace {
 
 const QStringList kGerman{QStringLiteral("DE"), QStringLiteral("AT"), QStringLiteral("CH"), QStringLiteral("G")};
 
-QString show(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("-") : s;
-}
+using parsertest::show;
 
 std::shared_ptr<AddressRuleRecognizer> run(const std::optional<QStringList>& countries, const QStringList& texts,
                                            std::shared_ptr<TextLines>* linesOut = nullptr)

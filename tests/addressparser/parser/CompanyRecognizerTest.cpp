@@ -55,6 +55,22 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"Liebe Grüße aus Kiel", false, "-"},
         {"Kind regards,", false, "-"},
         {"Best Logistik GmbH", true, "Best Logistik GmbH"},
+        // Address parts: unit, suite, building and floor lines, estates and parks.
+        {"Unit 12, Kingsway Business Park", false, "-"},
+        {"Suite 400", false, "-"},
+        {"Gebäude C", false, "-"},
+        {"3rd Floor, West Wing", false, "-"},
+        {"Ashfield Industrial Estate", false, "-"},
+        {"Gewerbegebiet Süd", false, "-"},
+        {"Haus B Verlag GmbH", true, "Haus B Verlag GmbH"},
+        {"Top Consulting GmbH", true, "Top Consulting GmbH"},
+        // An empty form field and the subject line of a form or order mail.
+        {"Company: (none)", false, "-"},
+        {"Firma: -", false, "-"},
+        {"Auftragsbestätigung", false, "-"},
+        {"Neue Kontaktanfrage über die Website", false, "-"},
+        {"Web form submission", false, "-"},
+        {"Organisation: Stadtteilinitiative Nord", true, "Stadtteilinitiative Nord"},
     };
     for (const Case& c : cases) {
         CompanyRecognizer step(nullptr);
@@ -80,6 +96,23 @@ TEST(CompanyRecognizerTest, LegalForms)
         const StepRun r = run(CompanyPassMode::BY_PATTERN, {QStringLiteral("Hans Meier"), QString::fromUtf8(text)});
         EXPECT_EQ(r.lines->getLine(1)->getCode(), 2) << text;
         EXPECT_EQ(r.step->company, QString::fromUtf8(text)) << text;
+    }
+    // The legal form ends the name: a person, role or stand after a separator is cut.
+    const struct {
+        const char* line;
+        const char* company;
+    } cuts[] = {
+        {"Nordlicht Design GmbH, Herr Ole Jansen", "Nordlicht Design GmbH"},
+        {"Rechnungsanschrift: Nordlicht Design GmbH, Frau Ines Kahl", "Nordlicht Design GmbH"},
+        {"Harbor Tools Inc. – Head of Sales", "Harbor Tools Inc."},
+        {"Dupont SAS - Hall 4, Stand B7", "Dupont SAS"},
+        {"Muster Bau GmbH & Co. KG", "Muster Bau GmbH & Co. KG"},
+        {"Miller & Sons Co.", "Miller & Sons Co."},
+        {"Muster GmbH-Zentrale", "Muster GmbH-Zentrale"},
+    };
+    for (const auto& c : cuts) {
+        const StepRun r = run(CompanyPassMode::BY_PATTERN, {QString::fromUtf8(c.line)});
+        EXPECT_EQ(r.step->company, QString::fromUtf8(c.company)) << c.line;
     }
     const char* others[] = {"Hans Meier", "Such as this", "Ab sofort geöffnet", "Tagesordnung", "Agenda",
                             "Sagen Sie es weiter"};
@@ -123,6 +156,26 @@ TEST(CompanyRecognizerTest, PositionPass)
     EXPECT_EQ(two.lines->getLine(0)->getCode(), 0);
     EXPECT_EQ(two.lines->getLine(2)->getCode(), 2);
     EXPECT_EQ(two.lines->getLine(4)->getCode(), 0);
+
+    // The first name a mail is signed with, and a line repeating the contact's
+    // name, are no company; a company word beside the name is.
+    const StepRun signOff = run(CompanyPassMode::BY_POSITION,
+                            {QStringLiteral("Viele Grüße"), QStringLiteral("Jonas"), QStringLiteral("Jonas Albrecht"),
+                             QStringLiteral("Hauptstraße 5")},
+                            {0, 0, 1, 4});
+    EXPECT_TRUE(signOff.step->company.isNull());
+    const StepRun repeated = run(CompanyPassMode::BY_POSITION,
+                             {QStringLiteral("Kunde: Brandt, Lea"), QStringLiteral("Lea Brandt"),
+                              QStringLiteral("Am Hafen 3")},
+                             {1, 0, 4});
+    EXPECT_TRUE(repeated.step->company.isNull());
+    const StepRun beside = run(CompanyPassMode::BY_POSITION,
+                           {QStringLiteral("Hans Meier"), QStringLiteral("Meier Holzwaren"), QStringLiteral("Am Hafen 3")},
+                           {1, 0, 4});
+    EXPECT_EQ(beside.step->company, QStringLiteral("Meier Holzwaren"));
+    const StepRun aboveStreet = run(CompanyPassMode::BY_POSITION, {QStringLiteral("Otto"), QStringLiteral("Am Hafen 3")},
+                                {0, 4});
+    EXPECT_EQ(aboveStreet.step->company, QStringLiteral("Otto"));
 
     // A mode that is none of the three does nothing.
     auto step = std::make_shared<CompanyRecognizer>(nullptr);

@@ -2,14 +2,13 @@
 #include "addressparser/parser/EmailRecognizer.h"
 #include "addressparser/parser/TopLevelDomainTable.h"
 
+#include "ParserTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString show(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("-") : s;
-}
+using parsertest::show;
 
 struct StepRun {
     std::shared_ptr<DomainRecognizer> step;

@@ -4,12 +4,9 @@
 #include "addressparser/parser/PartSeparatorSplitter.h"
 #include "util/PreferenceStore.h"
 
-#include <gtest/gtest.h>
+#include "ParserTestSupport.h"
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "addressparser/parser/JobTitleRecognizer.h"
 
+#include "ParserTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString show(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("-") : s;
-}
+using parsertest::show;
 
 TEST(JobTitleRecognizerTest, OnlyNextToANameLine)
 {

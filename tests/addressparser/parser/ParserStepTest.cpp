@@ -4,7 +4,7 @@
 #include "addressparser/parser/ParserStep.h"
 #include "util/AppLogger.h"
 
-#include "TestSupport.h"
+#include "ParserTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -96,27 +96,8 @@ int countInLog(const QString& path, const QString& text)
     return int(QString::fromUtf8(f.readAll()).count(text));
 }
 
-std::shared_ptr<TextLines> linesOf(const QStringList& texts)
-{
-    auto lines = std::make_shared<TextLines>();
-    lines->setLines(texts);
-    return lines;
-}
-
-class ParserStepTest : public ::testing::Test {
+class ParserStepTest : public parsertest::TimedStepTest {
 protected:
-    void SetUp() override
-    {
-        AppLogger::setLogFilePath(m_dir.filePath("file.log"));
-        AppLogger::setConsoleEnabled(false);
-    }
-    void TearDown() override
-    {
-        ParserStep::resetTimeLimitPolicy();
-        AppLogger::setLogFilePath(QString());
-    }
-    QString logPath() const { return m_dir.filePath("file.log"); }
-    testsupport::ScopedWorkDir m_dir;
     FakeTime m_time;
 };
 
@@ -127,7 +108,7 @@ TEST_F(ParserStepTest, StepThatEndsAtOnceCostsNoWaitSlice)
     m_time.realWaitMs = 5000;
     ParserStep::setTimeLimitPolicy(m_time.policy(50000));
     auto step = std::make_shared<QuickStep>();
-    auto lines = linesOf({"a"});
+    auto lines = parsertest::lines({"a"});
     ParserStep::runWithTimeLimit(lines, step);
     EXPECT_TRUE(step->isCompleted());
     EXPECT_EQ(step->result, "found");
@@ -140,7 +121,7 @@ TEST_F(ParserStepTest, EndlessStepIsAbandonedOnceAtTheLimit)
 {
     ParserStep::setTimeLimitPolicy(m_time.policy(200));
     auto step = std::make_shared<EndlessStep>(nullptr);
-    auto lines = linesOf({"secret address text", "b"});
+    auto lines = parsertest::lines({"secret address text", "b"});
     ParserStep::runWithTimeLimit(lines, step);
     EXPECT_FALSE(step->isCompleted());
     EXPECT_GE(m_time.clock.nowMs(), 200);
@@ -159,7 +140,7 @@ TEST_F(ParserStepTest, CancelledMonitorAbandonsAtOnce)
     auto monitor = std::make_shared<SimpleProgressMonitor>();
     monitor->setCanceled(true);
     auto step = std::make_shared<EndlessStep>(monitor);
-    ParserStep::runWithTimeLimit(linesOf({"a"}), step);
+    ParserStep::runWithTimeLimit(parsertest::lines({"a"}), step);
     EXPECT_FALSE(step->isCompleted());
     EXPECT_EQ(m_time.waits.load(), 0);
     EXPECT_EQ(m_time.clock.nowMs(), 0);
@@ -172,7 +153,7 @@ TEST_F(ParserStepTest, StepThatThrowsStaysCompletedAndKeepsItsResult)
     m_time.realWaitMs = 5000;
     ParserStep::setTimeLimitPolicy(m_time.policy(50000));
     auto step = std::make_shared<QuickStep>(true);
-    ParserStep::runWithTimeLimit(linesOf({"a"}), step);
+    ParserStep::runWithTimeLimit(parsertest::lines({"a"}), step);
     EXPECT_TRUE(step->isCompleted());
     EXPECT_EQ(step->result, "found");
     EXPECT_EQ(countInLog(logPath(), "Parser step failed: QuickStep"), 1);

@@ -7,16 +7,15 @@
 #include "addressparser/parser/PropertiesLoader.h"
 #include "addressparser/parser/TimedParserRun.h"
 
+#include "ParserTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 namespace {
 
-QString show(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("-") : s;
-}
+using parsertest::show;
 
 class PhoneParser : public AddressParserBase {
 public:

@@ -1,5 +1,6 @@
 #include "addressparser/parser/CountryNameMatcher.h"
 #include "addressparser/parser/CountryTable.h"
+#include "addressparser/parser/CountryTokenRecognizer.h"
 #include "addressparser/parser/MuxTable.h"
 #include "addressparser/parser/PropertiesLoader.h"
 #include "addressparser/parser/StateTable.h"
@@ -80,6 +81,11 @@ TEST(CountryTableTest, CountryTextsGiveTheirIsoCodes)
         {"Hong Kong", "HK"}, {"The Netherlands", "NL"}, {"Schweiz", "CH"}, {"Österreich", "AT"},
         {"Suisse", "CH"}, {"Niemcy", "DE"}, {"USA", "US"}, {"", nullptr}, {"   ", nullptr},
         {"Atlantis", nullptr},
+        // English names and each country's own name, beside the locale lists.
+        {"Poland", "PL"}, {"Hungary", "HU"}, {"Czech Republic", "CZ"}, {"Nederland", "NL"},
+        {"België", "BE"}, {"Suomi", "FI"}, {"Česko", "CZ"}, {"Magyarország", "HU"}, {"Svizzera", "CH"},
+        {"Éire", "IE"}, {"Ireland", "IE"}, {"U.S.A.", "US"}, {"United States of America", "US"},
+        {"Holland", "NL"}, {"U.K.", "GB"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountryTable::getIsoCode(QString::fromUtf8(c.text)), c.code ? QString::fromLatin1(c.code) : QString())
@@ -101,6 +107,36 @@ TEST(CountryTableTest, DisplayNamesFollowTheLocale)
     EXPECT_EQ(CountryNameMatcher::displayNameForIso("AT", de), QString::fromUtf8("Österreich"));
     EXPECT_EQ(CountryNameMatcher::displayNameForIso("QQ", en), "QQ");
     EXPECT_EQ(CountryNameMatcher::localizeCountryName("Atlantis", en), "Atlantis");
+}
+
+TEST(CountryTableTest, CountryLineVouchedForByEvidence)
+{
+    // The address lines above were not understood (all still undefined): a
+    // country line is taken only when the parse has evidence for that country.
+    struct Case {
+        QList<int> codes;
+        QStringList evidence;
+        const char* country;
+        int lastCode;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {"IE"}, "Ireland", 8},
+        {{0, 0, 0}, {"GB", "ie"}, "Ireland", 8},
+        {{0, 0, 0}, {"GB"}, nullptr, 0},
+        {{0, 0, 0}, {}, nullptr, 0},
+        {{0, 11, 0}, {"IE"}, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        TextLines lines;
+        lines.setLines({QStringLiteral("4 Quay Lane"), QStringLiteral("Galway H91"), QStringLiteral("Ireland")});
+        for (int i = 0; i < c.codes.size(); ++i)
+            lines.getLine(i)->setCode(c.codes[i]);
+        CountryTokenRecognizer step(nullptr);
+        step.knownIsos = c.evidence;
+        step.parse(lines);
+        EXPECT_EQ(step.country, c.country ? QString::fromUtf8(c.country) : QString()) << c.evidence.join(',').toStdString();
+        EXPECT_EQ(lines.getLine(2)->getCode(), c.lastCode) << c.evidence.join(',').toStdString();
+    }
 }
 
 TEST(StateTableTest, AbbreviationsGiveFullNames)

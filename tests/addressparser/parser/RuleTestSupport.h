@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParserTestSupport.h"
+
 #include "addressparser/parser/AddressRule.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/TextLines.h"
@@ -9,12 +11,6 @@
 
 #include <QStringList>
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace ruletest {
 
@@ -35,22 +31,8 @@ inline std::shared_ptr<const AddressRule> rule(const QString& pattern, const QSt
                                                force);
 }
 
-inline std::shared_ptr<TextLines> lines(const QStringList& texts, const QList<int>& codes = {})
-{
-    auto l = std::make_shared<TextLines>();
-    l->setLines(texts);
-    for (int i = 0; i < codes.size() && i < l->size(); ++i)
-        l->setCode(l->getLine(i), codes[i]);
-    return l;
-}
-
-inline QList<int> codes(const TextLines& l)
-{
-    QList<int> out;
-    for (int i = 0; i < l.size(); ++i)
-        out.append(l.getLine(i)->getCode());
-    return out;
-}
+using parsertest::codes;
+using parsertest::lines;
 
 /// A program store with the parser's settings as a test needs them.
 inline std::shared_ptr<PreferenceStore> installStore(bool guessState = true)

@@ -4,7 +4,6 @@
 #include "util/AppLogger.h"
 
 #include "RuleTestSupport.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -48,28 +47,7 @@ public:
     }
 };
 
-QList<int> codesOf(const TextLines& lines)
-{
-    QList<int> out;
-    for (int i = 0; i < lines.size(); ++i)
-        out.append(lines.getLine(i)->getCode());
-    return out;
-}
-
-class StreetStageTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        AppLogger::setLogFilePath(m_dir.filePath("file.log"));
-        AppLogger::setConsoleEnabled(false);
-    }
-    void TearDown() override
-    {
-        ParserStep::resetTimeLimitPolicy();
-        AppLogger::setLogFilePath(QString());
-    }
-    testsupport::ScopedWorkDir m_dir;
-};
+class StreetStageTest : public parsertest::TimedStepTest {};
 
 } // namespace
 
@@ -106,13 +84,13 @@ TEST_F(StreetStageTest, KilledFirstPassIsAbandonedAndSecondPassStartsAfresh)
     const std::shared_ptr<TextLines> after = parser.lines();
     ASSERT_TRUE(after);
     EXPECT_NE(after.get(), held.get());
-    EXPECT_EQ(codesOf(*after), (QList<int>{ClassifiedLine::Street, ClassifiedLine::Street}));
+    EXPECT_EQ(ruletest::codes(*after), (QList<int>{ClassifiedLine::Street, ClassifiedLine::Street}));
     EXPECT_EQ(record.getStreet1(), QStringLiteral("Hauptstr."));
     EXPECT_EQ(record.getField(QStringLiteral("AddressVO_street1HouseNumber")), QStringLiteral("5"));
     EXPECT_EQ(record.getStreet2(), QStringLiteral("Nebenweg"));
     EXPECT_EQ(record.getField(QStringLiteral("AddressVO_street2HouseNumber")), QStringLiteral("2"));
     // What the abandoned pass did stays in the list it was given.
-    EXPECT_EQ(codesOf(*held), (QList<int>{ClassifiedLine::Street, ClassifiedLine::Undefined}));
+    EXPECT_EQ(ruletest::codes(*held), (QList<int>{ClassifiedLine::Street, ClassifiedLine::Undefined}));
 
     held->release.markFinished();
     held.reset();

@@ -2,14 +2,13 @@
 #include "addressparser/parser/LeadingQuoteRemover.h"
 #include "addressparser/parser/TextLineCleaner.h"
 
+#include "ParserTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString show(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("-") : s;
-}
+using parsertest::show;
 
 TEST(TextLineCleanerTest, SplitLinesAndSeparators)
 {
