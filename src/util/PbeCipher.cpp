@@ -24,13 +24,16 @@ QString opensslError(const char* what)
 }
 
 // DES lives in the legacy provider of OpenSSL 3; loading it replaces the
-// default provider's implicit activation, so both are loaded, once.
+// default provider's implicit activation, so both are loaded, once. The
+// handles are kept for the process's lifetime (nothing unloads them).
+OSSL_PROVIDER* g_providers[2] = {nullptr, nullptr};
+
 void loadProviders()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        OSSL_PROVIDER_load(nullptr, "legacy");
-        OSSL_PROVIDER_load(nullptr, "default");
+        g_providers[0] = OSSL_PROVIDER_load(nullptr, "legacy");
+        g_providers[1] = OSSL_PROVIDER_load(nullptr, "default");
     });
 }
 

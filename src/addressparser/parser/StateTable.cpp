@@ -32,15 +32,16 @@ QHash<QString, std::shared_ptr<const QHash<QString, QString>>>& tables()
 const QHash<QString, QString>& italianTable(const char* file)
 {
     static std::mutex mutex;
-    static QHash<QString, const QHash<QString, QString>*> loaded;
+    // Kept until the process ends (abandoned parser workers may still read them).
+    static auto* loaded = new QHash<QString, const QHash<QString, QString>*>();
     std::lock_guard<std::mutex> lock(mutex);
     const QString name = kFolder + QLatin1String(file);
-    auto it = loaded.constFind(name);
-    if (it != loaded.constEnd())
+    auto it = loaded->constFind(name);
+    if (it != loaded->constEnd())
         return *it.value();
     auto* table = new QHash<QString, QString>();
     StateTable::loadInto(name, *table);
-    loaded.insert(name, table);
+    loaded->insert(name, table);
     return *table;
 }
 
