@@ -17,6 +17,7 @@ TableRowDropAdapter::TableRowDropAdapter(RowViewer* viewer, const RowValueAccess
         view->setAcceptDrops(true);
         view->viewport()->setAcceptDrops(true);
         view->viewport()->installEventFilter(this);
+        m_viewport = view->viewport();
     }
 }
 
@@ -37,7 +38,12 @@ bool TableRowDropAdapter::performDrop(const QVariant& target, const QMimeData* d
 
 bool TableRowDropAdapter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_view || watched != m_view->viewport())
+    // Only drag events concern us; other events also arrive while the view is
+    // being destroyed, when it must not be touched any more.
+    const QEvent::Type type = event->type();
+    const bool dragEvent = type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::DragLeave ||
+                           type == QEvent::Drop;
+    if (!dragEvent || !m_viewport || watched != m_viewport.data() || !m_view)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:

@@ -34,4 +34,8 @@ private:
     RowViewer* m_viewer;
     const RowValueAccessor* m_accessor;
     QPointer<QAbstractItemView> m_view;
+    // The viewport as it was when the filter was installed: while the view is
+    // being destroyed its viewport still sends events, and the view can no
+    // longer be asked for it.
+    QPointer<QWidget> m_viewport;
 };

@@ -122,6 +122,19 @@ void GridRecordTable::clear()
 
 bool GridRecordTable::eventFilter(QObject* watched, QEvent* event)
 {
+    // Other events also arrive while the table is being destroyed, when it
+    // must not be touched any more: look at the event before the table.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::HoverEnter:
+    case QEvent::Enter:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        break;
+    default:
+        return false;
+    }
     if (!m_table || !m_receiver)
         return false;
     switch (event->type()) {
