@@ -1,30 +1,27 @@
 // The parse tool as scripts use it: plain field lines, and JSON lines for
 // whole files.
+#include "DevToolRun.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace {
 
-QByteArray runTool(const QStringList& args, const QByteArray& input)
+QByteArray runTool(const testsupport::ScopedWorkDir& dir, const QStringList& args, const QByteArray& input)
 {
-    QProcess p;
-    p.start(QStringLiteral(KARVEX_DEV_BINARY), QStringList{QStringLiteral("parse")} + args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput();
+    const devtool::Result r =
+        devtool::run(dir.path(), QStringList{QStringLiteral("parse")} + args, input, {30000, 60000});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.out;
 }
 
 TEST(ParseTool, PrintsTheFieldsOfAGermanSignature)
 {
     testsupport::ScopedWorkDir dir;
-    const QByteArray out = runTool({"--german", "--language", "de"},
+    const QByteArray out = runTool(dir, {"--german", "--language", "de"},
                                    "Anna Berg\nMuster GmbH\nHauptstr. 5\n80331 M\xc3\xbcnchen\nTel. 089 123456\n"
                                    "anna.berg@muster.de\n");
     const QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -41,7 +38,7 @@ TEST(ParseTool, PrintsTheFieldsOfAGermanSignature)
 TEST(ParseTool, JsonLinesOnePerInput)
 {
     testsupport::ScopedWorkDir dir;
-    const QByteArray out = runTool({"--jsonl"}, "{\"id\": \"a\", \"variant\": \"de\", \"text\": \"HRB 12345\\nAmtsgericht Bonn\"}\n"
+    const QByteArray out = runTool(dir, {"--jsonl"}, "{\"id\": \"a\", \"variant\": \"de\", \"text\": \"HRB 12345\\nAmtsgericht Bonn\"}\n"
                                                 "\n"
                                                 "{\"id\": 7, \"variant\": \"intl\", \"text\": \"\"}\n");
     const QList<QByteArray> lines = out.trimmed().split('\n');

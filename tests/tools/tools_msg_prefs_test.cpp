@@ -1,43 +1,20 @@
 // The msg, cipher and prefs commands of karvex-dev, run as a separate
 // process in a temporary HOME.
+#include "DevToolRun.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct DevRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using DevRun = devtool::Result;
 
 class KarvexDevTest : public ::testing::Test {
 protected:
-    DevRun dev(const QStringList& args)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(m_dir.path());
-        p.start(QStringLiteral(KARVEX_DEV_PATH), args);
-        DevRun r;
-        if (!p.waitForFinished(30000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "karvex-dev did not finish: " << args.join(' ').toStdString();
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
+    DevRun dev(const QStringList& args) { return devtool::run(m_dir.path(), args); }
     QString prefsFile() const { return m_dir.filePath(".KVO_SL_FREE/preferences.ini"); }
 
     testsupport::ScopedWorkDir m_dir;
@@ -50,11 +27,11 @@ TEST_F(KarvexDevTest, CipherIsDeterministicAndRoundTrips)
     const DevRun first = dev({"cipher", "encrypt", "hello"});
     const DevRun second = dev({"cipher", "encrypt", "hello"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_FALSE(first.out.trimmed().isEmpty());
-    EXPECT_EQ(first.out, second.out);
-    const DevRun back = dev({"cipher", "decrypt", first.out.trimmed()});
+    EXPECT_FALSE(first.text().trimmed().isEmpty());
+    EXPECT_EQ(first.text(), second.text());
+    const DevRun back = dev({"cipher", "decrypt", first.text().trimmed()});
     EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
-    EXPECT_EQ(back.out, QStringLiteral("hello\n"));
+    EXPECT_EQ(back.text(), QStringLiteral("hello\n"));
 
     const DevRun bad = dev({"cipher", "decrypt", "not base64!"});
     EXPECT_NE(bad.exitCode, 0);
@@ -67,9 +44,9 @@ TEST_F(KarvexDevTest, PrefsSetGetDumpKeepTheFileEnciphered)
     const QString value = QString::fromUtf8("v = ü:€");
     ASSERT_EQ(dev({"prefs", "set", "k", "v"}).exitCode, 0);
     ASSERT_EQ(dev({"prefs", "set", "other", value}).exitCode, 0);
-    EXPECT_EQ(dev({"prefs", "get", "k"}).out, QStringLiteral("v\n"));
-    EXPECT_EQ(dev({"prefs", "get", "other"}).out, value + "\n");
-    EXPECT_EQ(dev({"prefs", "dump"}).out, "k=v\nother=" + value + "\n");
+    EXPECT_EQ(dev({"prefs", "get", "k"}).text(), QStringLiteral("v\n"));
+    EXPECT_EQ(dev({"prefs", "get", "other"}).text(), value + "\n");
+    EXPECT_EQ(dev({"prefs", "dump"}).text(), "k=v\nother=" + value + "\n");
 
     QFile f(prefsFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -79,12 +56,12 @@ TEST_F(KarvexDevTest, PrefsSetGetDumpKeepTheFileEnciphered)
 
     const DevRun missing = dev({"prefs", "get", "nothing"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_TRUE(missing.text().isEmpty());
 
     // A named file instead of the per-user one.
     const QString own = m_dir.filePath("own.ini");
     ASSERT_EQ(dev({"prefs", "set", "a", "1", own}).exitCode, 0);
-    EXPECT_EQ(dev({"prefs", "get", "a", own}).out, QStringLiteral("1\n"));
+    EXPECT_EQ(dev({"prefs", "get", "a", own}).text(), QStringLiteral("1\n"));
     EXPECT_EQ(dev({"prefs", "get", "a"}).exitCode, 1);
 }
 
@@ -115,7 +92,7 @@ TEST_F(KarvexDevTest, MessagesByLanguage)
     for (const auto& c : cases) {
         const DevRun r = dev(c.args);
         EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.text(), c.out) << c.args.join(' ').toStdString();
     }
     EXPECT_EQ(dev({"msg", "AddressVO_First_Name", "--lang", "fr"}).exitCode, 2);
     EXPECT_EQ(dev({"msg"}).exitCode, 2);

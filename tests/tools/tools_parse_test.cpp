@@ -1,44 +1,18 @@
 // The parse, phone and country commands of karvex-dev, run as separate
 // processes the way scripts use them.
+#include "DevToolRun.h"
 #include "TestSupport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct DevRun {
-    int exitCode = -1;
-    QStringList lines;
-    QString err;
-};
+using DevRun = devtool::Result;
 
 DevRun dev(const testsupport::ScopedWorkDir& dir, const QStringList& args, const QByteArray& input = {})
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir.path());
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(KARVEX_DEV_PATH), args);
-    DevRun r;
-    if (!p.waitForStarted(10000)) {
-        ADD_FAILURE() << "karvex-dev did not start";
-        return r;
-    }
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        ADD_FAILURE() << "karvex-dev " << args.join(' ').toStdString() << " did not finish";
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return devtool::run(dir.path(), args, input, {10000, 60000});
 }
 
 TEST(ToolsParse, PhoneSplitPrintsCountryAreaAndNumber)
@@ -55,7 +29,7 @@ TEST(ToolsParse, PhoneSplitPrintsCountryAreaAndNumber)
     for (const Case& c : cases) {
         const DevRun r = dev(dir, {"phone", "split", QString::fromUtf8(c.number)});
         EXPECT_EQ(r.exitCode, 0) << c.number << r.err.toStdString();
-        EXPECT_EQ(r.lines, c.expected) << c.number;
+        EXPECT_EQ(r.lines(), c.expected) << c.number;
     }
     EXPECT_EQ(dev(dir, {"phone"}).exitCode, 2);
     EXPECT_EQ(dev(dir, {"phone", "join", "0211"}).exitCode, 2);
@@ -66,12 +40,12 @@ TEST(ToolsParse, CountryPrintsIsoCodeAndDisplayNames)
     testsupport::ScopedWorkDir dir;
     DevRun r = dev(dir, {"country", "Vereinigte", "Staaten"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.lines, (QStringList{"iso: US", "de: USA", "en: USA"}));
+    EXPECT_EQ(r.lines(), (QStringList{"iso: US", "de: USA", "en: USA"}));
     r = dev(dir, {"country", "United Kingdom"});
-    EXPECT_EQ(r.lines.value(0), "iso: GB");
+    EXPECT_EQ(r.lines().value(0), "iso: GB");
     r = dev(dir, {"country", "Atlantis"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.lines, QStringList{"iso: -"});
+    EXPECT_EQ(r.lines(), QStringList{"iso: -"});
     EXPECT_EQ(dev(dir, {"country"}).exitCode, 2);
 }
 
@@ -98,20 +72,20 @@ TEST(ToolsParse, PrefsFileActsOnTheParse)
         const QByteArray before = f.readAll();
         f.close();
         const DevRun r = dev(dir, {"parse", "--german", "--prefs", path}, text);
-        const std::string out = r.lines.join('\n').toStdString();
+        const std::string out = r.lines().join('\n').toStdString();
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_TRUE(r.lines.contains("AddressVO_Salutation=Mrs.")) << path.toStdString() << "\n" << out;
-        EXPECT_FALSE(r.lines.join('\n').contains("AddressVO_Email=")) << path.toStdString() << "\n" << out;
+        EXPECT_TRUE(r.lines().contains("AddressVO_Salutation=Mrs.")) << path.toStdString() << "\n" << out;
+        EXPECT_FALSE(r.lines().join('\n').contains("AddressVO_Email=")) << path.toStdString() << "\n" << out;
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before) << path.toStdString();
     }
 
     DevRun r = dev(dir, {"parse", "--german"}, text);
-    EXPECT_TRUE(r.lines.contains("AddressVO_Email=anna.berg@muster.de")) << r.lines.join('\n').toStdString();
+    EXPECT_TRUE(r.lines().contains("AddressVO_Email=anna.berg@muster.de")) << r.lines().join('\n').toStdString();
 
     r = dev(dir, {"parse", "--prefs", dir.filePath("missing.properties")}, text);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.lines.isEmpty());
+    EXPECT_TRUE(r.lines().isEmpty());
     EXPECT_EQ(dev(dir, {"parse", "--language", "fr"}, text).exitCode, 2);
     EXPECT_EQ(dev(dir, {"parse", "--bogus"}, text).exitCode, 2);
 }
@@ -124,11 +98,11 @@ TEST(ToolsParse, JsonLinesSkipBrokenLines)
     const DevRun r = dev(dir, {"parse", "--jsonl"},
                          "{\"id\": \"x\", \"text\": \"Anna Berg\\nUSt-IdNr.: DE 123 456 789\"}\nnot json\n[1,2]\n{\"id\": \"y\", \"text\": \"Hans Meier\"}\n");
     EXPECT_EQ(r.exitCode, 1);
-    ASSERT_EQ(r.lines.size(), 2) << r.lines.join('\n').toStdString();
-    EXPECT_TRUE(r.lines[0].contains("\"id\":\"x\"")) << r.lines[0].toStdString();
+    ASSERT_EQ(r.lines().size(), 2) << r.lines().join('\n').toStdString();
+    EXPECT_TRUE(r.lines()[0].contains("\"id\":\"x\"")) << r.lines()[0].toStdString();
     // Nothing but the result lines reaches stdout, whatever the steps decide.
-    EXPECT_TRUE(r.lines[0].contains("\"AddressVO_UST_NR\":\"DE123456789\"")) << r.lines[0].toStdString();
-    EXPECT_TRUE(r.lines[1].contains("\"id\":\"y\"")) << r.lines[1].toStdString();
+    EXPECT_TRUE(r.lines()[0].contains("\"AddressVO_UST_NR\":\"DE123456789\"")) << r.lines()[0].toStdString();
+    EXPECT_TRUE(r.lines()[1].contains("\"id\":\"y\"")) << r.lines()[1].toStdString();
     EXPECT_TRUE(r.err.contains("skipped")) << r.err.toStdString();
 }
 

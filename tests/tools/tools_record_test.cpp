@@ -1,46 +1,20 @@
 // The record and format commands of karvex-dev, run as a separate process
 // in a temporary HOME with the record's lines on stdin.
+#include "DevToolRun.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct DevRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using DevRun = devtool::Result;
 
 class KarvexDevRecordTest : public ::testing::Test {
 protected:
     DevRun dev(const QStringList& args, const QByteArray& input = QByteArray())
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(m_dir.path());
-        p.start(QStringLiteral(KARVEX_DEV_PATH), args);
-        DevRun r;
-        if (!p.waitForStarted(30000)) {
-            ADD_FAILURE() << "karvex-dev did not start";
-            return r;
-        }
-        p.write(input);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(30000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "karvex-dev did not finish: " << args.join(' ').toStdString();
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return devtool::run(m_dir.path(), args, input);
     }
 
     testsupport::ScopedWorkDir m_dir;
@@ -52,9 +26,9 @@ TEST_F(KarvexDevRecordTest, RecordPrintsTheTextFormOfTheFieldsRead)
 {
     const DevRun r = dev({"record"}, "AddressVO_First_Name=Anna\nAddressVO_Last_Name=Berg\n");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QStringList lines = r.out.split('\n');
+    const QStringList lines = r.text().split('\n');
     // 35 field lines, the unparsed data and the final line break.
-    ASSERT_EQ(lines.size(), 37) << r.out.toStdString();
+    ASSERT_EQ(lines.size(), 37) << r.text().toStdString();
     EXPECT_EQ(lines[0], "AddressVO_Salutation null null");
     EXPECT_EQ(lines[1], "AddressVO_First_Name Anna null");
     EXPECT_EQ(lines[2], "AddressVO_Last_Name Berg null");
@@ -71,7 +45,7 @@ TEST_F(KarvexDevRecordTest, RecordPrintsTheTextFormOfTheFieldsRead)
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     for (const char* line : {"AddressVO_City Bonn null", "AddressVO_Zip null null", "AddressVO_Country Deutschland null",
                              "AddressVO_CountryISO DE null", "AddressVO_Company K\xC3\xB6ln=Mitte GmbH null"})
-        EXPECT_TRUE(set.out.split('\n').contains(QString::fromUtf8(line))) << line << "\n" << set.out.toStdString();
+        EXPECT_TRUE(set.text().split('\n').contains(QString::fromUtf8(line))) << line << "\n" << set.text().toStdString();
 
     // Anything that is not a field line is refused with its line number.
     const struct {
@@ -86,7 +60,7 @@ TEST_F(KarvexDevRecordTest, RecordPrintsTheTextFormOfTheFieldsRead)
     for (const auto& c : bad) {
         const DevRun b = dev({"record"}, c.input);
         EXPECT_EQ(b.exitCode, 2) << c.input.toStdString();
-        EXPECT_TRUE(b.out.isEmpty()) << c.input.toStdString();
+        EXPECT_TRUE(b.text().isEmpty()) << c.input.toStdString();
         EXPECT_TRUE(b.err.contains(QLatin1String(c.message))) << b.err.toStdString();
     }
     EXPECT_EQ(dev({"record", "--nope"}).exitCode, 2);
@@ -106,7 +80,7 @@ TEST_F(KarvexDevRecordTest, RecordFormatAppliesTheStoredAddressFormats)
     // Nothing stored yet: the block of the record as it is.
     const DevRun plain = dev({"record", "--format"}, input);
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
-    EXPECT_EQ(plain.out, "acme gmbh \nAnna BERG \nhauptstr. 5 \n53111 bonn \n089 123 456 \n");
+    EXPECT_EQ(plain.text(), "acme gmbh \nAnna BERG \nhauptstr. 5 \n53111 bonn \n089 123 456 \n");
 
     const QString formats = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<item>\r\n"
@@ -118,10 +92,10 @@ TEST_F(KarvexDevRecordTest, RecordFormatAppliesTheStoredAddressFormats)
     ASSERT_EQ(dev({"prefs", "set", "AddressFormat", formats}).exitCode, 0);
     const DevRun formatted = dev({"record", "--format"}, input);
     ASSERT_EQ(formatted.exitCode, 0) << formatted.err.toStdString();
-    EXPECT_EQ(formatted.out, "acme gmbh \nAnna Berg \nhauptstr. 5 \n53111 BONN \n+49 89 123 456 \n");
+    EXPECT_EQ(formatted.text(), "acme gmbh \nAnna Berg \nhauptstr. 5 \n53111 BONN \n+49 89 123 456 \n");
 
     // Without --format the stored formats are not applied.
-    EXPECT_TRUE(dev({"record"}, input).out.contains("AddressVO_City bonn null"));
+    EXPECT_TRUE(dev({"record"}, input).text().contains("AddressVO_City bonn null"));
 }
 
 TEST_F(KarvexDevRecordTest, FormatPhoneLaysOutThroughThePhoneRecognizer)
@@ -139,7 +113,7 @@ TEST_F(KarvexDevRecordTest, FormatPhoneLaysOutThroughThePhoneRecognizer)
     for (const auto& c : cases) {
         const DevRun r = dev({"format", "phone", c.parameter, c.number});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_EQ(r.out, QString::fromLatin1(c.out) + "\n") << c.parameter << " " << c.number;
+        EXPECT_EQ(r.text(), QString::fromLatin1(c.out) + "\n") << c.parameter << " " << c.number;
     }
     for (const QStringList& args : {QStringList{"format"}, QStringList{"format", "phone", "1;1;0"},
                                     QStringList{"format", "email", "x", "y"}})

@@ -1,44 +1,18 @@
 // The vcard command of karvex-dev, run as a separate process: record lines
 // on stdin, the card the vCard export writes on stdout.
+#include "DevToolRun.h"
 #include "TestSupport.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct DevRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using DevRun = devtool::Result;
 
 DevRun vcard(const testsupport::ScopedWorkDir& dir, const QStringList& args, const QByteArray& input)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir.path());
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(KARVEX_DEV_PATH), QStringList{QStringLiteral("vcard")} + args);
-    DevRun r;
-    if (!p.waitForStarted(10000)) {
-        ADD_FAILURE() << "karvex-dev did not start";
-        return r;
-    }
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        ADD_FAILURE() << "karvex-dev vcard did not finish";
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return devtool::run(dir.path(), QStringList{QStringLiteral("vcard")} + args, input, {10000, 30000});
 }
 
 const QStringList kRev{QStringLiteral("--rev"), QStringLiteral("20100317T193600Z")};
