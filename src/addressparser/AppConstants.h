@@ -2,9 +2,9 @@
 
 #include <QString>
 
-/// The constants that identify the program: they name the preference
-/// directory and appear in the window title, the HTTP user agent and the
-/// help and web addresses.
+/// Name, edition, version and build of this program in one place, so the
+/// settings folder, the title bar, the user agent and the help links can
+/// never disagree.
 namespace AppConstants {
 inline const QString APPLICATION_NAME = QStringLiteral("Karvelo LiteLine");
 inline const QString EDITION_ID = QStringLiteral("KVO_SL_FREE");

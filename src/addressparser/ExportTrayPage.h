@@ -6,7 +6,7 @@
 
 class ExportSettingsTray;
 
-/// The export settings tray as a page of the main view's side tray area.
+/// Wraps the export settings tray so it can sit as a tab in the right-hand column.
 class ExportTrayPage : public TrayPage {
 public:
     explicit ExportTrayPage(std::shared_ptr<ExportSettingsTray> tray);

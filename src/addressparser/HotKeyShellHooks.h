@@ -17,10 +17,10 @@ public:
     /// Registers the window for hot keys and starts the stored ones.
     static void initHotKeys(MainWindow& window, PreferenceStore& store);
 
-    /// The selection of the window that was active (GUI thread; waits at
-    /// most 10 x "hotkey.ms.changeWindow" ms). When this program owns the
-    /// selection itself, it is read directly: the library's request would
-    /// have to be answered by this very thread, which is waiting. Null when
-    /// nothing came.
+    /// Grabs the text selected in the previously active window. Runs on the
+    /// GUI thread and gives up after ten times "hotkey.ms.changeWindow" ms.
+    /// If we own the selection ourselves we read it straight away, since the
+    /// native request would need this blocked thread to answer it. Null if
+    /// nothing arrived.
     static QString captureActiveWindow(AddressParser& view);
 };

@@ -14,7 +14,7 @@ public:
     virtual QString getApplicationName() const = 0;
     /// Closes the shell as its close box does; tray and event loop stay.
     virtual void closeShell() = 0;
-    /// Start-up of the window and the event loop; returns the exit code.
+    /// Builds and shows the window, then spins the event loop until it quits; gives the exit code.
     virtual int run() = 0;
     virtual PreferenceStore* getPreferenceStore() = 0;
     virtual ProgressThreadManager* getProgressManager() = 0;

@@ -4,8 +4,8 @@ class IMainWindow;
 class ImageRegistry;
 class PreferenceStore;
 
-/// The application interface through which every subsystem reaches the
-/// preference store, the image registry and the main window.
+/// What the application offers its subsystems (settings, shared images, a
+/// handle on the main window) without them depending on the concrete app.
 class IPlugin {
 public:
     virtual ~IPlugin() = default;

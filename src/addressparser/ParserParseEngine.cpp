@@ -1,5 +1,5 @@
-// Kept apart from the view: the parser's progress monitor and the UI's share
-// a name, so no source file may see both.
+// The real parse engine behind the view's ParseEngine door: it wraps the
+// parser's controller and turns the view's cancel callback into a monitor.
 #include "ParseEngine.h"
 
 #include "addressparser/model/AddressVO.h"

@@ -21,7 +21,7 @@ struct ShellContributions {
     std::function<QString(AddressParser& view)> captureActiveWindow;
     /// Builds the export selector into the tool-bar row after the Start tool bar.
     std::function<void(AddressParser& view, QWidget* toolBarRow)> createExportSelector;
-    /// Starts the export of the selected target with the form's record.
+    /// Exports the record shown in the form to whichever target is picked.
     std::function<void(AddressParser& view)> startExport;
     /// Stores the export selector's index ("export_index").
     std::function<void(AddressParser& view)> saveExportIndex;

@@ -10,9 +10,10 @@
 class QGridLayout;
 class TrayPage;
 
-/// The right-hand column of the main view: open side pages as tabs of one
-/// tab folder. The column exists only while a tray is open; opening the first
-/// widens the window by its width, closing the last narrows it again.
+/// Right-hand column of the main view holding the open side pages as tabs.
+/// It is only there while at least one page is open: the window grows by the
+/// column's width when the first page opens and shrinks back after the last
+/// one closes.
 class SideTrayArea {
 public:
     static constexpr int kMinWidth = 250;

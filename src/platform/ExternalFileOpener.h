@@ -9,6 +9,6 @@
 class ExternalFileOpener {
 public:
     static QString viewerCommand();
-    /// The started process's id, or nothing when it could not be started.
+    /// Process id of the launched viewer; empty if launching failed.
     static std::optional<qint64> open(const QString& fileName);
 };

@@ -11,13 +11,13 @@ class PreferenceStore;
 /// program.
 class WebPageFetcher {
 public:
-    /// GET url (through the proxy the preferences name) and the body as text
-    /// in the charset of its content type (ISO-8859-1 when none is named);
-    /// a null text when the answer has no body. Blocks for the whole request:
-    /// call it from a worker thread. An answer other than 200 throws
-    /// IOException "Cannot read <url>\n(<code> - <reason>)" (without
-    /// " - <reason>" when the reason is blank); transport failures throw
-    /// their IOException kinds.
+    /// Fetches url with GET, via the proxy configured in the settings, and
+    /// decodes the body with the charset its content type names (ISO-8859-1
+    /// by default); null if there was no body. Synchronous, so keep it off
+    /// the GUI thread. A status other than 200 throws IOException
+    /// "Cannot read <url>\n(<code> - <reason>)" (the " - <reason>" part only
+    /// with a non-blank reason); network errors surface as their own
+    /// IOException kinds.
     static QString fetchText(const QString& url, const PreferenceStore& store,
                              const HttpTimeouts& timeouts = HttpTimeouts());
 

@@ -13,7 +13,7 @@ struct ArchiveEntry {
     bool isDirectory = false;
 };
 
-/// Finds an entry of an open ZIP archive by name, exactly or ignoring case.
+/// Name lookup in an open ZIP file, either exact or case-insensitive.
 class ArchiveEntryLookup {
 public:
     ArchiveEntryLookup() = delete;

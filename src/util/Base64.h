@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 
-/// The Base64 codec of the vCard code: 64-character lines, each ended by CR LF
-/// (an empty input gives CR LF alone). Not the cipher's Base64.
+/// Base64 as the vCard writer and reader need it: output broken into lines
+/// of 64 characters with CR LF after each (empty input yields just CR LF).
+/// The cipher has its own variant.
 namespace Base64 {
 QByteArray encode(const QByteArray& bytes);
 /// Skips bytes outside 0x21..0x7F. Throws IllegalArgumentException

@@ -10,7 +10,7 @@ namespace {
 QStringConverter::Encoding encodingFor(const QString& name)
 {
     const QString n = name.toUpper();
-    // The platform's own short names, which stored settings may carry.
+    // Short spellings of encoding names that older settings files may carry.
     if (n == QLatin1String("8859_1") || n == QLatin1String("ISO8859_1"))
         return QStringConverter::Latin1;
     if (n == QLatin1String("UTF8"))

@@ -14,8 +14,8 @@ public:
     /// The line separator of the printed trace (the platform's).
     static const QString& lineSeparator();
 
-    /// The failure, its cause, the cause's cause ..., outermost first; stops
-    /// at the first failure without a cause and before any repetition.
+    /// Walks the cause links from the outermost failure inward, ending at a
+    /// failure with no cause or where a cycle would repeat one.
     static QList<std::shared_ptr<const KvException>> causeChain(const std::shared_ptr<const KvException>& failure);
     /// Text without a leading nested-exception prefix; other texts (null too) as they stand.
     static QString stripNestedPrefix(const QString& text);

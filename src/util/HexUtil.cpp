@@ -12,7 +12,7 @@ QByteArray hexToBytes(const QString& text)
     QByteArray out(n, Qt::Uninitialized);
     for (qsizetype i = 0; i < n; ++i) {
         const QString pair = text.mid(2 * i, 2);
-        // Read as a signed integer, as the platform's parser does: "-1" is 0xFF.
+        // Each pair is a signed number, so "-1" stands for 0xFF.
         auto digit = [](QChar c) {
             const char16_t u = c.unicode();
             if (u >= '0' && u <= '9') return int(u - '0');

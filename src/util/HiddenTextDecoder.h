@@ -16,11 +16,11 @@ public:
     static QString encode(const QString& text);
 };
 
-/// Shortcuts for texts stored as Base64 cipher text without the hex step.
-/// Cipher failures reach the caller (SecurityException).
+/// Helpers for settings kept as plain Base64 of the cipher output (no hex
+/// layer on top). Cipher errors propagate as SecurityException.
 class HiddenTextDecoderVariant {
 public:
-    /// Null gives null; any other text, the empty one included, is enciphered.
+    /// Null passes through; everything else, even "", is encrypted.
     static QString encryptText(const QString& text);
     /// Null or empty gives null without touching the cipher.
     static QString decryptText(const QString& text);

@@ -7,6 +7,6 @@
 class IsoDateTimeFormat {
 public:
     IsoDateTimeFormat() = delete;
-    /// An invalid date fails with "Assertion failed: Value of Date is null.".
+    /// An invalid moment throws "Assertion failed: Value of Date is null.".
     static QString format(const QDateTime& date);
 };

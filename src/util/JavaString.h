@@ -9,8 +9,9 @@ namespace JavaString {
 QString trim(const QString& s);
 /// Leading part of trim only.
 QString trimLeading(const QString& s);
-/// U+0009..U+000D, U+001C..U+001F and the Zs/Zl/Zp characters except
-/// U+00A0, U+2007 and U+202F.
+/// Whitespace test: the controls U+0009..U+000D and U+001C..U+001F, plus
+/// space, line and paragraph separators (Zs/Zl/Zp) other than the
+/// non-breaking ones U+00A0, U+2007, U+202F.
 bool isWhitespace(QChar c);
 /// Removes whitespace (isWhitespace) from both ends.
 QString strip(const QString& s);

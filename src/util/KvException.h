@@ -52,8 +52,8 @@ private:
         [[noreturn]] void raise() const override { throw *this; }                           \
     };
 
-// The standard kinds the program uses. Type names follow the platform kinds
-// the design speaks of, so traces read the same everywhere.
+// The standard kinds the program uses. Their type names are fixed strings,
+// so log traces and messages name a failure the same way on every build.
 KV_DECLARE_EXCEPTION(RuntimeException, KvException, "RuntimeException")
 KV_DECLARE_EXCEPTION(IllegalStateException, RuntimeException, "IllegalStateException")
 KV_DECLARE_EXCEPTION(IllegalArgumentException, RuntimeException, "IllegalArgumentException")

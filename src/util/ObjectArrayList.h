@@ -24,7 +24,7 @@ public:
         fresh.reserve(10);
         return fresh;
     }
-    /// A new list with the elements in order; an absent array gives an empty list.
+    /// Copies the array into a fresh list (same order); no array means an empty list.
     template <typename T>
     static QList<T> toList(const std::optional<QList<T>>& array)
     {

@@ -30,8 +30,8 @@ public:
 
     /// "UTF16" as the cipher's texts use it: mark FE FF, then big-endian units.
     static QByteArray utf16Bytes(const QString& text);
-    /// Honours a leading mark (FE FF big-endian, FF FE little-endian), reads
-    /// big-endian without one, and drops the mark. An odd last byte is invalid.
+    /// Byte order comes from a leading BOM (FE FF or FF FE), defaulting to
+    /// big-endian; the BOM is not part of the result. Odd byte counts fail.
     static bool fromUtf16Bytes(const QByteArray& bytes, QString& out);
 
     /// The cipher's Base64: 76-character lines, each (the last too) ended by CR LF.

@@ -7,13 +7,13 @@
 class QIODevice;
 
 /// Reader of properties text, the key=value format of the message bundles,
-/// the logging configuration and the preference file. The rules are those of
-/// the platform's properties loader:
-/// - a natural line ends at LF, CR or CR LF; leading blanks, tabs and form
-///   feeds are skipped; empty lines are skipped;
+/// the logging configuration and the preference file, following the usual
+/// .properties conventions:
+/// - lines break at LF, CR or CR LF; blanks, tabs and form feeds at the
+///   start of a line are ignored, and so are empty lines;
 /// - a line whose first non-blank character is '#' or '!' is a comment;
-/// - a line ending in an odd number of backslashes continues on the next
-///   line (whose leading blanks are skipped);
+/// - an odd count of trailing backslashes joins the following line to
+///   this one (that line's leading blanks dropped);
 /// - the key ends at the first unescaped '=', ':' or blank; blanks and one
 ///   '=' or ':' after it are skipped; the rest of the line is the value;
 /// - escapes: \t \n \r \f, \uXXXX (one UTF-16 unit), any other "\c" is c.

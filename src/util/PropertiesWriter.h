@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QString>
 
-/// Writer of properties text by the platform's rules, the counterpart of
+/// Writer of .properties text, the counterpart of
 /// PropertiesReader: what it writes reads back to the same keys and values.
 class PropertiesWriter {
 public:

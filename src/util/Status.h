@@ -35,7 +35,7 @@ private:
 /// A fixed error with a message.
 class ErrorStatus : public IStatus {
 public:
-    /// Fails with "Assertion failed: Value of message is null." for a null message.
+    /// A null message throws "Assertion failed: Value of message is null.".
     explicit ErrorStatus(const QString& message);
 
     int severity() const override { return ERROR; }

@@ -35,7 +35,7 @@ public:
     /// or relative to the working directory); false for an absent or blank text.
     static bool pathExists(const QString& path);
 
-    /// Closes the device; a failure while closing is logged at error level
-    /// with its trace and otherwise ignored.
+    /// Close without throwing: an error on close only goes to the log
+    /// (error level, with trace).
     static void closeQuietly(QIODevice& device);
 };

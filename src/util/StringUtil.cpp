@@ -438,7 +438,7 @@ QStringList wrapWords(const QString& text, int width)
         lines << text;
         return lines;
     }
-    // Words at runs of whitespace: a leading run gives a first, empty word.
+    // Split on whitespace runs; text starting with whitespace yields an empty first word.
     QStringList words;
     {
         const qsizetype n = text.size();

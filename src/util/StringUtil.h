@@ -73,7 +73,7 @@ QStringList wrapWords(const QString& text, int width);
 QString wrap(const QString& text, int width, const QString& lineSeparator);
 QString wrapLines(const QString& text, int width);
 /// Each character of the text, recoded through the character set (null:
-/// the platform's) and read back as UTF-8, as "\u" + four lower-case hex digits.
+/// the system default) and read back as UTF-8, as "\u" + four lower-case hex digits.
 /// Throws IllegalArgumentException for an unknown character set.
 QString toUnicodeEscapes(const QString& text, const QString& charsetName = QString());
 

@@ -6,7 +6,7 @@
 /// default locale (after blanks, after hyphens, around existing line breaks).
 class TextWrap {
 public:
-    /// A text not longer than the width is returned unchanged. The separator
-    /// is the only break written; no separator follows the last line.
+    /// Short enough texts come back as they are. Lines are joined only with
+    /// `lineSeparator`, and there is none after the final line.
     static QString wrap(const QString& text, int width, const QString& lineSeparator);
 };

@@ -13,8 +13,8 @@ public:
     /// The trimmed value of the key in the section (exact, case-sensitive,
     /// first match); "" when not found; null when the file could not be read.
     QString getValue(const QString& section, const QString& key) const;
-    /// Names of the sections beginning with the prefix, in file order,
-    /// duplicates kept.
+    /// Every section name starting with `prefix`, as they appear in the file
+    /// (repeats included).
     QStringList getSectionNames(const QString& prefix) const;
 
     bool isLoaded() const { return !m_text.isNull(); }

@@ -6,9 +6,9 @@ class XmlDomNode;
 
 /// The one XML output of the program. Fixed layout: header line, no
 /// indentation, a line break before a child element unless text came just
-/// before it, CR LF line ends (documents match those of the original
-/// platform); eight characters escaped so text and attribute values read
-/// back exactly.
+/// before it, CR LF line ends (so files already written by earlier versions
+/// compare equal); eight characters escaped so text and attribute values
+/// read back exactly.
 class XmlDomWriter {
 public:
     static const QString kLineSeparator; // "\r\n"

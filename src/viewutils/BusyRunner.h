@@ -2,7 +2,7 @@
 
 #include <functional>
 
-/// Runs work at once on the calling thread under the busy mouse cursor.
+/// Shows the wait cursor while a short synchronous action runs on this thread.
 class BusyRunner {
 public:
     /// Failures of `action` go to the caller; the cursor is restored either

@@ -85,8 +85,8 @@ void ImageTextButton::renderImage(const QPixmap& image, const QString& text)
     const QSize iconSize = image.size() / image.devicePixelRatio();
     const Layout layout = computeLayout(iconSize, textSize);
 
-    // Transparent ground: the icon's and the text's pixels show, the rest
-    // lets the button's own background through.
+    // Start from a transparent pixmap so that only icon and label are painted
+    // and the button's styling shows around them.
     QPixmap picture(layout.picture.expandedTo(QSize(1, 1)));
     picture.fill(Qt::transparent);
     {

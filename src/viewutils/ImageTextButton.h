@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-/// A push button that shows its icon with its label beside it as one
-/// picture. Everything a caller does to the button goes to the inner button.
+/// Push button whose icon and label are drawn together into one pixmap, so
+/// they line up the same in every style; callers work on the wrapped button.
 class ImageTextButton : public QWidget {
     Q_OBJECT
 public:

@@ -25,7 +25,7 @@ public:
                       FinishedHandler onFinished);
 
     QString name() const { return QStringLiteral("ProgressThreadRunner"); }
-    /// The window that was active when the job started (may be null; GUI thread only).
+    /// Window that had focus at job start, for parenting dialogs later; may be null. GUI thread only.
     QWidget* getActiveShell() const { return m_activeShell.data(); }
     /// The job's runner; null once the job list has dropped it.
     std::shared_ptr<ProgressThreadRunner> getRunner() const { return m_runner.lock(); }

@@ -9,10 +9,10 @@ class CompositeStatus;
 class KvException;
 class QWidget;
 
-/// Runs one long operation on a worker thread while a modal progress dialog
-/// stands in front of the window, and turns a failure of the operation into
-/// a log entry and an error dialog. Called on the GUI thread; the GUI thread
-/// keeps dispatching events until the operation has returned.
+/// Runs one long operation off the GUI thread behind a modal progress
+/// dialog; if it fails, the failure is logged and shown in an error box.
+/// Call it from the GUI thread, which goes on handling events until the
+/// operation is done.
 class ProgressRunner {
 public:
     /// `title` and `message` head the error dialog. Returns true when the

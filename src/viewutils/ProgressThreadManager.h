@@ -18,15 +18,15 @@ class ProgressThreadRunner;
 class ProgressView;
 class QObject;
 
-/// Runs the background jobs (the exports), each on a thread of its own,
-/// keeps the list the progress display shows, drives the progress area of
-/// the main view, and cleans finished jobs out of the list with the
-/// "ProgressThread-Cleaner" thread. Its public operations are for the GUI
-/// thread, except countRunningJobs, hasRunningJobs, getJobCount and getJobs,
-/// which any thread may call.
+/// Owner of the background jobs (exports). Each job gets its own thread; the
+/// manager keeps the job list behind the progress view, updates the main
+/// view's progress area, and a "ProgressThread-Cleaner" thread prunes jobs
+/// that are done. Call it from the GUI thread, except countRunningJobs,
+/// hasRunningJobs, getJobCount and getJobs, which are safe anywhere.
 ///
-/// A job that ends without failure leaves the list within about a second; a
-/// failed job stays until removeFinishedJobs, so its failure can be shown.
+/// Successful jobs disappear from the list after roughly a second; failed
+/// ones stay until removeFinishedJobs so the user can still see what went
+/// wrong.
 class ProgressThreadManager {
 public:
     /// Receives every finished job on the GUI thread (the export result notice).

@@ -30,7 +30,7 @@ public:
     /// The job's failure; null until the job raised.
     std::shared_ptr<const KvException> getFailure() const;
     void setFailure(std::shared_ptr<const KvException> failure);
-    /// True when the job has a thread and that thread is alive.
+    /// Whether a thread was started for the job and has not yet ended.
     bool isRunning() const;
 
 private:

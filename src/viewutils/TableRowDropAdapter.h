@@ -21,7 +21,7 @@ public:
     /// deleted with the view).
     TableRowDropAdapter(RowViewer* viewer, const RowValueAccessor* accessor, QAbstractItemView* view = nullptr);
 
-    /// A drop is valid exactly when there is a row under the pointer.
+    /// Accept drops only over a row.
     bool validateDrop(const QVariant& target) const;
     /// Stores `data` into `target` when an operation remains and there is a
     /// target row; returns whether a row changed.

@@ -9,15 +9,13 @@
 class KvException;
 class QWidget;
 
-/// The one place through which every window reports a failure to the user
-/// and loads its icons.
+/// Central error reporting and icon loading for all windows.
 ///
-/// Each error operation writes one SEVERE log entry ("Build: <build id>: "
-/// and the caller's texts, the failure's message and its stack trace) and
-/// then shows an error box on the GUI thread over `parent`, or over the
-/// program's active window when `parent` is null; with no active window the
-/// failure is only logged. None of them raises. A caller on another thread
-/// waits until the box is closed.
+/// Every error call logs one SEVERE entry ("Build: <build id>: " followed by
+/// the caller's texts, the failure's message and its trace) and then opens
+/// an error box on the GUI thread, parented to `parent` or, if that is null,
+/// to the active window; without any window it only logs. Nothing is thrown.
+/// From another thread the call blocks until the user dismisses the box.
 class UiHelper {
 public:
     static constexpr const char* BUILD_ID = "20100317-1936";

@@ -155,7 +155,7 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
         waitUntil([] { return false; }, 300); // a parse, if one were started, would land now
         afterEmptyFirstName = fieldText(window, "First_Name");
 
-        // The clipboard is read as plain text only: HTML alone is nothing.
+        // Only text/plain counts: a clipboard offering nothing but HTML is empty to us.
         x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                         QStringLiteral("-t"), QStringLiteral("text/html")},
               QByteArray("<b>Otto Wolf</b><br>Lindenweg 3"));

@@ -20,7 +20,7 @@ public:
     virtual QList<ApplicationDescriptor> getDescriptors() = 0;
     virtual std::shared_ptr<ExportSettingsContribution> getNamedInstance(const QString& key) = 0;
     virtual QList<ApplicationDescriptor> getEnabledApplications() = 0;
-    /// A new instance of the first entry with that key; null for a null or unknown key.
+    /// Fresh object for the earliest registered entry under `key`; null if the key is null or unknown.
     virtual std::shared_ptr<ExportApplication> getApplication(const QString& key) = 0;
     virtual QList<ApplicationDescriptor> getDescriptorsWithSamePage(const QString& id) = 0;
     virtual void registerApplications() = 0;

@@ -17,11 +17,11 @@ class PreferenceStore;
     QString get##Name() const { return getField(QStringLiteral("AddressVO_" #Name)); } \
     QString set##Name(const QString& value) { return setField(value, QStringLiteral("AddressVO_" #Name)); }
 
-/// The contact record: 35 keyed text fields (each trimmed, non-empty or
-/// absent), derived read-only keys, the input texts of a parse, the parser's
-/// line analysis, the unplaced text and the user-defined field values.
-/// A record belongs to one thread at a time; only the unparsed-text buffer
-/// is locked.
+/// Holds one contact: 35 keyed text fields (trimmed; either non-empty or
+/// absent), the read-only keys derived from them, what a parse was given and
+/// how the parser saw its lines, the text nothing claimed, and the user's own
+/// field values. Used by one thread at a time, so only the buffer of unparsed
+/// text takes a lock.
 class AddressVO {
 public:
     static constexpr int kFieldCount = 35;

@@ -6,7 +6,7 @@
 
 class AddressVO;
 
-/// A contact record together with the source lines it was made from.
+/// Pairs a record with the input lines behind it, so the lines can be kept and shown again.
 class LineJoiner {
 public:
     LineJoiner();

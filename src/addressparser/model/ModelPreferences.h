@@ -3,8 +3,8 @@
 class PreferenceStore;
 
 namespace ModelPreferences {
-/// The program's single preference store. Fails with the assertion
-/// "Value of PreferenceStore is null." while none is loaded.
+/// The shared settings store. Until one is loaded, calling this raises
+/// "Value of PreferenceStore is null.".
 PreferenceStore& store();
 /// The store, or nullptr while none is loaded.
 PreferenceStore* storeOrNull();

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-/// Finds the contact's web site: a web address whose top-level domain is
-/// known, either anywhere in a line or as the whole line.
+/// Picks out the homepage: a URL with a top-level domain we know, searched
+/// for inside a line or required to fill the line, depending on the mode.
 class DomainRecognizer : public ParserStep {
 public:
     static constexpr int FIND_IN_TEXT = 1;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-/// Finds up to two e-mail addresses in the lines and marks their lines.
+/// Takes at most two mail addresses from the text and flags the lines they came from.
 class EmailRecognizer : public ParserStep {
 public:
     explicit EmailRecognizer(std::shared_ptr<ProgressMonitor> monitor);

@@ -10,7 +10,7 @@ class FirstNameSalutation {
 public:
     FirstNameSalutation() = default;
 
-    /// Trim; an empty result is stored as empty. A field with a value keeps it.
+    /// Trimmed before storing (all blanks leave ""); a field once set is never overwritten.
     void setLastName(const QString& text);
     void setFirstName(const QString& text);
     void setSalutationLine(const QString& text);

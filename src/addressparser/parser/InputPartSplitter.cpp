@@ -28,7 +28,7 @@ QChar replacementFor(char16_t c)
     }
 }
 
-// Lines as the platform's line reader gives them: LF, CR or CR LF end a line.
+// Splits into lines; LF, CR and CR LF each end one.
 QStringList readLines(const QString& text)
 {
     QStringList lines;

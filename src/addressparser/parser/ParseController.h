@@ -6,9 +6,9 @@ class AddressVO;
 class PreferenceStore;
 class ProgressMonitor;
 
-/// The entry of the address parser: normalises the record's input text
-/// into input lines, builds the chosen parser variant, lets it parse and,
-/// when asked to, applies the user's address formats.
+/// Front door of the parser: splits the record's input into clean lines,
+/// sets up the parser variant the settings pick, runs it, and optionally
+/// reshapes the result with the user's address formats.
 class ParseController {
 public:
     explicit ParseController(PreferenceStore* preferenceStore) : m_preferenceStore(preferenceStore) {}

@@ -153,7 +153,7 @@ QString ParserStep::stepName() const
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
     std::free(demangled);
-    // The class name alone, as the log has always shown it.
+    // Drop the namespace so log lines stay short and readable.
     const qsizetype scope = name.lastIndexOf(QLatin1String("::"));
     return scope < 0 ? name : name.mid(scope + 2);
 }

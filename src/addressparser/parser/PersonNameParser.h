@@ -9,10 +9,10 @@
 
 class AddressVO;
 
-/// Finds the line that names the contact person and splits it into
-/// salutation, academic title, first and last name. Mode 2 takes only a line
-/// with a salutation or a title; mode 1 takes any line (its stage then
-/// decides between person and company).
+/// Looks for the line holding the person's name and breaks it into
+/// salutation, degree, first and last name. In mode 2 only a line carrying a
+/// salutation or title qualifies; mode 1 accepts any line and leaves the
+/// person-or-company decision to its stage.
 class PersonNameParser : public ParserStep {
 public:
     explicit PersonNameParser(std::shared_ptr<ProgressMonitor> monitor);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-/// The matches of several rules in one text and the best of them.
+/// Gathers what each rule found in a text and keeps track of the strongest hit.
 class RuleFieldCollector {
 public:
     explicit RuleFieldCollector(std::vector<RegexGroupName> groupDescriptors)

@@ -14,8 +14,8 @@ class PreferenceStore;
 /// The hot-key name tables and ids, and the registration of the hot keys on
 /// the "HotKey" thread. Static members only; the tables are built once, on
 /// first use, and never change afterwards, so every thread may read them.
-/// init, restart, startHotKey and stopHotKey are called from one thread at a
-/// time (the GUI thread).
+/// Only the GUI thread calls init, restart, startHotKey and stopHotKey, so
+/// they need no lock of their own.
 ///
 /// Modifier codes are the Windows hot-key modifier flags (STRG = 2, WIN = 8)
 /// and key codes Windows virtual-key codes, because that is what the native
@@ -67,7 +67,7 @@ public:
     /// (INFO line) while one runs. Blocks 100 ms so the keys are grabbed
     /// before the caller goes on.
     static void startHotKey(const QList<HotKeyApplication>& entries);
-    /// Stops the "HotKey" thread and waits for it (at most 5000 ms).
+    /// Ends the "HotKey" thread, joining it for up to 5000 ms.
     static void stopHotKey();
     /// A "HotKey" thread was started and has not ended.
     static bool isRunning();
@@ -76,7 +76,7 @@ public:
     static void readTimings(const PreferenceStore& store);
     static int getChangeWindowMs();
     static int getCopyDataMs();
-    /// The id of the hot key pressed last; -1 when the library fails.
+    /// Which hot key fired most recently (its id), or -1 on a library error.
     static int getHotKey();
     /// The entry the current registration filed under an id.
     static std::optional<HotKeyApplication> registeredEntry(qint64 id);

@@ -168,7 +168,7 @@ TEST_F(PersonNameTest, SalutationFromFirstName)
         EXPECT_EQ(show(name.salutationLine()), QString::fromUtf8(c.line)) << c.first << " " << c.language;
     }
 
-    // A line that already holds a salutation word stays as it is.
+    // An existing salutation line is left alone.
     FirstNameSalutation withWord;
     withWord.setFirstName(QStringLiteral("Hans"));
     withWord.setLastName(QStringLiteral("Meier"));
