@@ -5,6 +5,7 @@
 #include "QuotedPrintableCodec.h"
 
 #include <QIODevice>
+#include <QStringDecoder>
 
 namespace TextEncodingUtil {
 
@@ -61,6 +62,36 @@ QByteArray readWithoutBlanks(QIODevice& in)
     if (!in.isReadable())
         throw IOException(QStringLiteral("Stream not readable: ") + in.errorString());
     return removeBlankBytes(in.readAll());
+}
+
+} // namespace TextEncodingUtil
+
+namespace TextEncodingUtil {
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    // 0x80..0x9F differ from Latin-1; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned.
+    static const char16_t kHigh[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        out.append(b >= 0x80 && b < 0xA0 ? QChar(kHigh[b - 0x80]) : QChar(b));
+    }
+    return out;
+}
+
+QString decodeFileText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeWindows1252(bytes);
 }
 
 } // namespace TextEncodingUtil

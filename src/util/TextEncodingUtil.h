@@ -21,4 +21,10 @@ QByteArray readEscapingLineBreaks(QIODevice& in);
 /// Without TAB, LF, CR and blank bytes.
 QByteArray removeBlankBytes(const QByteArray& bytes);
 QByteArray readWithoutBlanks(QIODevice& in);
+/// Text of a file whose encoding nobody named: UTF-8 when the bytes are valid
+/// UTF-8 (a leading byte-order mark is dropped), else Windows-1252, the usual
+/// encoding of such files written on Windows.
+QString decodeFileText(const QByteArray& bytes);
+/// Windows-1252 bytes to text; the five unassigned codes keep their C1 value.
+QString decodeWindows1252(const QByteArray& bytes);
 }

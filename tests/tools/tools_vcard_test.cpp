@@ -85,4 +85,34 @@ TEST(ToolsVCardTest, BadArgumentsAndLinesAreRefused)
     }
 }
 
+// What the export writes, the reading side gives back: names, company and
+// e-mail unchanged, through both commands as a user would pipe them.
+TEST(ToolsVCardTest, ReadGivesTheWrittenFieldsBack)
+{
+    testsupport::ScopedWorkDir dir;
+    const QByteArray cases[] = {
+        "AddressVO_First_Name=Hans\nAddressVO_Last_Name=M\xc3\xbcller\nAddressVO_Email=h@example.de\n",
+        "AddressVO_First_Name=Anton\xc3\xadn\nAddressVO_Last_Name=Dvo\xc5\x99\xc3\xa1k\nAddressVO_Company=Dvo\xc5\x99\xc3\xa1k s.r.o.\n",
+        "AddressVO_First_Name=\xc5\x81ukasz\nAddressVO_Last_Name=Wi\xc5\x9bniewski\nAddressVO_Company=Meier; Partner\n"
+        "AddressVO_Email=l@example.pl\n",
+    };
+    for (const QByteArray& lines : cases) {
+        const DevRun written = vcard(dir, kRev, lines);
+        ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+        const DevRun read = vcard(dir, {QStringLiteral("--read")}, written.out);
+        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+        // The reader prints fields in the record's order, the order these lines use.
+        QList<QByteArray> expected = lines.split('\n');
+        expected.removeAll(QByteArray());
+        QList<QByteArray> got = read.out.split('\n');
+        got.removeAll(QByteArray());
+        EXPECT_EQ(got, expected) << read.out.toStdString();
+    }
+    const DevRun two = vcard(dir, {QStringLiteral("--read"), QStringLiteral("--encoding"), QStringLiteral("ISO-8859-1")},
+                             "BEGIN:VCARD\r\nVERSION:2.1\r\nN:M\xfcller\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;John\r\nEND:VCARD\r\n");
+    EXPECT_EQ(two.out, QByteArray("AddressVO_Last_Name=M\xc3\xbcller\n\nAddressVO_First_Name=John\nAddressVO_Last_Name=Doe\n"));
+    EXPECT_EQ(vcard(dir, {QStringLiteral("--read"), QStringLiteral("--encoding")}, "").exitCode, 2);
+}
+
 } // namespace

@@ -1,0 +1,102 @@
+#include "UnfoldingLineReader.h"
+
+#include "VCardFormatException.h"
+#include "VCardTextDecoder.h"
+#include "util/KvException.h"
+
+namespace {
+bool isBreak(int c) { return c == '\r' || c == '\n'; }
+bool isFoldBlank(int c) { return c == ' ' || c == '\t'; }
+} // namespace
+
+UnfoldingLineReader::UnfoldingLineReader(QIODevice& in, const QString& encodingName)
+    : m_in(in), m_encoding(encodingName.isNull() ? QStringLiteral("") : encodingName)
+{
+    if (!VCardTextDecoder::isKnownEncoding(m_encoding))
+        throw UnsupportedEncodingException(QStringLiteral("Encoding ") + m_encoding + QStringLiteral("not supported."));
+}
+
+UnfoldingLineReader::UnfoldingLineReader(QIODevice& in) : m_in(in) {}
+
+void UnfoldingLineReader::load()
+{
+    m_loaded = true;
+    if (!m_in.isOpen() || !m_in.isReadable())
+        throw IOException(QStringLiteral("Stream closed"));
+    const QByteArray bytes = m_in.readAll();
+    m_text = VCardTextDecoder::decode(bytes, m_encoding);
+}
+
+int UnfoldingLineReader::readChar()
+{
+    if (m_hasPushedBack) {
+        m_hasPushedBack = false;
+        return m_pushedBack;
+    }
+    if (!m_loaded)
+        load();
+    if (m_pos >= m_text.size())
+        return -1;
+    return m_text.at(m_pos++).unicode();
+}
+
+void UnfoldingLineReader::unread(int c)
+{
+    m_pushedBack = c;
+    m_hasPushedBack = true;
+}
+
+QString UnfoldingLineReader::readLine()
+{
+    QString buffer;
+    buffer.reserve(100);
+    bool softBreak = false;
+    auto endOfText = [&]() {
+        m_more = false;
+        return buffer;
+    };
+    for (;;) {
+        const int c = readChar();
+        if (c < 0)
+            return endOfText();
+        if (c == '=') {
+            const int d = readChar();
+            if (d < 0)
+                return endOfText();
+            if (isBreak(d)) {
+                softBreak = true;
+            } else {
+                buffer.append(QLatin1Char('='));
+                softBreak = false;
+            }
+            unread(d);
+            continue;
+        }
+        if (isBreak(c)) {
+            const int d = readChar();
+            if (d < 0)
+                return endOfText();
+            if (isFoldBlank(d))
+                continue;
+            if (isBreak(d)) {
+                const int e = readChar();
+                if (e < 0)
+                    return endOfText();
+                if (isFoldBlank(e))
+                    continue;
+                if (isBreak(e))
+                    throw IOException(QStringLiteral("Linebreaks mangled."));
+                if (softBreak) {
+                    buffer.append(QChar(e));
+                    softBreak = false;
+                    continue;
+                }
+                unread(e);
+                return buffer;
+            }
+            unread(d);
+            return buffer;
+        }
+        buffer.append(QChar(c));
+    }
+}

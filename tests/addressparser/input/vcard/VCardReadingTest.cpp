@@ -1,0 +1,387 @@
+#include "addressparser/export/vcard/VCardBuilder.h"
+#include "addressparser/input/vcard/UnfoldingLineReader.h"
+#include "addressparser/input/vcard/VCardFormatException.h"
+#include "addressparser/input/vcard/VCardParser.h"
+#include "addressparser/input/vcard/VCardReader.h"
+#include "addressparser/input/vcard/VCardTokenRegistry.h"
+#include "addressparser/input/vcard/VersitProperty.h"
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/parser/ParserServiceProviders.h"
+#include "TestSupport.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+class VCardReadingTest : public ::testing::Test {
+protected:
+    void SetUp() override { PreferenceStoreFile::setPreferenceStoreForTesting(store); }
+    void TearDown() override { PreferenceStoreFile::setPreferenceStoreForTesting(nullptr); }
+
+    std::shared_ptr<PreferenceStore> store = std::make_shared<PreferenceStore>();
+};
+
+QStringList readLines(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    UnfoldingLineReader reader(buffer, QStringLiteral("UTF-8"));
+    QStringList lines;
+    while (reader.hasMore())
+        lines.append(reader.readLine());
+    return lines;
+}
+
+QList<VCard> parseCards(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    VCardParser parser(buffer, QStringLiteral("UTF-8"));
+    parser.parse();
+    return parser.getCards();
+}
+
+QString formatFailure(const QByteArray& bytes)
+{
+    try {
+        parseCards(bytes);
+    } catch (const VCardFormatException& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no failure>");
+}
+
+std::vector<std::unique_ptr<AddressVO>> readRecords(const QByteArray& bytes, const QString& encoding = QStringLiteral("UTF-8"))
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return VCardReader(encoding).readRecords(buffer);
+}
+
+// One 2.1 card around the given property lines.
+QByteArray card(const QByteArray& body)
+{
+    return "BEGIN:VCARD\r\nVERSION:2.1\r\n" + body + "END:VCARD\r\n";
+}
+
+std::unique_ptr<AddressVO> recordOf(const QByteArray& body)
+{
+    auto records = readRecords(card(body));
+    return records.empty() ? nullptr : std::move(records.front());
+}
+
+QString parameterText(const VersitProperty& p)
+{
+    QStringList out;
+    if (p.getParameters())
+        for (const VersitProperty::Parameter& param : *p.getParameters())
+            out.append(param.key + QLatin1Char('=') + param.values.join(QLatin1Char('|')));
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST_F(VCardReadingTest, ContentLinesBecomeProperties)
+{
+    struct Case {
+        QString line, group, name, params, value;
+    } cases[] = {
+        {"TEL;TYPE=WORK,VOICE:+49 30 1234", QString(), "TEL", "TYPE=WORK|VOICE", "+49 30 1234"},
+        {"item1.email;type=INTERNET:x", "item1", "email", "TYPE=INTERNET", "x"},
+        {"tel;home:123", QString(), "TEL", "DEFAULT=home", "123"},
+        {"NOTE:a:b;c", QString(), "NOTE", "", "a:b;c"},
+        {"TEL;;;HOME:1", QString(), "TEL", "DEFAULT=HOME", "1"},
+        {"TEL;TYPE=:1", QString(), "TEL", "DEFAULT=TYPE", "1"},
+        {"X;A=b=c:1", QString(), "X", "A=b", "1"},
+        {"TEL;=:1", QString(), "TEL", "", "1"},
+        {" n ; x :v ", QString(), " N ", "DEFAULT= x ", "v "},
+    };
+    for (const Case& c : cases) {
+        const VersitProperty p = VersitProperty::parse(c.line);
+        EXPECT_EQ(p.getGroup(), c.group) << c.line.toStdString();
+        EXPECT_EQ(p.hasGroup(), !c.group.isNull()) << c.line.toStdString();
+        EXPECT_EQ(p.getName(), c.name) << c.line.toStdString();
+        EXPECT_EQ(parameterText(p), c.params) << c.line.toStdString();
+        EXPECT_EQ(p.getValue(), c.value) << c.line.toStdString();
+    }
+    EXPECT_FALSE(VersitProperty::parse(QStringLiteral("NOTE:x")).hasParameters());
+    EXPECT_FALSE(VersitProperty::parse(QStringLiteral("NOTE:x")).getParameterValues(QStringLiteral("TYPE")));
+    EXPECT_EQ(VersitProperty::parse(QStringLiteral("tel;TYPE=WORK;type=FAX:1")).toString(), QStringLiteral("TEL;TYPE=WORK,FAX:1"));
+    EXPECT_EQ(VersitProperty::parse(QStringLiteral("g.N;WORK:1")).toString(), QStringLiteral("g.N;DEFAULT=WORK:1"));
+    try {
+        VersitProperty::parse(QStringLiteral("no colon here"));
+        ADD_FAILURE() << "a line without a colon must fail";
+    } catch (const VCardFormatException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("versit format seems invalid."));
+    }
+}
+
+TEST_F(VCardReadingTest, ValuesAreDecodedByTheirExactEncodingAndCharset)
+{
+    struct Case {
+        QString line, decoded;
+    } cases[] = {
+        {"NOTE;ENCODING=QUOTED-PRINTABLE:a=3Db=3d", "a=b=3d"},
+        {"NOTE;ENCODING=quoted-printable:=41", "=41"},
+        {"NOTE;QUOTED-PRINTABLE:=41", "=41"},
+        {"NOTE;ENCODING=QUOTED-PRINTABLE:M=C3=BCller", QString::fromUtf8("M\xC3\x83\xC2\xBCller")},
+        {"N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Wi=C5=9Bniewski", QString::fromUtf8("Wi\xC5\x9Bniewski")},
+        {"NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=windows-1252:M=FCller", QString::fromUtf8("M\xC3\xBCller")},
+        {"NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=no-such-set:M=FCller", QString::fromUtf8("M\xC3\xBCller")},
+        {"NOTE;ENCODING=BASE64:TcO8bGxl\tcg==", QString::fromUtf8("M\xC3\xBCller")},
+        {"NOTE;ENCODING=BASE64;CHARSET=ISO-8859-1:TcO8bGxlcg==", QString::fromUtf8("M\xC3\x83\xC2\xBCller")},
+        {"NOTE;ENCODING=8BIT:=41", "=41"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VersitProperty::parse(c.line).getDecodedValue(), c.decoded) << c.line.toStdString();
+}
+
+TEST_F(VCardReadingTest, LinesAreUnfoldedAndSoftBreaksJoinOnlyOverTwoCharacters)
+{
+    struct Case {
+        QByteArray text;
+        QStringList lines;
+    } cases[] = {
+        {"ORG:Example\r\n Inc.\r\nX:1", {"ORG:ExampleInc.", "X:1"}},
+        {"A:1\nB:2\rC:3\r\rD:4", {"A:1", "B:2", "C:3", "D:4"}},
+        {"A:1\n\nB:2", {"A:1", "B:2"}},
+        {"NOTE;ENCODING=QUOTED-PRINTABLE:ab=\r\ncd\r\nX:1", {"NOTE;ENCODING=QUOTED-PRINTABLE:abcd", "X:1"}},
+        {"NOTE;ENCODING=QUOTED-PRINTABLE:ab=\ncd", {"NOTE;ENCODING=QUOTED-PRINTABLE:ab", "cd"}},
+        {"A:1\tB", {"A:1\tB"}},
+        {"A:last", {"A:last"}},
+        {"A:1=", {"A:1"}},
+        {"", {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readLines(c.text), c.lines) << c.text.toStdString();
+
+    for (const QByteArray mangled : {QByteArray("A:1\r\n\r\nB:2"), QByteArray("A:1\n\n\nB:2")}) {
+        try {
+            readLines(mangled);
+            ADD_FAILURE() << "three breaks in a row must fail: " << mangled.toStdString();
+        } catch (const IOException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Linebreaks mangled."));
+        }
+    }
+}
+
+TEST_F(VCardReadingTest, CardsAreCheckedForVersionAndMandatoryProperties)
+{
+    const QList<VCard> two = parseCards(card("N:A\r\n") + card("N:B\r\n"));
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two[0].at(1).getValue(), QStringLiteral("A"));
+    EXPECT_EQ(two[1].at(1).getValue(), QStringLiteral("B"));
+    EXPECT_EQ(parseCards("begin:vcard\nversion:2.1\nn:x\nN:y\nend:vcard\n").size(), 1);
+    EXPECT_EQ(parseCards("BEGIN:VCARD\nVERSION:3.0\nN:x\nFN:x\nEND:VCARD\n").size(), 1);
+    EXPECT_TRUE(parseCards("").isEmpty());
+    EXPECT_TRUE(parseCards("NOTE:no card here\n").isEmpty());
+    // An unreadable text (an empty line in a CR LF file) gives no card and no failure.
+    EXPECT_TRUE(parseCards(card("N:A\r\n") + "\r\n" + card("N:B\r\n")).isEmpty());
+
+    struct Case {
+        QByteArray text;
+        QString message;
+    } failures[] = {
+        {"BEGIN:VCARD\nVERSION:3.0\nN:x\nEND:VCARD\n", "Mandatory tokens missing."},
+        {"BEGIN:VCARD\nVERSION:3.0\nFN:x\nFN:y\nEND:VCARD\n", "Mandatory tokens missing."},
+        {"BEGIN:VCARD\nVERSION:2.1 \nN:x\nEND:VCARD\n", "Factory cannot handle format version 2.1 ."},
+        {"BEGIN:VCARD\nVERSION:3.0.1\nN:x\nEND:VCARD\n", "Factory cannot handle format version 3.0.1."},
+        {"BEGIN:VCARD\nEND:VCARD\n", "vCard invalid: the version property is mandatory."},
+        {card("N:A\n") + "BEGIN:VCARD\n", "Object end token missing."},
+        {"BEGIN:VCALENDAR\nX:1\n", "Object end token missing."},
+        {card("NOTE\n"), "versit format seems invalid."},
+    };
+    for (const Case& c : failures)
+        EXPECT_EQ(formatFailure(c.text), c.message) << c.text.toStdString();
+
+    // A calendar inside a card belongs to the card; one after it is a calendar block.
+    QBuffer buffer;
+    buffer.setData(card("BEGIN:VCALENDAR\nEND:VCALENDAR\nN:x\n") + "BEGIN:VCALENDAR\nX:1\nEND:VCALENDAR\n");
+    buffer.open(QIODevice::ReadOnly);
+    VCardParser parser(buffer);
+    parser.parse();
+    ASSERT_EQ(parser.getCards().size(), 1);
+    EXPECT_EQ(parser.getCards()[0].size(), 4);
+    ASSERT_EQ(parser.getCalendars().size(), 1);
+    EXPECT_EQ(parser.getCalendars()[0].size(), 1);
+}
+
+TEST_F(VCardReadingTest, PropertiesFillTheRecord)
+{
+    auto r = recordOf("ADR;WORK:;;Main Street 1;Springfield;;12345;Country X\r\nN:x\r\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getStreet1(), QStringLiteral("Main Street 1"));
+    EXPECT_EQ(r->getCity(), QStringLiteral("Springfield"));
+    EXPECT_EQ(r->getZip(), QStringLiteral("12345"));
+    EXPECT_EQ(r->getCountry(), QStringLiteral("Country X"));
+    EXPECT_TRUE(r->getPostfach().isNull());
+    EXPECT_TRUE(r->getState().isNull());
+
+    struct NameCase {
+        QByteArray n;
+        QString first, last;
+    } names[] = {
+        {"N:Doe;John;;Dr.;Jr.", "John", "Dr. Doe Jr."},
+        {"N:;John;;;", "John", QString()},
+        {"N:Doe;John;Paul,Peter;;", "John", "Doe Paul Peter"},
+        {"N:;;Paul;Dr.;", QString(), "Dr."},
+        {"N:Doe;John\r\nFN:John Doe", "John", "Doe"},
+        {"FN:John Doe\r\nN:Doe;John", "John", "Doe"},
+        {"N:\r\nFN:ACME Inc.", QString(), "ACME Inc."},
+        {"N:M\\;N\\,O;A\\\\B", "A\\B", "M;N,O"},
+    };
+    for (const NameCase& c : names) {
+        auto rec = recordOf(c.n + "\r\n");
+        ASSERT_TRUE(rec) << c.n.toStdString();
+        EXPECT_EQ(rec->getFirst_Name(), c.first) << c.n.toStdString();
+        EXPECT_EQ(rec->getLast_Name(), c.last) << c.n.toStdString();
+    }
+
+    r = recordOf("N:x\r\nEMAIL:a@x\r\nEMAIL;INTERNET:b@x\r\nEMAIL:c@x\r\nTEL:123\r\nTEL;CELL:456\r\nTEL;TYPE=pager:789\r\n"
+                 "TEL;VOICE:0\r\nTEL;TYPE=HOME,WORK;FAX:5\r\nORG:;Sales\r\nTITLE:Boss\r\nURL:a.example\r\nX-ORG-URL:b.example\r\n"
+                 "item1.email:d@x\r\nCATEGORIES:x\r\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getEmail(), QStringLiteral("a@x"));
+    EXPECT_EQ(r->getEmail_2(), QStringLiteral("b@x"));
+    EXPECT_EQ(r->getMobile(), QStringLiteral("456"));
+    EXPECT_EQ(r->getPager(), QStringLiteral("789"));
+    EXPECT_EQ(r->getPhone(), QStringLiteral("5"));
+    EXPECT_EQ(r->getPhone_2(), QStringLiteral("5"));
+    EXPECT_TRUE(r->getFax().isNull());
+    EXPECT_EQ(r->getCompany(), QStringLiteral("Sales"));
+    EXPECT_EQ(r->getJob_Title(), QStringLiteral("Boss"));
+    EXPECT_EQ(r->getWeb_Site(), QStringLiteral("b.example"));
+    EXPECT_TRUE(r->isParsed());
+
+    r = recordOf("N:x\r\nORG:Meier\\; Partner;Sales\r\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getCompany(), QStringLiteral("Meier; Partner"));
+
+    r = recordOf("N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Wi=C5=9Bniewski;=C5=81ukasz;;\r\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getLast_Name(), QString::fromUtf8("Wi\xC5\x9Bniewski"));
+    EXPECT_EQ(r->getFirst_Name(), QString::fromUtf8("\xC5\x81ukasz"));
+
+    store->setValue(QStringLiteral("field.country.suppress"), true);
+    r = recordOf("N:x\r\nADR:;;Main Street 1;Springfield;;12345;Germany\r\n");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->getCountry().isNull());
+    EXPECT_TRUE(r->getCountryISO().isNull());
+    EXPECT_EQ(r->getCity(), QStringLiteral("Springfield"));
+}
+
+TEST_F(VCardReadingTest, RegistryRefusesARepeatedExtension)
+{
+    VCardTokenRegistry registry;
+    EXPECT_EQ(registry.getExtensionTokens(), QStringList{QStringLiteral("X-ORG-URL")});
+    EXPECT_NE(registry.getHandler(QStringLiteral("N")), nullptr);
+    EXPECT_EQ(registry.getHandler(QStringLiteral("n")), nullptr);
+    try {
+        registry.registerExtension(QStringLiteral("X-ORG-URL"), nullptr);
+        ADD_FAILURE() << "a second registration must fail";
+    } catch (const VCardFormatException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Extension tokens have to be unique."));
+    }
+    registry.removeHandler(QStringLiteral("N"));
+    EXPECT_EQ(registry.getHandler(QStringLiteral("N")), nullptr);
+}
+
+TEST_F(VCardReadingTest, ReaderKeepsRecordsBeforeAFailingValueAndHonoursItsEncoding)
+{
+    const QByteArray three = card("N:A\r\n") + card("N:B\r\nNOTE;ENCODING=BASE64:abc\r\nPHOTO;ENCODING=BASE64:a*cd\r\n")
+        + card("N:C\r\n");
+    // The handlers do not read NOTE or PHOTO; a bad value only matters where a handler decodes it.
+    EXPECT_EQ(readRecords(three).size(), 3u);
+    const QByteArray badName = card("N:A\r\n") + card("N;ENCODING=BASE64:abc\r\n") + card("N:C\r\n");
+    auto kept = readRecords(badName);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->getLast_Name(), QStringLiteral("A"));
+
+    EXPECT_TRUE(readRecords(card("N:A\r\n") + "BEGIN:VCARD\r\nN:B\r\nEND:VCARD\r\n").empty());
+
+    QBuffer buffer;
+    buffer.setData(card("N:A\r\n"));
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        VCardReader(QStringLiteral("x")).readCards(buffer);
+        ADD_FAILURE() << "an unknown encoding must fail";
+    } catch (const VCardFormatException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Encoding xnot supported."));
+    }
+    EXPECT_TRUE(readRecords(card("N:A\r\n"), QStringLiteral("x")).empty());
+
+    const QByteArray umlaut = card("N:M\xC3\xBCller\r\n");
+    EXPECT_EQ(readRecords(umlaut, QStringLiteral("ISO-8859-1"))[0]->getLast_Name(), QString::fromUtf8("M\xC3\x83\xC2\xBCller"));
+    EXPECT_EQ(readRecords(umlaut, QStringLiteral("UTF-8"))[0]->getLast_Name(), QString::fromUtf8("M\xC3\xBCller"));
+    EXPECT_EQ(readRecords(card("N:M\xFCller\r\n"), QStringLiteral("windows-1252"))[0]->getLast_Name(), QString::fromUtf8("M\xC3\xBCller"));
+    // Without a name: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+    EXPECT_EQ(readRecords(umlaut, QString())[0]->getLast_Name(), QString::fromUtf8("M\xC3\xBCller"));
+    EXPECT_EQ(readRecords(card("N:M\xFCller \x80\r\n"), QString())[0]->getLast_Name(), QString::fromUtf8("M\xC3\xBCller \xE2\x82\xAC"));
+
+    auto empty = VCardReader::convertCard(nullptr);
+    EXPECT_TRUE(empty->isParsed());
+    EXPECT_TRUE(empty->getLast_Name().isNull());
+}
+
+// Our own export's cards come back with the fields they were written from.
+TEST_F(VCardReadingTest, ExportedCardsReadBack)
+{
+    ParserServiceProviders::install();
+    struct Case {
+        QString first, last, company, email;
+    } cases[] = {
+        {"Hans", QString::fromUtf8("M\xC3\xBCller"), QString::fromUtf8("M\xC3\xBCller & S\xC3\xB6hne GmbH"), "hans@example.de"},
+        {QString::fromUtf8("Anton\xC3\xADn"), QString::fromUtf8("Dvo\xC5\x99\xC3\xA1k"), "Dvorak s.r.o.", "a@example.cz"},
+        {QString::fromUtf8("\xC5\x81ukasz"), QString::fromUtf8("Wi\xC5\x9Bniewski"), "Meier; Partner", "l@example.pl"},
+    };
+    for (const Case& c : cases) {
+        AddressVO contact;
+        contact.setFirst_Name(c.first);
+        contact.setLast_Name(c.last);
+        contact.setCompany(c.company);
+        contact.setEmail(c.email);
+        const QByteArray text = VCardBuilder(&contact).buildVCardText(QDateTime::currentDateTimeUtc()).toUtf8();
+        auto records = readRecords(text, QString());
+        ASSERT_EQ(records.size(), 1u) << text.toStdString();
+        EXPECT_EQ(records[0]->getFirst_Name(), c.first) << text.toStdString();
+        EXPECT_EQ(records[0]->getLast_Name(), c.last) << text.toStdString();
+        EXPECT_EQ(records[0]->getCompany(), c.company) << text.toStdString();
+        EXPECT_EQ(records[0]->getEmail(), c.email) << text.toStdString();
+    }
+}
+
+// vCard 3.0 as another program writes it (Debian's python3-vobject).
+TEST_F(VCardReadingTest, CardsOfAnotherWriterRead)
+{
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                             : QStringLiteral("python3");
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QStringLiteral(
+        "import sys, vobject\n"
+        "out = ''\n"
+        "for fam, giv, org in [('Dvo\\u0159\\u00e1k', 'Anton\\u00edn', ['Meier; Partner', 'Sales']), ('M\\u00fcller', 'Eva', ['X'])]:\n"
+        "    c = vobject.vCard()\n"
+        "    c.add('n').value = vobject.vcard.Name(family=fam, given=giv)\n"
+        "    c.add('fn').value = giv + ' ' + fam\n"
+        "    c.add('org').value = org\n"
+        "    c.add('email').value = 'x@example.cz'\n"
+        "    out += c.serialize()\n"
+        "sys.stdout.buffer.write(out.encode('utf-8'))\n")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString() << " (python3-vobject is a test dependency)";
+    auto records = readRecords(p.readAllStandardOutput(), QString());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->getLast_Name(), QString::fromUtf8("Dvo\xC5\x99\xC3\xA1k"));
+    EXPECT_EQ(records[0]->getFirst_Name(), QString::fromUtf8("Anton\xC3\xADn"));
+    EXPECT_EQ(records[0]->getCompany(), QStringLiteral("Meier; Partner"));
+    EXPECT_EQ(records[1]->getLast_Name(), QString::fromUtf8("M\xC3\xBCller"));
+}
