@@ -90,9 +90,8 @@ std::vector<WindowFacts> X11WindowList::windows() const
 {
     std::vector<WindowFacts> result;
     for (const unsigned long window : topLevelWindows()) {
-        WindowFacts facts;
-        if (readWindow(window, facts))
-            result.push_back(std::move(facts));
+        if (std::optional<WindowFacts> read = facts(window))
+            result.push_back(std::move(*read));
     }
     return result;
 }
@@ -124,18 +123,21 @@ std::vector<unsigned long> X11WindowList::topLevelWindows() const
     return result;
 }
 
-bool X11WindowList::readWindow(unsigned long window, WindowFacts& facts) const
+std::optional<WindowFacts> X11WindowList::facts(unsigned long window) const
 {
     readFailed = false;
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(m_display, window, &attributes) || readFailed)
-        return false;
-    facts.id = window;
-    facts.viewable = attributes.map_state == IsViewable;
-    facts.bordered = !attributes.override_redirect && !undecorated(window);
-    facts.title = title(window);
+        return std::nullopt;
+    WindowFacts result;
+    result.id = window;
+    result.viewable = attributes.map_state == IsViewable;
+    result.bordered = !attributes.override_redirect && !undecorated(window);
+    result.title = title(window);
     // Every call above waits for its reply, so an error about this window has arrived by now.
-    return !readFailed;
+    if (readFailed)
+        return std::nullopt;
+    return result;
 }
 
 bool X11WindowList::undecorated(unsigned long window) const

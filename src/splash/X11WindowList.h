@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct _XDisplay;
@@ -26,11 +27,12 @@ public:
     /// The windows now on the display; a window that goes away while it is
     /// being read is left out.
     std::vector<WindowFacts> windows() const;
+    /// The facts of one window; none when there is no such window (any more).
+    std::optional<WindowFacts> facts(unsigned long window) const;
 
 private:
     explicit X11WindowList(_XDisplay* display);
     std::vector<unsigned long> topLevelWindows() const;
-    bool readWindow(unsigned long window, WindowFacts& facts) const;
     QString title(unsigned long window) const;
     bool undecorated(unsigned long window) const;
 

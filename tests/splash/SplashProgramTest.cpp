@@ -180,6 +180,9 @@ protected:
         EXPECT_EQ(placed.height, 302);
         EXPECT_NEAR(placed.x, CENTRED_X, 1);
         EXPECT_NEAR(placed.y, CENTRED_Y, 1);
+        // A splash window without decorations: no frame, no task-bar entry.
+        EXPECT_TRUE(m_x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), splash, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                        .contains(QLatin1String("_NET_WM_WINDOW_TYPE_SPLASH")));
         if (takeScreenshot)
             screenshot(QStringLiteral("splash.png"), placed);
 
@@ -218,7 +221,7 @@ TEST_F(SplashProgramTest, UnderAWindowManagerItEndsOnceTheMainWindowIsShown)
 TEST_F(SplashProgramTest, WithoutAWindowManagerItSearchesTheRootsChildren)
 {
     install(true);
-    launch(installed(QStringLiteral("splash")), {{QStringLiteral("SPLASH_STANDIN_DELAY_MS"), QStringLiteral("1000")}});
+    launch(installed(QStringLiteral("splash")), {{QStringLiteral("SPLASH_STANDIN_DELAY_MS"), QStringLiteral("3000")}});
     EXPECT_FALSE(rootProperty(QStringLiteral("_NET_CLIENT_LIST")).contains(QLatin1String("window id")));
     expectSplashUntilTheTitleWindow(false);
 }
