@@ -79,6 +79,12 @@ GLYPHS = {
     "V": ["X...X", "X...X", "X...X", "X...X", ".X.X.", ".X.X.", "..X.."],
     "E": ["XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"],
     "X": ["X...X", "X...X", ".X.X.", "..X..", ".X.X.", "X...X", "X...X"],
+    "L": ["X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"],
+    "O": [".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."],
+    "I": [".XXX.", "..X..", "..X..", "..X..", "..X..", "..X..", ".XXX."],
+    "T": ["XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."],
+    "N": ["X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"],
+    " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
 }
 
 
@@ -191,6 +197,35 @@ def splash(x, y):
     return back
 
 
+def launcher_splash(x, y):
+    """The launcher's picture: the mark above the edition name, on a blue ground."""
+    w, h = 422.0, 302.0
+    t = y / h
+    back = (int(27 + 30 * t), int(63 + 45 * t), int(122 + 60 * t), 1.0)
+    # A thin light frame a little inside the edge.
+    if (abs(x - 8) <= 0.5 or abs(x - (w - 8)) <= 0.5) and 8 <= y <= h - 8 \
+            or (abs(y - 8) <= 0.5 or abs(y - (h - 8)) <= 0.5) and 8 <= x <= w - 8:
+        return (200, 215, 240, 1.0)
+    ls = 112.0
+    lx, ly = (w - ls) / 2, 34.0
+    if lx <= x < lx + ls and ly <= y < ly + ls:
+        mark = logo(112)(x - lx, y - ly)
+        if mark[3] > 0:
+            return mark
+    name = "KARVELO LITELINE"
+    cell = 4.0
+    x0 = (w - (len(name) * 6 - 1) * cell) / 2
+    index = int((x - x0) // (6 * cell)) if x >= x0 else -1
+    if 0 <= index < len(name) and glyph_hit(name[index], (x - x0 - index * 6 * cell) / cell, (y - 172) / cell):
+        return WHITE
+    if x0 <= x <= w - x0 and abs(y - 214) <= 1.5:
+        return ORANGE
+    for dot in (-1, 0, 1):
+        if math.hypot(x - (w / 2 + dot * 18), y - 250) <= 4:
+            return ORANGE if dot == 0 else (200, 215, 240, 1.0)
+    return back
+
+
 def exchange(x, y):
     # Two arrows passing each other: name and company change places.
     up = on_polyline(x, y, [(5, 13), (5, 3)], 2.0) or on_polyline(x, y, [(2, 6), (5, 3), (8, 6)], 2.0)
@@ -223,6 +258,8 @@ PICTURES = [
     ("kv_vtext.png", 32, 150, text_banner(True)),
     ("ex1b.png", 16, 16, exchange),
     ("outlook.png", 16, 16, mail_export),
+    # The launcher keeps its picture in its own folder.
+    ("../splash/res/splash.png", 422, 302, launcher_splash),
 ]
 
 if __name__ == "__main__":
