@@ -1,7 +1,9 @@
 #pragma once
 
+#include "addressparser/AddressParser.h"
 #include "addressparser/ExportWiring.h"
 #include "addressparser/IPlugin.h"
+#include "addressparser/MainShell.h"
 #include "addressparser/MainWindow.h"
 #include "addressparser/ParseEngine.h"
 #include "addressparser/ShellContributions.h"
