@@ -83,8 +83,9 @@ protected:
     QScrollArea* scroll() const { return m_shell->findChild<QScrollArea*>(QStringLiteral("formScroll")); }
 
     /// What the user cannot see or read: widgets outside the visible part
-    /// of the window or narrower than their texts need.
-    std::string cutOff() const
+    /// of the window (or only beyond its sides, for a form that may scroll
+    /// up and down) or narrower than their texts need.
+    std::string cutOff(bool sidesOnly = false) const
     {
         QStringList problems;
         QWidget* content = m_shell->centralWidget();
@@ -102,7 +103,10 @@ protected:
                                  QStringLiteral(" \"") + w->property("text").toString() + QStringLiteral("\"");
             const bool inForm = area->widget()->isAncestorOf(w);
             const QRect rect(w->mapTo(inForm ? area->viewport() : content, QPoint(0, 0)), w->size());
-            if (!(inForm ? viewport : window).contains(rect))
+            const QRect visible = inForm ? viewport : window;
+            const bool outside = sidesOnly ? rect.left() < visible.left() || rect.right() > visible.right()
+                                           : !visible.contains(rect);
+            if (outside)
                 problems.append(name + QStringLiteral(" lies outside the window"));
             if ((qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) &&
                 w->width() < w->minimumSizeHint().width())
@@ -162,6 +166,7 @@ TEST_F(MainLayoutTest, AtTheMinimumSizeTheFormScrollsButKeepsItsInput)
     resizeTo(m_shell->minimumSize());
     shoot(QStringLiteral("main_view_minimum"));
     EXPECT_FALSE(scroll()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(cutOff(true), "");
     EXPECT_GE(inputLines(), 5);
     // Scrolled to the end, the bottom row shows.
     scroll()->verticalScrollBar()->setValue(scroll()->verticalScrollBar()->maximum());
