@@ -29,6 +29,7 @@
 #include "viewutils/ProgressRunner.h"
 #include "viewutils/UiHelper.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -98,6 +99,38 @@ private:
     std::function<void()> m_onEnter;
 };
 
+// A line edit takes some key combinations for itself before any shortcut
+// sees them (Ctrl+E moves to the end of the line): the menu items' keys of
+// this view pass from every field of its shell. Watches the application,
+// since the input area is rebuilt with new widgets.
+class ViewShortcutFilter : public QObject {
+public:
+    ViewShortcutFilter(QObject* parent, QWidget* shell) : QObject(parent), m_shell(shell) {}
+    void add(QAction* action) { m_actions.append(action); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !m_shell)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != m_shell)
+            return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QPointer<QAction>& action : m_actions) {
+            if (action && action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore(); // not the field's: the shortcut runs
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_shell;
+    QList<QPointer<QAction>> m_actions;
+};
+
 // A tab character typed or pasted into a form field is refused; Tab itself
 // moves the focus (the line edit's own behaviour).
 void installFieldListeners(QLineEdit* field)
@@ -111,6 +144,16 @@ void installFieldListeners(QLineEdit* field)
             field->setCursorPosition(qMin(cursor, int(cleaned.size())));
         }
     });
+}
+
+// The groups' grids sit a little tighter than the style's default, so that
+// the whole form and five lines of input fit a window of 700 x 700.
+QGridLayout* formGrid(QGroupBox* group)
+{
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(8, 3, 8, 3);
+    grid->setVerticalSpacing(2);
+    return grid;
 }
 
 } // namespace
@@ -229,8 +272,13 @@ void AddressParser::createScrolledForm(QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* inner = new QWidget();
+    inner->setObjectName(QStringLiteral("form"));
     createForm(inner);
-    inner->setMinimumSize(inner->minimumSizeHint());
+    // The scroll bars appear only when the window is smaller than what the
+    // form needs; the scroll area asks the form each time, so a rebuilt input
+    // area or another language counts. On a large window the fields stop
+    // growing at a width that still reads as one form.
+    inner->setMaximumWidth(qMax(kMaxFormWidth, inner->minimumSizeHint().width()));
     scroll->setWidget(inner);
     parent->layout()->addWidget(scroll);
 }
@@ -244,6 +292,7 @@ void AddressParser::createForm(QWidget* parent)
     auto* groups = new QWidget(parent);
     auto* groupLayout = new QVBoxLayout(groups);
     groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->setSpacing(4);
     groupLayout->addWidget(createGeneralGroup(groups));
     groupLayout->addWidget(createAddressGroup(groups));
     groupLayout->addWidget(createCommunicationGroup(groups));
@@ -260,6 +309,10 @@ void AddressParser::createForm(QWidget* parent)
     auto* bar = new ApplicationProgressBar(progress, m_window ? m_window->getProgressManager() : nullptr);
     bar->setObjectName(QStringLiteral("applicationProgressBar"));
     progressLayout->addWidget(bar, 1);
+    // Parse Again sits at the end of this row, beside the parser-mode label
+    // its drop-down changes: the row above the input has no room for it in
+    // the longer languages.
+    progressLayout->addWidget(createParseAgainButton(progress), 0, Qt::AlignRight);
     m_modeLabel = bar->getLabel();
     m_modeLabel->setObjectName(QStringLiteral("parserModeLabel"));
     layout->addWidget(progress);
@@ -278,7 +331,7 @@ QLineEdit* AddressParser::createField(QWidget* parent, const QString& fieldKey)
 QWidget* AddressParser::createGeneralGroup(QWidget* parent)
 {
     auto* group = new QGroupBox(msg("AddressParser_General"), parent);
-    auto* grid = new QGridLayout(group);
+    QGridLayout* grid = formGrid(group);
     grid->addWidget(new QLabel(msg("Salutation"), group), 0, 0);
     m_salutation = new QComboBox(group);
     m_salutation->setObjectName(key("Salutation"));
@@ -313,7 +366,7 @@ QWidget* AddressParser::createGeneralGroup(QWidget* parent)
 QWidget* AddressParser::createAddressGroup(QWidget* parent)
 {
     auto* group = new QGroupBox(msg("AddressParser_Address"), parent);
-    auto* grid = new QGridLayout(group);
+    QGridLayout* grid = formGrid(group);
     const QString zip = msg("Zip");
     grid->addWidget(new QLabel(msg("Street_Number"), group), 0, 0);
     grid->addWidget(createField(group, key("street1")), 0, 1, 1, 5);
@@ -339,7 +392,7 @@ QWidget* AddressParser::createAddressGroup(QWidget* parent)
 QWidget* AddressParser::createCommunicationGroup(QWidget* parent)
 {
     auto* group = new QGroupBox(msg("AddressParser_Communication"), parent);
-    auto* grid = new QGridLayout(group);
+    QGridLayout* grid = formGrid(group);
     const char* rows[4][2] = {{"Phone", "Phone_2"}, {"Fax", "Mobile"}, {"Pager", "Web_Site"}, {"Email", "Email_2"}};
     for (int row = 0; row < 4; ++row) {
         for (int pair = 0; pair < 2; ++pair) {
@@ -400,8 +453,25 @@ void AddressParser::createInputArea(QWidget* parent)
     m_flatTable->setObjectName(QStringLiteral("flatTable"));
     m_flatTable->setChecked(getPreferenceStore()->getBoolean(QStringLiteral("address_flat_table")));
     grid->addWidget(m_flatTable, 0, 5);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
 
-    auto* tools = new QToolBar(area);
+    m_inputTabHolder = new QWidget(area);
+    m_inputTabHolder->setObjectName(QStringLiteral("inputTabHolder"));
+    auto* holderLayout = new QVBoxLayout(m_inputTabHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    m_inputTabHolder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // At least five lines of input text, also when the window is small (the
+    // form then scrolls).
+    m_inputTabHolder->setMinimumHeight(5 * m_inputTabHolder->fontMetrics().lineSpacing() + 16);
+    grid->addWidget(m_inputTabHolder, 1, 0, 1, 7);
+    grid->setRowStretch(1, 1);
+    parent->layout()->addWidget(area);
+}
+
+QWidget* AddressParser::createParseAgainButton(QWidget* parent)
+{
+    auto* tools = new QToolBar(parent);
+    tools->setObjectName(QStringLiteral("parseAgainBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* parseButton = new QToolButton(tools);
     parseButton->setObjectName(QStringLiteral("parseAgain"));
@@ -422,17 +492,7 @@ void AddressParser::createInputArea(QWidget* parent)
     parseButton->setMenu(choice);
     connect(parseButton, &QToolButton::clicked, this, [this]() { ListenerBase::guard([this]() { parseInput(true); }); });
     tools->addWidget(parseButton);
-    grid->addWidget(tools, 0, 6, Qt::AlignRight);
-    grid->setColumnStretch(6, 1);
-
-    m_inputTabHolder = new QWidget(area);
-    m_inputTabHolder->setObjectName(QStringLiteral("inputTabHolder"));
-    auto* holderLayout = new QVBoxLayout(m_inputTabHolder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    m_inputTabHolder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    grid->addWidget(m_inputTabHolder, 1, 0, 1, 7);
-    grid->setRowStretch(1, 1);
-    parent->layout()->addWidget(area);
+    return tools;
 }
 
 void AddressParser::createMenuBar(MainShell* shell)
@@ -440,22 +500,28 @@ void AddressParser::createMenuBar(MainShell* shell)
     if (!shell)
         return;
     QMenuBar* bar = shell->menuBar();
-    auto addItem = [this](QMenu* menu, const QString& text, const char* image, const QKeySequence& shortcut,
-                          std::function<void()> work) {
+    auto* shortcuts = new ViewShortcutFilter(this, shell);
+    QApplication::instance()->installEventFilter(shortcuts);
+    auto addItem = [this, shortcuts](QMenu* menu, const QString& text, const char* image, const QKeySequence& shortcut,
+                                     std::function<void()> work) {
         QAction* action = image ? menu->addAction(QIcon(UiHelper::getImage(QString::fromLatin1(image))), text)
                                 : menu->addAction(text);
-        if (!shortcut.isEmpty())
+        if (!shortcut.isEmpty()) {
             action->setShortcut(shortcut);
+            shortcuts->add(action);
+        }
         connect(action, &QAction::triggered, this, [work]() { ListenerBase::guard(work); });
         return action;
     };
     QMenu* main = bar->addMenu(QStringLiteral("&") + msg("AddressParser"));
-    addItem(main, msg("AddressParser_Export"), "export.gif", QKeySequence(Qt::CTRL | Qt::Key_E), [this]() { startExport(); });
-    addItem(main, msg("AddressParser_Clear"), "clear.gif", {}, [this]() { clearInput(); });
+    addItem(main, msg("AddressParser_Export"), "export.gif", QKeySequence(Qt::CTRL | Qt::Key_E), [this]() { startExport(); })
+        ->setObjectName(QStringLiteral("menuExport"));
+    addItem(main, msg("AddressParser_Clear"), "clear.gif", {}, [this]() { clearInput(); })
+        ->setObjectName(QStringLiteral("menuClear"));
     addItem(main, msg("Clipboard"), "copy.gif", QKeySequence(Qt::CTRL | Qt::Key_W), [this]() {
         if (captureText(false))
             parseInput(true);
-    });
+    })->setObjectName(QStringLiteral("menuClipboard"));
     addItem(main, msg("Parse_Again"), "refresh.gif", QKeySequence(Qt::Key_F5), [this]() { parseInput(true); });
     main->addSeparator();
     addItem(main, msg("Preferences"), "preferences.gif", QKeySequence(Qt::CTRL | Qt::Key_Space), [this]() {

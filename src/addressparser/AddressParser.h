@@ -37,6 +37,8 @@ public:
     /// The 22 text fields of the form with their record keys, in form order.
     static const QStringList& formFieldKeys();
     static constexpr int kMaxInputLength = 4000;
+    /// The form's widest extent on a large window, in pixels.
+    static constexpr int kMaxFormWidth = 860;
 
     /// `engine` null: the parser's own controller.
     explicit AddressParser(MainWindow* window, std::unique_ptr<ParseEngine> engine = {});
@@ -107,6 +109,7 @@ private:
     QWidget* createAddressGroup(QWidget* parent);
     QWidget* createCommunicationGroup(QWidget* parent);
     void createInputArea(QWidget* parent);
+    QWidget* createParseAgainButton(QWidget* parent);
     QLineEdit* createField(QWidget* parent, const QString& key);
     void exchangeNameAndCompany();
     void setParserVariant(bool international);

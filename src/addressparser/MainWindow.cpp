@@ -99,7 +99,10 @@ bool MainWindow::startUp()
     if (!getPreferenceStore()->getBoolean(QStringLiteral("export.minimize_application_after_start")))
         m_shell = createShell();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        log()->error(QStringLiteral("The system tray is not available"));
+        // The log goes to the file and to stderr: nobody sees a window here.
+        log()->error(QStringLiteral("The system tray is not available: no tray host runs in this desktop session. "
+                                    "Karvex lives in the system tray and needs a panel with a tray or "
+                                    "status-notifier area (on GNOME: the AppIndicator extension)."));
         if (m_shell)
             delete m_shell.data();
         return false;

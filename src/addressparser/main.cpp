@@ -10,6 +10,16 @@ int main(int argc, char** argv)
     // The logging facade reads its configuration on first use and makes the
     // top logger "orv2"; the arguments mean nothing to the program.
     AppLogger::getLoggerByName(QStringLiteral("orv2"));
+    // Without a display Qt ends the process with a hint about reinstalling;
+    // the real cause is simpler. A chosen platform (QT_QPA_PLATFORM) is the
+    // user's to answer for.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        AppLogger::getLogger(QStringLiteral("Plugin"))
+            ->error(QStringLiteral("Karvex needs a graphical session (X11 or Wayland), but neither DISPLAY nor "
+                                   "WAYLAND_DISPLAY is set: start it inside a desktop session."));
+        return 1;
+    }
     QApplication display(argc, argv);
     try {
         HotKeyShellHooks::install();

@@ -53,12 +53,7 @@ class ExportWiringTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_host = std::make_unique<ShellExportHost>(&m_plugin);
-        m_host->start();
-        ExportWiring::install();
-        m_window = std::make_unique<MainWindow>(&m_plugin);
-        m_window->putDefaults();
-        m_host->setMainWindow(m_window.get());
+        m_window = openJoinedWindow(m_plugin, m_host);
     }
     void TearDown() override
     {

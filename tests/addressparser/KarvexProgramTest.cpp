@@ -160,8 +160,30 @@ TEST_F(KarvexProgramTest, WithoutATrayHostItEndsWithCodeOne)
     launch();
     ASSERT_TRUE(m_program.waitForFinished(15000));
     EXPECT_EQ(m_program.exitCode(), 1);
-    EXPECT_TRUE(log().contains(QStringLiteral("The system tray is not available")));
+    // The cause, in the log and on the terminal.
+    const QString output = QString::fromUtf8(m_program.readAll());
+    for (const QString& text : {log(), output}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("The system tray is not available"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("AppIndicator"))) << text.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(preferenceFile()));
+}
+
+TEST_F(KarvexProgramTest, WithoutAGraphicalSessionItSaysSo)
+{
+    QProcessEnvironment env = m_x.environment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    m_program.setProcessEnvironment(env);
+    m_program.setWorkingDirectory(m_dir.path());
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+    m_program.start(QStringLiteral(KARVEX_BINARY), {});
+    ASSERT_TRUE(m_program.waitForFinished(15000));
+    EXPECT_EQ(m_program.exitCode(), 1);
+    const QString output = QString::fromUtf8(m_program.readAll());
+    EXPECT_TRUE(output.contains(QStringLiteral("needs a graphical session"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("Reinstalling"))) << output.toStdString();
 }
 
 TEST_F(KarvexProgramTest, MinimisedStartBuildsTheWindowOnATrayClick)

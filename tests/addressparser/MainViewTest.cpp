@@ -6,18 +6,26 @@
 #include "addressparser/MainShell.h"
 #include "addressparser/MainWindow.h"
 #include "addressparser/SeparatorList.h"
+#include "addressparser/ShellContributions.h"
 #include "addressparser/SideTrayArea.h"
 #include "addressparser/input/DataInput.h"
 #include "addressparser/input/GridTable.h"
 #include "addressparser/input/InputRecordList.h"
 #include "util/XmlListCodec.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/ImageTextButton.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace shelltest;
@@ -57,6 +65,16 @@ protected:
         return m_window->getView();
     }
     QString text(AddressParser* view, const char* field) { return view->field(k(field))->text(); }
+    /// The two ways to one command: its menu item and its button in the input area.
+    QList<std::function<void()>> itemAndButton(const char* item, const char* button)
+    {
+        MainShell* shell = m_window->getShell();
+        QAction* action = shell->findChild<QAction*>(QString::fromLatin1(item));
+        auto* widget = shell->findChild<ImageTextButton*>(QString::fromLatin1(button));
+        if (!action || !widget)
+            return {};
+        return {[action]() { action->trigger(); }, [widget]() { emit widget->clicked(); }};
+    }
 
     testsupport::ScopedWorkDir m_dir;
     FakePlugin m_plugin;
@@ -345,18 +363,245 @@ TEST_F(MainViewTest, OnlyTheLaterOfTwoHotKeyTextsIsParsed)
 
 TEST_F(MainViewTest, TrayToolTipListsEnabledHotKeys)
 {
-    m_plugin.store().setValue(
-        QStringLiteral("hotkey.applicationData"),
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<item>\n"
-                       "<part application=\"a\" enabled=\"true\" modifier=\"STRG\" key=\"F9\"/>\n"
-                       "<part application=\"b\" enabled=\"false\" modifier=\"STRG\" key=\"F11\"/>\n"
-                       "<part application=\"c\" enabled=\"true\" modifier=\"STRG\" key=\"F10\"/>\n</item>"));
-    const QString tip = MainWindow::trayToolTip(m_plugin.store());
-    if (tip == QStringLiteral("Karvelo LiteLine"))
-        GTEST_SKIP() << "hot-key entries are stored in another form";
-    EXPECT_EQ(tip, QStringLiteral("Karvelo LiteLine\nSTRG-F9 \nSTRG-F10 "));
-    m_plugin.store().setValue(QStringLiteral("hotkey.applicationData"), QString());
-    EXPECT_EQ(MainWindow::trayToolTip(m_plugin.store()), QStringLiteral("Karvelo LiteLine"));
+    const auto entries = [](const char* first, const char* second, const char* third) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<item>\n"
+                              "<part application=\"a\" enabled=\"%1\" modifier=\"STRG\" key=\"F9\"/>\n"
+                              "<part application=\"b\" enabled=\"%2\" modifier=\"STRG\" key=\"F11\"/>\n"
+                              "<part application=\"c\" enabled=\"%3\" modifier=\"STRG\" key=\"F10\"/>\n</item>")
+            .arg(QLatin1String(first), QLatin1String(second), QLatin1String(third));
+    };
+    struct Case {
+        QString stored;
+        QString tip;
+    } cases[] = {
+        {entries("true", "false", "true"), QStringLiteral("Karvelo LiteLine\nSTRG-F9 \nSTRG-F10 ")},
+        {entries("true", "false", "false"), QStringLiteral("Karvelo LiteLine\nSTRG-F9 ")},
+        {entries("false", "false", "false"), QStringLiteral("Karvelo LiteLine")},
+        {QString(), QStringLiteral("Karvelo LiteLine")},
+    };
+    for (const Case& c : cases) {
+        m_plugin.store().setValue(QStringLiteral("hotkey.applicationData"), c.stored);
+        EXPECT_EQ(MainWindow::trayToolTip(m_plugin.store()), c.tip) << c.stored.toStdString();
+    }
+}
+
+TEST_F(MainViewTest, ExchangeSwapsPersonAndCompany)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* company;
+        const char* newCompany;
+        const char* newSalutation;
+        const char* newFirst;
+        const char* newLast;
+    } cases[] = {
+        // More than four words are no person name: the company becomes the last name.
+        {"Anna", "Berg", " Meier Maschinenbau GmbH & Co. KG ", "Anna Berg", "", "", "Meier Maschinenbau GmbH & Co. KG"},
+        // A person name splits, with the salutation of its first name.
+        {"Anna", "Berg", "Hans Meier", "Anna Berg", "Herr", "Hans", "Meier"},
+        // One name part alone: no blank in the company; "Last, First" splits at the comma.
+        {"", "Berg", "Kurz, Otto", "Berg", "Herr", "Otto", "Kurz"},
+        {"Anna", "", "", "Anna", "", "", ""},
+    };
+    AddressParser* view = openWithFake();
+    auto* exchange = m_window->getShell()->findChild<QPushButton*>(QStringLiteral("exchangeNameAndCompany"));
+    ASSERT_NE(exchange, nullptr);
+    for (const Case& c : cases) {
+        view->salutationCombo()->setEditText(QStringLiteral("Frau"));
+        view->field(k("First_Name"))->setText(QString::fromUtf8(c.first));
+        view->field(k("Last_Name"))->setText(QString::fromUtf8(c.last));
+        view->field(k("Company"))->setText(QString::fromUtf8(c.company));
+        exchange->click();
+        EXPECT_EQ(text(view, "Company"), QString::fromUtf8(c.newCompany)) << c.company;
+        EXPECT_EQ(view->salutationCombo()->currentText(), QString::fromUtf8(c.newSalutation)) << c.company;
+        EXPECT_EQ(text(view, "First_Name"), QString::fromUtf8(c.newFirst)) << c.company;
+        EXPECT_EQ(text(view, "Last_Name"), QString::fromUtf8(c.newLast)) << c.company;
+    }
+    EXPECT_EQ(m_log->runs, 0);
+}
+
+// An input tab of its own, to see which input Clear empties.
+struct FakeTarget : DataInputTarget {
+    QStringList texts;
+    int clears = 0;
+    void setCapturedText(const QString& text) override { texts.append(text); }
+    void clear() override { ++clears; }
+};
+
+TEST_F(MainViewTest, ClearEmptiesTheSelectedInput)
+{
+    AddressParser* view = openWithFake();
+    const QList<std::function<void()>> clears = itemAndButton("menuClear", "clearButton");
+    ASSERT_EQ(clears.size(), 2);
+    for (const auto& clear : clears) {
+        view->setInputText(QStringLiteral("Anna Berg"), true);
+        clear();
+        EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral(""));
+    }
+
+    // On a data input's own tab, Clear empties that input and leaves the raw text alone.
+    QTabWidget folder;
+    folder.addTab(new QWidget(), QStringLiteral("Raw"));
+    folder.addTab(new QWidget(), QStringLiteral("Table"));
+    FakeTarget target;
+    view->setInputTabFolder(&folder);
+    view->setDataInputs({&target});
+    view->setInputText(QStringLiteral("Anna Berg"), false);
+    folder.setCurrentIndex(1);
+    for (const auto& clear : clears)
+        clear();
+    EXPECT_EQ(target.clears, 2);
+    EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral("Anna Berg"));
+    folder.setCurrentIndex(0);
+    clears.first()();
+    EXPECT_EQ(target.clears, 2);
+    EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral(""));
+    view->setInputTabFolder(nullptr);
+    view->setDataInputs({});
+    EXPECT_EQ(m_log->runs, 0);
+}
+
+TEST_F(MainViewTest, ParserChoiceSetsTheVariantWithoutParsingAndBothPairsFollow)
+{
+    AddressParser* view = openWithFake();
+    auto* parseAgain = m_window->getShell()->findChild<QToolButton*>(QStringLiteral("parseAgain"));
+    ASSERT_NE(parseAgain, nullptr);
+    ASSERT_NE(parseAgain->menu(), nullptr);
+    const QList<QAction*> dropDown = parseAgain->menu()->actions();
+    ASSERT_EQ(dropDown.size(), 2);
+    struct Case {
+        QAction* item;
+        bool international;
+    } cases[] = {{dropDown.at(0), true},
+                 {dropDown.at(1), false},
+                 {view->internationalParserItem(), true},
+                 {view->germanParserItem(), false}};
+    view->setInputText(QStringLiteral("Anna Berg"), true);
+    for (const Case& c : cases) {
+        c.item->trigger();
+        EXPECT_EQ(m_plugin.store().getBoolean(QStringLiteral("parser.international.active")), c.international);
+        EXPECT_EQ(view->internationalParserItem()->isChecked(), c.international);
+        EXPECT_EQ(view->germanParserItem()->isChecked(), !c.international);
+        EXPECT_EQ(dropDown.at(0)->isChecked(), c.international);
+        EXPECT_EQ(dropDown.at(1)->isChecked(), !c.international);
+        EXPECT_TRUE(view->parserModeLabel()->text().startsWith(c.international ? QStringLiteral("INT|") : QStringLiteral("GER|")));
+    }
+    EXPECT_EQ(m_log->runs, 0);
+    // A click on the button itself parses.
+    parseAgain->click();
+    EXPECT_EQ(m_log->runs, 1);
+}
+
+TEST_F(MainViewTest, SalutationsAreTheFourTextsAndTheStoredPairs)
+{
+    AddressParser* view = openWithFake();
+    QComboBox* combo = view->salutationCombo();
+    const QStringList four = {combo->itemText(0), combo->itemText(1), combo->itemText(2), combo->itemText(3)};
+    ASSERT_EQ(combo->count(), 4);
+    struct Case {
+        QString stored;
+        QStringList added;
+    } cases[] = {
+        {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<item>\n"
+                        "<part salutation=\"Frau\" title=\"Dr.\"/>\n<part salutation=\"Herr\"/>\n</item>"),
+         {QStringLiteral("Frau Dr."), QStringLiteral("Herr ")}},
+        {QStringLiteral("<item><part title=\"Prof.\"/></item>"), {QStringLiteral(" Prof.")}},
+        {QStringLiteral("<item><part"), {}}, // unreadable: no pairs
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        m_plugin.store().setValue(QStringLiteral("address_salutations"), c.stored);
+        combo->setEditText(QStringLiteral("Frau Prof."));
+        view->loadSalutations();
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+        EXPECT_EQ(items, four + c.added) << c.stored.toStdString();
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Frau Prof.")); // the shown text stays
+    }
+}
+
+TEST_F(MainViewTest, MainClipboardItemsParseOnlyACapturedText)
+{
+    AddressParser* view = openWithFake();
+    const QList<std::function<void()>> captures = itemAndButton("menuClipboard", "clipboardButton");
+    ASSERT_EQ(captures.size(), 2);
+    int runs = 0;
+    for (const auto& capture : captures) {
+        QGuiApplication::clipboard()->setText(QStringLiteral(" \n "));
+        {
+            ScopedDialogAnswers answers;
+            capture();
+            EXPECT_EQ(answers.count(), 1);
+            EXPECT_EQ(m_log->runs, runs);
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("  Otto Kurz\n"));
+        capture();
+        EXPECT_EQ(m_log->runs, ++runs);
+        EXPECT_EQ(m_log->inputs.value(runs - 1), QStringLiteral("Otto Kurz"));
+        EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral("Otto Kurz"));
+    }
+}
+
+TEST_F(MainViewTest, PastedOrDroppedTextReplacesTheGrid)
+{
+    AddressParser* view = openWithFake();
+    const auto showGrid = [&]() -> QTableWidget* {
+        auto input = std::make_shared<InputRecordList>();
+        for (const char* name : {"Anna Berg", "Otto Kurz"}) {
+            auto record = std::make_shared<AddressVO>();
+            record->setRawInputText(QString::fromLatin1(name));
+            input->records.append(record);
+        }
+        view->acceptInput(input);
+        GridTable* grid = view->getDataInput()->gridTable();
+        return grid ? grid->table() : nullptr;
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("Eva Lang\nRingweg 1"));
+    struct Case {
+        const char* name;
+        std::function<void(QTableWidget*)> act;
+        QString expected; // null: the grid stays
+    } cases[] = {
+        {"Ctrl+V", [](QTableWidget* table) { QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier); },
+         QStringLiteral("Eva Lang\nRingweg 1")},
+        {"Ctrl+Shift+V", [](QTableWidget* table) { QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); },
+         QString()},
+        {"Clipboard item",
+         [](QTableWidget* table) {
+             for (QAction* action : table->actions()) {
+                 if (action->objectName() != QLatin1String("gridClear"))
+                     action->trigger();
+             }
+         },
+         QStringLiteral("Eva Lang\nRingweg 1")},
+        {"drop",
+         [](QTableWidget* table) {
+             QMimeData data;
+             data.setText(QStringLiteral("Max Sand\nAm Hang 3"));
+             const QPointF at(table->viewport()->rect().center());
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(table->viewport(), &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(table->viewport(), &drop);
+         },
+         QStringLiteral("Max Sand\nAm Hang 3")},
+    };
+    for (const Case& c : cases) {
+        QTableWidget* table = showGrid();
+        ASSERT_NE(table, nullptr) << c.name;
+        c.act(table);
+        QCoreApplication::processEvents();
+        if (c.expected.isNull()) {
+            EXPECT_NE(view->getDataInput()->gridTable(), nullptr) << c.name;
+            continue;
+        }
+        EXPECT_EQ(view->getDataInput()->gridTable(), nullptr) << c.name;
+        ASSERT_NE(view->getDataInput()->rawInput(), nullptr) << c.name;
+        EXPECT_EQ(view->getDataInput()->rawInput()->toPlainText(), c.expected) << c.name;
+    }
+    EXPECT_EQ(m_log->runs, 0);
 }
 
 TEST(LanguageSettingsTest, SelectsLocaleFromSetting)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "addressparser/AddressParser.h"
+#include "addressparser/ExportWiring.h"
 #include "addressparser/IPlugin.h"
+#include "addressparser/MainShell.h"
+#include "addressparser/MainWindow.h"
 #include "addressparser/ParseEngine.h"
+#include "addressparser/ShellContributions.h"
+#include "addressparser/ShellExportHost.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/model/ParserServices.h"
 #include "util/PreferenceStore.h"
@@ -11,6 +17,13 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace shelltest {
 
@@ -72,6 +85,37 @@ public:
 private:
     std::shared_ptr<FakeEngineLog> m_log;
     Fill m_fill;
+};
+
+/// A main window with the export joined as the program joins it: the host
+/// installed and the registry filled before the window exists. The caller
+/// ends with ExportWiring::uninstall() once the window is gone.
+inline std::unique_ptr<MainWindow> openJoinedWindow(IPlugin& plugin, std::unique_ptr<ShellExportHost>& host)
+{
+    host = std::make_unique<ShellExportHost>(&plugin);
+    host->start();
+    ExportWiring::install();
+    auto window = std::make_unique<MainWindow>(&plugin);
+    window->putDefaults();
+    host->setMainWindow(window.get());
+    return window;
+}
+
+/// The export as the view starts it, counted; the former one is back afterwards.
+class CountedExport {
+public:
+    CountedExport() : m_saved(ShellContributions::instance().startExport)
+    {
+        ShellContributions::instance().startExport = [this](AddressParser&) { ++m_count; };
+    }
+    ~CountedExport() { ShellContributions::instance().startExport = m_saved; }
+    CountedExport(const CountedExport&) = delete;
+    CountedExport& operator=(const CountedExport&) = delete;
+    int count() const { return m_count; }
+
+private:
+    std::function<void(AddressParser&)> m_saved;
+    int m_count = 0;
 };
 
 } // namespace shelltest
