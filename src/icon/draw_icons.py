@@ -226,6 +226,17 @@ def launcher_splash(x, y):
     return back
 
 
+def drag_box(x, y):
+    # A tray with an arrow dropping into it: the drop window's picture.
+    if not in_rounded_rect(x, y, 1, 1, 63, 63, 8):
+        return CLEAR
+    if on_polyline(x, y, [(32, 10), (32, 34)], 5.0) or on_polyline(x, y, [(22, 25), (32, 35), (42, 25)], 5.0):
+        return ORANGE
+    if on_polyline(x, y, [(14, 38), (14, 50), (50, 50), (50, 38)], 4.0):
+        return WHITE
+    return BLUE
+
+
 def exchange(x, y):
     # Two arrows passing each other: name and company change places.
     up = on_polyline(x, y, [(5, 13), (5, 3)], 2.0) or on_polyline(x, y, [(2, 6), (5, 3), (8, 6)], 2.0)
@@ -247,6 +258,7 @@ def mail_export(x, y):
 
 
 PICTURES = [
+    ("DragBox.png", 64, 64, drag_box),
     ("checked.png", 16, 16, checkbox(True)),
     ("unchecked.png", 16, 16, checkbox(False)),
     ("de.png", 16, 11, flag_de),

@@ -1,5 +1,6 @@
 #include "GridRecordTable.h"
 
+#include "ClipboardSupport.h"
 #include "GridTable.h"
 #include "InputRecordList.h"
 #include "addressparser/model/AddressVO.h"
@@ -9,13 +10,9 @@
 #include "viewutils/UiHelper.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTableWidget>
 
 namespace {
@@ -75,14 +72,10 @@ QTableWidget* GridRecordTable::createControl(GridTable* receiver, QWidget* paren
     table->viewport()->installEventFilter(this);
 
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* clipboard = new QAction(QIcon(UiHelper::getImage(QStringLiteral("copy.gif"))),
-                                  ViewUtilsMessages::getString(QStringLiteral("Clipboard")), table);
-    connect(clipboard, &QAction::triggered, this, [this]() {
-        ListenerBase::guard([this]() {
-            if (m_receiver)
-                m_receiver->setCapturedText(QApplication::clipboard()->text());
-        });
-    });
+    // Clipboard item, Ctrl+V and dropped text: the helpers every input table uses.
+    QAction* clipboard = ClipboardSupport::createClipboardItem(table, receiver);
+    ClipboardSupport::addPasteKeyListener(table, receiver);
+    ClipboardSupport::addTextDropTarget(table, receiver);
     auto* clear = new QAction(QIcon(UiHelper::getImage(QStringLiteral("clear.gif"))),
                               AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")), table);
     clear->setObjectName(QStringLiteral("gridClear"));
@@ -120,60 +113,14 @@ void GridRecordTable::clear()
     refresh();
 }
 
-bool GridRecordTable::eventFilter(QObject* watched, QEvent* event)
+bool GridRecordTable::eventFilter(QObject*, QEvent* event)
 {
     // Other events also arrive while the table is being destroyed, when it
     // must not be touched any more: look at the event before the table.
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::HoverEnter:
-    case QEvent::Enter:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        break;
-    default:
+    if (event->type() != QEvent::HoverEnter && event->type() != QEvent::Enter)
         return false;
-    }
-    if (!m_table || !m_receiver)
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Paste)) {
-            const QString text = QApplication::clipboard()->text();
-            ListenerBase::guard([this, text]() { m_receiver->setCapturedText(text); });
-            return true;
-        }
-        break;
-    }
-    case QEvent::HoverEnter:
-    case QEvent::Enter:
-        // So that Ctrl+V reaches the table without a click.
+    // So that Ctrl+V reaches the table without a click.
+    if (m_table)
         m_table->setFocus();
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (drag->mimeData()->hasText()) {
-            drag->acceptProposedAction();
-            return true;
-        }
-        break;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->mimeData()->hasText()) {
-            const QString text = drop->mimeData()->text();
-            drop->acceptProposedAction();
-            ListenerBase::guard([this, text]() { m_receiver->setCapturedText(text); });
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    Q_UNUSED(watched);
     return false;
 }
