@@ -36,7 +36,7 @@ void ExportWiring::install()
     c.refillExportSelector = &ExportWiring::refillExportSelector;
     // The buttons of a job's progress row open the export's own dialogs.
     ProgressStopBar::setDataDialogOpener(&ExportDataDialog::openFor);
-    ProgressStopBar::setErrorDialogOpener(&ExportErrorDialog::run);
+    ProgressStopBar::setErrorDialogOpener([](ProgressStopBar* bar) { ExportErrorDialog(bar).run(); });
 }
 
 void ExportWiring::uninstall()

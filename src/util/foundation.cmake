@@ -28,6 +28,7 @@ target_sources(karvex_util PRIVATE
   ExceptionTranslator.h
   ExceptionTranslator.cpp
   StringPair.h
+  EmptyMarker.h
   StringUtil.h
   StringUtil.cpp
   TextWrap.h

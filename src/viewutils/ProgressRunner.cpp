@@ -88,7 +88,9 @@ QString abbreviate(const QString& text, int maxWidth)
     return text.left(maxWidth - 3) + QStringLiteral("...");
 }
 
-void showStatusDialog(QWidget* shell, const QString& title, const QString& message, const CompositeStatus& status)
+} // namespace
+
+void ProgressRunner::showStatusDialog(QWidget* shell, const QString& title, const QString& message, const CompositeStatus& status)
 {
     // The dialog's message, the status's message as the reason, and the
     // children (information, warnings and errors) as the details.
@@ -105,8 +107,6 @@ void showStatusDialog(QWidget* shell, const QString& title, const QString& messa
         box.setDetailedText(details.join(QStringLiteral("\n")));
     DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("errorStatus"), title, text, details.join(QStringLiteral("\n"))});
 }
-
-} // namespace
 
 QString ProgressRunner::cleanMessage(const QString& message)
 {

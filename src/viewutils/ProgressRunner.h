@@ -29,4 +29,9 @@ public:
     static std::shared_ptr<CompositeStatus> buildStatus(const std::shared_ptr<const KvException>& failure);
     /// A message without the leading nested-exception prefix.
     static QString cleanMessage(const QString& message);
+    /// The error box for a status: `message` with the status's message as
+    /// the reason, the information, warning and error children as details.
+    /// Blocks until closed (GUI thread only).
+    static void showStatusDialog(QWidget* shell, const QString& title, const QString& message,
+                                 const CompositeStatus& status);
 };

@@ -19,10 +19,11 @@
 namespace {
 std::mutex g_openerMutex;
 ProgressStopBar::JobDialogOpener g_dataOpener;
-ProgressStopBar::JobDialogOpener g_errorOpener;
+ProgressStopBar::ErrorDialogOpener g_errorOpener;
 QPointer<ProgressStopBar> g_selected;
 
-ProgressStopBar::JobDialogOpener opener(const ProgressStopBar::JobDialogOpener& which)
+template <typename Opener>
+Opener opener(const Opener& which)
 {
     std::lock_guard<std::mutex> lock(g_openerMutex);
     return which;
@@ -35,7 +36,7 @@ void ProgressStopBar::setDataDialogOpener(JobDialogOpener o)
     g_dataOpener = std::move(o);
 }
 
-void ProgressStopBar::setErrorDialogOpener(JobDialogOpener o)
+void ProgressStopBar::setErrorDialogOpener(ErrorDialogOpener o)
 {
     std::lock_guard<std::mutex> lock(g_openerMutex);
     g_errorOpener = std::move(o);
@@ -188,8 +189,15 @@ void ProgressStopBar::showData()
 
 void ProgressStopBar::showError()
 {
-    if (const JobDialogOpener open = opener(g_errorOpener))
-        open(this, m_job);
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            ListenerBase::guard([this]() {
+                if (const ErrorDialogOpener open = opener(g_errorOpener))
+                    open(this);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 bool ProgressStopBar::isJobRunning() const

@@ -16,11 +16,12 @@ class ProgressUpdateThread;
 class ProgressStopBar : public QWidget {
     Q_OBJECT
 public:
-    /// Opens the job's data dialog or its error dialog over `parent`; the
-    /// export side supplies them.
+    /// Opens the job's data dialog over `parent`; the export side supplies it.
     using JobDialogOpener = std::function<void(QWidget* parent, const std::shared_ptr<ProgressThreadRunner>& job)>;
+    /// Shows the error of the bar's job; the export side supplies it.
+    using ErrorDialogOpener = std::function<void(ProgressStopBar* bar)>;
     static void setDataDialogOpener(JobDialogOpener opener);
-    static void setErrorDialogOpener(JobDialogOpener opener);
+    static void setErrorDialogOpener(ErrorDialogOpener opener);
 
     ProgressStopBar(QWidget* parent, std::shared_ptr<ProgressThreadRunner> job);
     ~ProgressStopBar() override;
@@ -31,7 +32,10 @@ public:
     void setBackground(const QColor& color);
     void setForeground(const QColor& color);
     void showData();
+    /// Posts the error dialog to the GUI thread; it runs unless the bar is
+    /// gone by then.
     void showError();
+    std::shared_ptr<ProgressThreadRunner> getJob() const { return m_job; }
     bool isJobRunning() const;
     bool isActive() const { return m_active; }
 

@@ -10,7 +10,11 @@
 #include "addressparser/SideTrayArea.h"
 #include "addressparser/export/ApplicationProgressBar.h"
 #include "addressparser/export/ExportSelector.h"
+#include "util/ExportException.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/ImageTextButton.h"
+#include "viewutils/ProgressStopBar.h"
+#include "viewutils/ProgressThreadRunner.h"
 #include "viewutils/ProgressThreadManager.h"
 #include "viewutils/TextViewerShell.h"
 
@@ -222,6 +226,31 @@ TEST_F(ExportWiringTest, ProgressBarOfTheJobsCarriesTheParserModeLabel)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getLabel(), view->parserModeLabel());
     EXPECT_EQ(view->parserModeLabel()->text(), QStringLiteral("GER|AUTO-Schema"));
+}
+
+} // namespace
+
+namespace {
+
+// The rows of the progress view open the export's own job dialogs.
+TEST(ExportWiringJobRowTest, DataAndErrorButtonsOpenTheExportDialogs)
+{
+    ExportWiring::install();
+    auto job = std::make_shared<ProgressThreadRunner>(nullptr, nullptr, QStringLiteral("VCard (now)"), QStringLiteral("Anna"));
+    job->setFailure(std::make_shared<ExportException>(QStringLiteral("failed")));
+    {
+        ScopedDialogAnswers answers;
+        ProgressStopBar bar(nullptr, job);
+        bar.dataButton()->getButton()->click();
+        ASSERT_EQ(answers.count(), 1);
+        EXPECT_EQ(answers.requests().at(0).kind, QStringLiteral("exportData"));
+        EXPECT_EQ(answers.requests().at(0).title, QStringLiteral("VCard (now)"));
+        bar.errorButton()->getButton()->click();
+        ASSERT_TRUE(waitUntil([&]() { return answers.count() == 2; }));
+        EXPECT_EQ(answers.requests().at(1).title, QStringLiteral("Error"));
+        EXPECT_EQ(answers.requests().at(1).details, QStringLiteral("failed"));
+    }
+    ExportWiring::uninstall();
 }
 
 } // namespace

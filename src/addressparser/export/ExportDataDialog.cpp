@@ -21,6 +21,7 @@ ExportDataDialog::ExportDataDialog(QWidget* parent, std::shared_ptr<ProgressThre
     auto* layout = new QVBoxLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setMinimumSize(200, 100);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap); // long lines scroll, as the input field shows them
     m_text->setPlainText(m_job ? m_job->getData() : QString());
     layout->addWidget(m_text, 1);
 

@@ -1,14 +1,20 @@
 #pragma once
 
-#include <memory>
+#include <QPointer>
 
-class ProgressThreadRunner;
-class QWidget;
+class ProgressStopBar;
 
-/// What the error button of a job's progress row shows: the job's failure
-/// with each of its causes as the details, or a notice that it has none.
+/// What the error button of a job's progress row runs: the job's failure in
+/// the error box, each element of its cause chain one line of the details,
+/// or a notice that the job has none. Every press makes a new one.
 class ExportErrorDialog {
 public:
-    /// On the GUI thread; `parent` may be null.
-    static void run(QWidget* parent, const std::shared_ptr<ProgressThreadRunner>& job);
+    explicit ExportErrorDialog(ProgressStopBar* bar);
+
+    /// On the GUI thread, over the program's active window (none: no
+    /// parent). Blocks until the box is closed.
+    void run();
+
+private:
+    QPointer<ProgressStopBar> m_bar;
 };

@@ -5,7 +5,10 @@
 #include "util/KvException.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/MainWindowInterface.h"
+#include "viewutils/ImageTextButton.h"
+#include "viewutils/ProgressStopBar.h"
 #include "viewutils/ProgressThreadRunner.h"
+#include "WaitUntil.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,23 +49,62 @@ std::shared_ptr<ProgressThreadRunner> jobWith(std::shared_ptr<const KvException>
     return job;
 }
 
+// The one box the error dialog opens for a job with `failure`.
+DialogRequest errorBoxFor(std::shared_ptr<const KvException> failure)
+{
+    ScopedDialogAnswers answers;
+    ProgressStopBar bar(nullptr, jobWith(std::move(failure)));
+    ExportErrorDialog(&bar).run();
+    EXPECT_EQ(answers.count(), 1);
+    return answers.count() == 1 ? answers.requests().at(0) : DialogRequest{};
+}
+
 TEST(ExportErrorDialogTest, ShowsTheCauseChainOrThatThereIsNoError)
 {
-    {
-        ScopedDialogAnswers answers;
-        ExportErrorDialog::run(nullptr, jobWith(nullptr));
-        ASSERT_EQ(answers.count(), 1);
-        EXPECT_EQ(answers.requests().at(0).title, QStringLiteral("Export Error"));
-        EXPECT_EQ(answers.requests().at(0).text, QStringLiteral("Export has no errors."));
-    }
+    const DialogRequest none = errorBoxFor(nullptr);
+    EXPECT_EQ(none.title, QStringLiteral("Export Error"));
+    EXPECT_EQ(none.text, QStringLiteral("Export has no errors."));
+
+    const DialogRequest chain = errorBoxFor(std::make_shared<ExportException>(
+        QStringLiteral("Cannot write card"), std::make_shared<IOException>(QStringLiteral("disk full"))));
+    EXPECT_EQ(chain.title, QStringLiteral("Error"));
+    EXPECT_EQ(chain.text, QStringLiteral("Export Error\n\nReason:\nCannot write card"));
+    EXPECT_EQ(chain.details, QStringLiteral("Cannot write card\nIOException:disk full"));
+
+    // The nested-exception prefix goes; other types keep their name, and a
+    // missing message reads "null".
+    const DialogRequest nested = errorBoxFor(std::make_shared<ExportException>(
+        QStringLiteral("; nested exception is: \n\tboom"), std::make_shared<RuntimeException>(QString())));
+    EXPECT_EQ(nested.details, QStringLiteral("boom\nRuntimeException:null"));
+    EXPECT_EQ(nested.text, QStringLiteral("Export Error\n\nReason:\nboom"));
+
+    // A long message is cut on top; the details keep it whole.
+    const QString longText = QString(300, QLatin1Char('x'));
+    const DialogRequest cut = errorBoxFor(std::make_shared<IOException>(longText));
+    EXPECT_EQ(cut.text, QStringLiteral("Export Error\n\nReason:\n") + QString(247, QLatin1Char('x')) + QStringLiteral("..."));
+    EXPECT_EQ(cut.details, QStringLiteral("IOException:") + longText);
+}
+
+TEST(ExportErrorDialogTest, TheBarsErrorButtonPostsIt)
+{
+    ProgressStopBar::setErrorDialogOpener([](ProgressStopBar* bar) { ExportErrorDialog(bar).run(); });
     ScopedDialogAnswers answers;
-    ExportErrorDialog::run(nullptr, jobWith(std::make_shared<ExportException>(
-                                        QStringLiteral("Cannot write card"), std::make_shared<IOException>(QStringLiteral("disk full")))));
-    ASSERT_EQ(answers.count(), 1);
-    const DialogRequest shown = answers.requests().at(0);
-    EXPECT_EQ(shown.title, QStringLiteral("Error"));
-    EXPECT_EQ(shown.text, QStringLiteral("Export Error\n\nReason:\nCannot write card"));
-    EXPECT_EQ(shown.details, QStringLiteral("Cannot write card\nIOException:disk full"));
+    {
+        ProgressStopBar bar(nullptr, jobWith(std::make_shared<ExportException>(QStringLiteral("failed"))));
+        bar.errorButton()->getButton()->click();
+        EXPECT_EQ(answers.count(), 0); // posted, not run inside the click
+        ASSERT_TRUE(testsupport::waitUntil([&]() { return answers.count() == 1; }));
+        EXPECT_EQ(answers.requests().at(0).details, QStringLiteral("failed"));
+
+        // A bar gone before the posted dialog runs shows nothing.
+        auto gone = std::make_unique<ProgressStopBar>(nullptr, jobWith(nullptr));
+        gone->showError();
+        gone.reset();
+        bar.showError();
+        ASSERT_TRUE(testsupport::waitUntil([&]() { return answers.count() == 2; }));
+        EXPECT_EQ(answers.requests().at(1).details, QStringLiteral("failed"));
+    }
+    ProgressStopBar::setErrorDialogOpener(nullptr);
 }
 
 TEST(ExportDataDialogTest, ShowsTheJobsTextAndCopiesItTrimmedToTheMainWindow)
@@ -81,6 +123,13 @@ TEST(ExportDataDialogTest, ShowsTheJobsTextAndCopiesItTrimmedToTheMainWindow)
     EXPECT_EQ(window.shown, (QStringList{QStringLiteral("Anna Berg\nRingweg 1"), QStringLiteral("Karl Meier")}));
     EXPECT_TRUE(window.selected);
     EXPECT_TRUE(dialog.isVisible()); // copying leaves the dialog open
+
+    // Blanks only hand the empty text on.
+    dialog.textControl()->setPlainText(QStringLiteral(" \t\n "));
+    dialog.copyButton()->click();
+    ASSERT_EQ(window.shown.size(), 3);
+    EXPECT_EQ(window.shown.at(2), QStringLiteral(""));
+    EXPECT_FALSE(window.shown.at(2).isNull());
 
     // A job without a main window behind it copies nowhere and does not fail.
     ExportDataDialog orphan(nullptr, jobWith(nullptr));
