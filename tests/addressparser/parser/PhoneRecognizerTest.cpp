@@ -158,8 +158,8 @@ TEST(PhoneRecognizerTest, SecondPassTakesBareNumbersAtLineStart)
 
 TEST(PhoneRecognizerTest, StagesNeverOverwriteRecordFieldsAndFindTheCountry)
 {
-    if (!QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
-        GTEST_SKIP() << "dialling codes not generated yet";
+    ASSERT_TRUE(QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
+        << "the dialling-code table is committed with the sources";
     AddressVO record;
     record.setField("0171 000000", "AddressVO_Mobile");
     record.setLines({"Handy: 0171 1234567", "Fax: +41 44 123 45 67", "0211 7654321"});
@@ -175,8 +175,8 @@ TEST(PhoneRecognizerTest, StagesNeverOverwriteRecordFieldsAndFindTheCountry)
 
 TEST(DiallingCodeTest, LongestCodeDecides)
 {
-    if (!QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
-        GTEST_SKIP() << "dialling codes not generated yet";
+    ASSERT_TRUE(QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
+        << "the dialling-code table is committed with the sources";
     struct Case {
         const char* number;
         const char* iso;
