@@ -94,6 +94,14 @@ TEST(CountryTableTest, CountryTextsGiveTheirIsoCodes)
     EXPECT_FALSE(CountryTable::isKnownCountry("Atlantis"));
 }
 
+TEST(CountryTableTest, UnknownNameIsStoredWithTheMarkerCode)
+{
+    QHash<QString, QString> map;
+    CountryTable::addUnknownName(map, " Kosovo Republik ");
+    CountryTable::addUnknownName(map, "   ");
+    EXPECT_EQ(map, (QHash<QString, QString>{{"kosovo_republik", "XX"}}));
+}
+
 TEST(CountryTableTest, DisplayNamesFollowTheLocale)
 {
     const QLocale de(QLocale::German, QLocale::Germany), en(QLocale::English);
