@@ -4,7 +4,8 @@
 
 #include <memory>
 
-/// Finds up to two e-mail addresses in the lines and marks their lines.
+/// Looks for e-mail addresses line by line, keeps the first two it meets
+/// and marks the lines that held them as e-mail lines.
 class EmailRecognizer : public ParserStep {
 public:
     explicit EmailRecognizer(std::shared_ptr<ProgressMonitor> monitor);
@@ -19,6 +20,10 @@ public:
     bool acceptEmail(const QString& candidate, const QString& text);
     /// ISO code of the address's top-level domain (any letter case), or null.
     static QString countryOfEmail(const QString& email);
+    /// The first address of a text of its own, found by a fresh step on a
+    /// "Parser" worker under the time limit; null when there is none or the
+    /// step had to be abandoned. What the e-mail formatters recognise.
+    static QString firstAddressIn(const QString& text);
     /// The compiled expression; the address is group 3. Null on failure.
     static std::shared_ptr<const Regex> pattern();
 
