@@ -98,6 +98,13 @@ bool AddressLineSplitter::rejoinAtDashes(QStringList& result, const QString& sep
     return rejoin(result, separator, text, false);
 }
 
+QString AddressLineSplitter::fixedSeparator(const QString& choice)
+{
+    if (choice.isEmpty() || choice == QLatin1String("<OFF>") || choice == QLatin1String("<AUTO>"))
+        return QString();
+    return choice == QLatin1String("<TAB>") ? QStringLiteral("\t") : choice;
+}
+
 QString AddressLineSplitter::splitLines(const QString& text, const QString& choice)
 {
     if (choice.isEmpty() || choice == QLatin1String("<OFF>"))
@@ -135,8 +142,7 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
             result << pieces;
         }
     } else {
-        const QString separator = choice == QLatin1String("<TAB>") ? QStringLiteral("\t") : choice;
-        result = cutAt(text, separator, false);
+        result = cutAt(text, fixedSeparator(choice), false);
     }
     return result.join(kJoiner);
 }

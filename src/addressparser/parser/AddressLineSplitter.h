@@ -17,6 +17,9 @@ public:
     /// belong together (short pieces, digit groups) and appends the pieces
     /// to result; false (nothing appended) for fewer than two pieces.
     static bool rejoinAtDashes(QStringList& result, const QString& separator, const QString& text);
+    /// The text a fixed choice cuts at ("\t" for "<TAB>", else the choice
+    /// itself); null for no choice, "<OFF>" and "<AUTO>".
+    static QString fixedSeparator(const QString& separatorChoice);
     /// The text with every cut turned into "\r\n". For "<AUTO>" a pattern
     /// that cannot be read or compiled throws (IllegalStateException,
     /// PatternSyntaxException).
