@@ -90,6 +90,27 @@ TEST(ToolsParse, PrefsFileActsOnTheParse)
     EXPECT_EQ(dev(dir, {"parse", "--bogus"}, text).exitCode, 2);
 }
 
+// --separator and --flat-table stand for the input area's choices; the
+// automatic separator is the default.
+TEST(ToolsParse, SeparatorAndFlatTableOptions)
+{
+    testsupport::ScopedWorkDir dir;
+    const QByteArray text = "Anna Berg|Muster GmbH|089 123456|089 123457\n";
+    DevRun r = dev(dir, {"parse", "--german", "--separator", "|"}, text);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.lines().contains("AddressVO_Company=Muster GmbH")) << r.lines().join('\n').toStdString();
+    EXPECT_TRUE(r.lines().contains("AddressVO_Fax=089 123457")) << r.lines().join('\n').toStdString();
+    r = dev(dir, {"parse", "--german", "--separator", "<OFF>"}, text);
+    EXPECT_FALSE(r.lines().contains("AddressVO_Company=Muster GmbH")) << r.lines().join('\n').toStdString();
+
+    const QByteArray columns = "Hans Meier   Tel. 089 123456\nHauptstr. 5   Fax 089 123457\n80331 München\n";
+    r = dev(dir, {"parse", "--german", "--separator", "<OFF>", "--flat-table"}, columns);
+    EXPECT_TRUE(r.lines().contains("AddressVO_Last_Name=Meier")) << r.lines().join('\n').toStdString();
+    r = dev(dir, {"parse", "--german", "--separator", "<OFF>"}, columns);
+    EXPECT_FALSE(r.lines().contains("AddressVO_Last_Name=Meier")) << r.lines().join('\n').toStdString();
+    EXPECT_EQ(dev(dir, {"parse", "--separator"}, text).exitCode, 2);
+}
+
 // A line that is no JSON object is reported and skipped; the others are
 // still parsed, and the run says something went wrong.
 TEST(ToolsParse, JsonLinesSkipBrokenLines)

@@ -108,19 +108,24 @@ TEST(ExceptionTranslator, UserTexts)
 
 TEST(ExceptionTranslator, RaisesAnExportFailureWithTheCause)
 {
-    auto cause = std::make_shared<ConnectException>("refused");
-    try {
-        ExceptionTranslator::raiseTranslated(cause, "h");
-    } catch (const ExportException& e) {
-        EXPECT_EQ(e.message(), "Cannot connect to Host. Maybe there is a proxy problem.");
-        EXPECT_EQ(e.cause(), cause);
-    }
-    auto silent = std::make_shared<IOException>();
-    try {
-        ExceptionTranslator::raiseTranslated(silent, "h");
-    } catch (const ExportException& e) {
-        EXPECT_EQ(e.message(), "IOException");
-        EXPECT_EQ(e.cause(), silent);
+    struct Case {
+        std::shared_ptr<const KvException> cause;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::make_shared<ConnectException>("refused"), "Cannot connect to Host. Maybe there is a proxy problem."},
+        {std::make_shared<IOException>(), "IOException"},
+    };
+    for (const Case& c : cases) {
+        bool raised = false;
+        try {
+            ExceptionTranslator::raiseTranslated(c.cause, "h");
+        } catch (const ExportException& e) {
+            raised = true;
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.cause(), c.cause);
+        }
+        EXPECT_TRUE(raised) << c.message;
     }
     EXPECT_EQ(ExportException(std::shared_ptr<const KvException>()).message(), "Error (1103)");
 }

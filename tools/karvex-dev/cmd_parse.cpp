@@ -1,5 +1,8 @@
-// karvex-dev parse [--international|--german] [--language de|en] [--prefs FILE] [--jsonl]
-// Parses address text as the main view does. Plain mode: the whole of stdin
+// karvex-dev parse [--international|--german] [--language de|en] [--prefs FILE]
+//                  [--separator TEXT] [--flat-table] [--jsonl]
+// Parses address text as the main view does, with the separator choice
+// ("<AUTO>" unless given: "<OFF>", "<TAB>", ";", ...) and the flat-table
+// switch of its input area. Plain mode: the whole of stdin
 // is one input; prints "AddressVO_<Field>=value" per non-empty field in field
 // order (line breaks inside a value as "\n"). --jsonl: one JSON object per
 // input line {"id", "text", optional "variant": "de" | "intl"}, one result
@@ -28,9 +31,12 @@ struct ParseOptions {
     QString language;
     QString prefsFile;
     bool jsonl = false;
+    QString separator = QStringLiteral("<AUTO>");
+    bool flatTable = false;
 };
 
-const char* const kUsage = "[--international|--german] [--language de|en] [--prefs FILE] [--jsonl]";
+const char* const kUsage =
+    "[--international|--german] [--language de|en] [--prefs FILE] [--separator TEXT] [--flat-table] [--jsonl]";
 
 void setVariant(PreferenceStore& store, int variant)
 {
@@ -86,6 +92,10 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
             o.variant = 1;
         else if (a == QLatin1String("--jsonl"))
             o.jsonl = true;
+        else if (a == QLatin1String("--flat-table"))
+            o.flatTable = true;
+        else if (a == QLatin1String("--separator") && i + 1 < args.size())
+            o.separator = args.at(++i);
         else if ((a == QLatin1String("--language") || a == QLatin1String("--prefs")) && i + 1 < args.size())
             (a == QLatin1String("--language") ? o.language : o.prefsFile) = args.at(++i);
         else {
@@ -125,8 +135,8 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
                                                                : QLocale(QLocale::English, QLocale::UnitedStates));
     }
     // The main view takes these two from its controls.
-    store->setValue(QStringLiteral("parser.part_separator"), QStringLiteral("<AUTO>"));
-    store->setValue(QStringLiteral("parser.flat_table"), false);
+    store->setValue(QStringLiteral("parser.part_separator"), o.separator);
+    store->setValue(QStringLiteral("parser.flat_table"), o.flatTable);
     setVariant(*store, o.variant);
     PreferenceStoreFile::setPreferenceStoreForTesting(store);
 

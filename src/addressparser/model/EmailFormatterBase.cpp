@@ -5,7 +5,6 @@
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 
-#include <QRegularExpression>
 
 namespace {
 QString trimmedOrNull(const QString& s)
@@ -33,16 +32,12 @@ QString EmailFormatterBase::extractAddress(const QString& value)
     const QString line = JavaString::trim(value);
     if (line.isEmpty())
         return QString();
-    // The expression is matched in this thread: it is written so that a line
-    // cannot make it backtrack without end, and the engine's match limit
-    // ends a run that goes wrong all the same.
-    const QRegularExpressionMatch m = ParserServices::emailPattern().match(line);
-    if (!m.hasMatch()) {
-        if (LOG->isFineEnabled())
-            LOG->fine(QStringLiteral("No e-mail address in: ") + line);
-        return QString();
-    }
-    return trimmedOrNull(m.captured(0));
+    // The parser's own e-mail step decides, so the formatters accept exactly
+    // the addresses a parse would find.
+    const QString address = trimmedOrNull(ParserServices::findEmailAddress(line));
+    if (address.isNull() && LOG->isFineEnabled())
+        LOG->fine(QStringLiteral("No e-mail address in: ") + line);
+    return address;
 }
 
 void EmailFormatterBase::appendBracketed(const QString& address, QString& buffer)

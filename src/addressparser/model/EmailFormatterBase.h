@@ -3,7 +3,9 @@
 #include "ValueFormatter.h"
 
 /// Base of the e-mail formatters: recognises the address inside a value
-/// with the parser's e-mail expression and offers the text-building steps.
+/// with the parser's e-mail step (ParserServices) and offers the
+/// text-building steps. Without a parser installed no address is found and
+/// every value stays as it is.
 /// None of the formatters has parameters.
 class EmailFormatterBase : public ValueFormatter {
 public:
@@ -11,7 +13,7 @@ public:
 
     /// Removes one "<" at the start and one ">" at the end.
     static QString stripBrackets(const QString& text);
-    /// The first address recognised in the trimmed value, or null.
+    /// The first address the parser recognises in the trimmed value, or null.
     static QString extractAddress(const QString& value);
     static void appendBracketed(const QString& address, QString& buffer);
     static void appendNames(const QString& first, const QString& second, QString& buffer);

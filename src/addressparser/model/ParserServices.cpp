@@ -1,7 +1,5 @@
 #include "ParserServices.h"
 
-#include "util/AppLogger.h"
-
 #include <mutex>
 
 namespace {
@@ -29,17 +27,10 @@ std::shared_ptr<const PhoneNumberSplitter>& phoneSlot()
     return s;
 }
 
-// Local part and domain without nested quantifiers, so a hostile line can
-// not make the match backtrack without end; the look-behind starts a match
-// only where a local part starts, which keeps long runs linear.
-const char* const kDefaultEmail =
-    "(?<![A-Za-z0-9!#$%&'*+/=?^_`{|}~.-])[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-    "@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\.[A-Za-z]{2,63}";
-
-QRegularExpression& emailSlot()
+std::shared_ptr<const EmailAddressFinder>& emailSlot()
 {
-    static QRegularExpression re{QString::fromLatin1(kDefaultEmail)};
-    return re;
+    static std::shared_ptr<const EmailAddressFinder> s;
+    return s;
 }
 } // namespace
 
@@ -81,26 +72,13 @@ std::shared_ptr<const PhoneNumberSplitter> phoneNumberSplitter()
     return phoneSlot();
 }
 
-QString defaultEmailPattern()
+void setEmailAddressFinder(std::shared_ptr<const EmailAddressFinder> finder)
 {
-    return QString::fromLatin1(kDefaultEmail);
-}
-
-bool setEmailPattern(const QString& pattern)
-{
-    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("ParserServices"));
-    QRegularExpression re(pattern.isNull() ? defaultEmailPattern() : pattern);
-    if (!re.isValid()) {
-        LOG->error(QStringLiteral("Invalid e-mail expression: ") + re.errorString());
-        return false;
-    }
-    re.optimize();
     std::lock_guard<std::mutex> lock(servicesMutex());
-    emailSlot() = re;
-    return true;
+    emailSlot() = std::move(finder);
 }
 
-QRegularExpression emailPattern()
+std::shared_ptr<const EmailAddressFinder> emailAddressFinder()
 {
     std::lock_guard<std::mutex> lock(servicesMutex());
     return emailSlot();
@@ -127,6 +105,13 @@ PhoneSplit splitPhoneNumber(const QString& text)
     PhoneSplit p;
     p.rawText = text;
     return p;
+}
+
+QString findEmailAddress(const QString& text)
+{
+    if (auto s = emailAddressFinder())
+        return s->findEmailAddress(text);
+    return QString();
 }
 
 } // namespace ParserServices

@@ -52,6 +52,14 @@ public:
     virtual PhoneSplit splitPhoneNumber(const QString& text) const = 0;
 };
 
+class EmailAddressFinder {
+public:
+    virtual ~EmailAddressFinder() = default;
+    /// The first e-mail address the parser recognises in the text, trimmed;
+    /// null when it finds none (or gives up on the text).
+    virtual QString findEmailAddress(const QString& text) const = 0;
+};
+
 /// The parser's line analysis of one input, as the record keeps it and as
 /// the user-defined fields read and mark it. Codes: 0 unclassified,
 /// 16 taken by a user-defined field (see the parser for the others).
@@ -76,16 +84,12 @@ std::shared_ptr<const CountryIsoLookup> countryIsoLookup();
 void setPhoneNumberSplitter(std::shared_ptr<const PhoneNumberSplitter> splitter);
 std::shared_ptr<const PhoneNumberSplitter> phoneNumberSplitter();
 
-/// The e-mail recognition expression (PCRE syntax, no flags); the first
-/// match of the whole expression is the address. Returns false, and keeps
-/// the expression in force, when the text does not compile. A null text
-/// restores the built-in expression.
-bool setEmailPattern(const QString& pattern);
-QRegularExpression emailPattern();
-QString defaultEmailPattern();
+void setEmailAddressFinder(std::shared_ptr<const EmailAddressFinder> finder);
+std::shared_ptr<const EmailAddressFinder> emailAddressFinder();
 
 /// Convenience wrappers: "no result" when nothing is installed.
 AcademicTitleSplit splitAcademicTitle(const QString& text);
 QString getIsoCode(const QString& countryName);
 PhoneSplit splitPhoneNumber(const QString& text);
+QString findEmailAddress(const QString& text);
 } // namespace ParserServices

@@ -1,7 +1,6 @@
 #include "AddressLineSplitter.h"
 
 #include "PatternSource.h"
-#include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
 
@@ -99,22 +98,22 @@ bool AddressLineSplitter::rejoinAtDashes(QStringList& result, const QString& sep
     return rejoin(result, separator, text, false);
 }
 
+QString AddressLineSplitter::fixedSeparator(const QString& choice)
+{
+    if (choice.isEmpty() || choice == QLatin1String("<OFF>") || choice == QLatin1String("<AUTO>"))
+        return QString();
+    return choice == QLatin1String("<TAB>") ? QStringLiteral("\t") : choice;
+}
+
 QString AddressLineSplitter::splitLines(const QString& text, const QString& choice)
 {
     if (choice.isEmpty() || choice == QLatin1String("<OFF>"))
         return text;
     QStringList result;
     if (choice == QLatin1String("<AUTO>")) {
-        std::shared_ptr<const Regex> pattern;
-        try {
-            pattern = Regex::compile(autoSplitPattern());
-        } catch (const std::exception& e) {
-            // Without its pattern the automatic split leaves the text whole
-            // rather than failing the parse.
-            static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressLineSplitter"));
-            LOG->errorWithCause(QStringLiteral("Cannot build the line split pattern"), e);
-            return text;
-        }
+        // A pattern that cannot be read or compiled is a fault of the
+        // program, not of the text: it reaches the caller, which reports it.
+        const std::shared_ptr<const Regex> pattern = Regex::compile(autoSplitPattern());
         for (const QString& piece : pattern->split(text)) {
             QStringList pieces;
             if (!rejoinAtDashes(pieces, kDash, piece))
@@ -143,8 +142,7 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
             result << pieces;
         }
     } else {
-        const QString separator = choice == QLatin1String("<TAB>") ? QStringLiteral("\t") : choice;
-        result = cutAt(text, separator, false);
+        result = cutAt(text, fixedSeparator(choice), false);
     }
     return result.join(kJoiner);
 }

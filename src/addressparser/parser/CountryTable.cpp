@@ -187,6 +187,11 @@ void CountryTable::addAlias(QHash<QString, QString>& map, const QString& name, c
         map.insert(key, code.toUpper());
 }
 
+void CountryTable::addUnknownName(QHash<QString, QString>& map, const QString& name)
+{
+    addAlias(map, name, unknownCode());
+}
+
 void CountryTable::addLocaleCountryNames(const QString& language, QHash<QString, QString>& map)
 {
     const icu::Locale display(language.toLatin1().constData());

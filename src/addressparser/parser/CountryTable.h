@@ -23,6 +23,12 @@ public:
     /// The languages whose country-name lists are taken from the locale data.
     static const QStringList& localeLanguages();
 
+    /// The code of a name that is known to be a country but has no ISO code.
+    static QString unknownCode() { return QStringLiteral("XX"); }
+    /// Stores the name's key -> unknownCode() into a table being built. The
+    /// shipped table uses it for no name, so no lookup answers "XX".
+    static void addUnknownName(QHash<QString, QString>& map, const QString& name);
+
 private:
     static const QHash<QString, QString>& table();
     static QHash<QString, QString>* loadTables();

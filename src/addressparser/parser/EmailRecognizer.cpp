@@ -3,6 +3,7 @@
 #include "PatternSource.h"
 #include "TopLevelDomainTable.h"
 #include "util/AppLogger.h"
+#include "util/ErrorLog.h"
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
@@ -17,6 +18,27 @@ std::shared_ptr<const Regex> EmailRecognizer::pattern()
         LOG->errorWithCause(QStringLiteral("Cannot build the e-mail pattern"), e);
         return nullptr;
     }
+}
+
+QString EmailRecognizer::firstAddressIn(const QString& text)
+{
+    const QString line = JavaString::trim(text);
+    if (line.isEmpty())
+        return QString();
+    auto lines = std::make_shared<TextLines>();
+    lines->setLines(QStringList{line});
+    try {
+        auto step = std::make_shared<EmailRecognizer>(nullptr);
+        ParserStep::runWithTimeLimit(lines, step);
+        // An abandoned worker may still be writing its results.
+        if (!step->isCompleted())
+            return QString();
+        const QString address = JavaString::trim(step->firstEmail);
+        return address.isEmpty() ? QString() : address;
+    } catch (const std::exception& e) {
+        ErrorLog::logException(e);
+    }
+    return QString();
 }
 
 void EmailRecognizer::parse(TextLines& lines)

@@ -19,6 +19,10 @@ public:
     bool acceptEmail(const QString& candidate, const QString& text);
     /// ISO code of the address's top-level domain (any letter case), or null.
     static QString countryOfEmail(const QString& email);
+    /// The first address of a text of its own, found by a fresh step on a
+    /// "Parser" worker under the time limit; null when there is none or the
+    /// step had to be abandoned. What the e-mail formatters recognise.
+    static QString firstAddressIn(const QString& text);
     /// The compiled expression; the address is group 3. Null on failure.
     static std::shared_ptr<const Regex> pattern();
 

@@ -3,9 +3,12 @@
 #include "AddressLineSplitter.h"
 #include "LeadingQuoteRemover.h"
 #include "PartSeparatorSplitter.h"
+#include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 #include "util/StringUtil.h"
+
+#include <vector>
 
 namespace {
 QChar replacementFor(char16_t c)
@@ -47,7 +50,72 @@ QStringList readLines(const QString& text)
         lines << text.mid(start);
     return lines;
 }
+// A cell that holds nothing but a phone number: digits with the usual
+// marks, and more digits than a ZIP code has.
+bool isNumberCell(const QString& cell)
+{
+    int digits = 0;
+    for (const QChar c : cell) {
+        if (c.isDigit())
+            ++digits;
+        else if (!(c == QLatin1Char(' ') || c == QLatin1Char('+') || c == QLatin1Char('(') || c == QLatin1Char(')') ||
+                   c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            return false;
+    }
+    return digits >= 6;
+}
+
+QStringList cellsOf(const QString& row, const QString& separator)
+{
+    QStringList cells = row.split(separator);
+    while (!cells.isEmpty() && JavaString::trim(cells.last()).isEmpty())
+        cells.removeLast();
+    for (QString& cell : cells)
+        cell = JavaString::trim(cell);
+    return cells;
+}
 } // namespace
+
+QString InputPartSplitter::firstRecordOfTable(const QString& text, const QString& separator)
+{
+    if (text.isEmpty() || separator.isEmpty())
+        return text;
+    QStringList rows;
+    for (const QString& line : readLines(text)) {
+        const QString row = JavaString::trim(line);
+        if (row.isEmpty())
+            continue;
+        if (!row.contains(separator))
+            return text;
+        rows << row;
+    }
+    if (rows.size() < 2)
+        return text;
+    std::vector<QStringList> cells;
+    for (const QString& row : rows)
+        cells.push_back(cellsOf(row, separator));
+    const qsizetype width = cells.back().size();
+    if (width < 3)
+        return text;
+    for (size_t r = 1; r < cells.size(); ++r)
+        if (cells[r].size() != width)
+            return text;
+    // The first row may be a heading of another width.
+    const size_t firstData = cells.front().size() == width ? 0 : 1;
+    for (qsizetype column = 0; column < width; ++column) {
+        std::vector<size_t> numbered;
+        for (size_t r = firstData; r < cells.size(); ++r)
+            if (isNumberCell(cells[r].at(column)))
+                numbered.push_back(r);
+        if (numbered.size() >= 2) {
+            static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("InputPartSplitter"));
+            LOG->info(QStringLiteral("The input is a table of ") + QString::number(cells.size() - firstData) +
+                      QStringLiteral(" rows; its first record is parsed"));
+            return rows.at(int(numbered.front()));
+        }
+    }
+    return text;
+}
 
 QString InputPartSplitter::replaceCharacters(const QString& text)
 {
@@ -69,8 +137,12 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
         return {};
     QString text = input;
     const QString choice = store ? store->getString(QStringLiteral("parser.part_separator")) : QString();
-    if (!JavaString::trim(choice).isEmpty())
+    if (!JavaString::trim(choice).isEmpty()) {
+        const QString separator = AddressLineSplitter::fixedSeparator(choice);
+        if (!separator.isNull())
+            text = firstRecordOfTable(text, separator);
         text = AddressLineSplitter::splitLines(text, choice);
+    }
 
     QStringList list;
     for (const QString& raw : readLines(text)) {

@@ -13,4 +13,11 @@ public:
     /// Step of split: the character replacements (dashes, odd blanks,
     /// mis-decoded Windows-1252 marks) and the removal of invisible marks.
     static QString replaceCharacters(const QString& text);
+    /// A parse makes one contact. A text that a fixed separator shows to be
+    /// a table of several records (rows of the same number of cells, at
+    /// least three, with a phone number in the same column of two rows or
+    /// more) would mix several people's data into it: only the first row
+    /// with such a number is kept, a heading row before it is dropped. Any
+    /// other text comes back unchanged.
+    static QString firstRecordOfTable(const QString& text, const QString& separator);
 };

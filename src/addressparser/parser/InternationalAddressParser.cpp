@@ -21,6 +21,13 @@ void InternationalAddressParser::sequenceFailed(const std::exception* error)
         log()->error(QStringLiteral("Error while parsing: "));
 }
 
+QString InternationalAddressParser::guessStateFromZip() const
+{
+    if (!m_record)
+        return QString();
+    return m_zipTables.guessState(field("AddressVO_CountryISO"), field("AddressVO_Zip"));
+}
+
 void InternationalAddressParser::runStages()
 {
     beginStages();

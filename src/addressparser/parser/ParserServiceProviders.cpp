@@ -1,6 +1,7 @@
 #include "ParserServiceProviders.h"
 
 #include "CountryTable.h"
+#include "EmailRecognizer.h"
 #include "PersonNameParser.h"
 #include "PhoneRecognizer.h"
 #include "addressparser/model/ParserServices.h"
@@ -28,11 +29,17 @@ public:
     }
 };
 
+class EmailStepFinder : public EmailAddressFinder {
+public:
+    QString findEmailAddress(const QString& text) const override { return EmailRecognizer::firstAddressIn(text); }
+};
+
 } // namespace
 
 void ParserServiceProviders::install()
 {
     ParserServices::setCountryIsoLookup(std::make_shared<CountryTableLookup>());
     ParserServices::setPhoneNumberSplitter(std::make_shared<PhoneSplitter>());
+    ParserServices::setEmailAddressFinder(std::make_shared<EmailStepFinder>());
     PersonNameParser::installServices();
 }

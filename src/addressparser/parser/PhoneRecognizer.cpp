@@ -84,7 +84,14 @@ bool PhoneRecognizer::isMobileNumber(const QString& number)
     for (const QString& p : mobilePrefixes())
         if (t.startsWith(p))
             return true;
-    const QString digits = internationalDigits(t);
+    return false;
+}
+
+bool PhoneRecognizer::isMobileNumberInAnyNotation(const QString& number)
+{
+    if (isMobileNumber(number))
+        return true;
+    const QString digits = internationalDigits(JavaString::trim(number));
     if (digits.size() < 8)
         return false;
     for (const MobileRange& range : kMobileRanges) {
@@ -183,8 +190,10 @@ bool PhoneRecognizer::addUnlabelledNumber(const QString& numberText)
     const QString number = JavaString::trim(numberText);
     const PhoneNumber value(number);
     // A bare mobile number is the person's mobile even when it comes first:
-    // filed as the phone it would push a later landline into the fax slot.
-    if (isMobileNumber(number) && !mobile) {
+    // filed as the phone it would push a later landline into the fax slot,
+    // and a mobile number written internationally would land in the fax
+    // slot itself.
+    if (isMobileNumberInAnyNotation(number) && !mobile) {
         mobile = value;
         return true;
     }

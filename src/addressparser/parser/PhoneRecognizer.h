@@ -27,7 +27,11 @@ public:
     /// End of the digit run from `start` (see the split rules); -1 when the
     /// start is outside the text. stop: the stop character, or null for none.
     static qsizetype scanDigits(const QString& text, qsizetype start, QChar stop = QChar());
+    /// Starts with one of the national mobile prefixes ("0171 ...").
     static bool isMobileNumber(const QString& number);
+    /// Also a number written with a country code whose national part lies in
+    /// a mobile range of that country ("+49 171 ...", "0043 664 ...").
+    static bool isMobileNumberInAnyNotation(const QString& number);
     static const QStringList& mobilePrefixes();
     static QString stripCountryCode(const QString& text);
     static QString getExtension(const QString& text);

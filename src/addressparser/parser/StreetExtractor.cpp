@@ -1,28 +1,18 @@
 #include "StreetExtractor.h"
 
 #include "Deadline.h"
+#include "PatternSource.h"
 #include "RuleMatch.h"
 #include "addressparser/model/AddressVO.h"
+#include "util/AppLogger.h"
 #include "util/JavaString.h"
 
 namespace {
-// A street name: letters first, then letters, blanks, dots, hyphens and
-// apostrophes ("Hauptstr.", "Rue de l'Église", "Karl-Marx-Allee").
-const QString kStreet = QStringLiteral("\\p{L}[\\p{L}\\p{M}0-9 .'\\-]*?");
-// A house number: digits, an optional letter, an optional range or
-// fraction ("12", "12a", "12 b", "3-5", "17/1").
-const QString kNumber = QStringLiteral("[0-9]{1,5}(?:[ ]?[a-zA-Z](?![\\p{L}]))?(?:[ ]?[-/][ ]?[0-9]{1,5}[a-zA-Z]?)?");
-
-const char* const kRuleTexts[] = {
-    // street, then number (German-speaking and most of Europe)
-    "^\\s*({STR}{$G_STR})\\s*,?\\s+({STR_NR}{$G_STR_NR})\\s*$",
-    // number, then street (English-speaking countries, France)
-    "^\\s*({STR_NR}{$G_STR_NR})\\s*,?\\s+({STR}{$G_STR})\\s*$",
-    // a street without a number
-    "^\\s*({STR}{$G_STR})\\s*$",
-    "^\\s*({STR}{$G_STR})\\s*,?\\s+({STR_NR}{$G_STR_NR})\\s*$",
-    // street and number with more text around them
-    "({STR}{$G_STR})\\s+({STR_NR}{$G_STR_NR})(?![0-9])",
+// The five rules in the order they are tried; the first and the fourth are
+// one text, so a value that both would match keeps the first rule's order.
+const char* const kRuleNames[] = {
+    "fieldStreetRuleNameNumber", "fieldStreetRuleNumberName", "fieldStreetRuleNameOnly",
+    "fieldStreetRuleNameNumber", "fieldStreetRuleInText",
 };
 
 QString groupOrNull(const RegexMatch& m, const AddressRule& rule, const QString& name)
@@ -37,8 +27,8 @@ QString groupOrNull(const RegexMatch& m, const AddressRule& rule, const QString&
 QString StreetExtractor::expandMacros(const QString& ruleText)
 {
     QString r = ruleText;
-    r.replace(QStringLiteral("{$G_STR_NR}"), kNumber);
-    r.replace(QStringLiteral("{$G_STR}"), kStreet);
+    r.replace(QStringLiteral("{$G_STR_NR}"), PatternSource::text(QStringLiteral("fieldHouseNumber")));
+    r.replace(QStringLiteral("{$G_STR}"), PatternSource::text(QStringLiteral("fieldStreetName")));
     return r;
 }
 
@@ -54,9 +44,18 @@ const AddressRuleList& StreetExtractor::streetRules()
     static const AddressRuleList rules = [] {
         AddressRuleList r;
         int nr = 0;
-        for (const char* text : kRuleTexts) {
-            auto pattern = Regex::compileRule(expandMacros(QString::fromLatin1(text)), Regex::IgnoreCase);
-            r.push_back(std::make_shared<AddressRule>(QString::number(nr++), QStringLiteral(""), QString(), pattern, false));
+        for (const char* name : kRuleNames) {
+            const QString number = QString::number(nr++);
+            try {
+                auto pattern = Regex::compileRule(expandMacros(PatternSource::text(QString::fromLatin1(name))),
+                                                  Regex::IgnoreCase);
+                r.push_back(std::make_shared<AddressRule>(number, QStringLiteral(""), QString(), pattern, false));
+            } catch (const std::exception& e) {
+                // A rule that cannot be built is left out; the others still
+                // read the form value.
+                static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("StreetExtractor"));
+                LOG->errorWithCause(QStringLiteral("Cannot build street rule ") + number, e);
+            }
         }
         return r;
     }();

@@ -18,25 +18,39 @@ std::shared_ptr<ReferenceProperties> load(const QString& name)
     }
 }
 
-#define KV_ZIP_TABLE(fn, file)                                                   \
-    const ReferenceProperties& fn()                                               \
-    {                                                                              \
-        static const std::shared_ptr<ReferenceProperties> table = load(QStringLiteral(file)); \
-        return *table;                                                             \
-    }
-
-KV_ZIP_TABLE(germanStates, "zip.properties")
-KV_ZIP_TABLE(austrianZips, "AT/at_zip_bl.properties")
-KV_ZIP_TABLE(austrianNames, "AT/at_bl.properties")
-KV_ZIP_TABLE(swissZips, "CH/ch_zip_kt.properties")
-KV_ZIP_TABLE(swissNames, "CH/ch_kt.properties")
-KV_ZIP_TABLE(prefixCountries, "plzCountries.properties")
-
-#undef KV_ZIP_TABLE
+const ReferenceProperties& prefixCountries()
+{
+    static const std::shared_ptr<ReferenceProperties> table = load(QStringLiteral("plzCountries.properties"));
+    return *table;
+}
 
 } // namespace
 
-QString ZipStateTables::guessState(const QString& iso, const QString& zip)
+struct ZipStateLookup::LazyTable {
+    explicit LazyTable(const char* file) : name(QString::fromLatin1(file)) {}
+    const QString name;
+    std::once_flag once;
+    std::shared_ptr<ReferenceProperties> table;
+};
+
+ZipStateLookup::ZipStateLookup()
+    : m_german(std::make_unique<LazyTable>("zip.properties")),
+      m_austrianZips(std::make_unique<LazyTable>("AT/at_zip_bl.properties")),
+      m_austrianNames(std::make_unique<LazyTable>("AT/at_bl.properties")),
+      m_swissZips(std::make_unique<LazyTable>("CH/ch_zip_kt.properties")),
+      m_swissNames(std::make_unique<LazyTable>("CH/ch_kt.properties"))
+{
+}
+
+ZipStateLookup::~ZipStateLookup() = default;
+
+const ReferenceProperties& ZipStateLookup::table(LazyTable& slot) const
+{
+    std::call_once(slot.once, [&slot] { slot.table = load(slot.name); });
+    return *slot.table;
+}
+
+QString ZipStateLookup::guessState(const QString& iso, const QString& zip) const
 {
     const QString code = JavaString::trim(iso);
     const QString z = JavaString::trim(zip);
@@ -51,26 +65,34 @@ QString ZipStateTables::guessState(const QString& iso, const QString& zip)
     return QString();
 }
 
-QString ZipStateTables::germanState(const QString& zip)
+QString ZipStateLookup::germanState(const QString& zip) const
 {
-    return germanStates().getProperty(JavaString::trim(zip));
+    return table(*m_german).getProperty(JavaString::trim(zip));
 }
 
-QString ZipStateTables::swissCanton(const QString& zip)
+QString ZipStateLookup::swissCanton(const QString& zip) const
 {
-    const QString canton = swissZips().getProperty(JavaString::trim(zip));
+    const QString canton = table(*m_swissZips).getProperty(JavaString::trim(zip));
     if (canton.isNull())
         return QString();
     // Without the names table the code itself is the best answer there is.
-    if (swissNames().isEmpty())
+    const ReferenceProperties& names = table(*m_swissNames);
+    if (names.isEmpty())
         return canton;
-    return swissNames().getProperty(canton);
+    return names.getProperty(canton);
 }
 
-QString ZipStateTables::austrianState(const QString& zip)
+QString ZipStateLookup::austrianState(const QString& zip) const
 {
-    const QString land = austrianZips().getProperty(JavaString::trim(zip));
-    return land.isNull() ? QString() : austrianNames().getProperty(land);
+    const QString land = table(*m_austrianZips).getProperty(JavaString::trim(zip));
+    return land.isNull() ? QString() : table(*m_austrianNames).getProperty(land);
+}
+
+const ZipStateLookup& ZipStateTables::shared()
+{
+    // Kept for the whole process: abandoned workers may still read it at exit.
+    static const ZipStateLookup* const tables = new ZipStateLookup();
+    return *tables;
 }
 
 QString ZipPrefixCountryTable::countryForPrefix(const QString& code)

@@ -174,11 +174,18 @@ TEST_F(AddressVOTest, TextFormsOfAnEmptyRecord)
 {
     AddressVO r;
     const QStringList lines = r.toString().split(QLatin1Char('\n'));
+    // Every field in its fixed order, then the unparsed data.
+    const char* const expected[] = {
+        "Salutation", "First_Name", "Last_Name", "Company", "Job_Title", "street1", "street1HouseNumber",
+        "street2", "street2HouseNumber", "City", "Zip", "State", "Country", "CountryISO", "CountryISO_hint",
+        "Web_Site", "Phone_2", "Phone", "Fax", "Mobile", "Pager", "Email", "Email_2", "Postfach",
+        "PostfachZip", "PostfachCity", "PostfachCountry", "PostfachCountryISO", "House", "UST_NR",
+        "Amtsgericht", "HandelsRegisterNr", "LANGUAGE", "EXTERNE_NUMMER_PERSON",
+        "EXTERNE_NUMMER_ORGANISATION",
+    };
     ASSERT_EQ(lines.size(), 37);
     for (int i = 0; i < 35; ++i)
-        EXPECT_EQ(lines.at(i), AddressVO::fieldIds().at(i) + QStringLiteral(" null null"));
-    EXPECT_EQ(lines.at(0), QStringLiteral("AddressVO_Salutation null null"));
-    EXPECT_EQ(lines.at(34), QStringLiteral("AddressVO_EXTERNE_NUMMER_ORGANISATION null null"));
+        EXPECT_EQ(lines.at(i), QStringLiteral("AddressVO_") + QLatin1String(expected[i]) + QStringLiteral(" null null"));
     EXPECT_EQ(lines.at(35), QStringLiteral("UnparsedData: null"));
     EXPECT_EQ(r.getHolder(QStringLiteral("AddressVO_CountryISO_hint"))->getLabel(),
               AddressParserMessages::missingKeyText(QStringLiteral("AddressVO_CountryISO_hint")));

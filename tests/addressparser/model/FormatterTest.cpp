@@ -129,6 +129,9 @@ TEST_F(FormatterTest, EmailDisplayForms)
         {"LastnameFirstnameEmailFormatter_Lastname_Firstname", nullptr, "Doe", QStringLiteral("Doe, <jane@example.com>")},
         {"LastnameFirstnameEmailFormatter_Lastname_Firstname", "Jane", nullptr, QStringLiteral("Jane <jane@example.com>")},
     };
+    auto finder = std::make_shared<FakeEmailFinder>();
+    finder->table.insert(QStringLiteral("Jane Doe <jane@example.com>"), QStringLiteral(" jane@example.com "));
+    ParserServices::setEmailAddressFinder(finder);
     for (const Case& c : cases) {
         AddressVO r;
         r.setFirst_Name(QString::fromLatin1(c.first));
@@ -145,15 +148,24 @@ TEST_F(FormatterTest, EmailDisplayForms)
     EXPECT_EQ(EmailFormatterBase::stripBrackets(QStringLiteral("<a>")), QStringLiteral("a"));
 }
 
-TEST_F(FormatterTest, EmailPatternCanBeReplacedAndStaysFastOnHostileText)
+TEST_F(FormatterTest, EmailFormattersAskTheParserWithTheTrimmedValue)
 {
-    EXPECT_FALSE(ParserServices::setEmailPattern(QStringLiteral("([a-z")));
-    EXPECT_EQ(EmailFormatterBase::extractAddress(QStringLiteral("x a@b.de y")), QStringLiteral("a@b.de"));
-    ASSERT_TRUE(ParserServices::setEmailPattern(QStringLiteral("[a-z]+#[a-z]+")));
-    EXPECT_EQ(EmailFormatterBase::extractAddress(QStringLiteral("mail: anna#host")), QStringLiteral("anna#host"));
-    EXPECT_TRUE(EmailFormatterBase::extractAddress(QStringLiteral("a@b.de")).isNull());
-    ASSERT_TRUE(ParserServices::setEmailPattern(QString()));
+    AddressVO r;
+    ValueFormatter* f = FormatterRegistry::getFormatter(QStringLiteral("BracketEmailFormatter_E_Mail"), QString());
+    ASSERT_NE(f, nullptr);
+    // No parser installed: nothing is recognised, nothing changes.
+    EXPECT_EQ(f->format(QStringLiteral("a@b.de"), r), QStringLiteral("a@b.de"));
 
-    const QString hostile = QString(20000, QLatin1Char('a')) + QStringLiteral("@") + QString(20000, QLatin1Char('b'));
-    EXPECT_TRUE(EmailFormatterBase::extractAddress(hostile).isNull());
+    auto finder = std::make_shared<FakeEmailFinder>();
+    finder->table.insert(QStringLiteral("Mail: info@müller.de"), QStringLiteral("info@müller.de"));
+    finder->table.insert(QStringLiteral("<x@y.de>"), QStringLiteral("<x@y.de>"));
+    finder->table.insert(QStringLiteral("only blanks"), QStringLiteral("   "));
+    ParserServices::setEmailAddressFinder(finder);
+    EXPECT_EQ(f->format(QStringLiteral("  Mail: info@müller.de \t"), r), QStringLiteral("<info@müller.de>"));
+    EXPECT_EQ(f->format(QStringLiteral("<x@y.de>"), r), QStringLiteral("<x@y.de>")) << "brackets not doubled";
+    EXPECT_EQ(f->format(QStringLiteral("only blanks"), r), QStringLiteral("only blanks"));
+    EXPECT_EQ(f->format(QStringLiteral("   "), r), QStringLiteral("   "));
+    EXPECT_EQ(finder->asked, (QStringList{QStringLiteral("Mail: info@müller.de"), QStringLiteral("<x@y.de>"),
+                                          QStringLiteral("only blanks")}))
+        << "a blank value is not handed on";
 }

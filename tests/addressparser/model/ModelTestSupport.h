@@ -24,7 +24,7 @@ protected:
         ParserServices::setAcademicTitleSplitter(nullptr);
         ParserServices::setCountryIsoLookup(nullptr);
         ParserServices::setPhoneNumberSplitter(nullptr);
-        ParserServices::setEmailPattern(QString());
+        ParserServices::setEmailAddressFinder(nullptr);
         UserDefinedFieldList::clearCache();
     }
 
@@ -69,5 +69,18 @@ public:
             r.title = QStringLiteral("Dr.");
         r.success = !r.salutation.isNull() || !r.title.isNull();
         return r;
+    }
+};
+
+/// Answers with a fixed address for each text it knows, as the parser's
+/// e-mail step would for these texts.
+class FakeEmailFinder : public EmailAddressFinder {
+public:
+    QHash<QString, QString> table;
+    mutable QStringList asked;
+    QString findEmailAddress(const QString& text) const override
+    {
+        asked << text;
+        return table.value(text);
     }
 };

@@ -92,6 +92,9 @@ TEST_F(StoredListsTest, StoredAddressFormatsAreAppliedAndRendered)
     p.subscriberNumber = QStringLiteral("123 456");
     splitter->table.insert(QStringLiteral("089 123 456"), p);
     ParserServices::setPhoneNumberSplitter(splitter);
+    auto finder = std::make_shared<FakeEmailFinder>();
+    finder->table.insert(QStringLiteral("mail: anna@example.com"), QStringLiteral("anna@example.com"));
+    ParserServices::setEmailAddressFinder(finder);
 
     FormatTable table;
     table.insert(QStringLiteral("Format_AddressVO_City"), QStringLiteral("  UppercaseFormatter_Uppercase "));

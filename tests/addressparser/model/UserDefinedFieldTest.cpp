@@ -120,11 +120,14 @@ TEST_F(UserDefinedFieldTest, SetSplitsJoinsAndCopies)
     EXPECT_TRUE(set.values().find(QStringLiteral("C"))->at(0).isNull());
     EXPECT_EQ(set.getValueAt(3, QLatin1Char(',')), QStringLiteral("x,y"));
     EXPECT_THROW(set.getNameAt(4), IndexOutOfBoundsException);
+    bool raised = false;
     try {
         set.getNameAt(-1);
     } catch (const IndexOutOfBoundsException& e) {
+        raised = true;
         EXPECT_EQ(e.message(), QStringLiteral("-1 < 0"));
     }
+    EXPECT_TRUE(raised) << "getNameAt(-1) must throw";
 
     struct JoinCase { QStringList list; QString out; } joins[] = {
         {{QStringLiteral(""), QStringLiteral("w")}, QStringLiteral("w")},

@@ -1,5 +1,8 @@
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/model/EmailFormatterBase.h"
 #include "addressparser/parser/DomainRecognizer.h"
 #include "addressparser/parser/EmailRecognizer.h"
+#include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/TopLevelDomainTable.h"
 
 #include "ParserTestSupport.h"
@@ -122,6 +125,33 @@ TEST(EmailRecognizerTest, AddressForms)
         step.matchLine(QString::fromUtf8(c.line));
         EXPECT_EQ(show(step.firstEmail), QString::fromUtf8(c.address)) << c.line;
     }
+}
+
+TEST(EmailRecognizerTest, FormattersFindWhatTheStepFinds)
+{
+    ParserServiceProviders::install();
+    AddressVO record;
+    record.setFirst_Name("Jane");
+    record.setLast_Name("Doe");
+    struct Case {
+        const char* value;
+        const char* bare;      // NoOperationEmail
+        const char* withNames; // FirstnameLastnameEmailFormatter
+    };
+    const Case cases[] = {
+        {"info@müller.de", "info@müller.de", "Jane Doe <info@müller.de>"},
+        {"E-Mail: mailto:jane@example.com.", "jane@example.com", "Jane Doe <jane@example.com>"},
+        {" Jane Doe <jane@example.com> ", "jane@example.com", "Jane Doe <jane@example.com>"},
+        {"see website", "see website", "see website"},
+    };
+    const NoOperationEmail bare;
+    const FirstnameLastnameEmailFormatter withNames;
+    for (const Case& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
+        EXPECT_EQ(bare.format(value, record), QString::fromUtf8(c.bare)) << c.value;
+        EXPECT_EQ(withNames.format(value, record), QString::fromUtf8(c.withNames)) << c.value;
+    }
+    EXPECT_TRUE(EmailRecognizer::firstAddressIn("   ").isNull());
 }
 
 TEST(EmailRecognizerTest, CountryOfAddress)

@@ -50,6 +50,7 @@ TEST(FieldExtractor, ValueExtractorWritesAndClears)
 #include "addressparser/parser/ExtractorFactory.h"
 #include "addressparser/parser/NameExtractor.h"
 #include "addressparser/parser/ParserServiceProviders.h"
+#include "addressparser/parser/PatternSource.h"
 #include "addressparser/parser/StreetExtractor.h"
 #include "addressparser/parser/ZipCityExtractor.h"
 #include "util/PreferenceStore.h"
@@ -90,6 +91,22 @@ TEST(StreetExtractor, BestRuleGivesStreetAndNumber)
     EXPECT_TRUE(record.getStreet1().isNull());
     EXPECT_EQ(record.getSchema(), QStringList({"STR", "STR_NR"}));
     EXPECT_FALSE(x.extract("Ort: Bonn", &ids, nullptr, record, "AddressVO_Street2_With_Number"));
+}
+
+TEST(StreetExtractor, FiveRulesFromTheHiddenPatterns)
+{
+    const AddressRuleList& rules = StreetExtractor::streetRules();
+    ASSERT_EQ(rules.size(), 5u);
+    for (size_t i = 0; i < rules.size(); ++i) {
+        EXPECT_EQ(rules[i]->nr(), QString::number(int(i)));
+        EXPECT_TRUE(rules[i]->hasGroup("STR")) << i;
+    }
+    EXPECT_EQ(rules[0]->patternPtr(), rules[3]->patternPtr()) << "one text, one cached pattern";
+    // The macros are replaced by the two sub-patterns.
+    const QString expanded = StreetExtractor::expandMacros("({STR}{$G_STR}) ({STR_NR}{$G_STR_NR})");
+    EXPECT_FALSE(expanded.contains("{$G_"));
+    EXPECT_TRUE(expanded.contains(PatternSource::text("fieldStreetName")));
+    EXPECT_TRUE(expanded.contains(PatternSource::text("fieldHouseNumber")));
 }
 
 TEST(ExtractorFactory, CreatesByNumber)

@@ -27,6 +27,11 @@ TEST(AddressLineSplitter, FixedSeparators)
     EXPECT_EQ(AddressLineSplitter::splitLines("a;b;", ";"), "a\r\nb");
     EXPECT_EQ(AddressLineSplitter::splitLines(";a", ";"), "\r\na");
     EXPECT_EQ(AddressLineSplitter::splitLines("a\t\tb", "<TAB>"), "a\r\n\r\nb");
+    EXPECT_TRUE(AddressLineSplitter::fixedSeparator("<AUTO>").isNull());
+    EXPECT_TRUE(AddressLineSplitter::fixedSeparator("<OFF>").isNull());
+    EXPECT_TRUE(AddressLineSplitter::fixedSeparator("").isNull());
+    EXPECT_EQ(AddressLineSplitter::fixedSeparator("<TAB>"), "\t");
+    EXPECT_EQ(AddressLineSplitter::fixedSeparator("<off>"), "<off>");
     EXPECT_EQ(AddressLineSplitter::SEPARATOR_CHOICES(),
               QStringList({"<OFF>", "<AUTO>", "<TAB>", ",", ";", "-", "|"}));
 }
@@ -101,6 +106,39 @@ TEST(InputPartSplitter, BlankLinesAndEdges)
     EXPECT_EQ(splitWith("- Hans Meier -", QString()), QStringList({" Hans Meier "}));
     EXPECT_EQ(splitWith("a;b;", ";"), QStringList({"a", "b"}));
     EXPECT_EQ(splitWith(";a", ";"), QStringList({"a"}));
+}
+
+TEST(InputPartSplitter, TableOfRecordsKeepsItsFirstRecord)
+{
+    const QString records = QStringLiteral("Hans Meier;Hauptstr. 5;089 123456\r\nEva Schulz;Ringweg 12;030 987654;\n"
+                                           "Jan Ott;Am Markt 3;0221 55555\n");
+    const QStringList first{"Hans Meier", "Hauptstr. 5", "089 123456"};
+    EXPECT_EQ(splitWith(records, ";"), first);
+    EXPECT_EQ(splitWith(records, ";", true), first);
+    EXPECT_EQ(splitWith(QStringLiteral("Name;Straße;Telefon\n") + records, ";"), first) << "heading row";
+    EXPECT_EQ(splitWith(QStringLiteral("Name\tStraße\tTelefon\nHans Meier\tHauptstr. 5\t089 123456\n"
+                                       "Eva Schulz\tRingweg 12\t030 987654"),
+                        "<TAB>"),
+              first);
+
+    // What a table of records is not: one address written in rows.
+    struct Case {
+        const char* text;
+        const char* choice;
+    };
+    const Case whole[] = {
+        {"Muster GmbH | Hauptstr. 5 | 80331 München\nTel 089 123456 | Fax 089 123457 | info@muster.de", "|"},
+        {"Hans Meier;089 123456\nEva Schulz;030 987654", ";"},
+        {"Hans Meier;Hauptstr. 5;089 123456\nEva Schulz;030 987654", ";"},
+        {"Hans Meier;Hauptstr. 5;089 123456\nTelefonliste\nEva Schulz;Ringweg 12;030 987654", ";"},
+        {"Hans Meier;Hauptstr. 5;80331\nEva Schulz;Ringweg 12;10115", ";"},
+    };
+    for (const Case& c : whole) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(InputPartSplitter::firstRecordOfTable(text, AddressLineSplitter::fixedSeparator(c.choice)), text)
+            << c.text;
+    }
+    EXPECT_GT(splitWith(records, "<AUTO>").size(), first.size()) << "only a chosen separator shows the cells";
 }
 
 TEST(InputPartSplitter, CharacterReplacements)

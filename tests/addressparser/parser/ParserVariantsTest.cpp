@@ -7,11 +7,15 @@
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/TextLines.h"
 #include "util/PreferenceStore.h"
+#include "util/AppLogger.h"
+#include "util/KvException.h"
 #include "util/PreferenceStoreFile.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 
@@ -67,6 +71,72 @@ TEST_F(ParserVariants, AllSwitchesOffLeaveOnlyTheClosingSteps)
         ASSERT_EQ(lines->lineCount(), 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(lines->lineCode(i), 0) << variant;
+    }
+}
+
+// A first stage that fails, to see what each variant does with an error
+// that escapes its sequence.
+template <typename Parser>
+class FailingPhoneStage : public Parser {
+public:
+    void parsePhones() override { throw IllegalStateException(QStringLiteral("phone stage broke")); }
+};
+
+TEST_F(ParserVariants, ErrorOutOfTheSequenceEndsItAndOnlyTheInternationalParserLogsIt)
+{
+    switchAll(false);
+    m_store->setValue(QStringLiteral("parser.phone.active"), true);
+    m_store->setValue(QStringLiteral("parser.address.active"), true);
+    AppLogger::setConsoleEnabled(false);
+    struct Case {
+        std::unique_ptr<AddressTextParser> parser;
+        bool logged;
+    };
+    Case cases[2];
+    cases[0] = {std::make_unique<FailingPhoneStage<InternationalAddressParser>>(), true};
+    cases[1] = {std::make_unique<FailingPhoneStage<GermanAddressParser>>(), false};
+    for (Case& c : cases) {
+        const QString logFile = m_dir.filePath(c.logged ? "intl.log" : "de.log");
+        AppLogger::setLogFilePath(logFile);
+        AddressVO record;
+        record.setCountryISO("AT");
+        EXPECT_NO_THROW(parseLines(*c.parser, record, {"Tel. 0211 12345", "Wien"}));
+        AppLogger::setLogFilePath(QString());
+        // The closing steps did not run: no country name, no text lines.
+        EXPECT_TRUE(record.getCountry().isNull()) << c.logged;
+        EXPECT_FALSE(record.getTextLines()) << c.logged;
+        EXPECT_TRUE(record.getPhone().isNull()) << c.logged;
+        QFile log(logFile);
+        const QString text = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        EXPECT_EQ(text.contains("Error while parsing: "), c.logged) << text.toStdString();
+        EXPECT_EQ(text.contains("phone stage broke"), c.logged) << text.toStdString();
+        if (c.logged)
+            EXPECT_TRUE(text.contains("SEVERE")) << text.toStdString();
+    }
+}
+
+TEST_F(ParserVariants, InternationalParserGuessesTheStateFromItsOwnZipTables)
+{
+    switchAll(false);
+    InternationalAddressParser parser;
+    EXPECT_TRUE(parser.guessStateFromZip().isNull()) << "no record yet";
+    AddressVO record;
+    parseLines(parser, record, {});
+    struct Case {
+        const char* iso;
+        const char* zip;
+        const char* state; // null: no guess
+    };
+    const Case cases[] = {
+        {"DE", " 01067 ", "Sachsen"}, {"de", "80331", "Bayern"}, {"CH", "8001", "Zürich"},
+        {"AT", "1010", "Wien"},       {"CH", "1010", "Waadt"},  {"FR", "75008", nullptr},
+        {"DE", nullptr, nullptr},     {nullptr, "80331", nullptr}, {"DE", "00000", nullptr},
+    };
+    for (const Case& c : cases) {
+        record.setField(c.iso ? QString::fromLatin1(c.iso) : QString(), "AddressVO_CountryISO");
+        record.setField(c.zip ? QString::fromLatin1(c.zip) : QString(), "AddressVO_Zip");
+        EXPECT_EQ(parser.guessStateFromZip(), c.state ? QString::fromUtf8(c.state) : QString()) << c.iso << c.zip;
+        EXPECT_TRUE(record.getState().isNull()) << "the guess leaves the record alone";
     }
 }
 

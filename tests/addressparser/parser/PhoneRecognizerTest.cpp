@@ -156,10 +156,58 @@ TEST(PhoneRecognizerTest, SecondPassTakesBareNumbersAtLineStart)
     EXPECT_EQ(slot(seeded->fax), "089 7777777");
 }
 
+TEST(PhoneRecognizerTest, MobileNumbersByNotation)
+{
+    struct Case {
+        const char* number;
+        bool national;   // isMobileNumber: the prefix table alone
+        bool anyNotation;
+    };
+    const Case cases[] = {
+        {" 0171 1234567", true, true},      {"01521 234567", true, true},     {"0211 123456", false, false},
+        {"+49 171 1234567", false, true},   {"0049 (0)171 1234567", false, true}, {"++49 1512 345678", false, true},
+        {"+43 664 1234567", false, true},   {"+33 6 71 90 28 44", false, true},   {"+33 3 88 22 41 57", false, false},
+        {"+49 211 123456", false, false},   {"+49 17", false, false},         {"", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PhoneRecognizer::isMobileNumber(c.number), c.national) << c.number;
+        EXPECT_EQ(PhoneRecognizer::isMobileNumberInAnyNotation(c.number), c.anyNotation) << c.number;
+    }
+}
+
+TEST(PhoneRecognizerTest, MobileNumberUnderATelLabelByTheNationalPrefixOnly)
+{
+    // Under a label the user's word counts unless the number carries a
+    // national mobile prefix.
+    auto [step, lines] = runPass(1, {"Tel: +49 171 1234567", "Tel: 0171 7654321"});
+    EXPECT_EQ(slot(step->phone), "+49 171 1234567");
+    EXPECT_EQ(slot(step->mobile), "0171 7654321");
+}
+
+TEST(PhoneRecognizerTest, BareMobileNumberIsTheMobileWhereverItStands)
+{
+    struct Case {
+        QStringList lines;
+        const char* phone;
+        const char* mobile;
+    };
+    const Case cases[] = {
+        {{"0171 1234567", "0211 123456"}, "0211 123456", "0171 1234567"},
+        {{"+33 3 88 22 41 57", "+33 6 71 90 28 44"}, "+33 3 88 22 41 57", "+33 6 71 90 28 44"},
+        {{"+43 664 1234567"}, nullptr, "+43 664 1234567"},
+    };
+    for (const Case& c : cases) {
+        auto [step, lines] = runPass(2, c.lines);
+        EXPECT_EQ(slot(step->phone), QString::fromUtf8(c.phone ? c.phone : "-")) << c.lines.join('|').toStdString();
+        EXPECT_EQ(slot(step->mobile), QString::fromUtf8(c.mobile)) << c.lines.join('|').toStdString();
+        EXPECT_FALSE(step->fax) << "no number of these is a fax";
+    }
+}
+
 TEST(PhoneRecognizerTest, StagesNeverOverwriteRecordFieldsAndFindTheCountry)
 {
-    if (!QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
-        GTEST_SKIP() << "dialling codes not generated yet";
+    ASSERT_TRUE(QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
+        << "the dialling-code table is committed with the sources";
     AddressVO record;
     record.setField("0171 000000", "AddressVO_Mobile");
     record.setLines({"Handy: 0171 1234567", "Fax: +41 44 123 45 67", "0211 7654321"});
@@ -175,8 +223,8 @@ TEST(PhoneRecognizerTest, StagesNeverOverwriteRecordFieldsAndFindTheCountry)
 
 TEST(DiallingCodeTest, LongestCodeDecides)
 {
-    if (!QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
-        GTEST_SKIP() << "dialling codes not generated yet";
+    ASSERT_TRUE(QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))
+        << "the dialling-code table is committed with the sources";
     struct Case {
         const char* number;
         const char* iso;

@@ -17,11 +17,8 @@ bool haveResource(const char* name)
 {
     return QFile::exists(PropertiesLoader::resourcePath(QString::fromLatin1(name)));
 }
-#define REQUIRE_TABLE(name)                                                  \
-    do {                                                                     \
-        if (!haveResource(name))                                             \
-            GTEST_SKIP() << "table not generated yet: " << name;             \
-    } while (false)
+// The tables are committed with the sources: a missing one is a fault.
+#define REQUIRE_TABLE(name) ASSERT_TRUE(haveResource(name)) << "missing table " << name
 } // namespace
 
 TEST(ReferencePropertiesTest, EntriesAreStoredTrimmedAndBlankOnesNotAtAll)
@@ -97,6 +94,14 @@ TEST(CountryTableTest, CountryTextsGiveTheirIsoCodes)
     EXPECT_FALSE(CountryTable::isKnownCountry("Atlantis"));
 }
 
+TEST(CountryTableTest, UnknownNameIsStoredWithTheMarkerCode)
+{
+    QHash<QString, QString> map;
+    CountryTable::addUnknownName(map, " Kosovo Republik ");
+    CountryTable::addUnknownName(map, "   ");
+    EXPECT_EQ(map, (QHash<QString, QString>{{"kosovo_republik", "XX"}}));
+}
+
 TEST(CountryTableTest, DisplayNamesFollowTheLocale)
 {
     const QLocale de(QLocale::German, QLocale::Germany), en(QLocale::English);
@@ -149,11 +154,10 @@ TEST(StateTableTest, AbbreviationsGiveFullNames)
     EXPECT_EQ(StateTable::lookupState(" Bayern ", "DE"), " Bayern ");
     EXPECT_TRUE(StateTable::lookupState("  ", "US").isNull());
     EXPECT_TRUE(StateTable::lookupState("CA", QString()).isNull());
-    if (haveResource("orv2/addressparser/parser/res/AU/au_states.properties")) {
-        EXPECT_EQ(StateTable::lookupState("NSW", "AU"), "New South Wales");
-    }
-    if (haveResource("orv2/addressparser/parser/res/IT/it_province.properties")) {
-        EXPECT_EQ(StateTable::lookupState("MI", "IT"), "Lombardia Milano");
-        EXPECT_EQ(StateTable::lookupState("Milano", "it"), "MILANO");
-    }
+    REQUIRE_TABLE("orv2/addressparser/parser/res/AU/au_states.properties");
+    EXPECT_EQ(StateTable::lookupState("NSW", "AU"), "New South Wales");
+    REQUIRE_TABLE("orv2/addressparser/parser/res/IT/it_province.properties");
+    REQUIRE_TABLE("orv2/addressparser/parser/res/IT/it_regions.properties");
+    EXPECT_EQ(StateTable::lookupState("MI", "IT"), "Lombardia Milano");
+    EXPECT_EQ(StateTable::lookupState("Milano", "it"), "MILANO");
 }

@@ -3,6 +3,7 @@
 #include "addressparser/parser/AddressRuleRecognizer.h"
 #include "addressparser/parser/RuleFieldCollector.h"
 #include "addressparser/parser/TextSegmentJoiner.h"
+#include "addressparser/parser/TokenBoundaryPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,34 @@ TEST(RuleMatchingTest, JoinedTextRunsAcrossClassifiedLinesAndMarksThem)
     joiner2.buildText();
     joiner2.markRange(RuleToken{0, 0, 3}, ClassifiedLine::Address);
     EXPECT_EQ(ruletest::codes(*two), (QList<int>{3, 0}));
+}
+
+TEST(TokenBoundaryPatternTest, PatternsMatchOnlyAsATokenOfTheirOwn)
+{
+    TokenBoundaryPattern list;
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_TRUE(list.add(QStringLiteral("({C}DE)\\s?({N}\\d{9})")));
+    EXPECT_TRUE(list.add(QStringLiteral("ATU\\d{8}")));
+    ASSERT_EQ(list.size(), 2);
+    const Regex& vat = *list.patterns().at(0);
+    struct Case {
+        const char* text;
+        bool found;
+    };
+    const Case cases[] = {
+        {"DE123456789", true},       {"USt-IdNr.: DE 123456789, HRB 1", true}, {"x\nDE123456789|y", true},
+        {"DE123456789-", true},      {"XDE123456789", false},                 {"DE1234567890", false},
+        {"de123456789", false},      {"DE123456789/", false},                 {"(DE123456789)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vat.find(QString::fromLatin1(c.text), &NullCallback::instance()), c.found) << c.text;
+    const RegexMatch m = vat.search(QStringLiteral("Nr.: DE 123456789."), 0, &NullCallback::instance());
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(m.captured(QStringLiteral("C")), QStringLiteral("DE"));
+    EXPECT_EQ(m.captured(QStringLiteral("N")), QStringLiteral("123456789"));
+    EXPECT_TRUE(list.patterns().at(1)->find(QStringLiteral("ATU12345678")));
+
+    EXPECT_THROW(list.add(QStringLiteral("a)")), PatternSyntaxException);
+    EXPECT_EQ(list.size(), 2) << "a pattern that does not compile is not added";
+    EXPECT_FALSE(NullCallback::instance().shouldStop());
 }

@@ -125,4 +125,21 @@ TEST_F(WholeParseTest, SalutationLineWithTitle)
            {"AddressVO_Last_Name", "Schmidt"}});
 }
 
+TEST_F(WholeParseTest, TableOfRecordsCutBySemicolonsGivesTheFirstPersonOnly)
+{
+    // Three people, one row each: none of the others' numbers may end up in
+    // the first person's contact, whether or not the table is taken as flat.
+    const char* const table = "Hans Meier;Hauptstr. 5;80331 München;089 123456\r\n"
+                              "Eva Schulz;Ringweg 12;10115 Berlin;030 987654\r\n"
+                              "Jan Ott;Am Markt 3;50667 Köln;0221 55555\r\n";
+    m_store->setValue(QStringLiteral("parser.part_separator"), QStringLiteral(";"));
+    for (bool flat : {false, true}) {
+        m_store->setValue(QStringLiteral("parser.flat_table"), flat);
+        check(false, table,
+              {{"AddressVO_Last_Name", "Meier"}, {"AddressVO_street1", "Hauptstr."}, {"AddressVO_City", "München"},
+               {"AddressVO_Phone", "089 123456"}, {"AddressVO_Phone_2", nullptr}, {"AddressVO_Fax", nullptr},
+               {"AddressVO_Mobile", nullptr}, {"AddressVO_Pager", nullptr}});
+    }
+}
+
 } // namespace
