@@ -10,9 +10,9 @@
 class QGridLayout;
 class TrayPage;
 
-/// The right-hand column of the main view: open side pages as tabs of one
-/// tab folder. The column exists only while a tray is open; opening the first
-/// widens the window by its width, closing the last narrows it again.
+/// Side pages of the main view, one tab each, in a column at its right edge.
+/// The column is built for the first page and removed with the last; the
+/// window grows by the column's width meanwhile and gets its width back.
 class SideTrayArea {
 public:
     static constexpr int kMinWidth = 250;
@@ -37,8 +37,9 @@ public:
     QTabWidget* tabFolder() const { return m_tabFolder; }
     int widthHint() const { return m_widthHint; }
 
-    /// The sash was dropped at `sashX` (parent coordinates): the new width,
-    /// kept within 250 to 350, and the shell laid out again when it changed.
+    /// The sash was let go at `sashX` (parent coordinates): the tray takes
+    /// the width right of it, bounded to [kMinWidth, kMaxWidth], and the
+    /// shell is laid out anew when that changes the width.
     void sashDropped(int sashX);
     static int clampWidth(int width);
 

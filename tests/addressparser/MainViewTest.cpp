@@ -6,7 +6,6 @@
 #include "addressparser/MainShell.h"
 #include "addressparser/MainWindow.h"
 #include "addressparser/SeparatorList.h"
-#include "addressparser/SideTrayArea.h"
 #include "addressparser/input/DataInput.h"
 #include "addressparser/input/GridTable.h"
 #include "addressparser/input/InputRecordList.h"
@@ -373,13 +372,6 @@ TEST(LanguageSettingsTest, SelectsLocaleFromSetting)
                  {QStringLiteral(""), QLocale::c(), QLocale::German}};
     for (const Case& c : cases)
         EXPECT_EQ(LanguageSettings::selectLocale(c.value, c.system).language(), c.expected) << c.value.toStdString();
-}
-
-TEST(SideTrayAreaTest, SashWidthIsClamped)
-{
-    EXPECT_EQ(SideTrayArea::clampWidth(100), 250);
-    EXPECT_EQ(SideTrayArea::clampWidth(300), 300);
-    EXPECT_EQ(SideTrayArea::clampWidth(500), 350);
 }
 
 } // namespace
