@@ -9,8 +9,8 @@
 class KvException;
 class QWidget;
 
-/// The one place through which every window reports a failure to the user
-/// and loads its icons.
+/// Error boxes with their log entries, and the shared icons: all windows go
+/// through here for both.
 ///
 /// Each error operation writes one SEVERE log entry ("Build: <build id>: "
 /// and the caller's texts, the failure's message and its stack trace) and
@@ -35,6 +35,9 @@ public:
 
     /// The shared registry of the program's pictures (":/icon/<name>").
     static ImageRegistry& getImageRegistry();
+    /// Releases the images of the shared registry when it was ever made;
+    /// makes none.
+    static void disposeImageRegistry();
     /// The descriptor registered under `filename`, registering it first. A
     /// name without a picture gets the placeholder descriptor, so the next
     /// lookup finds it at once. A null name raises IllegalStateException.
