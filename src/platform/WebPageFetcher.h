@@ -6,14 +6,15 @@
 #include <QUrl>
 
 class PreferenceStore;
+class QWidget;
 
 /// Reads small web pages, and opens addresses in the user's browser or mail
 /// program.
 class WebPageFetcher {
 public:
-    /// GET url (through the proxy the preferences name) and the body as text
-    /// in the charset of its content type (ISO-8859-1 when none is named);
-    /// a null text when the answer has no body. Blocks for the whole request:
+    /// Fetches url with GET (proxy from the preferences) and decodes the
+    /// body by the charset the reply declares, ISO-8859-1 by default; no
+    /// body gives a null text. Blocks for the whole request:
     /// call it from a worker thread. An answer other than 200 throws
     /// IOException "Cannot read <url>\n(<code> - <reason>)" (without
     /// " - <reason>" when the reason is blank); transport failures throw
@@ -32,4 +33,10 @@ public:
     static QString launchForm(const QString& url);
     /// Whether openUrl hands this URL to the desktop.
     static bool isOpenable(const QUrl& url);
+
+    /// Shows url in a new text-browser window of this program, on the
+    /// screen of `widget`, and returns the window (it lives until the user
+    /// closes it). A null url fails "Value of url is null.". Built with the
+    /// widgets (viewutils/BrowserShell.cpp): only programs with windows link it.
+    static QWidget* showInBrowserShell(const QString& url, QWidget* widget);
 };
