@@ -13,6 +13,7 @@
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/model/AddressFormatter.h"
 #include "addressparser/model/ParserServices.h"
+#include "addressparser/model/UserDefinedFieldRegistry.h"
 #include "PersonNameSplit.h"
 #include "util/AppLogger.h"
 #include "util/AssertUtil.h"
@@ -976,6 +977,8 @@ void AddressParser::refreshFromSettings(bool flag)
     if (auto& refill = ShellContributions::instance().refillExportSelector)
         refill(*this, flag);
     fillSeparatorCombo();
+    if (getPreferenceStore()->getBoolean(QStringLiteral("userDefinedField_enabled")) && !UserDefinedFieldRegistry::isCurrent())
+        UserDefinedFieldRegistry::refreshIfAlive();
 }
 
 void AddressParser::refreshUserFieldArea()

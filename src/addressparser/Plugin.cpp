@@ -58,14 +58,22 @@ int Plugin::run()
     const int code = m_mainWindow->run();
     if (code != 0)
         return code; // no tray: none of the shut-down steps
-    savePreferenceStore();
-    log()->info(QStringLiteral("finished ") + logDate(QDateTime::currentDateTime()));
+    shutDown();
     return 0;
+}
+
+void Plugin::shutDown()
+{
+    savePreferenceStore();
+    // The windows use the same registry through UiHelper, so it may exist
+    // without this object having handed it out.
+    UiHelper::disposeImageRegistry();
+    log()->info(QStringLiteral("finished ") + logDate(QDateTime::currentDateTime()));
 }
 
 ImageRegistry& Plugin::getImageRegistry()
 {
-    std::call_once(m_imageRegistryOnce, [this]() { m_imageRegistryCreated = true; });
+    // Made on first request, under the registry's own lock.
     return UiHelper::getImageRegistry();
 }
 

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QString>
 #include <memory>
-#include <mutex>
 
 class ApplicationQuery;
 class MainWindow;
@@ -22,6 +21,9 @@ public:
     /// Start-up, event loop, shut-down; returns the process's exit code
     /// (0, or 1 without a system tray).
     int run();
+    /// The steps after the event loop: save the store, release the images
+    /// when they were ever asked for, log the end.
+    void shutDown();
 
     ImageRegistry& getImageRegistry() override;
     void refreshHotKeyState() override;
@@ -42,6 +44,4 @@ private:
     // Declared before the window: the export outlives it.
     std::unique_ptr<ShellExportHost> m_export;
     std::unique_ptr<MainWindow> m_mainWindow;
-    std::once_flag m_imageRegistryOnce;
-    bool m_imageRegistryCreated = false;
 };

@@ -36,6 +36,13 @@ private:
     SideTrayArea* m_area;
 };
 
+// The width the column's layout will give `widget`: a widget of fixed
+// width has no size hint of its own, so its minimum counts.
+int layoutWidth(const QWidget* widget)
+{
+    return qMax(widget->sizeHint().width(), widget->minimumWidth());
+}
+
 QFrame* makeSeparator(QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -108,12 +115,14 @@ void SideTrayArea::openTray(std::shared_ptr<TrayPage> tray)
     addTab(*tray);
     if (auto* grid = qobject_cast<QGridLayout*>(m_parent->layout()))
         grid->addWidget(m_column, 0, 1);
-    m_widthHint = clampWidth(m_tabFolder->sizeHint().width());
+    // The first width is what the tray asks for; only the sash keeps it
+    // within the bounds.
+    m_widthHint = m_tabFolder->sizeHint().width();
     applyWidthHint();
     m_column->show();
     if (QWidget* shell = getShell()) {
-        const int extra = m_leftSeparator->sizeHint().width() + m_sash->sizeHint().width() +
-                          m_rightSeparator->sizeHint().width() + m_widthHint;
+        const int extra = layoutWidth(m_leftSeparator) + layoutWidth(m_sash) + layoutWidth(m_rightSeparator) +
+                          m_widthHint;
         shell->resize(shell->width() + extra, shell->height());
     }
 }

@@ -38,8 +38,9 @@ public:
     QTabWidget* tabFolder() const { return m_tabFolder; }
     int widthHint() const { return m_widthHint; }
 
-    /// The sash was dropped at `sashX` (parent coordinates): the new width,
-    /// kept within 250 to 350, and the shell laid out again when it changed.
+    /// The sash was let go at `sashX` (parent coordinates): the tray takes
+    /// the width right of it, bounded to [kMinWidth, kMaxWidth], and the
+    /// shell is laid out anew when that changes the width.
     void sashDropped(int sashX);
     static int clampWidth(int width);
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class PreferenceStore;
+class QWidget;
 
 /// Reads small web pages, and opens addresses in the user's browser or mail
 /// program.
@@ -32,4 +33,10 @@ public:
     static QString launchForm(const QString& url);
     /// Whether openUrl hands this URL to the desktop.
     static bool isOpenable(const QUrl& url);
+
+    /// Shows url in a new text-browser window of this program, on the
+    /// screen of `widget`, and returns the window (it lives until the user
+    /// closes it). A null url fails "Value of url is null.". Built with the
+    /// widgets (viewutils/BrowserShell.cpp): only programs with windows link it.
+    static QWidget* showInBrowserShell(const QString& url, QWidget* widget);
 };

@@ -11,6 +11,7 @@ target_sources(karvex_util PRIVATE
   Messages.cpp
   ExceptionTextHelper.h
   ExceptionTextHelper.cpp
+  ExceptionTextHelperCopy.h
   ErrorLog.h
   ErrorLog.cpp
   AssertUtil.h
@@ -33,6 +34,12 @@ target_sources(karvex_util PRIVATE
   StringUtil.cpp
   TextWrap.h
   TextWrap.cpp
+  TagSpaceTokenizer.h
+  TagSpaceTokenizer.cpp
+  ArrayStringUtil.h
+  ArrayStringUtil.cpp
+  StringConstants.h
+  StringConstants.cpp
 )
 
 # Message bundles and the logging configuration, embedded under the resource

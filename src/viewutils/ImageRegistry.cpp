@@ -47,3 +47,15 @@ QPixmap ImageRegistry::get(const QString& key)
     m_images.insert(key, pixmap);
     return pixmap;
 }
+
+void ImageRegistry::dispose()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_images.clear();
+}
+
+int ImageRegistry::imageCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_images.size());
+}

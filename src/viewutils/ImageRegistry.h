@@ -46,6 +46,11 @@ public:
     /// The image under `key`, created from its descriptor on first use; a
     /// null pixmap when nothing is registered under `key`.
     QPixmap get(const QString& key);
+    /// Releases every image made so far (the descriptors stay, so a later
+    /// get makes its image anew).
+    void dispose();
+    /// How many images the registry holds now.
+    int imageCount() const;
 
 private:
     mutable std::mutex m_mutex;

@@ -12,6 +12,7 @@ ProgressJobThread::ProgressJobThread(RunnableWithProgress job, QWidget* activeSh
                                      std::shared_ptr<ProgressThreadRunner> runner, FinishedHandler onFinished)
     : m_job(std::move(job))
     , m_activeShell(activeShell)
+    , m_hadActiveShell(activeShell != nullptr)
     , m_runner(runner)
     , m_pendingRunner(std::move(runner))
     , m_onFinished(std::move(onFinished))

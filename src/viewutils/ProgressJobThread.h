@@ -27,6 +27,8 @@ public:
     QString name() const { return QStringLiteral("ProgressThreadRunner"); }
     /// Window that had focus at job start, for parenting dialogs later; may be null. GUI thread only.
     QWidget* getActiveShell() const { return m_activeShell.data(); }
+    /// True when a window was active at the start, even if it is gone now.
+    bool hadActiveShell() const { return m_hadActiveShell; }
     /// The job's runner; null once the job list has dropped it.
     std::shared_ptr<ProgressThreadRunner> getRunner() const { return m_runner.lock(); }
 
@@ -39,6 +41,7 @@ private:
 
     RunnableWithProgress m_job;
     QPointer<QWidget> m_activeShell;
+    bool m_hadActiveShell;
     std::weak_ptr<ProgressThreadRunner> m_runner;
     std::shared_ptr<ProgressThreadRunner> m_pendingRunner;
     FinishedHandler m_onFinished;

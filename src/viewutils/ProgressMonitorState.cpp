@@ -1,26 +1,22 @@
 #include "viewutils/ProgressMonitorState.h"
 
-void ProgressMonitorState::beginTask(const QString& name, int totalWork)
+#include <algorithm>
+
+void ProgressMonitorState::worked(int work)
+{
+    internalWorked(work);
+}
+
+void ProgressMonitorState::subTask(const QString& name)
+{
+    (void)name;
+}
+
+void ProgressMonitorState::setTaskName(const QString& name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_taskName = name.isNull() ? QStringLiteral("") : name;
-    m_totalWork = totalWork;
-    m_workDone = 0;
+    m_taskName = name;
     m_changed = true;
-}
-
-void ProgressMonitorState::done()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_done = true;
-    if (m_totalWork > 0)
-        m_workDone = m_totalWork;
-}
-
-bool ProgressMonitorState::isCanceled() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_canceled;
 }
 
 void ProgressMonitorState::setCanceled(bool canceled)
@@ -29,58 +25,56 @@ void ProgressMonitorState::setCanceled(bool canceled)
     m_canceled = canceled;
 }
 
-void ProgressMonitorState::setTaskName(const QString& name)
+bool ProgressMonitorState::isCanceled() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_taskName = name.isNull() ? QStringLiteral("") : name;
+    return m_canceled;
+}
+
+void ProgressMonitorState::internalWorked(double work)
+{
+    if (work == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_worked = std::min(m_worked + work, double(m_totalWork));
+}
+
+void ProgressMonitorState::done() {}
+
+bool ProgressMonitorState::isChanged() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_changed;
+}
+
+double ProgressMonitorState::getWorked() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_worked;
+}
+
+void ProgressMonitorState::beginTask(const QString& name, int totalWork)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_taskName = name;
+    m_totalWork = totalWork;
     m_changed = true;
 }
 
-void ProgressMonitorState::subTask(const QString& name)
-{
-    setTaskName(name);
-}
-
-void ProgressMonitorState::worked(int work)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (work <= 0)
-        return;
-    const qint64 sum = qint64(m_workDone) + work;
-    m_workDone = m_totalWork > 0 ? int(qMin<qint64>(sum, m_totalWork)) : int(qMin<qint64>(sum, INT_MAX));
-}
-
-QString ProgressMonitorState::taskName() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_taskName;
-}
-
-int ProgressMonitorState::totalWork() const
+int ProgressMonitorState::getTotalWork() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_totalWork;
 }
 
-int ProgressMonitorState::workDone() const
+void ProgressMonitorState::setChanged(bool changed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_workDone;
+    m_changed = changed;
 }
 
-bool ProgressMonitorState::isDone() const
+QString ProgressMonitorState::getTaskName() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_done;
-}
-
-bool ProgressMonitorState::takeChangedTask(QString* taskName)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_changed)
-        return false;
-    m_changed = false;
-    if (taskName != nullptr)
-        *taskName = m_taskName;
-    return true;
+    return m_taskName;
 }

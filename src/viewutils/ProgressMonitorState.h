@@ -6,33 +6,35 @@
 
 /// The monitor given to a background job: the job writes it on its thread,
 /// the progress rows read it on the GUI thread, the Stop button cancels it.
+/// Work done only grows (a new task keeps it) and never passes the total.
 class ProgressMonitorState : public ProgressMonitor {
 public:
     ProgressMonitorState() = default;
 
-    void beginTask(const QString& name, int totalWork) override;
-    void done() override;
-    bool isCanceled() const override;
-    void setCanceled(bool canceled) override;
-    void setTaskName(const QString& name) override;
-    void subTask(const QString& name) override;
     void worked(int work) override;
-
-    QString taskName() const;
-    int totalWork() const;
-    /// Work done so far, never more than the total.
-    int workDone() const;
-    bool isDone() const;
-    /// Whether the task text changed since the last call; clears the mark and
-    /// gives the current task text.
-    bool takeChangedTask(QString* taskName);
+    /// Sub-tasks are not shown, so they change nothing.
+    void subTask(const QString& name) override;
+    void setTaskName(const QString& name) override;
+    void setCanceled(bool canceled) override;
+    bool isCanceled() const override;
+    /// Adds `work` (0 changes nothing), then caps the sum at the total.
+    void internalWorked(double work);
+    /// The rows watch the thread, not this call, so it changes nothing.
+    void done() override;
+    /// Whether the task text changed since the mark was last cleared.
+    bool isChanged() const;
+    double getWorked() const;
+    /// Names the task and sets its total; the work done so far stays.
+    void beginTask(const QString& name, int totalWork) override;
+    int getTotalWork() const;
+    void setChanged(bool changed);
+    QString getTaskName() const;
 
 private:
     mutable std::mutex m_mutex;
-    QString m_taskName = QStringLiteral("");
     int m_totalWork = 0;
-    int m_workDone = 0;
+    double m_worked = 0;
+    QString m_taskName = QStringLiteral("");
     bool m_canceled = false;
     bool m_changed = false;
-    bool m_done = false;
 };

@@ -210,11 +210,11 @@ void ProgressStopBar::showStep(int counter, bool clearLabel)
     m_progressBar->setValue(qMin(counter, m_progressBar->maximum()));
     if (clearLabel)
         m_statusLabel->setText(QStringLiteral(""));
-    QString task;
     if (m_job) {
-        if (const std::shared_ptr<ProgressMonitorState> monitor = m_job->getMonitor()) {
-            if (monitor->takeChangedTask(&task))
-                m_statusLabel->setText(task);
+        if (const std::shared_ptr<ProgressMonitorState> monitor = m_job->getMonitor(); monitor && monitor->isChanged()) {
+            // Mark first, read second: a change in between shows at the next step.
+            monitor->setChanged(false);
+            m_statusLabel->setText(monitor->getTaskName());
         }
     }
 }

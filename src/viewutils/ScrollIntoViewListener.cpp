@@ -33,16 +33,21 @@ QPoint ScrollIntoViewListener::scrolledOrigin(const QRect& bounds, const QSize& 
 
 void ScrollIntoViewListener::focusGained()
 {
-    if (!m_area || !m_control || m_area->widget() == nullptr)
+    scrollIntoView(m_area.data(), m_control.data());
+}
+
+void ScrollIntoViewListener::scrollIntoView(QScrollArea* area, QWidget* control)
+{
+    if (area == nullptr || control == nullptr || area->widget() == nullptr)
         return;
-    QWidget* content = m_area->widget();
-    if (m_control != content && !content->isAncestorOf(m_control))
+    QWidget* content = area->widget();
+    if (control != content && !content->isAncestorOf(control))
         return;
-    const QRect bounds(m_control->mapTo(content, QPoint(0, 0)), m_control->size());
-    const QPoint origin(m_area->horizontalScrollBar()->value(), m_area->verticalScrollBar()->value());
-    const QPoint next = scrolledOrigin(bounds, m_area->viewport()->size(), origin);
-    m_area->horizontalScrollBar()->setValue(next.x());
-    m_area->verticalScrollBar()->setValue(next.y());
+    const QRect bounds(control->mapTo(content, QPoint(0, 0)), control->size());
+    const QPoint origin(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    const QPoint next = scrolledOrigin(bounds, area->viewport()->size(), origin);
+    area->horizontalScrollBar()->setValue(next.x());
+    area->verticalScrollBar()->setValue(next.y());
 }
 
 bool ScrollIntoViewListener::eventFilter(QObject* watched, QEvent* event)

@@ -22,6 +22,8 @@ public:
     static QPoint scrolledOrigin(const QRect& bounds, const QSize& visible, const QPoint& origin);
 
     void focusGained();
+    /// Scrolls `area` so that `control` (inside its content) is fully visible.
+    static void scrollIntoView(QScrollArea* area, QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

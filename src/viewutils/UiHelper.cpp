@@ -118,6 +118,13 @@ ImageRegistry& UiHelper::getImageRegistry()
     return *g_registry;
 }
 
+void UiHelper::disposeImageRegistry()
+{
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    if (g_registry != nullptr)
+        g_registry->dispose();
+}
+
 void UiHelper::registerDescriptor(ImageRegistry& registry, const QString& filename)
 {
     const QString path = QStringLiteral(":/icon/") + filename;

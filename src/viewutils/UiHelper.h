@@ -33,6 +33,9 @@ public:
 
     /// The shared registry of the program's pictures (":/icon/<name>").
     static ImageRegistry& getImageRegistry();
+    /// Releases the images of the shared registry when it was ever made;
+    /// makes none.
+    static void disposeImageRegistry();
     /// The descriptor registered under `filename`, registering it first. A
     /// name without a picture gets the placeholder descriptor, so the next
     /// lookup finds it at once. A null name raises IllegalStateException.

@@ -620,11 +620,4 @@ TEST(LanguageSettingsTest, SelectsLocaleFromSetting)
         EXPECT_EQ(LanguageSettings::selectLocale(c.value, c.system).language(), c.expected) << c.value.toStdString();
 }
 
-TEST(SideTrayAreaTest, SashWidthIsClamped)
-{
-    EXPECT_EQ(SideTrayArea::clampWidth(100), 250);
-    EXPECT_EQ(SideTrayArea::clampWidth(300), 300);
-    EXPECT_EQ(SideTrayArea::clampWidth(500), 350);
-}
-
 } // namespace

@@ -2,6 +2,7 @@
 #include "util/ErrorList.h"
 #include "util/ExceptionMessages.h"
 #include "util/ExceptionTextHelper.h"
+#include "util/ExceptionTextHelperCopy.h"
 #include "util/ExceptionTranslator.h"
 #include "util/ExportException.h"
 #include "util/KvException.h"
@@ -47,24 +48,30 @@ TEST(AssertUtil, FailureTexts)
         EXPECT_EQ(failureText(c.check), c.text);
 }
 
-TEST(ExceptionTextHelper, Texts)
+// The second name must give exactly the same texts.
+template <typename Helper>
+class ExceptionTexts : public ::testing::Test {};
+using ExceptionTextHelpers = ::testing::Types<ExceptionTextHelper, ExceptionTextHelperCopy>;
+TYPED_TEST_SUITE(ExceptionTexts, ExceptionTextHelpers);
+
+TYPED_TEST(ExceptionTexts, Texts)
 {
     const QString prefix = "; nested exception is: \n\t";
     EXPECT_EQ(prefix.size(), 25);
-    EXPECT_EQ(ExceptionTextHelper::stripNestedPrefix(prefix + "disk full"), "disk full");
-    EXPECT_EQ(ExceptionTextHelper::stripNestedPrefix("x" + prefix + "y"), "x" + prefix + "y");
-    EXPECT_TRUE(ExceptionTextHelper::stripNestedPrefix(QString()).isNull());
+    EXPECT_EQ(TypeParam::stripNestedPrefix(prefix + "disk full"), "disk full");
+    EXPECT_EQ(TypeParam::stripNestedPrefix("x" + prefix + "y"), "x" + prefix + "y");
+    EXPECT_TRUE(TypeParam::stripNestedPrefix(QString()).isNull());
 
     auto b = std::make_shared<IOException>("B");
     auto a = std::make_shared<RuntimeException>("A", b);
-    EXPECT_EQ(ExceptionTextHelper::messageChain(a), "A\n\nReason:\nB");
+    EXPECT_EQ(TypeParam::messageChain(a), "A\n\nReason:\nB");
     auto noMessage = std::make_shared<IllegalStateException>(QString(), b);
-    EXPECT_EQ(ExceptionTextHelper::messageChain(noMessage), "IllegalStateException\n\nReason:\nB");
-    EXPECT_EQ(ExceptionTextHelper::messageChain(std::shared_ptr<const KvException>()), "");
+    EXPECT_EQ(TypeParam::messageChain(noMessage), "IllegalStateException\n\nReason:\nB");
+    EXPECT_EQ(TypeParam::messageChain(std::shared_ptr<const KvException>()), "");
 
-    EXPECT_EQ(ExceptionTextHelper::fullStackTrace(a.get()), "RuntimeException: A\nCaused by: IOException: B\n");
-    EXPECT_EQ(ExceptionTextHelper::fullStackTrace(nullptr), "");
-    EXPECT_TRUE(ExceptionTextHelper::messageWithTrace(QString(), a).startsWith("null\nRuntimeException: A\n"));
+    EXPECT_EQ(TypeParam::fullStackTrace(a.get()), "RuntimeException: A\nCaused by: IOException: B\n");
+    EXPECT_EQ(TypeParam::fullStackTrace(nullptr), "");
+    EXPECT_TRUE(TypeParam::messageWithTrace(QString(), a).startsWith("null\nRuntimeException: A\n"));
 
     // A failure made from its cause alone takes the cause's text form.
     EXPECT_EQ(RuntimeException(b).message(), "IOException: B");

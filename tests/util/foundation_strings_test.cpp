@@ -1,8 +1,11 @@
+#include "util/ArrayStringUtil.h"
 #include "util/JavaString.h"
 #include "util/KvException.h"
 #include "util/LogTextBuffer.h"
+#include "util/StringConstants.h"
 #include "util/StringPair.h"
 #include "util/StringUtil.h"
+#include "util/TagSpaceTokenizer.h"
 #include "util/TextWrap.h"
 
 #include <QLocale>
@@ -240,3 +243,45 @@ TEST(TextWrap, BreaksAtOpportunities)
 }
 
 } // namespace
+
+TEST(TagSpaceTokenizer, WordsBetweenBlanksAndTags)
+{
+    struct Case { QString text; QString separator; QString out; };
+    const Case cases[] = {
+        {" <b>Hall</b> 7  <i>Stand</i> 12 ", "|", "Hall|7|Stand|12"},
+        {"Hall<br/>7", " ", "Hall 7"},
+        {"<a href=\"x y\">Link</a>", ",", "Link"},
+        {"a b", QString(), "anullb"},
+        {"<b></b>", "|", ""},
+        {" \t ", "|", ""},
+        // An unclosed tag is no tag: its words stay.
+        {"a <b c", "|", "a|<b|c"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TagSpaceTokenizer::tokenize(c.text, c.separator), c.out) << c.text.toStdString();
+    EXPECT_TRUE(TagSpaceTokenizer::tokenize(QString(), "|").isNull());
+    EXPECT_FALSE(TagSpaceTokenizer::tokenize("<b></b>", "|").isNull());
+}
+
+TEST(ArrayStringUtil, TextsOfPairs)
+{
+    const QList<StringPair> items{{"Herr", "Dr."}, {QString(), "Prof."}, {"Frau", QString()}};
+    EXPECT_EQ(ArrayStringUtil::firstTexts(items), (QStringList{"Herr", QString(), "Frau"}));
+    EXPECT_TRUE(ArrayStringUtil::firstTexts(items).at(1).isNull());
+    EXPECT_EQ(ArrayStringUtil::secondTexts(items), (QStringList{"Dr.", "Prof.", QString()}));
+    EXPECT_EQ(ArrayStringUtil::joinFirstTexts(items, ", "), "Herr, Frau");
+    EXPECT_EQ(ArrayStringUtil::joinFirstTexts(items), "HerrFrau");
+    EXPECT_TRUE(ArrayStringUtil::firstTexts({}).isEmpty());
+    EXPECT_EQ(ArrayStringUtil::joinFirstTexts({}, ","), "");
+    EXPECT_FALSE(ArrayStringUtil::joinFirstTexts({}, ",").isNull());
+}
+
+TEST(StringConstants, VCardPropertyNames)
+{
+    EXPECT_EQ(StringConstants::at(0), "N");
+    EXPECT_EQ(StringConstants::at(2), "SORT-STRING");
+    EXPECT_EQ(StringConstants::at(17), "ORG");
+    EXPECT_EQ(StringConstants::at(25), "KEY");
+    EXPECT_TRUE(StringConstants::at(26).isNull());
+    EXPECT_TRUE(StringConstants::at(-1).isNull());
+}

@@ -161,7 +161,7 @@ protected:
 TEST_F(StopBarTest, CounterStepsByOneWrapsAfterMaximumThenReady)
 {
     auto job = startJob(false);
-    ASSERT_TRUE(viewtest::waitUntil([&]() { return job->getMonitor()->taskName() == QStringLiteral("Exporting"); }));
+    ASSERT_TRUE(viewtest::waitUntil([&]() { return job->getMonitor()->getTaskName() == QStringLiteral("Exporting"); }));
     ProgressStopBar row(nullptr, job);
     EXPECT_EQ(row.titleLabel()->text(), QStringLiteral("Job (now)"));
     EXPECT_EQ(row.updater()->name(), QStringLiteral("ProgressBarUpdater"));

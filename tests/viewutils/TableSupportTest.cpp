@@ -7,6 +7,10 @@
 #include "viewutils/NameValueComparator1.h"
 #include "viewutils/NameValueComparator2.h"
 #include "viewutils/NameValueRowAccessor.h"
+#include "viewutils/NameValueTableContentProvider.h"
+#include "viewutils/NoOpFocusListener.h"
+#include "viewutils/SingleFieldHolder.h"
+#include "viewutils/TableHelperContentProvider.h"
 #include "viewutils/TableHelperCellModifier.h"
 #include "viewutils/TableRowDragSourceListener.h"
 #include "viewutils/TableRowDropAdapter.h"
@@ -273,6 +277,80 @@ TEST(TextControlLinkListenerTest, MissingControlFailsTheAssertion)
     } catch (const IllegalStateException& e) {
         EXPECT_EQ(QStringLiteral("Assertion failed: Value of TextConrol is null."), e.message());
     }
+}
+
+TEST(ContentProviderTest, NameValueRowsInListOrderEditableInPlace)
+{
+    QList<FieldEntry> rows{FieldEntry(QStringLiteral("Revenue"), QStringLiteral("1 Mio")), FieldEntry(QStringLiteral("Size"))};
+    NameValueTableContentProvider<FieldEntry> provider;
+    EXPECT_EQ(provider.rowCount(), 0);
+    EXPECT_TRUE(provider.getElements().isEmpty());
+    provider.setInput(&rows);
+    QTableView view;
+    view.setModel(&provider);
+    ASSERT_EQ(provider.rowCount(), 2);
+    EXPECT_EQ(provider.columnCount(), 2);
+    EXPECT_EQ(provider.getElements(), (QList<FieldEntry*>{&rows[0], &rows[1]}));
+    EXPECT_EQ(provider.index(0, 0).data().toString(), QStringLiteral("Revenue"));
+    EXPECT_EQ(provider.index(0, 1).data().toString(), QStringLiteral("1 Mio"));
+    EXPECT_TRUE(provider.index(1, 1).data().toString().isEmpty());
+
+    // The row viewer finds the caller's own rows, and an edit shows after refresh.
+    ItemViewRowViewer viewer(&view);
+    view.selectRow(1);
+    const QVariant selected = viewer.firstSelected();
+    NameValueRowAccessor<FieldEntry>().setValue(selected, QStringLiteral("XL"));
+    EXPECT_EQ(rows[1].getValue(), QStringLiteral("XL"));
+    provider.refresh();
+    EXPECT_EQ(provider.index(1, 1).data().toString(), QStringLiteral("XL"));
+    provider.setInput(nullptr);
+    EXPECT_EQ(provider.rowCount(), 0);
+}
+
+TEST(ContentProviderTest, MappingRowsShowTheirThreeTexts)
+{
+    QList<TripleHolder> rows{TripleHolder(QStringLiteral("firma"), QStringLiteral("Company"), QStringLiteral("Acme")),
+                             TripleHolder(QStringLiteral("ort"), QVariant(), QVariant())};
+    TableHelperContentProvider provider;
+    provider.setInput(&rows);
+    EXPECT_EQ(provider.columnCount(), 3);
+    EXPECT_EQ(provider.getElements(), (QList<TripleHolder*>{&rows[0], &rows[1]}));
+    EXPECT_EQ(provider.index(0, 1).data().toString(), QStringLiteral("Company"));
+    EXPECT_EQ(provider.index(0, 2).data().toString(), QStringLiteral("Acme"));
+    EXPECT_EQ(provider.index(1, 1).data().toString(), QStringLiteral(""));
+    EXPECT_EQ(provider.index(1, 0).data(Qt::UserRole).value<TripleHolder*>(), &rows[1]);
+    EXPECT_FALSE(provider.index(1, 2).data(Qt::UserRole).isValid());
+}
+
+TEST(SmallHoldersTest, HolderKeepsAbsentApartAndTheQuietFocusListenerPassesFocusOn)
+{
+    // Absent and empty stay apart.
+    SingleFieldHolder holder(QStringLiteral(";"));
+    holder.setValue(QString());
+    EXPECT_TRUE(holder.getValue().isNull());
+    holder.setValue(QStringLiteral(""));
+    EXPECT_FALSE(holder.getValue().isNull());
+
+    // The focus still reaches the control and its other watchers.
+    QLineEdit edit;
+    new NoOpFocusListener(&edit);
+    int seen = 0;
+    struct Counter : QObject {
+        int* seen;
+        explicit Counter(int* s) : seen(s) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+                ++*seen;
+            return false;
+        }
+    } counter(&seen);
+    edit.installEventFilter(&counter);
+    QFocusEvent in(QEvent::FocusIn);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&edit, &in);
+    QApplication::sendEvent(&edit, &out);
+    EXPECT_EQ(seen, 2);
 }
 
 } // namespace

@@ -140,3 +140,18 @@ TEST(UiHelperImages, RegistryKeepsOnePictureAndPlaceholderPerName)
 }
 
 } // namespace
+
+namespace {
+TEST(UiHelperImages, DisposeReleasesEveryImageAndKeepsTheNames)
+{
+    UiHelper::getImage(QStringLiteral("stop.gif"));
+    UiHelper::getImage(QStringLiteral("help.gif"));
+    ImageRegistry& registry = UiHelper::getImageRegistry();
+    ASSERT_GE(registry.imageCount(), 2);
+    UiHelper::disposeImageRegistry();
+    EXPECT_EQ(registry.imageCount(), 0);
+    // A later request makes the picture anew.
+    EXPECT_FALSE(UiHelper::getImage(QStringLiteral("stop.gif")).isNull());
+    EXPECT_EQ(registry.imageCount(), 1);
+}
+} // namespace

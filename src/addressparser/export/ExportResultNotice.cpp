@@ -56,7 +56,10 @@ void ExportResultNotice::run()
 {
     const std::shared_ptr<const KvException> failure = m_runner ? m_runner->getFailure() : nullptr;
     QWidget* parent = m_thread ? m_thread->getActiveShell() : nullptr;
-    if (parent == nullptr)
+    // The window the job started from was closed meanwhile: no notice on
+    // another window; a failure still reaches the user without a parent.
+    const bool startWindowClosed = parent == nullptr && m_thread && m_thread->hadActiveShell();
+    if (parent == nullptr && !startWindowClosed)
         parent = m_mainWindow.data();
     if (parent == nullptr) {
         if (failure)

@@ -12,8 +12,9 @@ class ProgressThreadRunner;
 /// Reports a finished export on the GUI thread: "The Contact was exported."
 /// or "Export was canceled." (each with its "dont show again" box and hide
 /// key), or the error dialog "Error" / "Cannot export Contact!" with the cause.
-/// Its parent is the window that was active when the job started, or the
-/// main window once that one is gone.
+/// Its parent is the window that was active when the job started (the main
+/// window when none was). When that window has been closed meanwhile, a
+/// success shows nothing and a failure goes to the UI helper's error report.
 class ExportResultNotice {
 public:
     ExportResultNotice(std::shared_ptr<ProgressJobThread> thread, std::shared_ptr<ProgressThreadRunner> runner,

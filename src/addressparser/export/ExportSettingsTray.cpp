@@ -101,9 +101,26 @@ bool ExportSettingsTray::close()
     if (m_listening && m_selector != nullptr)
         m_selector->removeListener(this);
     m_listening = false;
-    const QList<ClosedListener> listeners = m_listeners;
+    const auto listeners = m_listeners;
     m_listeners.clear();
-    for (const ClosedListener& listener : listeners)
-        listener(this);
+    for (const auto& listener : listeners)
+        listener.second(this);
     return true;
+}
+
+ExportSettingsTray::ListenerId ExportSettingsTray::addListener(ClosedListener listener)
+{
+    const ListenerId id = m_nextListenerId++;
+    m_listeners.append({id, std::move(listener)});
+    return id;
+}
+
+void ExportSettingsTray::removeListener(ListenerId id)
+{
+    for (qsizetype i = 0; i < m_listeners.size(); ++i) {
+        if (m_listeners.at(i).first == id) {
+            m_listeners.removeAt(i);
+            return;
+        }
+    }
 }

@@ -18,13 +18,17 @@ class ExportSettingsTray : public ExportSelectionListener {
 public:
     static constexpr const char* TRAY_ID = "ExportTrayID";
     using ClosedListener = std::function<void(ExportSettingsTray* source)>;
+    /// Names one added closed listener, for removing it again.
+    using ListenerId = quint64;
 
     ExportSettingsTray() = default;
     ~ExportSettingsTray() override;
 
     virtual QString getTitle() const { return QStringLiteral("Export Settings"); }
     virtual QString getId() const { return QLatin1String(TRAY_ID); }
-    virtual void addListener(ClosedListener listener) { m_listeners.append(std::move(listener)); }
+    virtual ListenerId addListener(ClosedListener listener);
+    /// Forgets the listener; an unknown (or already removed) id changes nothing.
+    virtual void removeListener(ListenerId id);
     virtual QWidget* createContents(QWidget* parent);
     virtual void setSelector(ExportSelector* selector) { m_selector = selector; }
     virtual void setHost(ExportTrayHost* host) { m_host = host; }
@@ -44,7 +48,8 @@ private:
     std::shared_ptr<ExportSettingsContribution> m_contribution;
     QPointer<QWidget> m_container;
     QPointer<QWidget> m_content;
-    QList<ClosedListener> m_listeners;
+    QList<QPair<ListenerId, ClosedListener>> m_listeners;
+    ListenerId m_nextListenerId = 1;
     bool m_listening = false;
     int m_refreshCount = 0;
 };

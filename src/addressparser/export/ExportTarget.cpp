@@ -38,8 +38,8 @@ ApplicationDescriptor ExportTarget::getDescriptor() const
 QString ExportTarget::jobTitle() const
 {
     QString title = getName();
-    if (m_contact) {
-        const QString nameOrCompany = JavaString::trim(m_contact->getNameOrCompany());
+    if (const std::shared_ptr<AddressVO> contact = getContactRef()) {
+        const QString nameOrCompany = JavaString::trim(contact->getNameOrCompany());
         if (!nameOrCompany.isEmpty())
             title += QStringLiteral(" - ") + nameOrCompany;
     }
@@ -50,8 +50,9 @@ void ExportTarget::startExport(QWidget* shell)
 {
     m_shell = shell;
     std::shared_ptr<ExportTarget> self = shared_from_this();
-    const QString rawText = m_contact && !m_contact->getRawInputText().isNull() ? m_contact->getRawInputText()
-                                                                                : QStringLiteral("");
+    const std::shared_ptr<AddressVO> contact = getContactRef();
+    const QString rawText = contact && !contact->getRawInputText().isNull() ? contact->getRawInputText()
+                                                                            : QStringLiteral("");
     ProgressThreadManager* manager = m_application->getProgressManager();
     AssertUtil::isNotNull(manager, QStringLiteral("ProgressThreadManager"));
     manager->startJob([self](ProgressMonitor& monitor) { self->runExport(monitor); }, jobTitle(), rawText);

@@ -28,13 +28,15 @@ public:
     /// "app.<id>.path"; "" when unset.
     virtual QString getPath() const;
     QString getName() const override { return getId(); }
-    std::shared_ptr<AddressVO> getContactRef() const { return m_contact; }
+    /// The kept record; a subclass that keeps it elsewhere overrides this
+    /// together with setContact, and every reader goes through it.
+    virtual std::shared_ptr<AddressVO> getContactRef() const { return m_contact; }
     QVariant getParameter() const { return m_parameter; }
     ApplicationDescriptor getDescriptor() const override;
     /// Writes the kept record; runs on the job thread. Fails with
     /// ExportException (or anything else); UserCancelExportException cancels.
     virtual void runExport(ProgressMonitor& monitor) = 0;
-    const AddressVO* getContact() const { return m_contact.get(); }
+    const AddressVO* getContact() const { return getContactRef().get(); }
 
     ExportApplicationHost* getPlugin() const { return m_application; }
     /// The job's title: the name, and " - " + the trimmed name-or-company text when there is one.

@@ -2,16 +2,31 @@
 
 #include "util/Messages.h"
 #include "viewutils/ImageTextButton.h"
+#include "viewutils/KeepOnScreenListener.h"
 #include "viewutils/ListenerBase.h"
 #include "viewutils/ProgressStopBar.h"
 #include "viewutils/ProgressThreadManager.h"
 #include "viewutils/ProgressThreadRunner.h"
 #include "viewutils/UiHelper.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+ProgressViewAction::ProgressViewAction(ProgressViewDialog* viewer, QWidget* shell) : QObject(shell), m_viewer(viewer)
+{
+    if (shell != nullptr)
+        shell->installEventFilter(this);
+}
+
+bool ProgressViewAction::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && m_viewer != nullptr)
+        ListenerBase::guard([this]() { m_viewer->setKeepOnScreen(false); });
+    return QObject::eventFilter(watched, event);
+}
 
 ProgressViewDialog::ProgressViewDialog(QWidget* parentShell, ProgressThreadManager* manager)
     : m_parentShell(parentShell)
@@ -66,6 +81,8 @@ void ProgressViewDialog::createContents()
     m_scroll = scroll;
     m_content = content;
     setParent(shell); // the viewer goes with its window
+    m_keepOnScreen = new KeepOnScreenListener(scroll, this);
+    new ProgressViewAction(this, shell);
     if (m_manager != nullptr) {
         for (const auto& job : m_manager->getJobs())
             addJobRow(job);
@@ -77,13 +94,50 @@ void ProgressViewDialog::addJobRow(const std::shared_ptr<ProgressThreadRunner>& 
     if (!m_content || !job)
         return;
     auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
-    auto* bar = new ProgressStopBar(m_content, job);
-    layout->insertWidget(layout->count() - 1, bar);
+    auto* row = new QWidget(m_content);
+    row->setObjectName(QStringLiteral("progressRow"));
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* rowLayout = new QVBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(5);
+    rowLayout->addWidget(new ProgressStopBar(row, job));
+    // Keeps the rows apart.
+    auto* spacer = new QWidget(row);
+    spacer->setObjectName(QStringLiteral("rowSpacer"));
+    spacer->setFixedHeight(10);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    rowLayout->addWidget(spacer);
+    layout->insertWidget(layout->count() - 1, row);
+    if (m_keepOnScreen != nullptr)
+        m_keepOnScreen->attach(row);
+    layout->activate();
+}
+
+QList<QWidget*> ProgressViewDialog::rows() const
+{
+    QList<QWidget*> out;
+    if (!m_content)
+        return out;
+    for (QWidget* child : m_content->findChildren<QWidget*>(QStringLiteral("progressRow"), Qt::FindDirectChildrenOnly))
+        out.append(child);
+    return out;
 }
 
 int ProgressViewDialog::rowCount() const
 {
-    return m_content ? int(m_content->findChildren<ProgressStopBar*>(Qt::FindDirectChildrenOnly).size()) : 0;
+    return int(rows().size());
+}
+
+void ProgressViewDialog::setKeepOnScreen(bool keep)
+{
+    if (m_keepOnScreen == nullptr)
+        return;
+    for (QWidget* row : rows()) {
+        if (keep)
+            m_keepOnScreen->attach(row);
+        else
+            m_keepOnScreen->detach(row);
+    }
 }
 
 void ProgressViewDialog::refresh()
@@ -92,8 +146,9 @@ void ProgressViewDialog::refresh()
         m_manager->removeFinishedJobs();
     if (!m_content)
         return;
-    for (ProgressStopBar* bar : m_content->findChildren<ProgressStopBar*>(Qt::FindDirectChildrenOnly))
-        delete bar;
+    setKeepOnScreen(false);
+    for (QWidget* row : rows())
+        delete row;
     if (m_manager != nullptr) {
         for (const auto& job : m_manager->getJobs())
             addJobRow(job);

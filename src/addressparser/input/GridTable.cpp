@@ -11,14 +11,6 @@
 #include <QTableWidget>
 #include <QToolBar>
 
-namespace {
-std::function<void(const QString&)>& helpOpener()
-{
-    static std::function<void(const QString&)> opener;
-    return opener;
-}
-} // namespace
-
 GridTable::GridTable(DataInput* owner, std::shared_ptr<InputRecordList> records)
     : m_owner(owner), m_records(std::move(records))
 {
@@ -30,7 +22,7 @@ GridTable::~GridTable() = default;
 
 void GridTable::setHelpOpener(std::function<void(const QString& page)> opener)
 {
-    helpOpener() = std::move(opener);
+    DataInputHelpListener::setOpener(std::move(opener));
 }
 
 QTableWidget* GridTable::table() const
@@ -62,13 +54,9 @@ QWidget* GridTable::createContents(QWidget* parent)
     close->setObjectName(QStringLiteral("closeGrid"));
     connect(close, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { closeGrid(); }); });
     QAction* help = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
+    help->setObjectName(QStringLiteral("gridHelp"));
     help->setToolTip(AddressParserMessages::getString(QStringLiteral("AddressParser_Help")));
-    connect(help, &QAction::triggered, this, []() {
-        ListenerBase::guard([]() {
-            if (helpOpener())
-                helpOpener()(QStringLiteral("pref_data_input.htm"));
-        });
-    });
+    m_helpListener.attach(help, &QAction::triggered);
     layout->addWidget(tools, 0, 1, Qt::AlignTop);
     return panel;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataInputHelpListener.h"
 #include "DataInputTarget.h"
 
 #include <QObject>
@@ -36,11 +37,12 @@ public:
     QTableWidget* table() const;
     GridRecordTable* recordTable() const { return m_recordTable.get(); }
 
-    /// Opens the grid's help page; none until the help browser is there.
+    /// How the help item opens its page (see DataInputHelpListener).
     static void setHelpOpener(std::function<void(const QString& page)> opener);
 
 private:
     DataInput* m_owner;
     std::unique_ptr<GridRecordTable> m_recordTable;
     std::shared_ptr<InputRecordList> m_records;
+    DataInputHelpListener m_helpListener;
 };

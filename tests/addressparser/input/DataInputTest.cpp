@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "addressparser/input/DataInput.h"
+#include "addressparser/input/DataInputHelpListener.h"
 #include "addressparser/input/DataInputOwner.h"
 #include "addressparser/input/GridRecordTable.h"
 #include "addressparser/input/GridTable.h"
@@ -10,6 +11,7 @@
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -146,6 +148,27 @@ TEST_F(DataInputTest, TabTextMarksWebForm)
     EXPECT_TRUE(m_input.tabText().endsWith(QStringLiteral(" / WebForm")));
     m_input.createInput(records(2), &m_parent);
     EXPECT_EQ(m_input.tabText(), QStringLiteral("Grid / WebForm"));
+}
+
+TEST_F(DataInputTest, HelpItemsOpenTheDataInputPage)
+{
+    QStringList opened;
+    DataInputHelpListener::setOpener([&](const QString& page) { opened << page; });
+    DataInputHelpListener listener;
+    listener.widgetSelected(SelectionEvent{});
+    listener.widgetDefaultSelected(SelectionEvent{});
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("pref_data_input.htm"), QStringLiteral("pref_data_input.htm")}));
+
+    // The grid's help item goes the same way.
+    m_input.createInput(records(2), &m_parent);
+    QAction* help = m_parent.findChild<QAction*>(QStringLiteral("gridHelp"));
+    ASSERT_NE(help, nullptr);
+    help->trigger();
+    EXPECT_EQ(opened.size(), 3);
+
+    DataInputHelpListener::setOpener({});
+    help->trigger(); // without an opener nothing happens
+    EXPECT_EQ(opened.size(), 3);
 }
 
 TEST(GridRecordTableTest, ColumnTexts)

@@ -1,6 +1,7 @@
 #include "ModelTestSupport.h"
 
 #include "addressparser/model/AddressVO.h"
+#include "addressparser/model/UserDefinedFieldRegistry.h"
 #include "addressparser/model/UserDefinedFieldSet.h"
 #include "addressparser/model/UserDefinedFieldStore.h"
 #include "util/XmlListCodec.h"
@@ -173,4 +174,101 @@ TEST_F(UserDefinedFieldTest, DefaultsResetAndCopy)
     ASSERT_EQ(c.size(), 1) << "the empty list of Size is left out";
     EXPECT_EQ(c.getNameAt(0), QStringLiteral("Blank"));
     EXPECT_TRUE(c.values().find(QStringLiteral("Blank"))->isEmpty()) << "absent texts are dropped";
+}
+
+namespace {
+// The value table as the registry sees it.
+class RecordingPanel : public UserDefinedFieldPanel {
+public:
+    void setRows(const std::optional<QList<FieldEntry>>& newRows) override
+    {
+        ++refreshes;
+        cleared = !newRows.has_value();
+        rows = newRows.value_or(QList<FieldEntry>());
+    }
+    QList<FieldEntry> getRows() const override { return rows; }
+    void setPicklists(const QList<UserFieldPair>& newPairs) override { pairs = newPairs; }
+    bool isDisposed() const override { return disposed; }
+    QList<FieldEntry> rows;
+    QList<UserFieldPair> pairs;
+    bool cleared = false;
+    bool disposed = false;
+    int refreshes = 0;
+};
+
+class RecordingTrayArea : public UserDefinedFieldTrayArea {
+public:
+    bool hasNoTray() const override { return !anyTray; }
+    void closeTray(const QString& id) override { closed << id; }
+    bool anyTray = true;
+    QStringList closed;
+};
+
+class UserDefinedFieldRegistryTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        UserDefinedFieldRegistry::setPanel(&panel, &store);
+        UserDefinedFieldRegistry::setTrayArea(&trayArea);
+        store.setValue(QStringLiteral("userDefinedField_enabled"), true);
+    }
+    void TearDown() override
+    {
+        UserDefinedFieldRegistry::setPanel(nullptr, nullptr);
+        UserDefinedFieldRegistry::setTrayArea(nullptr);
+        ModelTest::TearDown();
+    }
+    RecordingPanel panel;
+    RecordingTrayArea trayArea;
+};
+} // namespace
+
+TEST_F(UserDefinedFieldRegistryTest, TypedValuesSurviveWhileTheirFieldStaysActive)
+{
+    const QList<FieldEntry> sizes = {FieldEntry(QStringLiteral("S"), QStringLiteral("small"))};
+    UserDefinedFieldStore::save(store, {def("Revenue", "Revenue:", true, false, "0"),
+                                        UserDefinedField(QStringLiteral("Size"), true, false, QStringLiteral("Size:"),
+                                                         QStringLiteral("M"), sizes),
+                                        UserDefinedField(QStringLiteral("Notes"), true, false, QStringLiteral("N:"),
+                                                         QString(), QList<FieldEntry>())});
+    UserDefinedFieldRegistry::refreshIfAlive();
+    ASSERT_EQ(panel.rows.size(), 3);
+    EXPECT_EQ(panel.rows[0], FieldEntry(QStringLiteral("Revenue"), QStringLiteral("0")));
+    EXPECT_EQ(panel.rows[1], FieldEntry(QStringLiteral("Size"), QStringLiteral("M")));
+    // Only a present, non-empty pick list makes a combo.
+    ASSERT_EQ(panel.pairs.size(), 1);
+    EXPECT_EQ(panel.pairs[0].name, QStringLiteral("Size"));
+    EXPECT_EQ(panel.pairs[0].picklist, sizes);
+    EXPECT_TRUE(UserDefinedFieldRegistry::isCurrent());
+
+    panel.rows[0].setValue(QStringLiteral("1 Mio"));
+    UserDefinedFieldStore::save(store, {def("Revenue", "Revenue:", true, false, "0"), def("Size", "Size:", false)});
+    EXPECT_FALSE(UserDefinedFieldRegistry::isCurrent());
+    UserDefinedFieldRegistry::refreshIfAlive();
+    ASSERT_EQ(panel.rows.size(), 1);
+    EXPECT_EQ(panel.rows[0], FieldEntry(QStringLiteral("Revenue"), QStringLiteral("1 Mio")));
+    EXPECT_TRUE(panel.pairs.isEmpty());
+    EXPECT_TRUE(trayArea.closed.isEmpty());
+}
+
+TEST_F(UserDefinedFieldRegistryTest, SwitchedOffClearsThePanelAndClosesTheTray)
+{
+    UserDefinedFieldStore::save(store, {def("Revenue", "Revenue:")});
+    UserDefinedFieldRegistry::refreshIfAlive();
+    store.setValue(QStringLiteral("userDefinedField_enabled"), false);
+    EXPECT_FALSE(UserDefinedFieldRegistry::isCurrent());
+    UserDefinedFieldRegistry::refreshIfAlive();
+    EXPECT_TRUE(panel.cleared);
+    EXPECT_EQ(trayArea.closed, QStringList{QStringLiteral("USERDEFINED_FIELDS")});
+
+    // Without any tray shown nothing is closed; a gone panel is not refreshed.
+    trayArea.anyTray = false;
+    UserDefinedFieldRegistry::refreshIfAlive();
+    EXPECT_EQ(trayArea.closed.size(), 1);
+    const int before = panel.refreshes;
+    panel.disposed = true;
+    UserDefinedFieldRegistry::refreshIfAlive();
+    EXPECT_EQ(panel.refreshes, before);
+    EXPECT_FALSE(UserDefinedFieldRegistry::isCurrent());
 }

@@ -1,0 +1,68 @@
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+
+#include "addressparser/AddressParser.h"
+#include "addressparser/MainShell.h"
+#include "addressparser/MainWindow.h"
+#include "addressparser/model/UserDefinedFieldList.h"
+#include "addressparser/model/UserDefinedFieldRegistry.h"
+#include "addressparser/model/UserDefinedFieldStore.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+using namespace shelltest;
+
+namespace {
+
+class CountingPanel : public UserDefinedFieldPanel {
+public:
+    void setRows(const std::optional<QList<FieldEntry>>& newRows) override
+    {
+        ++refreshes;
+        rows = newRows.value_or(QList<FieldEntry>());
+    }
+    QList<FieldEntry> getRows() const override { return rows; }
+    void setPicklists(const QList<UserFieldPair>&) override {}
+    bool isDisposed() const override { return false; }
+    QList<FieldEntry> rows;
+    int refreshes = 0;
+};
+
+TEST(SettingsRefreshTest, UserFieldsAreReloadedOnlyWhenSwitchedOnAndChanged)
+{
+    testsupport::ScopedWorkDir dir;
+    FakePlugin plugin;
+    UserDefinedFieldList::clearCache();
+    auto window = std::make_unique<MainWindow>(&plugin);
+    window->putDefaults();
+    window->show();
+    AddressParser* view = window->getView();
+    ASSERT_NE(view, nullptr);
+    CountingPanel panel;
+    UserDefinedFieldRegistry::setPanel(&panel, &plugin.store());
+    UserDefinedFieldStore::save(plugin.store(), {UserDefinedField(QStringLiteral("Revenue"), true, false,
+                                                                  QStringLiteral("Revenue:"), QStringLiteral("0"))});
+
+    plugin.store().setValue(QStringLiteral("userDefinedField_enabled"), false);
+    view->refreshFromSettings(false);
+    EXPECT_EQ(panel.refreshes, 0) << "switched off: the fields are left alone";
+
+    plugin.store().setValue(QStringLiteral("userDefinedField_enabled"), true);
+    view->refreshFromSettings(false);
+    ASSERT_EQ(panel.refreshes, 1);
+    ASSERT_EQ(panel.rows.size(), 1);
+    EXPECT_EQ(panel.rows[0].getName(), QStringLiteral("Revenue"));
+    view->refreshFromSettings(false);
+    EXPECT_EQ(panel.refreshes, 1) << "nothing changed: no second reload";
+
+    UserDefinedFieldStore::save(plugin.store(), {});
+    view->refreshFromSettings(false);
+    EXPECT_EQ(panel.refreshes, 2);
+
+    UserDefinedFieldRegistry::setPanel(nullptr, nullptr);
+    window.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
