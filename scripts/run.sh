@@ -10,6 +10,6 @@ if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ] && [ -z "$QT_QPA_PLATFORM" ]; 
 fi
 sh scripts/install-deps.sh
 cmake --preset default
-# Only the program and its command-line tool; scripts/test.sh builds the tests.
-cmake --build --preset default --target karvex karvex-dev
+# The program, its launcher and its command-line tool; scripts/test.sh builds the tests.
+cmake --build --preset default --target karvex karvex-dev splash
 exec build/src/addressparser/karvex "$@"
