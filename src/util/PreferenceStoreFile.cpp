@@ -168,9 +168,14 @@ void PreferenceStoreFile::load(bool memoryOnly, const QString& applicationId)
     const QString fileName = preferenceFilePath(applicationId);
     const QString directory = QFileInfo(fileName).absolutePath();
     auto store = std::make_shared<CipherPreferenceStore>(fileName, memoryOnly);
+    bool locked = false;
     {
+        // A second load of the same file keeps the lock it holds.
         std::lock_guard lock(g_mutex);
-        g_fileLock.reset();
+        locked = !memoryOnly && g_fileLock && g_fileLock->fileName() == lockFilePath(fileName)
+                 && QFileInfo::exists(lockFilePath(fileName));
+        if (!locked)
+            g_fileLock.reset();
     }
     if (!memoryOnly) {
         const bool existed = QFileInfo(directory).isDir();
@@ -179,16 +184,21 @@ void PreferenceStoreFile::load(bool memoryOnly, const QString& applicationId)
         } else {
             if (!existed)
                 QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            auto fileLock = std::make_unique<QLockFile>(lockFilePath(fileName));
-            // A lock whose process is gone counts as free; age alone never does.
-            fileLock->setStaleLockTime(0);
-            if (fileLock->tryLock(0)) {
-                removeStaleSaveFiles(fileName);
-                std::lock_guard lock(g_mutex);
-                g_fileLock = std::move(fileLock);
-            } else {
-                log()->warn(QStringLiteral("Another process holds the preference file's lock: ") + lockFilePath(fileName));
+            auto fileLock = locked ? nullptr : std::make_unique<QLockFile>(lockFilePath(fileName));
+            if (fileLock) {
+                // A lock whose process is gone counts as free; age alone never does.
+                fileLock->setStaleLockTime(0);
+                locked = fileLock->tryLock(0);
+                if (locked) {
+                    std::lock_guard lock(g_mutex);
+                    g_fileLock = std::move(fileLock);
+                } else {
+                    log()->warn(QStringLiteral("Another process holds the preference file's lock: ")
+                                + lockFilePath(fileName));
+                }
             }
+            if (locked)
+                removeStaleSaveFiles(fileName);
         }
     }
     // exists() is true for a FIFO or a folder as well: load() refuses those.
