@@ -76,6 +76,7 @@ TEST_F(PreferenceFaultsTest, LegacyFileNeverChoosesAProgramToStart)
 {
     for (const bool enciphered : {false, true}) {
         SCOPED_TRACE(enciphered);
+        PreferenceStoreFile::close();
         QDir(userDir()).removeRecursively();
         putFile(m_dir.filePath("preferences.ini"),
                 enciphered ? CipherPreferenceStore::encipherSettings(kPlantedLegacy) : kPlantedLegacy);
@@ -166,6 +167,7 @@ TEST_F(PreferenceFaultsTest, FifoInPlaceOfTheFileIsKeptAsideWithoutBlocking)
     removeAside();
 
     // A FIFO planted as the legacy file of the working directory.
+    PreferenceStoreFile::close();
     QDir(userDir()).removeRecursively();
     ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath("preferences.ini")).constData(), 0600), 0);
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
