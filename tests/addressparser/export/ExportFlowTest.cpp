@@ -6,6 +6,7 @@
 #include "addressparser/export/ExportViewHost.h"
 #include "addressparser/export/OutlookLocator.h"
 #include "addressparser/export/vcard/VCardExport.h"
+#include "addressparser/export/vcard/VCardTempFile.h"
 #include "addressparser/model/AddressVO.h"
 #include "platform/Platform.h"
 #include "platform/RecordingEnvironment.h"
@@ -398,4 +399,39 @@ TEST(OutlookLocatorTest, ReadsInstallRootFromARegistryExport)
     EXPECT_EQ(OutlookLocator::outlookPathFromExport(exportOf(header + QStringLiteral("\"Path\"=\"") + root + QStringLiteral("\"\r\n"))),
               root + QStringLiteral("outlook.exe"));
     EXPECT_TRUE(OutlookLocator::findOutlookPath().isNull()) << "no registry here";
+}
+
+TEST_F(ExportFlowTest, CardsGoToTheRuntimeFolderAndStaleOnesAreRemoved)
+{
+    // Without a runtime folder cards stay in the temporary folder.
+    const QString inTemp = VCardTempFile::write("BEGIN:VCARD");
+    EXPECT_EQ(QFileInfo(inTemp).absolutePath(), QFileInfo(work.path()).canonicalFilePath());
+
+    const QString runtime = work.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    environment->setRuntimeDirectory(runtime);
+    const QString card = VCardTempFile::write("BEGIN:VCARD");
+    EXPECT_EQ(QFileInfo(card).absolutePath(), QFileInfo(runtime).canonicalFilePath());
+    EXPECT_EQ(VCardTempFile::cardDirectory(), runtime + QLatin1Char('/'));
+
+    // What a killed run leaves, next to files that are not the program's.
+    const QString left = work.filePath(QStringLiteral("contact17.vcf"));
+    for (const QString& name : {left, work.filePath(QStringLiteral("contact.vcf")),
+                                work.filePath(QStringLiteral("contact17.vcf.txt")),
+                                work.filePath(QStringLiteral("contactX1.vcf"))}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString keep = work.filePath(QStringLiteral("keep.vcf"));
+    {
+        QFile f(keep);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(keep, work.filePath(QStringLiteral("contact99.vcf"))));
+
+    EXPECT_EQ(VCardTempFile::removeStaleCards(), 3);
+    for (const QString& gone : {inTemp, card, left})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    for (const char* stays : {"contact.vcf", "contact17.vcf.txt", "contactX1.vcf", "contact99.vcf", "keep.vcf"})
+        EXPECT_TRUE(QFileInfo(work.filePath(QLatin1String(stays))).isFile()) << stays;
 }
