@@ -14,6 +14,8 @@
 #include "addressparser/model/AddressFormatter.h"
 #include "addressparser/model/ParserServices.h"
 #include "addressparser/model/UserDefinedFieldRegistry.h"
+#include "addressparser/model/UserDefinedFieldSet.h"
+#include "SideTrayUserFieldArea.h"
 #include "PersonNameSplit.h"
 #include "util/AppLogger.h"
 #include "util/AssertUtil.h"
@@ -218,6 +220,7 @@ void AddressParser::createContents(MainShell* shell)
     outerLayout->addWidget(content, 0, 0);
     outerLayout->setColumnStretch(0, 1);
     m_sideTray = std::make_unique<SideTrayArea>(outer);
+    m_userFieldArea = std::make_unique<SideTrayUserFieldArea>(m_sideTray.get());
 
     createToolBars(content);
     createScrolledForm(content);
@@ -913,6 +916,18 @@ void AddressParser::showRecord()
         colourInput(undefined);
     else
         m_dataInput->setStyleRanges({});
+    showUserFields();
+}
+
+void AddressParser::showUserFields()
+{
+    // The panel shows the set of the record on screen; the tray comes up by
+    // itself only when the record brought a value of its own.
+    auto set = std::shared_ptr<UserDefinedFieldSet>(m_model, &m_model->getUserDefinedFields());
+    const bool hasValue = !set->copy().isEmpty();
+    UserDefinedFieldRegistry::showSet(set);
+    if (hasValue && getPreferenceStore()->getBoolean(QStringLiteral("userDefinedField_enabled")))
+        UserDefinedFieldRegistry::show(m_userFieldArea.get());
 }
 
 void AddressParser::colourInput(const QStringList& undefinedLines)
@@ -944,6 +959,8 @@ std::shared_ptr<AddressVO> AddressParser::readForm()
     for (const QString& id : hiddenKeys())
         kept.insert(id, m_model->getField(id));
     const QString oldCountry = m_model->getCountry();
+    if (auto shown = UserDefinedFieldRegistry::getShownSet(); shown && shown.get() == &m_model->getUserDefinedFields())
+        UserDefinedFieldRegistry::storeInto(shown);
     m_model->clear();
     for (auto it = kept.constBegin(); it != kept.constEnd(); ++it) {
         if (!it.value().isNull())

@@ -25,6 +25,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class SideTrayArea;
+class SideTrayUserFieldArea;
 struct InputRecordList;
 
 /// The main view: the contact form, the input area with its data input, the
@@ -66,6 +67,8 @@ public:
     void parseInput(bool exportAfter) override;
     void setModel(std::shared_ptr<AddressVO> record, bool exportAfter) override;
     virtual void showRecord();
+    /// Hands the shown record's user-defined values to the value panel.
+    void showUserFields();
     virtual std::shared_ptr<AddressVO> readForm();
     virtual void colourInput(const QStringList& undefinedLines);
     virtual void refreshFromSettings(bool flag);
@@ -79,6 +82,7 @@ public:
     PreferenceStore* getPreferenceStore() const;
     MainShell* getShell() const { return m_shell; }
     SideTrayArea* getSideTrayArea() const { return m_sideTray.get(); }
+    SideTrayUserFieldArea* getUserFieldArea() const { return m_userFieldArea.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
     std::shared_ptr<AddressVO> getModel() const { return m_model; }
     QLineEdit* field(const QString& key) const { return m_fields.value(key); }
@@ -134,6 +138,7 @@ private:
     QPointer<QTabWidget> m_inputTabFolder;
     QList<DataInputTarget*> m_dataInputs;
     std::unique_ptr<SideTrayArea> m_sideTray;
+    std::unique_ptr<SideTrayUserFieldArea> m_userFieldArea;
     QPointer<QAction> m_internationalItem;
     QPointer<QAction> m_germanItem;
     QPointer<QAction> m_internationalChoice;
