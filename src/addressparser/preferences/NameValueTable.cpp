@@ -1,5 +1,6 @@
 #include "NameValueTable.h"
 
+#include "ListTableSupport.h"
 #include "NameValueCellModifier.h"
 #include "util/Messages.h"
 #include "viewutils/CellEditorDelegate.h"
@@ -81,14 +82,6 @@ QTableView* NameValueTable::createControl(QWidget* parent)
     auto* table = new DraggingTableView(parent);
     m_table = table;
     table->setObjectName(QStringLiteral("nameValueTable"));
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setShowGrid(true);
-    table->horizontalHeader()->setVisible(true);
-    table->verticalHeader()->setVisible(false);
-    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (parent->layout())
         parent->layout()->addWidget(table);
 
@@ -97,16 +90,12 @@ QTableView* NameValueTable::createControl(QWidget* parent)
     m_provider = new NameValueRows(table, {name, value});
     m_proxy = new SortingRowProxy(Qt::UserRole, table);
     m_proxy->setSourceModel(m_provider);
-    table->setModel(m_proxy);
-    table->setColumnWidth(0, 100);
-    table->setColumnWidth(1, 200);
+    ListTableSupport::configure(table, m_proxy, {100, 200});
     new TableColumnSorter(0, table, m_proxy, std::make_unique<NameValueComparator1<FieldEntry>>());
     new TableColumnSorter(1, table, m_proxy, std::make_unique<NameValueComparator2<FieldEntry>>());
 
     auto* delegate = new CellEditorDelegate(table, {name, value}, m_modifier.get());
     delegate->setSwitchableColumn(1, &m_editor);
-    table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
-                           | QAbstractItemView::EditKeyPressed);
 
     m_rowViewer = std::make_unique<ItemViewRowViewer>(table, Qt::UserRole, [this]() { refresh(); });
     m_drag = std::make_unique<TableRowDragSourceListener>(m_rowViewer.get(), m_accessor.get());

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "viewutils/RowElement.h"
+
+#include <QItemSelectionModel>
+#include <QList>
+#include <QTableView>
+
+/// Shared pieces of the settings list tables.
+namespace ListTableSupport {
+
+/// A table in the style of the settings lists over model: one row selected
+/// at a time, whole rows, grid and header shown, movable columns of the
+/// given widths, cells edited on a click.
+QTableView* createTable(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths);
+/// The same style for a table made by the caller.
+void configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths);
+
+/// Whether the table has a selected row.
+bool hasSelection(const QTableView* table);
+
+/// The list element shown in the selected row (whatever the sorting), or
+/// nullptr.
+template <typename Row>
+Row* selectedRow(const QTableView* table)
+{
+    if (!table || !table->selectionModel())
+        return nullptr;
+    const QModelIndexList rows = table->selectionModel()->selectedRows(0);
+    if (rows.isEmpty())
+        return nullptr;
+    return RowElement::rowOf<Row>(rows.first().data(Qt::UserRole), "list row");
+}
+
+/// Removes the element that row points at from list; false when it is not
+/// one of the list's elements.
+template <typename Row>
+bool removeRow(QList<Row>& list, const Row* row)
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (&list[i] == row) {
+            list.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace ListTableSupport
