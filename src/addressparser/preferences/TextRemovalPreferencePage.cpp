@@ -1,0 +1,200 @@
+#include "TextRemovalPreferencePage.h"
+
+#include "EntryInputDialog.h"
+#include "FlagComparator.h"
+#include "ListTableSupport.h"
+#include "RowListModel.h"
+#include "util/JavaString.h"
+#include "util/Messages.h"
+#include "util/PreferenceStore.h"
+#include "viewutils/CellEditorDelegate.h"
+#include "viewutils/RowElement.h"
+#include "viewutils/SortingRowProxy.h"
+#include "viewutils/TableColumnSorter.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+namespace {
+QString msg(const char* key)
+{
+    return AddressParserMessages::getString(QString::fromLatin1(key));
+}
+QString textOf(const TextRemovalSettings& entry)
+{
+    return entry.getText();
+}
+QStringList properties()
+{
+    return {msg("TextRemovalPreferencePage_Active"), msg("TextRemovalPreferencePage_CaseSensitive"),
+            msg("TextRemovalPreferencePage_Text")};
+}
+} // namespace
+
+TextRemovalPreferencePage::TextRemovalPreferencePage()
+    : m_properties(properties()), m_modifier(this, m_properties)
+{
+    setDescription(msg("TextRemovalPreferencePage_Description"));
+}
+
+TextRemovalPreferencePage::~TextRemovalPreferencePage()
+{
+    if (m_table)
+        delete m_table.data();
+}
+
+QWidget* TextRemovalPreferencePage::createContents(QWidget* parent)
+{
+    auto* composite = new QWidget(parent);
+    auto* layout = new QGridLayout(composite);
+    m_model = new RowListModel<TextRemovalSettings>(
+        m_properties, m_properties,
+        [](const TextRemovalSettings& entry, int column) {
+            return column == 2 ? (entry.getText().isNull() ? QStringLiteral("") : entry.getText()) : QString();
+        },
+        composite);
+    m_model->setHeaderImage(QStringLiteral("checked.gif"));
+    auto* proxy = new SortingRowProxy(Qt::UserRole, m_model);
+    proxy->setSourceModel(m_model);
+    m_table = ListTableSupport::createTable(composite, proxy, {25, 50, 250});
+    m_table->setObjectName(QStringLiteral("textRemovalTable"));
+    m_model->setParent(m_table);
+    new TableColumnSorter(1, m_table, proxy,
+                          std::make_unique<FlagComparator<TextRemovalSettings, &TextRemovalSettings::isCaseSensitive>>());
+    new TableColumnSorter(2, m_table, proxy, std::make_unique<RowTextComparator<TextRemovalSettings, &textOf>>());
+    QObject::connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, m_table, [this](int section) {
+        if (section == 0)
+            m_headerListener.widgetSelected(SelectionEvent{m_table});
+    });
+    auto* delegate = new CellEditorDelegate(m_table, m_properties, &m_modifier);
+    delegate->setCheckColumn(0);
+    delegate->setCheckColumn(1);
+    delegate->setTextColumn(2);
+    layout->addWidget(m_table, 0, 0, 2, 1);
+
+    m_new = new QPushButton(msg("TextRemovalPreferencePage_New"), composite);
+    m_new->setObjectName(QStringLiteral("newButton"));
+    layout->addWidget(m_new, 0, 1, Qt::AlignTop);
+    m_remove = new QPushButton(msg("TextRemovalPreferencePage_Remove"), composite);
+    m_remove->setObjectName(QStringLiteral("removeButton"));
+    m_remove->setEnabled(false);
+    layout->addWidget(m_remove, 1, 1, Qt::AlignTop);
+    layout->setRowStretch(1, 1);
+    QObject::connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, m_table,
+                     [this]() { m_remove->setEnabled(ListTableSupport::hasSelection(m_table)); });
+    QObject::connect(m_new, &QPushButton::clicked, m_new, [this]() { ListenerBase::guard([this]() { newPressed(); }); });
+    QObject::connect(m_remove, &QPushButton::clicked, m_remove,
+                     [this]() { ListenerBase::guard([this]() { removeSelected(); }); });
+
+    m_list.clear();
+    if (PreferenceStore* prefs = getPreferenceStore())
+        m_list.append(TextRemovalSettings::read(*prefs));
+    refresh();
+    updateNewButton();
+    return composite;
+}
+
+void TextRemovalPreferencePage::refresh()
+{
+    if (m_model)
+        m_model->setInput(&m_list);
+}
+
+void TextRemovalPreferencePage::refreshCells()
+{
+    if (!m_model || m_model->rowCount() == 0)
+        return;
+    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+}
+
+void TextRemovalPreferencePage::updateNewButton()
+{
+    if (m_new)
+        m_new->setEnabled(m_list.size() < MAX_ENTRIES);
+}
+
+void TextRemovalPreferencePage::newPressed()
+{
+    EntryInputDialog dialog(m_new ? m_new->window() : nullptr, msg("TextRemovalPreferencePage_NewTextRemoval"),
+                            msg("TextRemovalPreferencePage_Please_input_a_text_removal_value"), QStringLiteral(""));
+    if (dialog.exec() == QDialog::Accepted && !dialog.getValue().isNull())
+        addEntry(dialog.getValue());
+}
+
+void TextRemovalPreferencePage::addEntry(const QString& text)
+{
+    // The entry's constructor trims; what was typed is kept until saved.
+    TextRemovalSettings entry;
+    entry.setText(text);
+    m_list.append(entry);
+    refresh();
+    updateNewButton();
+}
+
+void TextRemovalPreferencePage::removeSelected()
+{
+    if (const TextRemovalSettings* row = ListTableSupport::selectedRow<TextRemovalSettings>(m_table))
+        ListTableSupport::removeRow(m_list, row);
+    m_remove->setEnabled(false);
+    refresh();
+    updateNewButton();
+}
+
+bool TextRemovalPreferencePage::performOk()
+{
+    if (PreferenceStore* prefs = getPreferenceStore())
+        TextRemovalSettings::write(m_list, *prefs);
+    return true;
+}
+
+void TextRemovalTableListener::handle(const SelectionEvent&)
+{
+    QList<TextRemovalSettings>& rows = m_page->getList();
+    if (rows.isEmpty())
+        return;
+    const bool flag = !rows.first().isActive();
+    for (TextRemovalSettings& entry : rows)
+        entry.setActive(flag);
+    m_page->refreshCells();
+}
+
+QVariant TextRemovalCellModifier::getValue(const QVariant& element, const QString& property)
+{
+    const TextRemovalSettings* entry = RowElement::rowOf<TextRemovalSettings>(element, "TextRemovalSettings");
+    if (entry == nullptr)
+        return QStringLiteral("");
+    switch (m_properties.indexOf(property)) {
+    case 0:
+        return entry->isActive();
+    case 1:
+        return entry->isCaseSensitive();
+    case 2:
+        return entry->getText().isNull() ? QStringLiteral("") : entry->getText();
+    default:
+        return QStringLiteral("");
+    }
+}
+
+void TextRemovalCellModifier::modify(const QVariant& element, const QString& property, const QVariant& value)
+{
+    TextRemovalSettings* entry = RowElement::rowOf<TextRemovalSettings>(element, "TextRemovalSettings");
+    if (entry == nullptr)
+        return;
+    switch (m_properties.indexOf(property)) {
+    case 0:
+        entry->setActive(value.toBool());
+        break;
+    case 1:
+        entry->setCaseSensitive(value.toBool());
+        break;
+    case 2: {
+        const QString text = JavaString::trim(value.toString());
+        entry->setText(text.isEmpty() ? QString() : text);
+        break;
+    }
+    default:
+        break;
+    }
+    m_page->refreshCells();
+}
