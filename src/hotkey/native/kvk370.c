@@ -645,8 +645,6 @@ int startHotKey(kvk_data_callback data, void* dataUser, kvk_trace_callback trace
         trace(&tracer, "startHotKey() invalid arguments (count=%d)", count);
         return KVK_ERR_ARGUMENT;
     }
-    atomic_store(&g_changeWindowMs, changeWindowMs);
-    atomic_store(&g_copyDataMs, copyDataMs);
     const int changeMs = effective_ms(changeWindowMs, KVK_DEFAULT_CHANGE_WINDOW_MS);
     const int copyMs = effective_ms(copyDataMs, KVK_DEFAULT_COPY_DATA_MS);
 
@@ -654,6 +652,10 @@ int startHotKey(kvk_data_callback data, void* dataUser, kvk_trace_callback trace
     int rc = register_start(&wakeRead, &tracer);
     if (rc != KVK_OK)
         return rc;
+    /* Only a call that goes on to run sets the copy limits: a refused second
+     * start must not change them under the registration that is running. */
+    atomic_store(&g_changeWindowMs, changeWindowMs);
+    atomic_store(&g_copyDataMs, copyDataMs);
 
     Conn k;
     if (!conn_open(&k, &tracer, "startHotKey")) {
@@ -721,6 +723,10 @@ int startHotKey(kvk_data_callback data, void* dataUser, kvk_trace_callback trace
     if (!xcb_connection_has_error(k.c)) {
         for (int i = 0; i < n; ++i)
             xcb_ungrab_key(k.c, grabs[i].code, k.root, XCB_MOD_MASK_ANY);
+        /* Wait for the server to have done the ungrabs: a disconnect is only
+         * handled when the server gets round to it, and a restart right after
+         * this return would otherwise find its own keys still taken. */
+        free(xcb_get_input_focus_reply(k.c, xcb_get_input_focus(k.c), NULL));
     }
     free(grabs);
     conn_close(&k);
