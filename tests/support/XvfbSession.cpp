@@ -104,6 +104,24 @@ QString XvfbSession::run(const QString& program, const QStringList& arguments, c
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+bool XvfbSession::offerSelection(const QString& selection, const QByteArray& bytes, const QString& target,
+                                 int timeoutMs) const
+{
+    QStringList args{QStringLiteral("-selection"), selection};
+    if (!target.isEmpty())
+        args << QStringLiteral("-t") << target;
+    run(QStringLiteral("xclip"), args, bytes);
+    const QString expected = QString::fromUtf8(bytes);
+    QElapsedTimer timer;
+    timer.start();
+    while (run(QStringLiteral("xclip"), QStringList{QStringLiteral("-o")} << args, {}, nullptr, 2000) != expected) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 bool XvfbSession::startTrayHost()
 {
     m_tray = std::make_unique<QProcess>();
