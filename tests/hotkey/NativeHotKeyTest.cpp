@@ -227,14 +227,16 @@ public:
     }
     /// Waits for the next request for the selection this client owns: the
     /// sign that a reader has asked and is now waiting for an answer.
-    bool waitForSelectionRequest()
+    bool waitForSelectionRequest(xcb_selection_request_event_t* request = nullptr)
     {
         const auto deadline = Clock::now() + std::chrono::milliseconds(kWaitCapMs);
         for (;;) {
             while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c)) {
-                const bool request = (ev->response_type & 0x7f) == XCB_SELECTION_REQUEST;
+                const bool isRequest = (ev->response_type & 0x7f) == XCB_SELECTION_REQUEST;
+                if (isRequest && request)
+                    *request = *reinterpret_cast<xcb_selection_request_event_t*>(ev);
                 free(ev);
-                if (request)
+                if (isRequest)
                     return true;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -245,11 +247,41 @@ public:
         }
     }
 
+    /// Answers a request as an owner does: the text into the requestor's
+    /// property, then the notice that it is there.
+    void answer(const xcb_selection_request_event_t& request, const std::string& text)
+    {
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, request.target, 8,
+                            uint32_t(text.size()), text.data());
+        xcb_selection_notify_event_t notify{};
+        notify.response_type = XCB_SELECTION_NOTIFY;
+        notify.time = request.time;
+        notify.requestor = request.requestor;
+        notify.selection = request.selection;
+        notify.target = request.target;
+        notify.property = request.property;
+        xcb_send_event(m_c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+        sync();
+    }
+
 private:
     void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
     xcb_connection_t* m_c;
     xcb_window_t m_root;
 };
+
+/// Owns PRIMARY from the start and answers nobody unless told to.
+struct SilentOwner : RawClient {
+    SilentOwner() { ownPrimarySilently(); }
+};
+
+/// Presses the registered ctrl+F9 and returns once the owner of PRIMARY has
+/// been asked for it: the library is then waiting for the answer.
+void pressAndAwaitRequest(RawClient& owner, xcb_selection_request_event_t* request = nullptr)
+{
+    pressKey("ctrl+F9");
+    ASSERT_TRUE(owner.waitForSelectionRequest(request));
+}
 
 /// xclip in the foreground as the owner of PRIMARY. Ready once the server
 /// names an owner; when it goes, it waits until the server has dropped that
@@ -432,16 +464,14 @@ TEST_F(NativeHotKeyTest, KeyOwnedByAnotherProgramIsTracedAndTheOthersWork)
 
 TEST_F(NativeHotKeyTest, SilentSelectionOwnerGivesEmptyTextWithinTheLimitAndStopStillWakes)
 {
-    RawClient owner;
-    owner.ownPrimarySilently();
+    SilentOwner owner;
 
     Recorder rec;
     {
         Registration reg(rec, {{"Mail", KVK_MOD_CONTROL, 0x78}}, 200, 200);
         ASSERT_TRUE(rec.waitForTrace(kGrabbed)) << rec.allTraces();
-        pressKey("ctrl+F9");
         // From the request on, the library waits 200 ms for the answer.
-        ASSERT_TRUE(owner.waitForSelectionRequest()) << rec.allTraces();
+        pressAndAwaitRequest(owner);
         const auto asked = Clock::now();
         ASSERT_TRUE(rec.waitForData(1)) << rec.allTraces();
         EXPECT_LT(Clock::now() - asked, kPrompt);
@@ -453,11 +483,30 @@ TEST_F(NativeHotKeyTest, SilentSelectionOwnerGivesEmptyTextWithinTheLimitAndStop
     Recorder slow;
     Registration reg(slow, {{"Mail", KVK_MOD_CONTROL, 0x78}}, 8000, 8000);
     ASSERT_TRUE(slow.waitForTrace(kGrabbed)) << slow.allTraces();
-    pressKey("ctrl+F9");
-    ASSERT_TRUE(owner.waitForSelectionRequest()) << slow.allTraces(); // inside the owner wait now
+    pressAndAwaitRequest(owner); // inside the owner wait now
     EXPECT_LT(reg.stop(), kPrompt);
     EXPECT_EQ(reg.rc(), KVK_OK);
     EXPECT_EQ(slow.dataCount(), 0u);
+}
+
+TEST_F(NativeHotKeyTest, LateAnswerToAnEarlierPressIsNotTakenForTheNextOne)
+{
+    SilentOwner owner;
+    Recorder rec;
+    Registration reg(rec, {{"Mail", KVK_MOD_CONTROL, 0x78}}, 2000, 2000);
+    ASSERT_TRUE(rec.waitForTrace(kGrabbed)) << rec.allTraces();
+
+    xcb_selection_request_event_t first{};
+    pressAndAwaitRequest(owner, &first);
+    ASSERT_TRUE(rec.waitForData(1)) << rec.allTraces(); // given up: ""
+    xcb_selection_request_event_t second{};
+    pressAndAwaitRequest(owner, &second);
+    ASSERT_NE(first.time, second.time);
+    // The owner wakes up and answers the first press while the library
+    // waits for the answer to the second.
+    owner.answer(first, "stale");
+    ASSERT_TRUE(rec.waitForData(2)) << rec.allTraces();
+    EXPECT_EQ(rec.dataAt(1).second, "");
 }
 
 TEST_F(NativeHotKeyTest, CopyReadsUtf8LatinOneAndLargeSelections)
