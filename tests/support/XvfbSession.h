@@ -36,6 +36,14 @@ public:
     QString run(const QString& program, const QStringList& arguments,
                 const QByteArray& input = QByteArray(), int* exitCode = nullptr, int timeoutMs = 10000) const;
 
+    /// Makes xclip offer `bytes` as `selection` ("primary", "clipboard") in
+    /// the given target (default: text) and returns once the selection
+    /// really serves them: xclip takes the selection only after it has gone
+    /// to the background, so its own return proves nothing. False when the
+    /// selection does not come within `timeoutMs`.
+    bool offerSelection(const QString& selection, const QByteArray& bytes, const QString& target = QString(),
+                        int timeoutMs = 20000) const;
+
 private:
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_tray;
