@@ -33,6 +33,12 @@ void GridTable::setHelpOpener(std::function<void(const QString& page)> opener)
     helpOpener() = std::move(opener);
 }
 
+void GridTable::openHelpPage(const QString& page)
+{
+    if (helpOpener())
+        helpOpener()(page);
+}
+
 QTableWidget* GridTable::table() const
 {
     return m_recordTable ? m_recordTable->getControl() : nullptr;
@@ -64,10 +70,7 @@ QWidget* GridTable::createContents(QWidget* parent)
     QAction* help = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
     help->setToolTip(AddressParserMessages::getString(QStringLiteral("AddressParser_Help")));
     connect(help, &QAction::triggered, this, []() {
-        ListenerBase::guard([]() {
-            if (helpOpener())
-                helpOpener()(QStringLiteral("pref_data_input.htm"));
-        });
+        ListenerBase::guard([]() { openHelpPage(QStringLiteral("pref_data_input.htm")); });
     });
     layout->addWidget(tools, 0, 1, Qt::AlignTop);
     return panel;

@@ -38,6 +38,8 @@ public:
 
     /// Opens the grid's help page; none until the help browser is there.
     static void setHelpOpener(std::function<void(const QString& page)> opener);
+    /// Opens a help page of the data inputs through that opener.
+    static void openHelpPage(const QString& page);
 
 private:
     DataInput* m_owner;
