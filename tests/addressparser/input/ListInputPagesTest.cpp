@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -420,4 +422,42 @@ TEST_F(ListInputPagesTest, ExhibitorListPageLoadsThePastedListAddress)
     EXPECT_TRUE(answers.requests().at(0).text.startsWith("Error while loading Exhibitors\n\nReason:\n"));
     EXPECT_TRUE(answers.requests().at(0).text.contains("refused", Qt::CaseInsensitive)) << answers.requests().at(0).text.toStdString();
     EXPECT_EQ(table->rowCount(), 0);
+}
+
+TEST_F(ListInputPagesTest, CancelInTheProgressDialogShowsTheExhibitorsReadSoFar)
+{
+    LoopbackHttpServer server;
+    server.answer("/list", LoopbackHttpServer::response(200, "OK", "text/html",
+                                                        "<a href=\"/a/show_exhibitor_data.cgi\">1</a>\n"
+                                                        "<a href=\"/b/show_exhibitor_data.cgi\">2</a>\n"
+                                                        "<a href=\"/c/show_exhibitor_data.cgi\">3</a>"));
+    server.answer("/a/show_exhibitor_data.cgi",
+                  LoopbackHttpServer::response(200, "OK", "text/html", "<table class=\"ext2_table\">Alpha GmbH</table>"));
+    server.setSilent(QByteArray("/b/show_exhibitor_data.cgi"));
+    const InputPage page = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable"));
+
+    // Once the second exhibitor page is asked for (and never answered), the
+    // user presses Cancel.
+    QTimer canceller;
+    bool cancelled = false;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (cancelled || server.requests().size() < 3)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(w);
+            if (dialog && dialog->isVisible() && dialog->findChild<QPushButton*>()) {
+                dialog->findChild<QPushButton*>()->click();
+                cancelled = true;
+            }
+        }
+    });
+    canceller.start(5);
+    ScopedDialogAnswers answers;
+    page.widget->findChild<KlickTelTablePage*>()->setText(server.url("/list"));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(answers.count(), 0);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "Alpha GmbH");
+    EXPECT_EQ(server.requests().size(), 3) << "nothing after the cancel";
 }

@@ -283,3 +283,17 @@ TEST_F(ExhibitorPageLoaderTest, CancelAbortsTheRunningRequest)
     EXPECT_EQ(result, "");
     EXPECT_EQ(errors.size(), 0);
 }
+
+TEST_F(ExhibitorPageLoaderTest, TheUsersProxyCarriesTheRequests)
+{
+    LoopbackProxy proxy(m_server.port());
+    m_store->setValue(QStringLiteral("http.proxySet"), true);
+    m_store->setValue(QStringLiteral("http.proxyHost"), QStringLiteral("127.0.0.1"));
+    m_store->setValue(QStringLiteral("http.proxyPort"), int(proxy.port()));
+    m_server.answer("/list", html("<a href=\"/a/show_exhibitor_data.cgi?id=1\">1</a>"));
+    m_server.answer("/a/show_exhibitor_data.cgi", exhibitorPage("<td>Alpha</td>"));
+    // The host does not resolve: only the proxy can have carried the requests.
+    EXPECT_EQ(load(QStringLiteral("http://fair.invalid/list")), "Alpha\n");
+    EXPECT_EQ(m_errors.size(), 0);
+    EXPECT_EQ(proxy.requests().size(), 2);
+}
