@@ -1,8 +1,8 @@
 #include "CharacterSeparatedValuesTable.h"
 
 #include "CsvDataTable.h"
-#include "GridTable.h"
 #include "InputPageOwner.h"
+#include "ListInputListeners.h"
 #include "ListTableSupport.h"
 #include "util/AppLogger.h"
 #include "util/Messages.h"
@@ -142,7 +142,8 @@ QWidget* CharacterSeparatedValuesTable::createContents(QWidget* parent)
     auto* load = new QPushButton(AddressParserMessages::getString(QStringLiteral("CharacterSeparatedValuesTable_Load_CSV_File")),
                                  composite);
     load->setObjectName(QStringLiteral("csvLoadFile"));
-    connect(load, &QPushButton::clicked, this, [this]() { ListenerBase::guard([this]() { loadFile(); }); });
+    m_loadListener = std::make_shared<CsvFileLoadListener>(this);
+    connect(load, &QPushButton::clicked, this, [this, load]() { m_loadListener->widgetSelected(SelectionEvent{load}); });
     grid->addWidget(load, 0, 0);
 
     auto* label = new QLabel(AddressParserMessages::getString(QStringLiteral("CharacterSeparatedValuesTable_Separator")),
@@ -166,15 +167,15 @@ QWidget* CharacterSeparatedValuesTable::createContents(QWidget* parent)
     auto* reset = new QPushButton(
         AddressParserMessages::getString(QStringLiteral("CharacterSeparatedValuesTable_Reset_Separators")), composite);
     reset->setObjectName(QStringLiteral("csvResetSeparators"));
-    connect(reset, &QPushButton::clicked, this, [this]() { ListenerBase::guard([this]() { resetSeparators(); }); });
+    m_resetListener = std::make_shared<ResetSeparatorsListener>(this);
+    connect(reset, &QPushButton::clicked, this, [this, reset]() { m_resetListener->widgetSelected(SelectionEvent{reset}); });
     grid->addWidget(reset, 0, 3);
 
     auto* tools = new QToolBar(composite);
     QAction* help = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
     help->setToolTip(AddressParserMessages::getString(QStringLiteral("AddressParser_Help")));
-    connect(help, &QAction::triggered, this, []() {
-        ListenerBase::guard([]() { GridTable::openHelpPage(QStringLiteral("pref_data_input.htm")); });
-    });
+    m_helpListener = std::make_shared<KlickTelViewHelpListener>();
+    connect(help, &QAction::triggered, this, [this, help]() { m_helpListener->widgetSelected(SelectionEvent{help}); });
     grid->addWidget(tools, 0, 4);
 
     m_csvTable = std::make_unique<CsvDataTable>(this);

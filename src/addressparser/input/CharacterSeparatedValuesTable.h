@@ -14,6 +14,7 @@
 
 class CsvDataTable;
 class InputPageOwner;
+class ListenerBase;
 class PreferenceStore;
 class QWidget;
 
@@ -65,4 +66,7 @@ private:
     QPointer<QComboBox> m_separatorCombo;
     QPointer<QTableWidget> m_table;
     std::unique_ptr<CsvDataTable> m_csvTable;
+    std::shared_ptr<ListenerBase> m_loadListener;
+    std::shared_ptr<ListenerBase> m_resetListener;
+    std::shared_ptr<ListenerBase> m_helpListener;
 };

@@ -3,6 +3,7 @@
 #include "CharacterSeparatedValuesTable.h"
 #include "ClipboardSupport.h"
 #include "CsvRowToolTip.h"
+#include "ListInputListeners.h"
 #include "ListTableSupport.h"
 #include "lists/ListTableText.h"
 #include "util/Messages.h"
@@ -22,7 +23,8 @@ QTableWidget* CsvDataTable::createTable(DataInputTarget* dataInput, QWidget* par
     table->setObjectName(QStringLiteral("csvDataTable"));
     table->addAction(ClipboardSupport::createClipboardItem(table, dataInput));
     ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")),
-                                  QStringLiteral("clear.gif"), QStringLiteral("csvClear"), [this]() { clear(); });
+                                  QStringLiteral("clear.gif"), QStringLiteral("csvClear"),
+                                  std::make_shared<CsvTableClearListener>(this));
     ClipboardSupport::addPasteKeyListener(table, dataInput);
     new CsvRowToolTip(table, [this](int row) {
         const QList<CsvTableRow>& rows = m_page->getRows();

@@ -2,7 +2,7 @@
 
 #include "KlickTelTableView.h"
 #include "ListTableSupport.h"
-#include "viewutils/ListenerBase.h"
+#include "ListInputListeners.h"
 
 #include <QTableWidget>
 
@@ -17,7 +17,9 @@ QTableWidget* KlickTelInputPage::createContents(QWidget* parent)
     ListTableSupport::placeInGrid(table);
     // Every change of the selection parses, by click or arrow key; a double
     // click or Return parses the row again.
-    auto parse = [this]() { ListenerBase::guard([this]() { parseSelectedRow(); }); };
+    m_selectionListener = std::make_shared<KlickTelViewSelectionListener>(this);
+    // The page is the connections' context: they end when it does.
+    auto parse = [this, table]() { m_selectionListener->widgetSelected(SelectionEvent{table}); };
     connect(table, &QTableWidget::itemSelectionChanged, this, parse);
     connect(table, &QTableWidget::activated, this, parse);
     new ListTableEventFilter(table, [this]() { parseSelectedRow(); }, nullptr);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class InputPageOwner;
+class ListenerBase;
 class KlickTelTableView;
 class QTableWidget;
 class QWidget;
@@ -33,4 +34,5 @@ private:
     InputPageOwner* m_mainView;
     QList<KlickTelViewRow> m_rows;
     std::unique_ptr<KlickTelTableView> m_tableView;
+    std::shared_ptr<ListenerBase> m_selectionListener;
 };

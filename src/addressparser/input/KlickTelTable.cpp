@@ -2,6 +2,7 @@
 
 #include "ClipboardSupport.h"
 #include "KlickTelTablePage.h"
+#include "ListInputListeners.h"
 #include "ListTableSupport.h"
 #include "lists/ExhibitorLoadOperation.h"
 #include "lists/ListTableText.h"
@@ -20,9 +21,12 @@ QTableWidget* KlickTelTable::createTable(QWidget* parent)
                                                                  QStringLiteral("Col3"), QStringLiteral("Col4")},
                                                         {150, 150, 150, 150});
     table->setObjectName(QStringLiteral("klickTelTable"));
-    table->addAction(ClipboardSupport::createClipboardItem(table, &m_receiver));
+    ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("Clipboard")),
+                                  QStringLiteral("copy.gif"), QStringLiteral("clipboardItem"),
+                                  std::make_shared<KlickTelClipboardListener>(this));
     ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")),
-                                  QStringLiteral("clear.gif"), QStringLiteral("klickTelClear"), [this]() { clear(); });
+                                  QStringLiteral("clear.gif"), QStringLiteral("klickTelClear"),
+                                  std::make_shared<KlickTelTableClearListener>(this));
     ClipboardSupport::addPasteKeyListener(table, &m_receiver);
     m_table = table;
     refresh();

@@ -1,8 +1,8 @@
 #include "KlickTelTableView.h"
 
 #include "ClipboardSupport.h"
-#include "GridTable.h"
 #include "KlickTelInputPage.h"
+#include "ListInputListeners.h"
 #include "ListTableSupport.h"
 #include "lists/ListTableText.h"
 #include "util/Messages.h"
@@ -46,13 +46,14 @@ QTableWidget* KlickTelTableView::createTable(DataInputTarget* dataInput, QWidget
     table->setObjectName(QStringLiteral("klickTelTableView"));
     table->addAction(ClipboardSupport::createClipboardItem(table, dataInput));
     ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")),
-                                  QStringLiteral("clear.gif"), QStringLiteral("klickTelViewClear"), [this]() { clear(); });
+                                  QStringLiteral("clear.gif"), QStringLiteral("klickTelViewClear"),
+                                  std::make_shared<KlickTelViewClearListener>(this));
     auto* separator = new QAction(table);
     separator->setSeparator(true);
     table->addAction(separator);
     ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("AddressParser_Help")),
                                   QStringLiteral("help.gif"), QStringLiteral("klickTelViewHelp"),
-                                  []() { GridTable::openHelpPage(QStringLiteral("pref_data_input.htm")); });
+                                  std::make_shared<KlickTelViewHelpListener>());
     ClipboardSupport::addPasteKeyListener(table, dataInput);
     m_table = table;
     refresh();

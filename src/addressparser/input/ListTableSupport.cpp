@@ -112,11 +112,10 @@ void ListTableSupport::placeInGrid(QWidget* table, int columnSpan)
 }
 
 QAction* ListTableSupport::addMenuItem(QTableWidget* table, const QString& text, const QString& image,
-                                       const QString& name, std::function<void()> handler)
+                                       const QString& name, std::shared_ptr<ListenerBase> listener)
 {
     auto* item = new QAction(QIcon(UiHelper::getImage(image)), text, table);
     item->setObjectName(name);
-    auto listener = std::make_shared<FunctionListener>([handler](const SelectionEvent&) { handler(); });
     QObject::connect(item, &QAction::triggered, item, [listener, item]() { listener->widgetSelected(SelectionEvent{item}); });
     table->addAction(item);
     return item;

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class ListenerBase;
 
 class InputPageOwner;
 class QAction;
@@ -36,10 +39,9 @@ public:
                                  InputPageOwner* owner);
     /// Puts `table` into its parent's grid layout: two rows high, filling.
     static void placeInGrid(QWidget* table, int columnSpan = 1);
-    /// Shows an action in the table's pop-up menu; its handler runs under
-    /// the listener base.
+    /// Shows an action in the table's pop-up menu, run by `listener`.
     static QAction* addMenuItem(QTableWidget* table, const QString& text, const QString& image,
-                                const QString& name, std::function<void()> handler);
+                                const QString& name, std::shared_ptr<ListenerBase> listener);
 };
 
 /// Events of a list table, each handed to its handler under the listener
