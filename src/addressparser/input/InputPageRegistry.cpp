@@ -1,6 +1,7 @@
 #include "InputPageRegistry.h"
 
 #include "CharacterSeparatedValuesTable.h"
+#include "ImportPreferenceKeys.h"
 #include "KlickTelInputPage.h"
 #include "KlickTelTablePage.h"
 #include "util/PreferenceStore.h"
@@ -49,11 +50,12 @@ InputPage createExhibitorListPage(QWidget* parent, InputPageOwner* owner)
 const QList<InputPageEntry>& InputPageRegistry::entries()
 {
     static const QList<InputPageEntry> all{
-        {QStringLiteral("IMPORT_KLICKTEL_ENABLED"), QStringLiteral("DataInput_KlickTel"), createKlickTelPage},
-        {QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"),
+        {QString::fromLatin1(ImportPreferenceKeys::IMPORT_KLICKTEL_ENABLED), QStringLiteral("DataInput_KlickTel"),
+         createKlickTelPage},
+        {QString::fromLatin1(ImportPreferenceKeys::IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED),
          QStringLiteral("DataInput_CharacterSeparatedValuesTable"), createCsvPage},
-        {QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"), QStringLiteral("DataInput_CPD_ExhibitorList"),
-         createExhibitorListPage},
+        {QString::fromLatin1(ImportPreferenceKeys::IMPORT_CPD_EXHIBITOR_LIST_ENABLED),
+         QStringLiteral("DataInput_CPD_ExhibitorList"), createExhibitorListPage},
     };
     return all;
 }
