@@ -392,6 +392,10 @@ TEST_F(ListInputPagesTest, ExhibitorListPageLoadsThePastedListAddress)
     EXPECT_EQ(table->selectedItems().value(0)->row(), 0);
     EXPECT_TRUE(m_owner.parses.isEmpty()) << "the selection after a load parses nothing";
 
+    sendKey(table, Qt::Key_Down);
+    sendKey(table, Qt::Key_Up);
+    EXPECT_TRUE(m_owner.parses.isEmpty()) << "arrow keys only move the selection";
+
     // Return and keypad Enter parse the selected row with all of its fields.
     sendKey(table, Qt::Key_Return);
     sendKey(table, Qt::Key_Enter, Qt::KeypadModifier);
