@@ -615,7 +615,8 @@ TEST(LanguageSettingsTest, SelectsLocaleFromSetting)
                  {QStringLiteral(" de "), french, QLocale::German},
                  {QStringLiteral("fr"), french, QLocale::French},
                  {QString(), french, QLocale::French},
-                 {QStringLiteral(""), QLocale::c(), QLocale::German}};
+                 // The POSIX locale reads as English.
+                 {QStringLiteral(""), QLocale::c(), QLocale::English}};
     for (const Case& c : cases)
         EXPECT_EQ(LanguageSettings::selectLocale(c.value, c.system).language(), c.expected) << c.value.toStdString();
 }
