@@ -317,6 +317,33 @@ TEST_F(MainViewCommandsTest, SeenStartUpPagesStayClosedButTheMenuOpensThem)
     EXPECT_EQ(openTrays(), (QStringList{QStringLiteral("WELCOME"), QStringLiteral("FIRST_STEPS"), QStringLiteral("VIDEOS_")}));
 }
 
+TEST_F(MainViewCommandsTest, IntegrationWizardIsOfferedOnlyWithoutEnabledTargets)
+{
+    ShellContributions& c = ShellContributions::instance();
+    int wizards = 0;
+    bool created = false;
+    c.viewCommands.insert(QStringLiteral("integrationWizard"), [&](AddressParser&) { ++wizards; });
+    c.integrationWizardCreated = [&]() { return created; };
+    const struct {
+        bool enabled;
+        bool created;
+        int wizards;
+    } cases[] = {{false, false, 1}, {false, true, 0}, {true, false, 0}};
+    for (const auto& w : cases) {
+        m_plugin.store().setValue(QStringLiteral("app.VCard.enabled"), w.enabled);
+        created = w.created;
+        wizards = 0;
+        open();
+        EXPECT_EQ(wizards, w.wizards) << w.enabled << w.created;
+        EXPECT_TRUE(item("menu_integrationWizard")->isEnabled());
+        m_window.reset();
+        ExportWiring::uninstall();
+        m_host.reset();
+    }
+    c.viewCommands.remove(QStringLiteral("integrationWizard"));
+    c.integrationWizardCreated = nullptr;
+}
+
 TEST_F(MainViewCommandsTest, HelpAndWebItemsOpenTheirAddresses)
 {
     AddressParser* view = open();
