@@ -248,10 +248,11 @@ void AddressParser::postStartupPages()
     QPointer<AddressParser> self(this);
     // Queued: the pages open once the view is built, in this order, each
     // only while its own "shown" setting is still false.
-    for (const QString& id : {WelcomeDialog::ID, FirstStepsDialogTray::ID, VideosTray::ID}) {
-        const std::shared_ptr<TrayPage> probe = createStartupPage(id);
-        auto* page = dynamic_cast<StartupTrayPage*>(probe.get());
-        if (!page || store->getBoolean(page->getShownKey()))
+    const std::pair<QString, QString> pages[] = {{WelcomeDialog::ID, WelcomeDialog::SHOWN_PREFIX},
+                                                 {FirstStepsDialogTray::ID, FirstStepsDialogTray::SHOWN_PREFIX},
+                                                 {VideosTray::ID, VideosTray::SHOWN_PREFIX}};
+    for (const auto& [id, prefix] : pages) {
+        if (store->getBoolean(StartupTrayPage::shownKey(prefix)))
             continue;
         QMetaObject::invokeMethod(
             this, [self, id]() { ListenerBase::guard([&]() { if (self) self->toggleStartupTray(id); }); },

@@ -193,6 +193,7 @@ TEST_F(MainViewCommandsTest, LanguageSwitchStoresTheChoiceAndAsksForARestartOnce
     QStringList menus;
     for (QAction* menu : m_window->getShell()->menuBar()->actions())
         menus.append(menu->text());
+    ASSERT_EQ(menus, (QStringList{QStringLiteral("&Karvelo"), QStringLiteral("&Parser"), QStringLiteral("&Hilfe")}));
     {
         ScopedDialogAnswers answers;
         english->trigger();
