@@ -1167,12 +1167,19 @@ void AddressParser::reloadAddressFormat()
 void AddressParser::openPreferenceDialog(const QString& nodeId, QWidget* focusControl)
 {
     QPointer<QWidget> focus(focusControl);
+    QPointer<AddressParser> self(this);
     ExportApplicationHost* host = ExportHostHolder::hasDefault() ? ExportHostHolder::getDefault() : nullptr;
-    PreferencesDialog dialog(m_shell, PreferenceTree::build(host ? host->getExportRegistry() : nullptr), this);
-    dialog.setPreferenceStore(getPreferenceStore());
+    // On the heap: the shell (from the tray's Close Window) may go while the
+    // dialog is open, and takes its child dialog and this view with it.
+    QPointer<PreferencesDialog> dialog =
+        new PreferencesDialog(m_shell, PreferenceTree::build(host ? host->getExportRegistry() : nullptr), this);
+    dialog->setPreferenceStore(getPreferenceStore());
     if (!nodeId.isNull())
         PreferencesDialog::setLastSelectedNode(nodeId);
-    dialog.openModal();
+    dialog->openModal();
+    delete dialog.data();
+    if (!self)
+        return;
     // The parser variant or the schema may have changed.
     updateParserLabel();
     if (focus)

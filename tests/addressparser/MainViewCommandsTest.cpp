@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -267,6 +268,22 @@ TEST_F(MainViewCommandsTest, PreferenceDialogOpensAtTheAskedNodeOrWhereItWas)
     // The parser chosen in the dialog shows in the label after it closed.
     EXPECT_TRUE(view->parserModeLabel()->text().startsWith(QStringLiteral("INT|")));
     EXPECT_EQ(m_log->runs, 0);
+}
+
+TEST_F(MainViewCommandsTest, ShellClosedUnderAnOpenPreferenceDialog)
+{
+    AddressParser* view = open();
+    QPointer<AddressParser> alive(view);
+    // The tray's Close Window while the dialog runs its own loop.
+    QTimer::singleShot(0, m_window.get(), [this]() { m_window->closeShell(); });
+    view->openPreferenceDialog(QStringLiteral("PARSER"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(m_window->getShell(), nullptr);
+    // The next window works as before.
+    m_window->show();
+    ASSERT_NE(m_window->getView(), nullptr);
+    EXPECT_EQ(m_window->getView()->parserModeLabel()->text().left(3), QStringLiteral("GER"));
 }
 
 TEST_F(MainViewCommandsTest, PreferenceTreeSearchesChildrenFirst)

@@ -158,8 +158,11 @@ void PreferencesDialog::okPressed()
 int PreferencesDialog::openModal()
 {
     createWindow();
+    QPointer<PreferencesDialog> self(this);
     const int result = DialogAnswerSeam::exec(
         *this, DialogRequest{QStringLiteral("preferences"), windowTitle(), m_currentId, QString()});
+    if (!self)
+        return QDialog::Rejected; // gone with its parent while it was open
     // An answered dialog (tests) runs the same OK steps as the button.
     if (result == QDialog::Accepted && !m_okDone)
         okPressed();
