@@ -398,6 +398,7 @@ TEST_F(MainViewTest, ExchangeSwapsPersonAndCompany)
     } cases[] = {
         // More than four words are no person name: the company becomes the last name.
         {"Anna", "Berg", " Meier Maschinenbau GmbH & Co. KG ", "Anna Berg", "", "", "Meier Maschinenbau GmbH & Co. KG"},
+        {"Anna", "Berg", "Berg und Sohn Bau GmbH", "Anna Berg", "", "", "Berg und Sohn Bau GmbH"},
         // A person name splits, with the salutation of its first name.
         {"Anna", "Berg", "Hans Meier", "Anna Berg", "Herr", "Hans", "Meier"},
         // One name part alone: no blank in the company; "Last, First" splits at the comma.
@@ -615,7 +616,8 @@ TEST(LanguageSettingsTest, SelectsLocaleFromSetting)
                  {QStringLiteral(" de "), french, QLocale::German},
                  {QStringLiteral("fr"), french, QLocale::French},
                  {QString(), french, QLocale::French},
-                 {QStringLiteral(""), QLocale::c(), QLocale::German}};
+                 // The POSIX locale reads as English.
+                 {QStringLiteral(""), QLocale::c(), QLocale::English}};
     for (const Case& c : cases)
         EXPECT_EQ(LanguageSettings::selectLocale(c.value, c.system).language(), c.expected) << c.value.toStdString();
 }
