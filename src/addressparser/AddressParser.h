@@ -16,6 +16,7 @@
 
 class AddressVO;
 class DataInput;
+class DebugConsole;
 class IPlugin;
 class MainShell;
 class MainWindow;
@@ -79,6 +80,8 @@ public:
     PreferenceStore* getPreferenceStore() const;
     MainShell* getShell() const { return m_shell; }
     SideTrayArea* getSideTrayArea() const { return m_sideTray.get(); }
+    /// The debug console; off and without window until someone enables it.
+    DebugConsole* getDebugConsole() const { return m_debugConsole.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
     std::shared_ptr<AddressVO> getModel() const { return m_model; }
     QLineEdit* field(const QString& key) const { return m_fields.value(key); }
@@ -134,6 +137,7 @@ private:
     QPointer<QTabWidget> m_inputTabFolder;
     QList<DataInputTarget*> m_dataInputs;
     std::unique_ptr<SideTrayArea> m_sideTray;
+    std::unique_ptr<DebugConsole> m_debugConsole;
     QPointer<QAction> m_internationalItem;
     QPointer<QAction> m_germanItem;
     QPointer<QAction> m_internationalChoice;
