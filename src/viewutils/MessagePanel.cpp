@@ -86,6 +86,12 @@ void MessagePanel::setMessage(const QString& message, int type)
     m_messageText->setToolTip(message);
 }
 
+void MessagePanel::setLayoutData(const QSizePolicy& policy)
+{
+    if (m_composite)
+        m_composite->setSizePolicy(policy);
+}
+
 void MessagePanel::clear()
 {
     if (m_composite)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSizePolicy>
 #include <QString>
 
 #include <QLabel>
@@ -20,6 +21,8 @@ public:
     void refresh();
     void createControl(QWidget* parent);
     void setMessage(const QString& message, int type);
+    /// How the panel's composite shares the room of its parent's layout.
+    void setLayoutData(const QSizePolicy& policy);
     /// Hides the panel and forgets the message.
     void clear();
 

@@ -135,6 +135,8 @@ TEST_F(MessagePanelTest, ShowsShortensAndRefreshes)
 {
     EXPECT_TRUE(m_panel.getControl()->isVisible());
     EXPECT_TRUE(m_panel.getMessage().isNull());
+    m_panel.setLayoutData(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+    EXPECT_EQ(m_panel.getControl()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
 
     m_panel.setMessage(QStringLiteral("Careful"), MessagePanel::WARNING);
     EXPECT_EQ(m_panel.getMessageText()->text(), QStringLiteral("Careful"));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -203,6 +204,14 @@ TEST_F(SlideyPopupTest, ANoticeQueuedLateStillShows)
     EXPECT_TRUE(behind->isWaiting());
     SlideyPopup::close(late);
     ASSERT_TRUE(waitUntil([&]() { return phase(behind) == Phase::Standing; }));
+}
+
+TEST_F(SlideyPopupTest, WaitUntilClosedReturnsOnceTheWindowIsGone)
+{
+    SlideyPopup* popup = make(SlideyPopup::ICON_ERROR);
+    QTimer::singleShot(0, [popup]() { SlideyPopup::close(popup); });
+    popup->waitUntilClosed();
+    EXPECT_TRUE(SlideyPopup::getOpenPopups().isEmpty());
 }
 
 TEST_F(SlideyPopupTest, OnlyWebLinksAreOpened)
