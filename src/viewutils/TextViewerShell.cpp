@@ -30,8 +30,10 @@ QString chooseFile(QWidget* parent, const QString& extension)
     }
     if (chooser)
         return chooser(parent, extension);
+    const QString title = ViewUtilsMessages::getString(QStringLiteral("Save"));
     const QString filter = extension.isNull() ? QString() : extension + QStringLiteral(";;*.*");
-    return QFileDialog::getSaveFileName(parent, ViewUtilsMessages::getString(QStringLiteral("Save")), QString(), filter);
+    return DialogAnswerSeam::choosePath(DialogRequest{QStringLiteral("saveFile"), title, filter, QString()},
+                                        [&]() { return QFileDialog::getSaveFileName(parent, title, QString(), filter); });
 }
 } // namespace
 

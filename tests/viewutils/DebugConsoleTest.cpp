@@ -146,12 +146,13 @@ TEST_F(DebugConsoleTest, ButtonsCopyClearAndSave)
     EXPECT_EQ(m_console.getWindow()->getTextWidget()->textCursor().selectedText(), text());
 
     const QString path = m_dir.filePath(QStringLiteral("notes"));
-    TextViewerShell::setSaveFileChooser([&](QWidget*, const QString& extension) {
-        EXPECT_EQ(extension, QStringLiteral(".txt"));
-        return path;
-    });
-    press("Save");
-    TextViewerShell::setSaveFileChooser({});
+    {
+        ScopedPathAnswers chosen({path});
+        press("Save");
+        ASSERT_EQ(chosen.requests().size(), 1);
+        EXPECT_EQ(chosen.requests().at(0).kind, QStringLiteral("saveFile"));
+        EXPECT_EQ(chosen.requests().at(0).text, QStringLiteral(".txt;;*.*"));
+    }
     QFile saved(path + QStringLiteral(".txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), text());
