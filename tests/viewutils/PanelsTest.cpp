@@ -168,6 +168,10 @@ TEST_F(MessagePanelTest, ShowsShortensAndRefreshes)
 TEST_F(MessagePanelTest, TheSameMessageAfterClearStaysThroughRefresh)
 {
     m_panel.setMessage(QStringLiteral("Saved"), MessagePanel::INFORMATION);
+    // The same message again leaves the line as it is.
+    m_panel.getImageLabel()->setPixmap(QPixmap());
+    m_panel.setMessage(QStringLiteral("Saved"), MessagePanel::INFORMATION);
+    EXPECT_TRUE(m_panel.getImageLabel()->pixmap().isNull());
     m_panel.clear();
     m_panel.setMessage(QStringLiteral("Saved"), MessagePanel::INFORMATION);
     EXPECT_TRUE(m_panel.getControl()->isVisible());
