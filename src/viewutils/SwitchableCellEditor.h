@@ -13,7 +13,10 @@
 /// mode the index of the chosen item; clipboard actions work in text mode only.
 class SwitchableCellEditor : public CellEditor {
 public:
+    /// The control is built later, with create.
     SwitchableCellEditor();
+    /// Builds the control in `parent` at once.
+    explicit SwitchableCellEditor(QWidget* parent) : SwitchableCellEditor() { create(parent); }
 
     QLineEdit* getText() const { return m_textPart->getText(); }
     QComboBox* getCombo() const { return m_comboPart->getCombo(); }

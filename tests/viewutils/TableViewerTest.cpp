@@ -165,8 +165,8 @@ TEST(TableViewerTest, TextRowsEditAsTextWithReturnAndEscape)
 TEST(SwitchableCellEditorTest, ComboModeHasNoClipboardAndAnIndexValue)
 {
     QWidget parent;
-    SwitchableCellEditor editor;
-    editor.create(&parent);
+    SwitchableCellEditor editor(&parent);
+    ASSERT_NE(editor.getControl(), nullptr);
     EXPECT_TRUE(editor.isTextMode());
     editor.setValue(QStringLiteral("abc"));
     EXPECT_EQ(editor.getValue().typeId(), QMetaType::QString);
