@@ -40,6 +40,7 @@
 #include "util/PreferenceStore.h"
 #include "util/XmlListCodec.h"
 #include "util/XmlMemento.h"
+#include "viewutils/DebugConsole.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/GuiThread.h"
 #include "viewutils/ImageTextButton.h"
@@ -380,6 +381,7 @@ void AddressParser::createForm(QWidget* parent)
     m_modeLabel->setObjectName(QStringLiteral("parserModeLabel"));
     layout->addWidget(progress);
     m_progressRow = progress;
+    m_debugConsole = std::make_unique<DebugConsole>();
 }
 
 QLineEdit* AddressParser::createField(QWidget* parent, const QString& fieldKey)

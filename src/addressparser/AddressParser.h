@@ -17,6 +17,7 @@
 
 class AddressVO;
 class DataInput;
+class DebugConsole;
 class IPlugin;
 class MainShell;
 class MainWindow;
@@ -112,6 +113,8 @@ public:
     PreferenceStore* getPreferenceStore() const;
     MainShell* getShell() const { return m_shell; }
     SideTrayArea* getSideTrayArea() const { return m_sideTray.get(); }
+    /// The debug console; off and without window until someone enables it.
+    DebugConsole* getDebugConsole() const { return m_debugConsole.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
     std::shared_ptr<AddressVO> getModel() const { return m_model; }
     QLineEdit* field(const QString& key) const { return m_fields.value(key); }
@@ -177,6 +180,7 @@ private:
     QPointer<QTabWidget> m_inputTabFolder;
     QList<DataInputTarget*> m_dataInputs;
     std::unique_ptr<SideTrayArea> m_sideTray;
+    std::unique_ptr<DebugConsole> m_debugConsole;
     QPointer<QAction> m_internationalItem;
     QPointer<QAction> m_germanItem;
     QPointer<QAction> m_internationalChoice;

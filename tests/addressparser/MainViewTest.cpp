@@ -12,6 +12,7 @@
 #include "addressparser/input/GridTable.h"
 #include "addressparser/input/InputRecordList.h"
 #include "util/XmlListCodec.h"
+#include "viewutils/DebugConsole.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ImageTextButton.h"
 
@@ -92,6 +93,10 @@ TEST_F(MainViewTest, ShellHasTitleSizeAndDefaultParserLabel)
     EXPECT_EQ(shell->size(), QSize(700, 700));
     EXPECT_EQ(shell->minimumSize(), QSize(650, 250));
     EXPECT_EQ(view->parserModeLabel()->text(), QStringLiteral("GER|AUTO-Schema"));
+    // The view brings its debug console, switched off and without a window.
+    ASSERT_NE(view->getDebugConsole(), nullptr);
+    EXPECT_FALSE(view->getDebugConsole()->isEnabled());
+    EXPECT_TRUE(view->getDebugConsole()->isWindowClosed());
 }
 
 TEST_F(MainViewTest, ParserLabelFollowsVariantAndSchema)
