@@ -26,6 +26,7 @@ class SilentOwner : public InputPageOwner {
 public:
     void setInputText(const QString&, bool) override {}
     void parseInput(bool) override {}
+    void setModel(std::shared_ptr<AddressVO>, bool) override {}
 };
 
 TEST(ListInputPagesX11Test, TheThreeSwitchedOnTabsShowTheirRows)
