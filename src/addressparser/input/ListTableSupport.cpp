@@ -4,8 +4,8 @@
 #include "lists/ListTableText.h"
 #include "util/JavaString.h"
 #include "util/Messages.h"
-#include "util/TextEncodingUtil.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/FileDialogHelper.h"
 #include "viewutils/ListenerBase.h"
 #include "viewutils/UiHelper.h"
 
@@ -17,9 +17,6 @@
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QTableWidget>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 
 QTableWidget* ListTableSupport::createTable(QWidget* parent, const QStringList& headers, const QList<int>& widths)
 {
@@ -165,44 +162,7 @@ bool ListTableEventFilter::eventFilter(QObject*, QEvent* event)
     }
 }
 
-namespace {
-void reportFileProblem(QWidget* parent, const QString& key, const QStringList& arguments)
-{
-    const QString title = AddressParserMessages::getString(QStringLiteral("FileDialogHelper_Error"));
-    const QString text = MessageFormat::format(AddressParserMessages::getString(key), arguments);
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("warning"), title, text, QString()});
-}
-
-} // namespace
-
-// Until the shared file dialog helper is part of the program: the same
-// checks and texts, the content decoded as UTF-8 or else Windows-1252.
 QString ListTableSupport::readChosenFile(QWidget* parent)
 {
-    const QString path = QFileDialog::getOpenFileName(parent);
-    if (path.isEmpty())
-        return QString();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_File_0_does_not_exist"), {path});
-        return QString();
-    }
-    QFile file(path);
-    if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_File_0_not_readable"), {path});
-        return QString();
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_Exception_while_loading_File_0_1"),
-                          {path, file.errorString()});
-        return QString();
-    }
-    if (bytes.isEmpty()) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_File_0_has_no_content"), {path});
-        return QString();
-    }
-    return TextEncodingUtil::decodeFileText(bytes);
+    return FileDialogHelper::readFileContent(parent);
 }
-
