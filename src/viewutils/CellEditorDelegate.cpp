@@ -2,6 +2,7 @@
 
 #include "viewutils/CellModifier.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ComboBoxCellEditor.h"
 #include "viewutils/SwitchableCellEditor.h"
 #include "viewutils/UiHelper.h"
 
@@ -51,9 +52,9 @@ QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionVie
             return;
         const QVariant value = m_modifier->getValue(element, property);
         SwitchableCellEditor* switchable = m_switchable.value(index.column());
-        if (*kind == Kind::Switchable && switchable && switchable->isComboMode()) {
+        if (*kind == Kind::Switchable && switchable && !switchable->isTextMode()) {
             auto* combo = new QComboBox(parent);
-            combo->addItems(switchable->getItems());
+            combo->addItems(switchable->comboPart()->getItems());
             combo->setCurrentIndex(value.toInt());
             editor = combo;
             return;

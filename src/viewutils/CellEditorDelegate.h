@@ -9,9 +9,9 @@ class CellModifier;
 class QAbstractItemView;
 class SwitchableCellEditor;
 
-/// Edits the cells of a table through a CellModifier: text columns get a
-/// line edit, switchable columns a line edit or a drop-down as their editor
-/// is switched, and check columns show "checked.gif" / "unchecked.gif" and
+/// Edits the cells of a table through a CellModifier in place (Qt's own
+/// editing): text columns get a line edit, switchable columns a line edit
+/// or a drop-down as the modifier switches their SwitchableCellEditor, and check columns show "checked.gif" / "unchecked.gif" and
 /// flip with one click. Columns without an editor are read-only.
 class CellEditorDelegate : public QStyledItemDelegate {
 public:

@@ -1,10 +1,10 @@
 #include "NameValueTable.h"
 
 #include "ListTableSupport.h"
-#include "NameValueCellModifier.h"
 #include "util/Messages.h"
 #include "viewutils/CellEditorDelegate.h"
 #include "viewutils/ItemViewRowViewer.h"
+#include "viewutils/NameValueCellModifier.h"
 #include "viewutils/NameValueComparator1.h"
 #include "viewutils/NameValueComparator2.h"
 #include "viewutils/NameValueRowAccessor.h"
@@ -77,7 +77,6 @@ NameValueTable::~NameValueTable()
 QTableView* NameValueTable::createControl(QWidget* parent)
 {
     m_parent = parent;
-    m_modifier = std::make_unique<NameValueCellModifier>(this);
     m_accessor = std::make_unique<NameValueRowAccessor<FieldEntry>>();
     auto* table = new DraggingTableView(parent);
     m_table = table;
@@ -87,14 +86,16 @@ QTableView* NameValueTable::createControl(QWidget* parent)
 
     const QString name = AddressParserMessages::getString(QStringLiteral("NameValueTable_Name"));
     const QString value = AddressParserMessages::getString(QStringLiteral("NameValueTable_Value"));
-    m_provider = new NameValueRows(table, {name, value});
+    m_properties = {name, value};
+    m_modifier = std::make_unique<NameValueCellModifier<FieldEntry>>(this, &m_editor);
+    m_provider = new NameValueRows(table, m_properties);
     m_proxy = new SortingRowProxy(Qt::UserRole, table);
     m_proxy->setSourceModel(m_provider);
     ListTableSupport::configure(table, m_proxy, {100, 200});
     new TableColumnSorter(0, table, m_proxy, std::make_unique<NameValueComparator1<FieldEntry>>());
     new TableColumnSorter(1, table, m_proxy, std::make_unique<NameValueComparator2<FieldEntry>>());
 
-    auto* delegate = new CellEditorDelegate(table, {name, value}, m_modifier.get());
+    auto* delegate = new CellEditorDelegate(table, m_properties, m_modifier.get());
     delegate->setSwitchableColumn(1, &m_editor);
 
     m_rowViewer = std::make_unique<ItemViewRowViewer>(table, Qt::UserRole, [this]() { refresh(); });
@@ -137,8 +138,22 @@ void NameValueTable::setPickLists(const QList<UserFieldPair>& pairs)
 
 void NameValueTable::refresh()
 {
-    if (m_provider)
-        m_provider->setInput(&m_rows);
+    if (!m_provider)
+        return;
+    if (m_provider->getInput() == &m_rows && m_shownRows == m_rows.size()) {
+        refreshCells();
+        return;
+    }
+    m_provider->setInput(&m_rows);
+    m_shownRows = m_rows.size();
+}
+
+QStringList NameValueTable::getAllowedValues(const QString& name) const
+{
+    QStringList values;
+    for (const FieldEntry& entry : m_map.value(name))
+        values.append(entry.getValue().isNull() ? QStringLiteral("") : entry.getValue());
+    return values;
 }
 
 void NameValueTable::refreshCells()

@@ -2,6 +2,7 @@
 
 #include "addressparser/model/FieldEntry.h"
 #include "addressparser/model/UserDefinedFieldRegistry.h"
+#include "viewutils/NameValueTableHost.h"
 #include "viewutils/SwitchableCellEditor.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 
 class CellEditorDelegate;
 class ItemViewRowViewer;
+template <typename Entry>
 class NameValueCellModifier;
 class PreferenceStore;
 class SortingRowProxy;
@@ -27,7 +29,7 @@ class NameValueRowAccessor;
 /// A two-column table of name/value rows whose values can be edited (a
 /// drop-down for a name with a pick list), dragged out as text and dropped
 /// onto. It shows the user-defined field values of the record on screen.
-class NameValueTable : public UserDefinedFieldPanel {
+class NameValueTable : public UserDefinedFieldPanel, public NameValueTableHost {
 public:
     explicit NameValueTable(PreferenceStore* store);
     ~NameValueTable() override;
@@ -39,7 +41,9 @@ public:
     /// Name -> pick list (the values are the choices).
     void setPickLists(const QList<UserFieldPair>& pairs);
     QList<FieldEntry> getEntries() const { return m_rows; }
-    void refresh();
+    /// Shows the rows again (in place while their number is unchanged, so
+    /// an editor may commit through it).
+    void refresh() override;
     /// Repaints the cells after a row changed in place (safe while an
     /// editor commits, unlike refresh).
     void refreshCells();
@@ -55,8 +59,14 @@ public:
     void setPicklists(const QList<UserFieldPair>& pairs) override { setPickLists(pairs); }
     bool isDisposed() const override { return m_table.isNull(); }
 
+    // NameValueTableHost: the pick-list values of a name.
+    QStringList getAllowedValues(const QString& name) const override;
+    QStringList columnProperties() const override { return m_properties; }
+
 private:
     QList<FieldEntry> m_rows;
+    // The number of rows the model last announced.
+    qsizetype m_shownRows = -1;
     QHash<QString, QList<FieldEntry>> m_map;
     PreferenceStore* m_store;
     QPointer<QWidget> m_parent;
@@ -64,7 +74,8 @@ private:
     QPointer<NameValueTableContentProvider<FieldEntry>> m_provider;
     QPointer<SortingRowProxy> m_proxy;
     SwitchableCellEditor m_editor;
-    std::unique_ptr<NameValueCellModifier> m_modifier;
+    QStringList m_properties;
+    std::unique_ptr<NameValueCellModifier<FieldEntry>> m_modifier;
     std::unique_ptr<ItemViewRowViewer> m_rowViewer;
     std::unique_ptr<NameValueRowAccessor<FieldEntry>> m_accessor;
     std::unique_ptr<TableRowDragSourceListener> m_drag;

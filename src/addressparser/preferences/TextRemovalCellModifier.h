@@ -15,8 +15,8 @@ public:
     {
     }
 
-    bool canModify(const QVariant&, const QString&) override { return true; }
-    QVariant getValue(const QVariant& element, const QString& property) override;
+    bool canModify(const QVariant&, const QString&) const override { return true; }
+    QVariant getValue(const QVariant& element, const QString& property) const override;
     void modify(const QVariant& element, const QString& property, const QVariant& value) override;
 
 private:

@@ -159,7 +159,7 @@ void TextRemovalTableListener::handle(const SelectionEvent&)
     m_page->refreshCells();
 }
 
-QVariant TextRemovalCellModifier::getValue(const QVariant& element, const QString& property)
+QVariant TextRemovalCellModifier::getValue(const QVariant& element, const QString& property) const
 {
     const TextRemovalSettings* entry = RowElement::rowOf<TextRemovalSettings>(element, "TextRemovalSettings");
     if (entry == nullptr)

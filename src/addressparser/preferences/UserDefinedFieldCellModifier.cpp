@@ -5,6 +5,7 @@
 #include "util/JavaString.h"
 #include "util/Messages.h"
 #include "viewutils/RowElement.h"
+#include "viewutils/ComboBoxCellEditor.h"
 #include "viewutils/SwitchableCellEditor.h"
 
 namespace {
@@ -32,7 +33,7 @@ int UserDefinedFieldCellModifier::columnOf(const QString& property) const
     return -1;
 }
 
-QVariant UserDefinedFieldCellModifier::getValue(const QVariant& element, const QString& property)
+QVariant UserDefinedFieldCellModifier::getValue(const QVariant& element, const QString& property) const
 {
     const UserDefinedField* field = fieldOf(element);
     if (field == nullptr)
@@ -49,7 +50,7 @@ QVariant UserDefinedFieldCellModifier::getValue(const QVariant& element, const Q
     case 4: {
         const auto& picklist = field->getPicklist();
         if (!picklist || picklist->isEmpty()) {
-            m_editor->switchToText();
+            m_editor->setTextMode(true);
             return orEmpty(field->getDefaultValue());
         }
         QStringList items{QStringLiteral("")};
@@ -59,7 +60,8 @@ QVariant UserDefinedFieldCellModifier::getValue(const QVariant& element, const Q
             if (selected == 0 && entry.getValue() == field->getDefaultValue() && !entry.getValue().isNull())
                 selected = int(items.size()) - 1;
         }
-        m_editor->switchToCombo(items);
+        m_editor->comboPart()->setItems(items);
+        m_editor->setTextMode(false);
         if (field->getDefaultValue().isNull())
             return -1;
         return selected;

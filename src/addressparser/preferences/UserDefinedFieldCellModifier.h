@@ -17,8 +17,8 @@ public:
     }
 
     void modify(const QVariant& element, const QString& property, const QVariant& value) override;
-    QVariant getValue(const QVariant& element, const QString& property) override;
-    bool canModify(const QVariant&, const QString&) override { return true; }
+    QVariant getValue(const QVariant& element, const QString& property) const override;
+    bool canModify(const QVariant&, const QString&) const override { return true; }
     /// True when no other definition is called name, ignoring case; else
     /// the page shows "Please enter a uniq name.".
     bool isUniqueName(const UserDefinedField* field, const QString& name);

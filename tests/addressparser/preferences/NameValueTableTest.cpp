@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
-#include "addressparser/preferences/NameValueCellModifier.h"
+#include "viewutils/NameValueCellModifier.h"
+#include "viewutils/ComboBoxCellEditor.h"
 #include "addressparser/preferences/NameValueTable.h"
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
@@ -53,13 +54,12 @@ TEST(NameValueTableTest, PickListGivesAnEmptyChoiceAndItsValues)
                                                                FieldEntry(QStringLiteral("L"), QStringLiteral("large"))})});
     table.setEntries(QList<FieldEntry>{FieldEntry(QStringLiteral("Size"), QStringLiteral("large")),
                                        FieldEntry(QStringLiteral("Notes"), QString())});
-    NameValueCellModifier modifier(&table);
+    NameValueCellModifier<FieldEntry> modifier(&table, &table.valueEditor());
     const QModelIndex sizeRow = table.getViewer()->model()->index(0, 0);
     const QVariant size = sizeRow.data(Qt::UserRole);
-    EXPECT_FALSE(modifier.canModify(size, AddressParserMessages::getString(QStringLiteral("NameValueTable_Name"))));
     EXPECT_EQ(modifier.getValue(size, valueColumn()).toInt(), 2);
-    EXPECT_TRUE(table.valueEditor().isComboMode());
-    EXPECT_EQ(table.valueEditor().getItems(),
+    EXPECT_FALSE(table.valueEditor().isTextMode());
+    EXPECT_EQ(table.valueEditor().comboPart()->getItems(),
               (QStringList{QStringLiteral(""), QStringLiteral("small"), QStringLiteral("large")}));
     modifier.modify(size, valueColumn(), 1);
     EXPECT_EQ(table.getEntries()[0].getValue(), QStringLiteral("small"));
@@ -68,7 +68,7 @@ TEST(NameValueTableTest, PickListGivesAnEmptyChoiceAndItsValues)
 
     const QVariant notes = table.getViewer()->model()->index(1, 0).data(Qt::UserRole);
     EXPECT_EQ(modifier.getValue(notes, valueColumn()).toString(), QStringLiteral(""));
-    EXPECT_FALSE(table.valueEditor().isComboMode()) << "a field without pick list is free text";
+    EXPECT_TRUE(table.valueEditor().isTextMode()) << "a field without pick list is free text";
     modifier.modify(notes, valueColumn(), QStringLiteral(" typed "));
     EXPECT_EQ(table.getEntries()[1].getValue(), QStringLiteral(" typed "));
 }

@@ -6,6 +6,7 @@
 #include "addressparser/preferences/UserDefinedFieldCellModifier.h"
 #include "addressparser/preferences/UserDefinedFieldPreferencePage.h"
 #include "util/Messages.h"
+#include "viewutils/ComboBoxCellEditor.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
@@ -153,7 +154,7 @@ TEST_F(UserDefinedFieldPageTest, DefaultValueWithAPickList)
     UserDefinedFieldPreferencePage& page = open();
     UserDefinedFieldTable& table = page.getTablePart();
     EXPECT_EQ(table.modifier()->getValue(element(0), property(4)).toInt(), 2);
-    EXPECT_EQ(table.defaultValueEditor().getItems(),
+    EXPECT_EQ(table.defaultValueEditor().comboPart()->getItems(),
               (QStringList{QStringLiteral(""), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
     EXPECT_EQ(table.getViewer()->model()->index(0, 4).data().toString(), QStringLiteral("Beta"));
     EXPECT_EQ(table.getViewer()->model()->index(1, 4).data().toString(), QStringLiteral(""))
@@ -167,7 +168,7 @@ TEST_F(UserDefinedFieldPageTest, DefaultValueWithAPickList)
     EXPECT_EQ(table.modifier()->getValue(element(0), property(4)).toInt(), -1) << "nothing selected";
     page.getList()[0].setPicklist(std::nullopt);
     EXPECT_EQ(table.modifier()->getValue(element(0), property(4)).toString(), QStringLiteral(""));
-    EXPECT_FALSE(table.defaultValueEditor().isComboMode());
+    EXPECT_TRUE(table.defaultValueEditor().isTextMode());
 }
 
 TEST_F(UserDefinedFieldPageTest, LimitSortedRemoveDefaultsAndOk)
