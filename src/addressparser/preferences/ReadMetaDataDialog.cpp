@@ -4,6 +4,7 @@
 #include "UserDefinedFieldsLinkArea.h"
 #include "util/JavaString.h"
 #include "util/Messages.h"
+#include "viewutils/DialogAnswerSeam.h"
 
 #include <QMessageBox>
 
@@ -35,8 +36,9 @@ void ReadMetaDataDialog::run()
 {
     QWidget* parent = m_preferenceDialog ? m_preferenceDialog->window() : nullptr;
     if (m_newNames.isEmpty() && m_updatedNames.isEmpty()) {
-        QMessageBox::information(parent, msg("ReadMetaDataDialog_UserDefiniedFields"),
-                                 msg("ReadMetaDataDialog_New_UserDefiniedFields_are_not_available"));
+        QMessageBox box(QMessageBox::Information, msg("ReadMetaDataDialog_UserDefiniedFields"),
+                        msg("ReadMetaDataDialog_New_UserDefiniedFields_are_not_available"), QMessageBox::Ok, parent);
+        DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("information"), box.windowTitle(), box.text(), QString()});
         return;
     }
     if (m_preferenceDialog)
@@ -44,8 +46,8 @@ void ReadMetaDataDialog::run()
     if (m_dialog)
         delete m_dialog.data();
     m_dialog = new UserDefinedFieldsLinkArea(parent, noticeText(), this);
-    m_dialog->setWindowTitle(msg("ReadMetaDataDialog_UserDefiniedFields"));
-    m_dialog->exec();
+    m_dialog->setWindowTitleText(msg("ReadMetaDataDialog_UserDefiniedFields"));
+    m_dialog->openDialog();
 }
 
 void ReadMetaDataDialog::openDefinitionsPage()

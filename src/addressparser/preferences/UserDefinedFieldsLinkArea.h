@@ -1,10 +1,9 @@
 #pragma once
 
 #include "UserDefinedFieldsPageLink.h"
+#include "viewutils/TextInputDialog.h"
 
-#include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSize>
 
@@ -12,20 +11,19 @@ class ReadMetaDataDialog;
 
 /// The metadata notice: the read-only list of new and updated fields and a
 /// link that opens the field definitions.
-class UserDefinedFieldsLinkArea : public QDialog {
+class UserDefinedFieldsLinkArea : public TextInputDialog {
 public:
     UserDefinedFieldsLinkArea(QWidget* parent, const QString& value, ReadMetaDataDialog* owner);
 
     ReadMetaDataDialog* getOwner() const { return m_owner; }
-    static QSize getInitialSize() { return QSize(700, 400); }
-    QPlainTextEdit* getInput() const { return m_input.data(); }
+    QSize getInitialSize() const override { return QSize(700, 400); }
     QLabel* getLink() const { return m_link.data(); }
 
-private:
-    void createLinkArea(QWidget* parent);
+protected:
+    void createExtraArea(QWidget* parent) override;
 
+private:
     ReadMetaDataDialog* m_owner;
-    QPointer<QPlainTextEdit> m_input;
     QPointer<QLabel> m_link;
     UserDefinedFieldsPageLink m_linkListener{this};
 };

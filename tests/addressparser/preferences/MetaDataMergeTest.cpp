@@ -6,6 +6,7 @@
 #include "addressparser/preferences/UserDefinedFieldValues.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
+#include "viewutils/DialogAnswerSeam.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -89,6 +90,18 @@ TEST_F(MetaDataMergeTest, NoticeListsTheNamesAndItsLinkOpensTheDefinitions)
     EXPECT_EQ(dialog.resets, 1) << "the built page is made again from the merged definitions";
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_TRUE(linkWorked) << "the notice closed";
+}
+
+TEST_F(MetaDataMergeTest, NothingNewOrUpdatedGivesAPlainNotice)
+{
+    ScopedDialogAnswers answers;
+    FakeDialog dialog;
+    ReadMetaDataDialog notice(&dialog, QStringLiteral(""), QStringLiteral(""));
+    notice.run();
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests().at(0).text, QStringLiteral("New UserDefiniedFields are not available."));
+    EXPECT_EQ(dialog.resets, 0);
+    EXPECT_EQ(notice.getDialog(), nullptr);
 }
 
 } // namespace
