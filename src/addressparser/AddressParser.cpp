@@ -1141,6 +1141,7 @@ void AddressParser::refreshFromSettings(bool flag)
     if (auto& refill = ShellContributions::instance().refillExportSelector)
         refill(*this, flag);
     fillSeparatorCombo();
+    loadSalutations();
     if (getPreferenceStore()->getBoolean(QStringLiteral("userDefinedField_enabled")) && !UserDefinedFieldRegistry::isCurrent())
         UserDefinedFieldRegistry::refreshIfAlive();
 }

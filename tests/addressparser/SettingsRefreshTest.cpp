@@ -7,6 +7,9 @@
 #include "addressparser/model/UserDefinedFieldList.h"
 #include "addressparser/model/UserDefinedFieldRegistry.h"
 #include "addressparser/model/UserDefinedFieldStore.h"
+#include "addressparser/model/SalutationListStore.h"
+
+#include <QComboBox>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -61,6 +64,30 @@ TEST(SettingsRefreshTest, UserFieldsAreReloadedOnlyWhenSwitchedOnAndChanged)
     EXPECT_EQ(panel.refreshes, 2);
 
     UserDefinedFieldRegistry::setPanel(nullptr, nullptr);
+    window.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+namespace {
+
+TEST(SettingsRefreshTest, SalutationComboFollowsTheStoredPairs)
+{
+    testsupport::ScopedWorkDir dir;
+    FakePlugin plugin;
+    auto window = std::make_unique<MainWindow>(&plugin);
+    window->putDefaults();
+    window->show();
+    AddressParser* view = window->getView();
+    QComboBox* combo = view->salutationCombo();
+    ASSERT_NE(combo, nullptr);
+    SalutationListStore::save({StringPair(QStringLiteral("Dr."), QStringLiteral(""))}, plugin.store());
+    view->refreshSettings(QString());
+    EXPECT_EQ(combo->count(), 5);
+    SalutationListStore::save({}, plugin.store());
+    view->refreshSettings(QString());
+    EXPECT_EQ(combo->count(), 4) << "only the four built-in entries";
     window.reset();
     QCoreApplication::processEvents();
 }

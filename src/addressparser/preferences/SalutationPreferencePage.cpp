@@ -1,0 +1,100 @@
+#include "SalutationPreferencePage.h"
+
+#include "ListTableSupport.h"
+#include "SalutationTitleInputDialog.h"
+#include "addressparser/model/SalutationListStore.h"
+#include "util/Messages.h"
+#include "util/PreferenceStore.h"
+#include "viewutils/ListenerBase.h"
+
+#include <QGridLayout>
+#include <QItemSelectionModel>
+
+namespace {
+QString msg(const char* key)
+{
+    return AddressParserMessages::getString(QString::fromLatin1(key));
+}
+} // namespace
+
+SalutationPreferencePage::SalutationPreferencePage()
+{
+    setDescription(msg("SalutationPreferencePage_Description"));
+}
+
+QWidget* SalutationPreferencePage::createContents(QWidget* parent)
+{
+    auto* composite = new QWidget(parent);
+    auto* layout = new QGridLayout(composite);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(5);
+    QTableView* table = m_table.createControl(composite);
+    layout->addWidget(table, 0, 0, 2, 1);
+    m_new = new QPushButton(msg("SalutationPreferencePage_New"), composite);
+    m_new->setObjectName(QStringLiteral("newButton"));
+    layout->addWidget(m_new, 0, 1, Qt::AlignTop);
+    m_remove = new QPushButton(msg("SalutationPreferencePage_Remove"), composite);
+    m_remove->setObjectName(QStringLiteral("removeButton"));
+    m_remove->setEnabled(false);
+    layout->addWidget(m_remove, 1, 1, Qt::AlignTop);
+    layout->setRowStretch(1, 1);
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
+                     [this, table]() { m_remove->setEnabled(ListTableSupport::hasSelection(table)); });
+    QObject::connect(m_new, &QPushButton::clicked, m_new, [this]() { ListenerBase::guard([this]() { newPressed(); }); });
+    QObject::connect(m_remove, &QPushButton::clicked, m_remove,
+                     [this]() { ListenerBase::guard([this]() { removeSelected(); }); });
+
+    m_list.clear();
+    if (PreferenceStore* prefs = getPreferenceStore())
+        m_list.append(SalutationListStore::load(*prefs));
+    m_table.refresh();
+    updateNewButton();
+    return composite;
+}
+
+void SalutationPreferencePage::updateNewButton()
+{
+    if (m_new)
+        m_new->setEnabled(m_list.size() < MAX_ENTRIES);
+}
+
+void SalutationPreferencePage::newPressed()
+{
+    SalutationTitleInputDialog dialog(m_new ? m_new->window() : nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    addEntry(dialog.getSalutation(), dialog.getTitle());
+}
+
+void SalutationPreferencePage::addEntry(const QString& salutation, const QString& title)
+{
+    m_list.append(StringPair(salutation, title));
+    m_table.refresh();
+    updateNewButton();
+}
+
+void SalutationPreferencePage::removeSelected()
+{
+    if (const StringPair* row = ListTableSupport::selectedRow<StringPair>(m_table.getViewer()))
+        ListTableSupport::removeRow(m_list, row);
+    m_remove->setEnabled(false);
+    m_table.refresh();
+    updateNewButton();
+}
+
+bool SalutationPreferencePage::performOk()
+{
+    // The main view refills its salutation combo when the dialog reports
+    // the changed settings.
+    if (PreferenceStore* prefs = getPreferenceStore())
+        SalutationListStore::save(m_list, *prefs);
+    return true;
+}
+
+void SalutationPreferencePage::performDefaults()
+{
+    m_list.clear();
+    m_table.refresh();
+    updateNewButton();
+    ParserPageBase::performDefaults();
+}

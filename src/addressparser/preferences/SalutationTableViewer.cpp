@@ -1,0 +1,97 @@
+#include "SalutationTableViewer.h"
+
+#include "ListTableSupport.h"
+#include "RowListModel.h"
+#include "SalutationPreferencePage.h"
+#include "util/JavaString.h"
+#include "util/Messages.h"
+#include "viewutils/CellEditorDelegate.h"
+#include "viewutils/RowElement.h"
+#include "viewutils/SortingRowProxy.h"
+#include "viewutils/TableColumnSorter.h"
+
+namespace {
+QString msg(const char* key)
+{
+    return AddressParserMessages::getString(QString::fromLatin1(key));
+}
+QString firstOf(const StringPair& pair)
+{
+    return pair.getFirst();
+}
+QString secondOf(const StringPair& pair)
+{
+    return pair.getSecond();
+}
+} // namespace
+
+SalutationTableViewer::SalutationTableViewer(SalutationPreferencePage* page)
+    : m_page(page), m_properties({msg("SalutationPreferencePage_Salutation"), msg("SalutationPreferencePage_Title")})
+{
+}
+
+SalutationTableViewer::~SalutationTableViewer()
+{
+    if (m_table)
+        delete m_table.data();
+}
+
+QString SalutationTableViewer::columnText(const StringPair& pair, int column)
+{
+    if (column == 0)
+        return pair.getFirst().isNull() ? QStringLiteral("") : pair.getFirst();
+    if (column == 1)
+        return pair.getSecond().isNull() ? QStringLiteral("") : pair.getSecond();
+    return QStringLiteral("???");
+}
+
+QTableView* SalutationTableViewer::createControl(QWidget* parent)
+{
+    m_model = new RowListModel<StringPair>(m_properties, QStringList(), &columnText, parent);
+    auto* proxy = new SortingRowProxy(Qt::UserRole, m_model);
+    proxy->setSourceModel(m_model);
+    m_table = ListTableSupport::createTable(parent, proxy, {150, 150});
+    m_table->setObjectName(QStringLiteral("salutationTable"));
+    m_model->setParent(m_table);
+    new TableColumnSorter(0, m_table, proxy, std::make_unique<RowTextComparator<StringPair, &firstOf>>());
+    new TableColumnSorter(1, m_table, proxy, std::make_unique<RowTextComparator<StringPair, &secondOf>>());
+    auto* delegate = new CellEditorDelegate(m_table, m_properties, &m_modifier);
+    delegate->setTextColumn(0);
+    delegate->setTextColumn(1);
+    refresh();
+    return m_table;
+}
+
+void SalutationTableViewer::refresh()
+{
+    if (m_model)
+        m_model->setInput(&m_page->getList());
+}
+
+void SalutationTableViewer::refreshCells()
+{
+    if (!m_model || m_model->rowCount() == 0)
+        return;
+    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 1));
+}
+
+QVariant SalutationCellModifier::getValue(const QVariant& element, const QString& property) const
+{
+    const StringPair* pair = RowElement::rowOf<StringPair>(element, "StringPair");
+    const int column = int(m_viewer->columnProperties().indexOf(property));
+    if (pair == nullptr || column < 0 || column > 1)
+        return QStringLiteral("");
+    return SalutationTableViewer::columnText(*pair, column);
+}
+
+void SalutationCellModifier::modify(const QVariant& element, const QString& property, const QVariant& value)
+{
+    StringPair* pair = RowElement::rowOf<StringPair>(element, "StringPair");
+    const int column = int(m_viewer->columnProperties().indexOf(property));
+    if (pair == nullptr || column < 0 || column > 1)
+        return;
+    const QString trimmed = JavaString::trim(value.toString());
+    const QString text = trimmed.isEmpty() ? QString() : trimmed;
+    *pair = column == 0 ? StringPair(text, pair->getSecond()) : StringPair(pair->getFirst(), text);
+    m_viewer->refreshCells();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SalutationCellModifier.h"
+#include "util/StringPair.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTableView>
+
+class SalutationPreferencePage;
+template <typename Row>
+class RowListModel;
+
+/// The table of the salutation page: salutation and title of each pair.
+class SalutationTableViewer {
+public:
+    explicit SalutationTableViewer(SalutationPreferencePage* page);
+    ~SalutationTableViewer();
+
+    QTableView* createControl(QWidget* parent);
+    /// Shows the page's list again, all rows rebuilt.
+    void refresh();
+    void refreshCells();
+    QTableView* getViewer() const { return m_table.data(); }
+    QStringList columnProperties() const { return m_properties; }
+    SalutationCellModifier& modifier() { return m_modifier; }
+
+    /// The cell text: salutation, title, "???" for any other column.
+    static QString columnText(const StringPair& pair, int column);
+
+private:
+    SalutationPreferencePage* m_page;
+    QStringList m_properties;
+    SalutationCellModifier m_modifier{this};
+    QPointer<QTableView> m_table;
+    QPointer<RowListModel<StringPair>> m_model;
+};
