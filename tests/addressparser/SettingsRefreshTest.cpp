@@ -9,6 +9,8 @@
 #include "addressparser/model/UserDefinedFieldStore.h"
 #include "addressparser/model/SalutationListStore.h"
 
+#include "util/XmlListCodec.h"
+
 #include <QComboBox>
 
 #include <QApplication>
@@ -72,7 +74,7 @@ TEST(SettingsRefreshTest, UserFieldsAreReloadedOnlyWhenSwitchedOnAndChanged)
 
 namespace {
 
-TEST(SettingsRefreshTest, SalutationComboFollowsTheStoredPairs)
+TEST(SettingsRefreshTest, SalutationAndSeparatorCombosFollowTheStoredLists)
 {
     testsupport::ScopedWorkDir dir;
     FakePlugin plugin;
@@ -88,6 +90,17 @@ TEST(SettingsRefreshTest, SalutationComboFollowsTheStoredPairs)
     SalutationListStore::save({}, plugin.store());
     view->refreshSettings(QString());
     EXPECT_EQ(combo->count(), 4) << "only the four built-in entries";
+
+    // A separator stored without value is not offered (and not as "null").
+    plugin.store().setValue(QStringLiteral("address_separators"),
+                            XmlListCodec::toNameListXml({QStringLiteral(","), QString(), QStringLiteral(";")}));
+    view->refreshSettings(QString());
+    QStringList offered;
+    for (int i = 0; i < view->separatorCombo()->count(); ++i)
+        offered << view->separatorCombo()->itemText(i);
+    EXPECT_TRUE(offered.contains(QStringLiteral(",")) && offered.contains(QStringLiteral(";")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("null")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("")));
     window.reset();
     QCoreApplication::processEvents();
 }

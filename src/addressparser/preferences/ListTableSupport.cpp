@@ -1,6 +1,9 @@
 #include "ListTableSupport.h"
 
+#include "viewutils/ListenerBase.h"
+
 #include <QHeaderView>
+#include <QItemSelectionModel>
 
 QTableView* ListTableSupport::createTable(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths)
 {
@@ -30,4 +33,33 @@ void ListTableSupport::configure(QTableView* table, QAbstractItemModel* model, c
 bool ListTableSupport::hasSelection(const QTableView* table)
 {
     return table && table->selectionModel() && table->selectionModel()->hasSelection();
+}
+
+ListTableSupport::ListButtons ListTableSupport::placeTableAndButtons(QGridLayout* layout, QTableView* table, int firstRow,
+                                                                     const QString& newText, const QString& removeText,
+                                                                     std::function<void()> onNew,
+                                                                     std::function<void()> onRemove,
+                                                                     bool removeFollowsSelection)
+{
+    QWidget* composite = layout->parentWidget();
+    layout->addWidget(table, firstRow, 0, 2, 1);
+    ListButtons buttons;
+    buttons.newButton = new QPushButton(newText, composite);
+    buttons.newButton->setObjectName(QStringLiteral("newButton"));
+    layout->addWidget(buttons.newButton, firstRow, 1, Qt::AlignTop);
+    buttons.removeButton = new QPushButton(removeText, composite);
+    buttons.removeButton->setObjectName(QStringLiteral("removeButton"));
+    buttons.removeButton->setEnabled(false);
+    layout->addWidget(buttons.removeButton, firstRow + 1, 1, Qt::AlignTop);
+    layout->setRowStretch(firstRow + 1, 1);
+    QObject::connect(buttons.newButton, &QPushButton::clicked, buttons.newButton,
+                     [onNew]() { ListenerBase::guard(onNew); });
+    QObject::connect(buttons.removeButton, &QPushButton::clicked, buttons.removeButton,
+                     [onRemove]() { ListenerBase::guard(onRemove); });
+    if (removeFollowsSelection) {
+        QPushButton* remove = buttons.removeButton;
+        QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, remove,
+                         [remove, table]() { remove->setEnabled(hasSelection(table)); });
+    }
+    return buttons;
 }

@@ -4,7 +4,10 @@
 
 #include <QItemSelectionModel>
 #include <QList>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 /// Shared pieces of the settings list tables.
 namespace ListTableSupport {
@@ -15,6 +18,19 @@ namespace ListTableSupport {
 QTableView* createTable(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths);
 /// The same style for a table made by the caller.
 void configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths);
+
+struct ListButtons {
+    QPushButton* newButton = nullptr;
+    QPushButton* removeButton = nullptr;
+};
+
+/// The table in the left column of layout from row firstRow over two rows,
+/// New and Remove (disabled) at the top of the right column. The handlers
+/// run guarded; with removeFollowsSelection Remove is enabled exactly while
+/// a row is selected.
+ListButtons placeTableAndButtons(QGridLayout* layout, QTableView* table, int firstRow, const QString& newText,
+                                 const QString& removeText, std::function<void()> onNew,
+                                 std::function<void()> onRemove, bool removeFollowsSelection);
 
 /// Whether the table has a selected row.
 bool hasSelection(const QTableView* table);

@@ -28,21 +28,11 @@ QWidget* SalutationPreferencePage::createContents(QWidget* parent)
     auto* layout = new QGridLayout(composite);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(5);
-    QTableView* table = m_table.createControl(composite);
-    layout->addWidget(table, 0, 0, 2, 1);
-    m_new = new QPushButton(msg("SalutationPreferencePage_New"), composite);
-    m_new->setObjectName(QStringLiteral("newButton"));
-    layout->addWidget(m_new, 0, 1, Qt::AlignTop);
-    m_remove = new QPushButton(msg("SalutationPreferencePage_Remove"), composite);
-    m_remove->setObjectName(QStringLiteral("removeButton"));
-    m_remove->setEnabled(false);
-    layout->addWidget(m_remove, 1, 1, Qt::AlignTop);
-    layout->setRowStretch(1, 1);
-    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
-                     [this, table]() { m_remove->setEnabled(ListTableSupport::hasSelection(table)); });
-    QObject::connect(m_new, &QPushButton::clicked, m_new, [this]() { ListenerBase::guard([this]() { newPressed(); }); });
-    QObject::connect(m_remove, &QPushButton::clicked, m_remove,
-                     [this]() { ListenerBase::guard([this]() { removeSelected(); }); });
+    const auto buttons = ListTableSupport::placeTableAndButtons(
+        layout, m_table.createControl(composite), 0, msg("SalutationPreferencePage_New"),
+        msg("SalutationPreferencePage_Remove"), [this]() { newPressed(); }, [this]() { removeSelected(); }, true);
+    m_new = buttons.newButton;
+    m_remove = buttons.removeButton;
 
     m_list.clear();
     if (PreferenceStore* prefs = getPreferenceStore())

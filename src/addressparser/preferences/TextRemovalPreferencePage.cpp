@@ -71,21 +71,11 @@ QWidget* TextRemovalPreferencePage::createContents(QWidget* parent)
     delegate->setCheckColumn(0);
     delegate->setCheckColumn(1);
     delegate->setTextColumn(2);
-    layout->addWidget(m_table, 0, 0, 2, 1);
-
-    m_new = new QPushButton(msg("TextRemovalPreferencePage_New"), composite);
-    m_new->setObjectName(QStringLiteral("newButton"));
-    layout->addWidget(m_new, 0, 1, Qt::AlignTop);
-    m_remove = new QPushButton(msg("TextRemovalPreferencePage_Remove"), composite);
-    m_remove->setObjectName(QStringLiteral("removeButton"));
-    m_remove->setEnabled(false);
-    layout->addWidget(m_remove, 1, 1, Qt::AlignTop);
-    layout->setRowStretch(1, 1);
-    QObject::connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, m_table,
-                     [this]() { m_remove->setEnabled(ListTableSupport::hasSelection(m_table)); });
-    QObject::connect(m_new, &QPushButton::clicked, m_new, [this]() { ListenerBase::guard([this]() { newPressed(); }); });
-    QObject::connect(m_remove, &QPushButton::clicked, m_remove,
-                     [this]() { ListenerBase::guard([this]() { removeSelected(); }); });
+    const auto buttons = ListTableSupport::placeTableAndButtons(
+        layout, m_table, 0, msg("TextRemovalPreferencePage_New"), msg("TextRemovalPreferencePage_Remove"),
+        [this]() { newPressed(); }, [this]() { removeSelected(); }, true);
+    m_new = buttons.newButton;
+    m_remove = buttons.removeButton;
 
     m_list.clear();
     if (PreferenceStore* prefs = getPreferenceStore())

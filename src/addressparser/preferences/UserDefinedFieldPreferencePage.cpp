@@ -35,27 +35,21 @@ QWidget* UserDefinedFieldPreferencePage::createContents(QWidget* parent)
     m_listener.attach(m_enabled.data(), &QCheckBox::toggled);
 
     QTableView* table = m_table.createControl(composite);
-    layout->addWidget(table, 1, 0, 2, 1);
+    const auto buttons = ListTableSupport::placeTableAndButtons(
+        layout, table, 1, msg("TextRemovalPreferencePage_New"), msg("TextRemovalPreferencePage_Remove"),
+        [this]() { newPressed(); }, [this]() { removeSelected(); }, false);
+    m_new = buttons.newButton;
+    m_remove = buttons.removeButton;
+    m_new->setMinimumWidth(100);
+    m_remove->setMinimumWidth(100);
     QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
                      [this, table]() { m_listener.widgetSelected(SelectionEvent{table}); });
-    // A new model after a refresh brings a new selection model.
+    // A refresh drops the selection without telling the selection model's
+    // listeners.
     QObject::connect(table->model(), &QAbstractItemModel::modelReset, table, [this, table]() {
         m_listener.widgetSelected(SelectionEvent{table});
     });
 
-    m_new = new QPushButton(msg("TextRemovalPreferencePage_New"), composite);
-    m_new->setObjectName(QStringLiteral("newButton"));
-    m_new->setMinimumWidth(100);
-    layout->addWidget(m_new, 1, 1, Qt::AlignTop);
-    m_remove = new QPushButton(msg("TextRemovalPreferencePage_Remove"), composite);
-    m_remove->setObjectName(QStringLiteral("removeButton"));
-    m_remove->setMinimumWidth(100);
-    m_remove->setEnabled(false);
-    layout->addWidget(m_remove, 2, 1, Qt::AlignTop);
-    layout->setRowStretch(2, 1);
-    QObject::connect(m_new, &QPushButton::clicked, m_new, [this]() { ListenerBase::guard([this]() { newPressed(); }); });
-    QObject::connect(m_remove, &QPushButton::clicked, m_remove,
-                     [this]() { ListenerBase::guard([this]() { removeSelected(); }); });
     load();
     return composite;
 }

@@ -1,0 +1,79 @@
+#include "SeparatorTableViewer.h"
+
+#include "ListTableSupport.h"
+#include "RowListModel.h"
+#include "SeparatorPreferencePage.h"
+#include "util/JavaString.h"
+#include "util/Messages.h"
+#include "viewutils/CellEditorDelegate.h"
+#include "viewutils/RowElement.h"
+#include "viewutils/SortingRowProxy.h"
+#include "viewutils/TableColumnSorter.h"
+
+namespace {
+QString valueOf(const SingleFieldHolder& entry)
+{
+    return entry.getValue();
+}
+QString cellText(const SingleFieldHolder& entry, int column)
+{
+    if (column != 0)
+        return QStringLiteral("???");
+    return entry.getValue().isNull() ? QStringLiteral("") : entry.getValue();
+}
+} // namespace
+
+SeparatorTableViewer::SeparatorTableViewer(SeparatorPreferencePage* page)
+    : m_page(page), m_property(AddressParserMessages::getString(QStringLiteral("SeparatorPreferencePage_Value")))
+{
+}
+
+SeparatorTableViewer::~SeparatorTableViewer()
+{
+    if (m_table)
+        delete m_table.data();
+}
+
+QTableView* SeparatorTableViewer::createControl(QWidget* parent)
+{
+    m_model = new RowListModel<SingleFieldHolder>({m_property}, QStringList(), &cellText, parent);
+    auto* proxy = new SortingRowProxy(Qt::UserRole, m_model);
+    proxy->setSourceModel(m_model);
+    m_table = ListTableSupport::createTable(parent, proxy, {250});
+    m_table->setObjectName(QStringLiteral("separatorTable"));
+    m_model->setParent(m_table);
+    new TableColumnSorter(0, m_table, proxy, std::make_unique<RowTextComparator<SingleFieldHolder, &valueOf>>());
+    auto* delegate = new CellEditorDelegate(m_table, {m_property}, &m_modifier);
+    delegate->setTextColumn(0);
+    refresh();
+    return m_table;
+}
+
+void SeparatorTableViewer::refresh()
+{
+    if (m_model)
+        m_model->setInput(&m_page->getList());
+}
+
+void SeparatorTableViewer::refreshCells()
+{
+    if (!m_model || m_model->rowCount() == 0)
+        return;
+    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 0));
+}
+
+QVariant SeparatorCellModifier::getValue(const QVariant& element, const QString&) const
+{
+    const SingleFieldHolder* entry = RowElement::rowOf<SingleFieldHolder>(element, "SingleFieldHolder");
+    return entry == nullptr || entry->getValue().isNull() ? QStringLiteral("") : entry->getValue();
+}
+
+void SeparatorCellModifier::modify(const QVariant& element, const QString& property, const QVariant& value)
+{
+    SingleFieldHolder* entry = RowElement::rowOf<SingleFieldHolder>(element, "SingleFieldHolder");
+    if (entry != nullptr && property == m_viewer->valueProperty()) {
+        const QString trimmed = JavaString::trim(value.toString());
+        entry->setValue(trimmed.isEmpty() ? QString() : trimmed);
+    }
+    m_viewer->refreshCells();
+}
