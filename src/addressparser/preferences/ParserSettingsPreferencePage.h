@@ -9,8 +9,8 @@
 
 class QGroupBox;
 
-/// The page of the parser variant, its active parts, the street schema and
-/// the country and state settings.
+/// Which parser runs and with which steps, how streets are written, and
+/// what happens to countries and states.
 class ParserSettingsPreferencePage : public ParserPageBase {
 public:
     bool performOk() override;
