@@ -9,6 +9,8 @@
 #include "addressparser/model/UserDefinedFieldSet.h"
 #include "addressparser/model/UserDefinedFieldStore.h"
 #include "addressparser/preferences/NameValueTable.h"
+#include "viewutils/SwitchableCellEditor.h"
+#include "viewutils/TableViewer.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -78,15 +80,11 @@ TEST_F(UserDefinedFieldsTrayTest, ParsedValueOpensTheTrayAndAnEditReachesTheReco
     EXPECT_EQ(view->getSideTrayArea()->tabFolder()->tabText(0), QStringLiteral("UserDefinied Fields"));
 
     // An edit in the table is what the record holds once the form is read.
-    QTableView* control = table->getViewer();
-    const QModelIndex value = control->model()->index(0, 1);
-    control->setCurrentIndex(value);
-    control->edit(value);
-    auto* editor = control->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QStringLiteral("6 million, 7 million"));
-    control->setCurrentIndex(control->model()->index(0, 0)); // commits the edit
-    QCoreApplication::processEvents();
+    TableViewer* viewer = table->getTableViewer();
+    ASSERT_TRUE(viewer->editElement(viewer->elementAt(0), 1));
+    ASSERT_TRUE(table->valueEditor().isTextMode());
+    table->valueEditor().getText()->setText(QStringLiteral("6 million, 7 million"));
+    viewer->activeEditor()->fireApplyEditorValue();
     std::shared_ptr<AddressVO> record = view->readForm();
     EXPECT_EQ(record->getUserDefinedFields().getText(QStringLiteral("Revenue"), QLatin1Char('|')),
               QStringLiteral("6 million|7 million"));

@@ -25,7 +25,8 @@ void ListTableSupport::configure(QTableView* table, QAbstractItemModel* model, c
     table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
                            | QAbstractItemView::EditKeyPressed);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    table->setModel(model);
+    if (model)
+        table->setModel(model);
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths.at(column));
 }

@@ -16,7 +16,8 @@ namespace ListTableSupport {
 /// at a time, whole rows, grid and header shown, movable columns of the
 /// given widths, cells edited on a click.
 QTableView* createTable(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths);
-/// The same style for a table made by the caller.
+/// The same style for a table made by the caller (model: null keeps the
+/// table's own).
 void configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths);
 
 struct ListButtons {

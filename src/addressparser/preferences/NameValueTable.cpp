@@ -2,14 +2,14 @@
 
 #include "ListTableSupport.h"
 #include "util/Messages.h"
-#include "viewutils/CellEditorDelegate.h"
 #include "viewutils/ItemViewRowViewer.h"
 #include "viewutils/NameValueCellModifier.h"
+#include "viewutils/NameValueLabelProvider.h"
+#include "viewutils/TableViewer.h"
 #include "viewutils/NameValueComparator1.h"
 #include "viewutils/NameValueComparator2.h"
 #include "viewutils/NameValueRowAccessor.h"
 #include "viewutils/NameValueTableContentProvider.h"
-#include "viewutils/SortingRowProxy.h"
 #include "viewutils/TableColumnSorter.h"
 #include "viewutils/TableRowDragSourceListener.h"
 #include "viewutils/TableRowDropAdapter.h"
@@ -51,10 +51,7 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        Qt::ItemFlags f = NameValueTableContentProvider<FieldEntry>::flags(index) | Qt::ItemIsDragEnabled;
-        if (index.column() == 1)
-            f |= Qt::ItemIsEditable;
-        return f;
+        return NameValueTableContentProvider<FieldEntry>::flags(index) | Qt::ItemIsDragEnabled;
     }
 
 private:
@@ -89,14 +86,19 @@ QTableView* NameValueTable::createControl(QWidget* parent)
     m_properties = {name, value};
     m_modifier = std::make_unique<NameValueCellModifier<FieldEntry>>(this, &m_editor);
     m_provider = new NameValueRows(table, m_properties);
-    m_proxy = new SortingRowProxy(Qt::UserRole, table);
-    m_proxy->setSourceModel(m_provider);
-    ListTableSupport::configure(table, m_proxy, {100, 200});
-    new TableColumnSorter(0, table, m_proxy, std::make_unique<NameValueComparator1<FieldEntry>>());
-    new TableColumnSorter(1, table, m_proxy, std::make_unique<NameValueComparator2<FieldEntry>>());
-
-    auto* delegate = new CellEditorDelegate(table, m_properties, m_modifier.get());
-    delegate->setSwitchableColumn(1, &m_editor);
+    m_viewer = new TableViewer(table);
+    ListTableSupport::configure(table, nullptr, {});
+    m_viewer->setContentProvider(m_provider);
+    m_labels = std::make_unique<NameValueLabelProvider<FieldEntry>>(this);
+    m_viewer->setLabelProvider(m_labels.get());
+    m_viewer->setColumnProperties(m_properties);
+    m_viewer->setCellEditors({nullptr, &m_editor});
+    m_viewer->setCellModifier(m_modifier.get());
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setColumnWidth(0, 100);
+    table->setColumnWidth(1, 200);
+    new TableColumnSorter(0, table, m_viewer->getSorting(), std::make_unique<NameValueComparator1<FieldEntry>>());
+    new TableColumnSorter(1, table, m_viewer->getSorting(), std::make_unique<NameValueComparator2<FieldEntry>>());
 
     m_rowViewer = std::make_unique<ItemViewRowViewer>(table, Qt::UserRole, [this]() { refresh(); });
     m_drag = std::make_unique<TableRowDragSourceListener>(m_rowViewer.get(), m_accessor.get());
@@ -158,8 +160,6 @@ QStringList NameValueTable::getAllowedValues(const QString& name) const
 
 void NameValueTable::refreshCells()
 {
-    if (!m_provider || m_provider->rowCount() == 0)
-        return;
-    emit m_provider->dataChanged(m_provider->index(0, 0),
-                                 m_provider->index(m_provider->rowCount() - 1, m_provider->columnCount() - 1));
+    if (m_viewer)
+        m_viewer->refresh();
 }

@@ -4,6 +4,7 @@
 #include "addressparser/model/UserDefinedFieldRegistry.h"
 #include "viewutils/NameValueTableHost.h"
 #include "viewutils/SwitchableCellEditor.h"
+#include "viewutils/TableViewer.h"
 
 #include <QHash>
 #include <QList>
@@ -12,12 +13,12 @@
 #include <memory>
 #include <optional>
 
-class CellEditorDelegate;
 class ItemViewRowViewer;
 template <typename Entry>
 class NameValueCellModifier;
+template <typename Entry>
+class NameValueLabelProvider;
 class PreferenceStore;
-class SortingRowProxy;
 class TableColumnSorter;
 class TableRowDragSourceListener;
 class TableRowDropAdapter;
@@ -49,6 +50,7 @@ public:
     void refreshCells();
     const QHash<QString, QList<FieldEntry>>& getMap() const { return m_map; }
     QTableView* getViewer() const { return m_table.data(); }
+    TableViewer* getTableViewer() const { return m_viewer.data(); }
     SwitchableCellEditor& valueEditor() { return m_editor; }
     PreferenceStore* getStore() const { return m_store; }
 
@@ -72,7 +74,8 @@ private:
     QPointer<QWidget> m_parent;
     QPointer<QTableView> m_table;
     QPointer<NameValueTableContentProvider<FieldEntry>> m_provider;
-    QPointer<SortingRowProxy> m_proxy;
+    QPointer<TableViewer> m_viewer;
+    std::unique_ptr<NameValueLabelProvider<FieldEntry>> m_labels;
     SwitchableCellEditor m_editor;
     QStringList m_properties;
     std::unique_ptr<NameValueCellModifier<FieldEntry>> m_modifier;
