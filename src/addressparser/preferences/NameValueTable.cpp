@@ -1,6 +1,6 @@
 #include "NameValueTable.h"
 
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "util/Messages.h"
 #include "viewutils/ItemViewRowViewer.h"
 #include "viewutils/NameValueCellModifier.h"
@@ -87,7 +87,7 @@ QTableView* NameValueTable::createControl(QWidget* parent)
     m_modifier = std::make_unique<NameValueCellModifier<FieldEntry>>(this, &m_editor);
     m_provider = new NameValueRows(table, m_properties);
     m_viewer = new TableViewer(table);
-    ListTableSupport::configure(table, nullptr, {});
+    SettingsListTable::configure(table, nullptr, {});
     m_viewer->setContentProvider(m_provider);
     m_labels = std::make_unique<NameValueLabelProvider<FieldEntry>>(this);
     m_viewer->setLabelProvider(m_labels.get());

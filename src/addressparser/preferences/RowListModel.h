@@ -34,11 +34,6 @@ public:
             return QIcon(UiHelper::getImage(m_headerImage));
         return QVariant();
     }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return ListContentProvider<Row>::flags(index) | Qt::ItemIsEditable;
-    }
-
 protected:
     QString cellText(const Row& row, int column) const override { return m_text ? m_text(row, column) : QString(); }
 

@@ -1,6 +1,6 @@
 #include "SalutationPreferencePage.h"
 
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "SalutationTitleInputDialog.h"
 #include "addressparser/model/SalutationListStore.h"
 #include "util/Messages.h"
@@ -28,7 +28,7 @@ QWidget* SalutationPreferencePage::createContents(QWidget* parent)
     auto* layout = new QGridLayout(composite);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(5);
-    const auto buttons = ListTableSupport::placeTableAndButtons(
+    const auto buttons = SettingsListTable::placeTableAndButtons(
         layout, m_table.createControl(composite), 0, msg("SalutationPreferencePage_New"),
         msg("SalutationPreferencePage_Remove"), [this]() { newPressed(); }, [this]() { removeSelected(); }, true);
     m_new = buttons.newButton;
@@ -65,8 +65,8 @@ void SalutationPreferencePage::addEntry(const QString& salutation, const QString
 
 void SalutationPreferencePage::removeSelected()
 {
-    if (const StringPair* row = ListTableSupport::selectedRow<StringPair>(m_table.getViewer()))
-        ListTableSupport::removeRow(m_list, row);
+    if (const StringPair* row = SettingsListTable::selectedRow<StringPair>(m_table.getViewer()))
+        SettingsListTable::removeRow(m_list, row);
     m_remove->setEnabled(false);
     m_table.refresh();
     updateNewButton();

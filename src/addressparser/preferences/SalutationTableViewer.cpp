@@ -1,11 +1,10 @@
 #include "SalutationTableViewer.h"
 
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "RowListModel.h"
 #include "SalutationPreferencePage.h"
 #include "util/JavaString.h"
 #include "util/Messages.h"
-#include "viewutils/CellEditorDelegate.h"
 #include "viewutils/RowElement.h"
 #include "viewutils/SortingRowProxy.h"
 #include "viewutils/TableColumnSorter.h"
@@ -48,16 +47,14 @@ QString SalutationTableViewer::columnText(const StringPair& pair, int column)
 QTableView* SalutationTableViewer::createControl(QWidget* parent)
 {
     m_model = new RowListModel<StringPair>(m_properties, QStringList(), &columnText, parent);
-    auto* proxy = new SortingRowProxy(Qt::UserRole, m_model);
-    proxy->setSourceModel(m_model);
-    m_table = ListTableSupport::createTable(parent, proxy, {150, 150});
+    m_viewer = SettingsListTable::createViewer(parent, m_model, {150, 150}, m_properties, &m_labels,
+                                              {&m_salutationEditor, &m_titleEditor}, &m_modifier);
+    m_table = m_viewer->getTable();
+    SortingRowProxy* proxy = m_viewer->getSorting();
     m_table->setObjectName(QStringLiteral("salutationTable"));
     m_model->setParent(m_table);
     new TableColumnSorter(0, m_table, proxy, std::make_unique<RowTextComparator<StringPair, &firstOf>>());
     new TableColumnSorter(1, m_table, proxy, std::make_unique<RowTextComparator<StringPair, &secondOf>>());
-    auto* delegate = new CellEditorDelegate(m_table, m_properties, &m_modifier);
-    delegate->setTextColumn(0);
-    delegate->setTextColumn(1);
     refresh();
     return m_table;
 }
@@ -70,9 +67,8 @@ void SalutationTableViewer::refresh()
 
 void SalutationTableViewer::refreshCells()
 {
-    if (!m_model || m_model->rowCount() == 0)
-        return;
-    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 1));
+    if (m_viewer)
+        m_viewer->refresh();
 }
 
 QVariant SalutationCellModifier::getValue(const QVariant& element, const QString& property) const

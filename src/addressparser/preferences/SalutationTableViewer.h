@@ -3,6 +3,10 @@
 #include "SalutationCellModifier.h"
 #include "util/StringPair.h"
 
+#include "RowLabelProvider.h"
+#include "viewutils/TableViewer.h"
+#include "viewutils/TextCellEditor.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
@@ -22,6 +26,7 @@ public:
     void refresh();
     void refreshCells();
     QTableView* getViewer() const { return m_table.data(); }
+    TableViewer* getTableViewer() const { return m_viewer.data(); }
     QStringList columnProperties() const { return m_properties; }
     SalutationCellModifier& modifier() { return m_modifier; }
 
@@ -32,6 +37,10 @@ private:
     SalutationPreferencePage* m_page;
     QStringList m_properties;
     SalutationCellModifier m_modifier{this};
+    TextCellEditor m_salutationEditor;
+    TextCellEditor m_titleEditor;
+    RowLabelProvider<StringPair> m_labels{&SalutationTableViewer::columnText};
+    QPointer<TableViewer> m_viewer;
     QPointer<QTableView> m_table;
     QPointer<RowListModel<StringPair>> m_model;
 };

@@ -1,7 +1,7 @@
 #include "SeparatorPreferencePage.h"
 
 #include "EntryInputDialog.h"
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "addressparser/parser/AddressLineSplitter.h"
 #include "util/Messages.h"
 #include "util/PartReader.h"
@@ -41,7 +41,7 @@ QWidget* SeparatorPreferencePage::createContents(QWidget* parent)
     auto* layout = new QGridLayout(composite);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(5);
-    const auto buttons = ListTableSupport::placeTableAndButtons(
+    const auto buttons = SettingsListTable::placeTableAndButtons(
         layout, m_table.createControl(composite), 0, msg("SeparatorPreferencePage_New"),
         msg("SeparatorPreferencePage_Remove"), [this]() { newPressed(); }, [this]() { removeSelected(); }, true);
     m_new = buttons.newButton;
@@ -78,8 +78,8 @@ void SeparatorPreferencePage::addEntry(const QString& value)
 
 void SeparatorPreferencePage::removeSelected()
 {
-    if (const SingleFieldHolder* row = ListTableSupport::selectedRow<SingleFieldHolder>(m_table.getViewer()))
-        ListTableSupport::removeRow(m_list, row);
+    if (const SingleFieldHolder* row = SettingsListTable::selectedRow<SingleFieldHolder>(m_table.getViewer()))
+        SettingsListTable::removeRow(m_list, row);
     m_remove->setEnabled(false);
     m_table.refresh();
     updateNewButton();

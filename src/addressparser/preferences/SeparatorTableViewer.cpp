@@ -1,11 +1,10 @@
 #include "SeparatorTableViewer.h"
 
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "RowListModel.h"
 #include "SeparatorPreferencePage.h"
 #include "util/JavaString.h"
 #include "util/Messages.h"
-#include "viewutils/CellEditorDelegate.h"
 #include "viewutils/RowElement.h"
 #include "viewutils/SortingRowProxy.h"
 #include "viewutils/TableColumnSorter.h"
@@ -24,7 +23,8 @@ QString cellText(const SingleFieldHolder& entry, int column)
 } // namespace
 
 SeparatorTableViewer::SeparatorTableViewer(SeparatorPreferencePage* page)
-    : m_page(page), m_property(AddressParserMessages::getString(QStringLiteral("SeparatorPreferencePage_Value")))
+    : m_page(page), m_property(AddressParserMessages::getString(QStringLiteral("SeparatorPreferencePage_Value"))),
+      m_labels(&cellText)
 {
 }
 
@@ -37,14 +37,13 @@ SeparatorTableViewer::~SeparatorTableViewer()
 QTableView* SeparatorTableViewer::createControl(QWidget* parent)
 {
     m_model = new RowListModel<SingleFieldHolder>({m_property}, QStringList(), &cellText, parent);
-    auto* proxy = new SortingRowProxy(Qt::UserRole, m_model);
-    proxy->setSourceModel(m_model);
-    m_table = ListTableSupport::createTable(parent, proxy, {250});
+    m_viewer = SettingsListTable::createViewer(parent, m_model, {250}, {m_property}, &m_labels, {&m_valueEditor},
+                                              &m_modifier);
+    m_table = m_viewer->getTable();
+    SortingRowProxy* proxy = m_viewer->getSorting();
     m_table->setObjectName(QStringLiteral("separatorTable"));
     m_model->setParent(m_table);
     new TableColumnSorter(0, m_table, proxy, std::make_unique<RowTextComparator<SingleFieldHolder, &valueOf>>());
-    auto* delegate = new CellEditorDelegate(m_table, {m_property}, &m_modifier);
-    delegate->setTextColumn(0);
     refresh();
     return m_table;
 }
@@ -57,9 +56,8 @@ void SeparatorTableViewer::refresh()
 
 void SeparatorTableViewer::refreshCells()
 {
-    if (!m_model || m_model->rowCount() == 0)
-        return;
-    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 0));
+    if (m_viewer)
+        m_viewer->refresh();
 }
 
 QVariant SeparatorCellModifier::getValue(const QVariant& element, const QString&) const

@@ -2,14 +2,12 @@
 
 #include "EntryInputDialog.h"
 #include "FlagComparator.h"
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "RowListModel.h"
 #include "util/JavaString.h"
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
-#include "viewutils/CellEditorDelegate.h"
 #include "viewutils/RowElement.h"
-#include "viewutils/SortingRowProxy.h"
 #include "viewutils/TableColumnSorter.h"
 
 #include <QGridLayout>
@@ -33,7 +31,10 @@ QStringList properties()
 } // namespace
 
 TextRemovalPreferencePage::TextRemovalPreferencePage()
-    : m_properties(properties()), m_modifier(this, m_properties)
+    : m_properties(properties()), m_modifier(this, m_properties),
+      m_labels([](const TextRemovalSettings& entry, int) { return entry.getText().isNull() ? QStringLiteral("") : entry.getText(); },
+               {0, 1},
+               [](const TextRemovalSettings& entry, int column) { return column == 0 ? entry.isActive() : entry.isCaseSensitive(); })
 {
     setDescription(msg("TextRemovalPreferencePage_Description"));
 }
@@ -55,9 +56,10 @@ QWidget* TextRemovalPreferencePage::createContents(QWidget* parent)
         },
         composite);
     m_model->setHeaderImage(QStringLiteral("checked.gif"));
-    auto* proxy = new SortingRowProxy(Qt::UserRole, m_model);
-    proxy->setSourceModel(m_model);
-    m_table = ListTableSupport::createTable(composite, proxy, {25, 50, 250});
+    m_viewer = SettingsListTable::createViewer(composite, m_model, {25, 50, 250}, m_properties, &m_labels,
+                                              {&m_activeEditor, &m_caseEditor, &m_textEditor}, &m_modifier);
+    m_table = m_viewer->getTable();
+    SortingRowProxy* proxy = m_viewer->getSorting();
     m_table->setObjectName(QStringLiteral("textRemovalTable"));
     m_model->setParent(m_table);
     new TableColumnSorter(1, m_table, proxy,
@@ -67,11 +69,7 @@ QWidget* TextRemovalPreferencePage::createContents(QWidget* parent)
         if (section == 0)
             m_headerListener.widgetSelected(SelectionEvent{m_table});
     });
-    auto* delegate = new CellEditorDelegate(m_table, m_properties, &m_modifier);
-    delegate->setCheckColumn(0);
-    delegate->setCheckColumn(1);
-    delegate->setTextColumn(2);
-    const auto buttons = ListTableSupport::placeTableAndButtons(
+    const auto buttons = SettingsListTable::placeTableAndButtons(
         layout, m_table, 0, msg("TextRemovalPreferencePage_New"), msg("TextRemovalPreferencePage_Remove"),
         [this]() { newPressed(); }, [this]() { removeSelected(); }, true);
     m_new = buttons.newButton;
@@ -93,9 +91,8 @@ void TextRemovalPreferencePage::refresh()
 
 void TextRemovalPreferencePage::refreshCells()
 {
-    if (!m_model || m_model->rowCount() == 0)
-        return;
-    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+    if (m_viewer)
+        m_viewer->refresh();
 }
 
 void TextRemovalPreferencePage::updateNewButton()
@@ -124,8 +121,8 @@ void TextRemovalPreferencePage::addEntry(const QString& text)
 
 void TextRemovalPreferencePage::removeSelected()
 {
-    if (const TextRemovalSettings* row = ListTableSupport::selectedRow<TextRemovalSettings>(m_table))
-        ListTableSupport::removeRow(m_list, row);
+    if (const TextRemovalSettings* row = SettingsListTable::selectedRow<TextRemovalSettings>(m_table))
+        SettingsListTable::removeRow(m_list, row);
     m_remove->setEnabled(false);
     refresh();
     updateNewButton();

@@ -3,7 +3,11 @@
 #include "ParserPageBase.h"
 #include "TextRemovalCellModifier.h"
 #include "TextRemovalTableListener.h"
+#include "RowLabelProvider.h"
 #include "addressparser/model/TextRemovalSettings.h"
+#include "viewutils/CheckboxCellEditor.h"
+#include "viewutils/TextCellEditor.h"
+#include "viewutils/TableViewer.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,7 +15,6 @@
 #include <QTableView>
 #include <memory>
 
-class SortingRowProxy;
 template <typename Row>
 class RowListModel;
 
@@ -28,6 +31,7 @@ public:
 
     QList<TextRemovalSettings>& getList() { return m_list; }
     QTableView* getTable() const { return m_table.data(); }
+    TableViewer* getTableViewer() const { return m_viewer.data(); }
     QPushButton* newButton() const { return m_new.data(); }
     QPushButton* removeButton() const { return m_remove.data(); }
     QStringList columnProperties() const { return m_properties; }
@@ -51,6 +55,11 @@ private:
     QStringList m_properties;
     TextRemovalCellModifier m_modifier;
     TextRemovalTableListener m_headerListener{this};
+    CheckboxCellEditor m_activeEditor;
+    CheckboxCellEditor m_caseEditor;
+    TextCellEditor m_textEditor;
+    RowLabelProvider<TextRemovalSettings> m_labels;
+    QPointer<TableViewer> m_viewer;
     QPointer<QTableView> m_table;
     QPointer<RowListModel<TextRemovalSettings>> m_model;
     QPointer<QPushButton> m_new;

@@ -1,7 +1,7 @@
 #include "UserDefinedFieldPreferencePage.h"
 
 #include "EntryInputDialog.h"
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "addressparser/model/UserDefinedFieldRegistry.h"
 #include "addressparser/model/UserDefinedFieldStore.h"
 #include "util/JavaString.h"
@@ -35,7 +35,7 @@ QWidget* UserDefinedFieldPreferencePage::createContents(QWidget* parent)
     m_listener.attach(m_enabled.data(), &QCheckBox::toggled);
 
     QTableView* table = m_table.createControl(composite);
-    const auto buttons = ListTableSupport::placeTableAndButtons(
+    const auto buttons = SettingsListTable::placeTableAndButtons(
         layout, table, 1, msg("TextRemovalPreferencePage_New"), msg("TextRemovalPreferencePage_Remove"),
         [this]() { newPressed(); }, [this]() { removeSelected(); }, false);
     m_new = buttons.newButton;
@@ -81,7 +81,7 @@ void UserDefinedFieldPreferencePage::updateButtons()
     if (QTableView* table = m_table.getViewer())
         table->setEnabled(enabled);
     m_new->setEnabled(enabled && m_list.size() < MAX_FIELDS);
-    m_remove->setEnabled(enabled && ListTableSupport::hasSelection(m_table.getViewer()));
+    m_remove->setEnabled(enabled && SettingsListTable::hasSelection(m_table.getViewer()));
 }
 
 void UserDefinedFieldPreferencePage::validate()
@@ -143,8 +143,8 @@ void UserDefinedFieldPreferencePage::addDefinition(const QString& pattern)
 
 void UserDefinedFieldPreferencePage::removeSelected()
 {
-    if (const UserDefinedField* row = ListTableSupport::selectedRow<UserDefinedField>(m_table.getViewer()))
-        ListTableSupport::removeRow(m_list, row);
+    if (const UserDefinedField* row = SettingsListTable::selectedRow<UserDefinedField>(m_table.getViewer()))
+        SettingsListTable::removeRow(m_list, row);
     m_remove->setEnabled(false);
     m_table.refresh();
     updateButtons();

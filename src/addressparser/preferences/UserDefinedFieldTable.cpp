@@ -1,12 +1,11 @@
 #include "UserDefinedFieldTable.h"
 
 #include "FlagComparator.h"
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 #include "RowListModel.h"
 #include "UserDefinedFieldCellModifier.h"
 #include "UserDefinedFieldPreferencePage.h"
 #include "util/Messages.h"
-#include "viewutils/CellEditorDelegate.h"
 #include "viewutils/CompareToColumnSorter.h"
 #include "viewutils/ListenerBase.h"
 #include "viewutils/NameValueColumnSorter.h"
@@ -31,7 +30,9 @@ UserDefinedFieldTable::UserDefinedFieldTable(UserDefinedFieldPreferencePage* pag
       m_properties({msg("TextRemovalPreferencePage_Active"), msg("TextRemovalPreferencePage_CaseSensitive"),
                     msg("UserDefinedFieldPreferencePage_Name"), msg("UserDefinedFieldPreferencePage_Value"),
                     msg("UserDefinedFieldPreferencePage_Default_Value")}),
-      m_modifier(std::make_unique<UserDefinedFieldCellModifier>(&m_editor, this))
+      m_modifier(std::make_unique<UserDefinedFieldCellModifier>(&m_editor, this)),
+      m_labels(&UserDefinedFieldTable::cellText, {0, 1},
+               [](const UserDefinedField& field, int column) { return column == 0 ? field.isActive() : field.isCaseSensitive(); })
 {
 }
 
@@ -56,45 +57,43 @@ QString UserDefinedFieldTable::defaultValueLabel(const UserDefinedField& field)
     return QStringLiteral("");
 }
 
+QString UserDefinedFieldTable::cellText(const UserDefinedField& field, int column)
+{
+    switch (column) {
+    case 2:
+        return field.getName().isNull() ? QStringLiteral("") : field.getName();
+    case 3:
+        return field.getValue().isNull() ? QStringLiteral("") : field.getValue();
+    case 4:
+        return defaultValueLabel(field);
+    default:
+        return QString();
+    }
+}
+
 QTableView* UserDefinedFieldTable::createControl(QWidget* parent)
 {
-    auto text = [](const UserDefinedField& field, int column) -> QString {
-        switch (column) {
-        case 2:
-            return field.getName().isNull() ? QStringLiteral("") : field.getName();
-        case 3:
-            return field.getValue().isNull() ? QStringLiteral("") : field.getValue();
-        case 4:
-            return defaultValueLabel(field);
-        default:
-            return QString();
-        }
-    };
-    m_model = new RowListModel<UserDefinedField>(m_properties, m_properties, text, parent);
+    m_model = new RowListModel<UserDefinedField>(m_properties, m_properties, &cellText, parent);
     m_model->setHeaderImage(QStringLiteral("checked.gif"));
-    m_proxy = new SortingRowProxy(Qt::UserRole, m_model);
-    m_proxy->setSourceModel(m_model);
-    m_table = ListTableSupport::createTable(parent, m_proxy, {25, 50, 100, 100, 100});
+    m_viewer = SettingsListTable::createViewer(parent, m_model, {25, 50, 100, 100, 100}, m_properties, &m_labels,
+                                              {&m_activeEditor, &m_caseEditor, &m_nameEditor, &m_patternEditor, &m_editor},
+                                              m_modifier.get());
+    m_table = m_viewer->getTable();
+    SortingRowProxy* proxy = m_viewer->getSorting();
     m_table->setObjectName(QStringLiteral("userDefinedFieldTable"));
     m_model->setParent(m_table);
 
-    new TableColumnSorter(1, m_table, m_proxy,
+    new TableColumnSorter(1, m_table, proxy,
                           std::make_unique<FlagComparator<UserDefinedField, &UserDefinedField::isCaseSensitive>>());
-    new TableColumnSorter(2, m_table, m_proxy, std::make_unique<NameValueColumnSorter<UserDefinedField>>());
-    new TableColumnSorter(3, m_table, m_proxy, std::make_unique<CompareToColumnSorter<UserDefinedField>>());
-    new TableColumnSorter(4, m_table, m_proxy,
+    new TableColumnSorter(2, m_table, proxy, std::make_unique<NameValueColumnSorter<UserDefinedField>>());
+    new TableColumnSorter(3, m_table, proxy, std::make_unique<CompareToColumnSorter<UserDefinedField>>());
+    new TableColumnSorter(4, m_table, proxy,
                           std::make_unique<RowTextComparator<UserDefinedField, &defaultValueOf>>());
     QObject::connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, m_table, [this](int section) {
         if (section == 0)
             ListenerBase::guard([this]() { m_page->toggleActive(); });
     });
 
-    auto* delegate = new CellEditorDelegate(m_table, m_properties, m_modifier.get());
-    delegate->setCheckColumn(0);
-    delegate->setCheckColumn(1);
-    delegate->setTextColumn(2);
-    delegate->setTextColumn(3);
-    delegate->setSwitchableColumn(4, &m_editor);
     refresh();
     return m_table;
 }
@@ -107,7 +106,6 @@ void UserDefinedFieldTable::refresh()
 
 void UserDefinedFieldTable::refreshCells()
 {
-    if (!m_model || m_model->rowCount() == 0)
-        return;
-    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+    if (m_viewer)
+        m_viewer->refresh();
 }

@@ -3,6 +3,7 @@
 #include "addressparser/preferences/TextRemovalPreferencePage.h"
 #include "util/PreferenceStore.h"
 #include "util/XmlListCodec.h"
+#include "viewutils/TableViewer.h"
 
 #include <QHeaderView>
 #include <QWidget>
@@ -58,6 +59,15 @@ TEST_F(TextRemovalPageTest, ActiveHeaderSetsAllToTheInverseOfTheFirst)
     EXPECT_TRUE(page.getList()[0].isActive() && page.getList()[1].isActive());
     page.getTable()->horizontalHeader()->sectionClicked(0);
     EXPECT_FALSE(page.getList()[0].isActive() || page.getList()[1].isActive());
+
+    // One click on a check cell flips that flag alone; the cell shows its picture.
+    TableViewer* viewer = page.getTableViewer();
+    ASSERT_TRUE(viewer->editElement(viewer->elementAt(1), 1));
+    EXPECT_TRUE(page.getList()[1].isCaseSensitive());
+    EXPECT_FALSE(page.getList()[0].isCaseSensitive());
+    EXPECT_FALSE(viewer->isCellEditorActive());
+    EXPECT_FALSE(page.getTable()->model()->index(1, 1).data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(page.getTable()->model()->index(1, 1).data().toString().isEmpty());
 }
 
 TEST_F(TextRemovalPageTest, LimitAndLongStoredLists)

@@ -9,13 +9,23 @@
 #include <QTableView>
 #include <functional>
 
-/// Shared pieces of the settings list tables.
-namespace ListTableSupport {
+class CellEditor;
+class CellModifier;
+class TableLabelProvider;
+class TableViewer;
 
-/// A table in the style of the settings lists over model: one row selected
-/// at a time, whole rows, grid and header shown, movable columns of the
-/// given widths, cells edited on a click.
-QTableView* createTable(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths);
+/// Shared pieces of the settings list tables.
+namespace SettingsListTable {
+
+/// A table in the style of the settings lists (one row selected at a
+/// time, whole rows, grid and header shown, movable columns) under the shared table viewer:
+/// rows from model, texts and pictures from labels, one editor per column
+/// (nullptr: not edited) working through modifier. None of the pointers is
+/// owned. The table is viewer->getTable().
+TableViewer* createViewer(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths,
+                          const QStringList& properties, const TableLabelProvider* labels,
+                          const QList<CellEditor*>& editors, CellModifier* modifier);
+
 /// The same style for a table made by the caller (model: null keeps the
 /// table's own).
 void configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths);
@@ -63,4 +73,4 @@ bool removeRow(QList<Row>& list, const Row* row)
     return false;
 }
 
-} // namespace ListTableSupport
+} // namespace SettingsListTable

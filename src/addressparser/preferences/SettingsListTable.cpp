@@ -1,19 +1,32 @@
-#include "ListTableSupport.h"
+#include "SettingsListTable.h"
 
 #include "viewutils/ListenerBase.h"
+#include "viewutils/TableViewer.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
-QTableView* ListTableSupport::createTable(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths)
+TableViewer* SettingsListTable::createViewer(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths,
+                                           const QStringList& properties, const TableLabelProvider* labels,
+                                           const QList<CellEditor*>& editors, CellModifier* modifier)
 {
     auto* table = new QTableView(parent);
-    configure(table, model, widths);
+    auto* viewer = new TableViewer(table);
+    configure(table, nullptr, {});
     table->horizontalHeader()->setSectionsMovable(true);
-    return table;
+    // The viewer opens the editors itself, on a click.
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    viewer->setContentProvider(model);
+    viewer->setLabelProvider(labels);
+    viewer->setColumnProperties(properties);
+    viewer->setCellEditors(editors);
+    viewer->setCellModifier(modifier);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    return viewer;
 }
 
-void ListTableSupport::configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths)
+void SettingsListTable::configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths)
 {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -31,12 +44,12 @@ void ListTableSupport::configure(QTableView* table, QAbstractItemModel* model, c
         table->setColumnWidth(column, widths.at(column));
 }
 
-bool ListTableSupport::hasSelection(const QTableView* table)
+bool SettingsListTable::hasSelection(const QTableView* table)
 {
     return table && table->selectionModel() && table->selectionModel()->hasSelection();
 }
 
-ListTableSupport::ListButtons ListTableSupport::placeTableAndButtons(QGridLayout* layout, QTableView* table, int firstRow,
+SettingsListTable::ListButtons SettingsListTable::placeTableAndButtons(QGridLayout* layout, QTableView* table, int firstRow,
                                                                      const QString& newText, const QString& removeText,
                                                                      std::function<void()> onNew,
                                                                      std::function<void()> onRemove,
