@@ -224,6 +224,8 @@ void AddressParser::createContents(MainShell* shell)
     updateParserLabel();
     if (auto& post = ShellContributions::instance().postStartupPages)
         post(*this);
+    if (auto& start = ShellContributions::instance().startIntegrationWizard)
+        start(*this);
 }
 
 void AddressParser::createToolBars(QWidget* parent)
@@ -551,6 +553,11 @@ void AddressParser::createMenuBar(MainShell* shell)
     });
 
     QMenu* help = bar->addMenu(msg("AddressParser_Help"));
+    addItem(help, msg("AddressParser_ApplicaionIntegration_Wizard"), nullptr, {}, [this]() {
+        if (auto& open = ShellContributions::instance().openIntegrationWizard)
+            open(*this);
+    })->setObjectName(QStringLiteral("menuIntegrationWizard"));
+    help->addSeparator();
     auto* languages = new QActionGroup(help);
     QAction* german = help->addAction(QIcon(UiHelper::getImage(QStringLiteral("de.gif"))), QStringLiteral("Deutsch"));
     QAction* english = help->addAction(QIcon(UiHelper::getImage(QStringLiteral("en.gif"))), QStringLiteral("English"));

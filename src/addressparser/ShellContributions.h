@@ -35,6 +35,10 @@ struct ShellContributions {
     std::function<void(MainWindow& window)> startVersionCheck;
     /// Posts the start-up pages and the integration wizard after the view is built.
     std::function<void(AddressParser& view)> postStartupPages;
+    /// Opens the application-integration wizard (modal); false when it could not.
+    std::function<bool(AddressParser& view)> openIntegrationWizard;
+    /// Posts the integration wizard for the start when it is due.
+    std::function<void(AddressParser& view)> startIntegrationWizard;
 
     static ShellContributions& instance();
 };

@@ -3,6 +3,7 @@
 #include "AddressParser.h"
 #include "ExportTrayPage.h"
 #include "MainShell.h"
+#include "ShellContributions.h"
 #include "SideTrayArea.h"
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/model/AddressVO.h"
@@ -32,6 +33,12 @@ std::unique_ptr<AddressVO> ViewExportBinding::readForm()
 ExportTrayHost* ViewExportBinding::getTrayHost()
 {
     return m_view && m_view->getSideTrayArea() ? this : nullptr;
+}
+
+bool ViewExportBinding::openApplicationIntegrationWizard()
+{
+    auto& open = ShellContributions::instance().openIntegrationWizard;
+    return m_view && open && open(*m_view);
 }
 
 void ViewExportBinding::openTray(std::shared_ptr<ExportSettingsTray> tray)

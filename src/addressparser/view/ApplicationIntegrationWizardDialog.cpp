@@ -123,6 +123,13 @@ void ApplicationIntegrationWizardDialog::display(WizardPageBase* page, bool reme
         m_history.append(m_current);
     m_current = page;
     m_stack->setCurrentWidget(page->getControl());
+    // The keyboard starts in the page's first input, as in any wizard.
+    for (QWidget* child : page->getControl()->findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(page->getControl())) {
+            child->setFocus();
+            break;
+        }
+    }
     updateTitleBar();
     updateButtons();
 }
