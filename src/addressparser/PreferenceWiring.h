@@ -18,7 +18,8 @@ public:
     static void openPreferenceDialog(AddressParser& view, const QString& nodeId);
     /// False when the wizard could not be opened.
     static bool openIntegrationWizard(AddressParser& view);
-    /// Posts the wizard when none was opened yet in this run and no target is enabled.
+    /// Posts the wizard for a first start: only while no target is on and no
+    /// wizard has been shown since the program started.
     static void startIntegrationWizard(AddressParser& view);
     /// The main view's settings refresh; a name selects that target's entry.
     static void refreshSettings(AddressParser& view, const QString& name);

@@ -88,6 +88,8 @@ void PreferenceDialogBase::create()
     rightLayout->addWidget(m_pageStack, 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({180, 460});
+    resize(680, 500);
     outer->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout();

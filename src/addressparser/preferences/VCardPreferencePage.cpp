@@ -72,7 +72,6 @@ QWidget* VCardPreferencePage::createContents(QWidget* parent)
     m_hintBox = new QLabel(text("VCardPreferencePage_Call_Program_allows_to_call_a_program_with_a_vcard_file_attached"), group);
     m_hintBox->setObjectName(QStringLiteral("hint"));
     m_hintBox->setWordWrap(true);
-    m_hintBox->setMinimumWidth(400);
     m_hintBox->setFrameShape(QFrame::StyledPanel);
     m_hintBox->setMargin(5);
     grid->addWidget(m_hintBox, 0, 0, 1, 3);

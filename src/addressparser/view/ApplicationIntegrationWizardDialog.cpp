@@ -41,6 +41,7 @@ void ApplicationIntegrationWizardDialog::create()
     m_created = true;
     setWindowTitle(m_wizard->getWindowTitle());
     setMinimumSize(500, 400);
+    resize(720, 520);
     auto* outer = new QVBoxLayout(this);
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("wizardHeader"));

@@ -1,0 +1,145 @@
+// The preference dialog and the integration wizard as the main view opens them.
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+#include "WaitUntil.h"
+
+#include "addressparser/AddressParser.h"
+#include "addressparser/ExportWiring.h"
+#include "addressparser/MainShell.h"
+#include "addressparser/MainWindow.h"
+#include "addressparser/PreferenceWiring.h"
+#include "addressparser/ShellExportHost.h"
+#include "addressparser/export/ExportSelector.h"
+#include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ApplicationIntegrationWizardDialog.h"
+#include "addressparser/view/DefaultIntegrationWizard.h"
+#include "viewutils/DialogAnswerSeam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace shelltest;
+
+namespace {
+using testsupport::waitUntil;
+
+// Answers the modal windows of the test: each one is recorded, photographed
+// once and closed.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { poll(); });
+        m_timer.start(20);
+    }
+    QStringList seen;
+    QStringList wizardSteps;
+    QString preferencePage;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* wizard = qobject_cast<ApplicationIntegrationWizardDialog*>(modal)) {
+            seen << QStringLiteral("wizard");
+            for (QLabel* label : wizard->getCurrentPage()->stepLabels())
+                wizardSteps << label->text();
+            save(wizard, QStringLiteral("integration_wizard.png"));
+            wizard->cancelButton()->click(); // the question about leaving is answered OK
+        } else if (auto* dialog = qobject_cast<PreferencesDialog*>(modal)) {
+            seen << QStringLiteral("preferences");
+            preferencePage = dialog->getCurrentNode() ? dialog->getCurrentNode()->getId() : QString();
+            save(dialog, QStringLiteral("preference_dialog.png"));
+            dialog->cancelButton()->click();
+        }
+    }
+    void save(QWidget* window, const QString& name)
+    {
+        const QString dir = QStringLiteral(KARVEX_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        window->grab().save(dir + QLatin1Char('/') + name, "PNG");
+    }
+    QTimer m_timer;
+};
+
+class PreferenceWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override { PreferenceWiring::install(); }
+    void TearDown() override
+    {
+        m_window.reset();
+        ExportWiring::uninstall();
+        PreferenceWiring::uninstall();
+        m_host.reset();
+        QCoreApplication::processEvents();
+    }
+    AddressParser* open()
+    {
+        m_window = openJoinedWindow(m_plugin, m_host);
+        m_window->show();
+        return m_window->getView();
+    }
+    QAction* menuItem(const QString& name)
+    {
+        return m_window->getShell()->findChild<QAction*>(name);
+    }
+
+    testsupport::ScopedWorkDir m_dir;
+    FakePlugin m_plugin;
+    std::unique_ptr<ShellExportHost> m_host;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_F(PreferenceWiringTest, AFreshViewStartsTheWizardOnceAndTheMenuAndSelectorOpenItAgain)
+{
+    ScopedDialogAnswers answers;
+    ModalCloser closer;
+    AddressParser* view = open();
+    ASSERT_TRUE(waitUntil([&]() { return closer.seen.size() == 1; }));
+    // Two targets: introduction, selection, finish.
+    EXPECT_EQ(closer.wizardSteps.size(), 3);
+    ASSERT_NE(menuItem(QStringLiteral("menuIntegrationWizard")), nullptr);
+    menuItem(QStringLiteral("menuIntegrationWizard"))->trigger();
+    EXPECT_EQ(closer.seen.size(), 2);
+    ExportWiring::selectorOf(*view)->startExport(); // nothing enabled: the wizard instead of a notice
+    EXPECT_EQ(closer.seen.size(), 3);
+    for (const DialogRequest& request : answers.requests())
+        EXPECT_EQ(request.kind, QStringLiteral("question"));
+    // The start's own attempt is not repeated.
+    PreferenceWiring::startIntegrationWizard(*view);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closer.seen, (QStringList{"wizard", "wizard", "wizard"}));
+}
+
+TEST_F(PreferenceWiringTest, AWizardOpenedBeforeTheStartSkipsTheAutomaticOne)
+{
+    DefaultIntegrationWizard opened(nullptr);
+    ModalCloser closer;
+    open();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(closer.seen.isEmpty());
+}
+
+TEST_F(PreferenceWiringTest, PreferenceItemsOpenTheDialogAtTheirNode)
+{
+    m_plugin.store().setValue(QStringLiteral("app.VCard.enabled"), true); // no wizard at start
+    ModalCloser closer;
+    AddressParser* view = open();
+    QCoreApplication::processEvents();
+    PreferenceWiring::openPreferenceDialog(*view, QStringLiteral("PARSER"));
+    EXPECT_EQ(closer.preferencePage, QStringLiteral("PARSER"));
+    PreferenceWiring::openPreferenceDialog(*view, QString());
+    EXPECT_EQ(closer.preferencePage, QStringLiteral("PARSER"));
+    PreferenceWiring::openPreferenceDialog(*view, QStringLiteral("VCard"));
+    EXPECT_EQ(closer.preferencePage, QStringLiteral("VCard"));
+    EXPECT_EQ(closer.seen, (QStringList{"preferences", "preferences", "preferences"}));
+}
+
+} // namespace
