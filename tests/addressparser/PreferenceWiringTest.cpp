@@ -13,6 +13,10 @@
 #include "addressparser/preferences/PreferencesDialog.h"
 #include "addressparser/view/ApplicationIntegrationWizardDialog.h"
 #include "addressparser/view/DefaultIntegrationWizard.h"
+#include "addressparser/view/IntegrationWizardHost.h"
+#include "addressparser/view/StartApplicationIntegrationWizard.h"
+#include "addressparser/view/StartApplicationIntegrationWizardAction.h"
+#include "util/KvException.h"
 #include "viewutils/DialogAnswerSeam.h"
 
 #include <QAction>
@@ -140,6 +144,45 @@ TEST_F(PreferenceWiringTest, PreferenceItemsOpenTheDialogAtTheirNode)
     PreferenceWiring::openPreferenceDialog(*view, QStringLiteral("VCard"));
     EXPECT_EQ(closer.preferencePage, QStringLiteral("VCard"));
     EXPECT_EQ(closer.seen, (QStringList{"preferences", "preferences", "preferences"}));
+}
+
+TEST_F(PreferenceWiringTest, SettingsRefreshRefillsTheSelectorAndMovesToTheNamedTarget)
+{
+    m_plugin.store().setValue(QStringLiteral("app.Outlook.enabled"), true);
+    m_plugin.store().setValue(QStringLiteral("app.Outlook.path"), QStringLiteral("/nowhere/outlook.exe"));
+    AddressParser* view = open();
+    QCoreApplication::processEvents();
+    ExportSelector* selector = ExportWiring::selectorOf(*view);
+    ASSERT_EQ(selector->combo()->count(), 1);
+    m_plugin.store().setValue(QStringLiteral("app.VCard.enabled"), true);
+    PreferenceWiring::refreshSettings(*view, QString());
+    ASSERT_EQ(selector->combo()->count(), 2);
+    PreferenceWiring::refreshSettings(*view, QStringLiteral("VCard"));
+    ASSERT_TRUE(selector->getSelected().has_value());
+    EXPECT_EQ(selector->getSelected()->getId(), QStringLiteral("VCard"));
+}
+
+// The application as a launcher needs it, failing when the wizard asks for its store.
+class FailingHost : public IntegrationWizardHost {
+public:
+    PreferenceStore* getPreferenceStore() override { throw KvException(QStringLiteral("no store")); }
+    ApplicationQuery* getExportRegistry() override { return nullptr; }
+    bool savePreferenceStore() override { return false; }
+    void refreshSettings(const QString&) override {}
+    void openHelpPage(const QString&) override {}
+};
+
+TEST_F(PreferenceWiringTest, TheLaunchersLogAFailingWizardAndGoOn)
+{
+    m_plugin.store().setValue(QStringLiteral("app.VCard.enabled"), true);
+    ModalCloser closer;
+    AddressParser* view = open();
+    QCoreApplication::processEvents();
+    FailingHost failing;
+    StartApplicationIntegrationWizardAction broken(&failing, view->getShell());
+    broken.widgetSelected(SelectionEvent{});
+    EXPECT_TRUE(closer.seen.isEmpty());
+    EXPECT_FALSE(StartApplicationIntegrationWizard(&failing, view->getShell()).run());
 }
 
 } // namespace

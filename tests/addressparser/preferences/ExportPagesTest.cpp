@@ -1,3 +1,5 @@
+#include "addressparser/export/ApplicationEnableAdapter.h"
+#include "addressparser/preferences/ApplicationEnablePreferencePage.h"
 #include "addressparser/preferences/ApplicationPathPreferencePage.h"
 #include "addressparser/preferences/ApplicationsPreferencePage.h"
 #include "addressparser/preferences/OutlookPreferencePage.h"
@@ -338,6 +340,27 @@ TEST_F(VCardPageTest, AlwaysEnabledPageHidesTheBox)
     EXPECT_FALSE(p->enableBox()->isVisible());
     EXPECT_EQ(p->defaultsButton(), nullptr);
     EXPECT_TRUE(p->callBox()->isEnabled());
+}
+
+class ToolEnablePage : public ApplicationEnablePreferencePage {
+public:
+    QString getApplicationId() const override { return QStringLiteral("Tool"); }
+};
+
+TEST_F(PageTest, EnablePageFollowsItsBoxAndWritesOnOkOnly)
+{
+    store.setValue(QStringLiteral("app.Tool.enabled"), true);
+    ToolEnablePage* p = build(std::make_unique<ToolEnablePage>());
+    EXPECT_TRUE(p->enableBox()->isChecked());
+    p->enableBox()->setChecked(false);
+    EXPECT_FALSE(p->adapter()->isEnabled());
+    EXPECT_TRUE(store.getBoolean(QStringLiteral("app.Tool.enabled")));
+    p->applyButton()->click(); // Apply: this page's OK alone
+    EXPECT_FALSE(store.getBoolean(QStringLiteral("app.Tool.enabled")));
+    p->enableBox()->setChecked(true);
+    p->performDefaults();
+    EXPECT_FALSE(p->enableBox()->isChecked());
+    EXPECT_FALSE(p->adapter()->isEnabled());
 }
 
 } // namespace
