@@ -12,7 +12,7 @@
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/preferences/ExportPreferencePage.h"
 #include "addressparser/preferences/PreferenceDialogOwner.h"
-#include "addressparser/preferences/PreferenceNodeTree.h"
+#include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencePages.h"
 #include "addressparser/preferences/PreferencesDialog.h"
 #include "addressparser/preferences/PreferenceHelp.h"
@@ -90,11 +90,11 @@ void PreferenceWiring::refreshSettings(AddressParser& view, const QString& name)
 void PreferenceWiring::openPreferenceDialog(AddressParser& view, const QString& nodeId)
 {
     ViewSettingsHost owner(view);
-    PreferencesDialog dialog(view.getShell(), PreferenceNodeTree::build(exportRegistry()), &owner);
+    PreferencesDialog dialog(view.getShell(), PreferenceTree::build(exportRegistry()), &owner);
     dialog.setPreferenceStore(view.getPreferenceStore());
     if (!nodeId.isNull())
-        PreferenceDialogBase::setSelectedNodePreference(nodeId);
-    dialog.openDialog();
+        PreferenceDialogBase::setLastSelectedNode(nodeId);
+    dialog.openModal();
     view.updateParserLabel();
 }
 

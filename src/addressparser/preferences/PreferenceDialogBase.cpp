@@ -3,6 +3,7 @@
 #include "util/AppLogger.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
+#include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
 
 #include <QHBoxLayout>
@@ -46,12 +47,12 @@ PreferenceDialogBase::~PreferenceDialogBase()
     m_manager.reset();
 }
 
-QString PreferenceDialogBase::getSelectedNodePreference()
+QString PreferenceDialogBase::lastSelectedNode()
 {
     return rememberedId();
 }
 
-void PreferenceDialogBase::setSelectedNodePreference(const QString& id)
+void PreferenceDialogBase::setLastSelectedNode(const QString& id)
 {
     rememberedId() = id;
 }
@@ -65,7 +66,7 @@ PreferenceNode* PreferenceDialogBase::findNodeMatching(const QString& id) const
     return found;
 }
 
-void PreferenceDialogBase::create()
+void PreferenceDialogBase::createWindow()
 {
     if (m_created)
         return;
@@ -112,10 +113,10 @@ void PreferenceDialogBase::create()
         showPage(start);
 }
 
-int PreferenceDialogBase::openDialog()
+int PreferenceDialogBase::openModal()
 {
-    create();
-    return exec();
+    createWindow();
+    return DialogAnswerSeam::exec(*this, DialogRequest{QStringLiteral("preferences"), windowTitle(), QString(), QString()});
 }
 
 QWidget* PreferenceDialogBase::createTreeAreaContents(QWidget* parent)

@@ -34,18 +34,21 @@ public:
 
     /// Builds the window (once) and shows the page of the remembered node,
     /// else the first root node.
-    void create();
-    /// create, then the modal loop; returns the return code.
-    int openDialog();
+    void createWindow();
+    /// createWindow, then the modal loop (through the dialog seam, as
+    /// "preferences"); returns the return code.
+    int openModal();
 
     bool showPage(PreferenceNode* node);
     PreferencePage* getCurrentPage() const { return m_currentPage; }
     PreferenceNode* getCurrentNode() const { return m_currentNode; }
+    /// The id of the node shown now; null before any.
+    QString currentNodeId() const { return m_currentNode ? m_currentNode->getId() : QString(); }
     /// Depth-first, each node's children before the node; null id: none.
     PreferenceNode* findNodeMatching(const QString& id) const;
 
-    static QString getSelectedNodePreference();
-    static void setSelectedNodePreference(const QString& id);
+    static QString lastSelectedNode();
+    static void setLastSelectedNode(const QString& id);
 
     QTreeWidget* treeControl() const { return m_tree.data(); }
     QPushButton* okButton() const { return m_okButton.data(); }

@@ -35,6 +35,7 @@ void PreferenceNode::createPage()
     m_page = PreferencePageFactory::create(m_pageClass);
     if (!m_page)
         m_page = std::make_unique<EmptyPreferencePage>();
+    m_page->setObjectName(m_pageClass);
     if (m_page->getTitle().isEmpty())
         m_page->setTitle(m_label);
 }

@@ -59,7 +59,7 @@ void PreferencesDialog::okPressed()
     PreferenceDialogOkRunnable(this).run();
     ListenerBase::guard([this]() {
         if (m_owner)
-            m_owner->refreshSettings(getSelectedNodePreference());
+            m_owner->refreshSettings(lastSelectedNode());
     });
     ListenerBase::guard([this]() {
         if (m_owner)

@@ -75,10 +75,10 @@ TEST_F(PageTest, PathPageInTheDialogKeepsOkDisabledWhileInvalid)
     PreferencePageFactory::registerClass(QStringLiteral("TestPathPage"), []() { return std::make_unique<TestPathPage>(); });
     auto manager = std::make_unique<PreferenceManager>();
     manager->addToRoot(std::make_unique<PreferenceNode>(QStringLiteral("tool"), QStringLiteral("Tool"), QStringLiteral("TestPathPage")));
-    PreferenceDialogBase::setSelectedNodePreference(QString());
+    PreferenceDialogBase::setLastSelectedNode(QString());
     PreferencesDialog dialog(nullptr, std::move(manager), nullptr);
     dialog.setPreferenceStore(&store);
-    dialog.create();
+    dialog.createWindow();
     EXPECT_FALSE(dialog.okButton()->isEnabled());
     EXPECT_EQ(dialog.messageLabel()->text(), QStringLiteral("Please enter the application path."));
 }

@@ -2,7 +2,7 @@
 
 #include "addressparser/preferences/PreferenceDialogOwner.h"
 #include "addressparser/preferences/PreferenceHelp.h"
-#include "addressparser/preferences/PreferenceNodeTree.h"
+#include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencePageFactory.h"
 #include "addressparser/preferences/PreferencesDialog.h"
 #include "TestSupport.h"
@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         RecordingPage::asked.clear();
-        PreferenceDialogBase::setSelectedNodePreference(QString());
+        PreferenceDialogBase::setLastSelectedNode(QString());
     }
     PreferenceStore store;
     RecordingOwner owner;
@@ -90,8 +90,8 @@ QStringList itemTexts(QTreeWidgetItem* parent, QTreeWidget* tree)
 
 TEST_F(PreferenceDialogTest, TreeIsExpandedInInsertionOrderWithTheTargetsUnderApplications)
 {
-    PreferencesDialog dialog(nullptr, PreferenceNodeTree::build(&registry), &owner);
-    dialog.create();
+    PreferencesDialog dialog(nullptr, PreferenceTree::build(&registry), &owner);
+    dialog.createWindow();
     QTreeWidget* tree = dialog.treeControl();
     EXPECT_EQ(itemTexts(nullptr, tree),
               (QStringList{"Proxy", "Parser Settings", "Applications", "HotKey Capture", "Import", "User Address"}));
@@ -123,9 +123,9 @@ TEST_F(PreferenceDialogTest, OpensAtTheRememberedNodeAndAnUnknownIdAtTheFirstRoo
     };
     for (const Case& c : cases) {
         if (c.setIt)
-            PreferenceDialogBase::setSelectedNodePreference(c.given);
-        PreferencesDialog dialog(nullptr, PreferenceNodeTree::build(&registry), &owner);
-        dialog.create();
+            PreferenceDialogBase::setLastSelectedNode(c.given);
+        PreferencesDialog dialog(nullptr, PreferenceTree::build(&registry), &owner);
+        dialog.createWindow();
         ASSERT_NE(dialog.getCurrentNode(), nullptr);
         EXPECT_EQ(dialog.getCurrentNode()->getId(), c.shown) << c.given.toStdString();
         // Only the page shown first is made.
@@ -134,6 +134,18 @@ TEST_F(PreferenceDialogTest, OpensAtTheRememberedNodeAndAnUnknownIdAtTheFirstRoo
             made += node->getPage() ? 1 : 0;
         EXPECT_EQ(made, 1);
     }
+}
+
+TEST_F(PreferenceDialogTest, OpensThroughTheDialogSeamAndNamesPagesByClass)
+{
+    ScopedDialogAnswers answers(QDialog::Rejected);
+    PreferenceDialogBase::setLastSelectedNode(QStringLiteral("hotKeyPreference"));
+    PreferencesDialog dialog(nullptr, PreferenceTree::build(&registry), &owner);
+    EXPECT_EQ(dialog.openModal(), QDialog::Rejected);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests().front().kind, QStringLiteral("preferences"));
+    EXPECT_EQ(dialog.currentNodeId(), QStringLiteral("hotKeyPreference"));
+    EXPECT_EQ(dialog.getCurrentPage()->objectName(), QStringLiteral("HotkeyPreferencePage"));
 }
 
 TEST_F(PreferenceDialogTest, FindNodeMatchingWalksChildrenFirst)
@@ -151,7 +163,7 @@ TEST_F(PreferenceDialogTest, FindNodeMatchingWalksChildrenFirst)
 TEST_F(PreferenceDialogTest, OkAsksMadePagesInPreOrderAndStopsAtTheFirstNo)
 {
     PreferencesDialog dialog(nullptr, twoPageTree(RecordingPage::Answer::No, RecordingPage::Answer::Yes), &owner);
-    dialog.create();
+    dialog.createWindow();
     dialog.show();
     ASSERT_TRUE(dialog.showPage(dialog.findNodeMatching(QStringLiteral("second"))));
     dialog.okButton()->click();
@@ -170,7 +182,7 @@ TEST_F(PreferenceDialogTest, AllPagesAgreeingCloseTheDialogAndSaveTheStore)
     store.setValue(QStringLiteral("changed"), true);
     PreferencesDialog dialog(nullptr, twoPageTree(RecordingPage::Answer::Yes, RecordingPage::Answer::Yes), &owner);
     dialog.setPreferenceStore(&store);
-    dialog.create();
+    dialog.createWindow();
     dialog.show();
     dialog.showPage(dialog.findNodeMatching(QStringLiteral("second")));
     dialog.okButton()->click();
@@ -186,7 +198,7 @@ TEST_F(PreferenceDialogTest, AThrowingPageIsReportedAndKeepsTheDialogOpen)
 {
     ScopedDialogAnswers answers;
     PreferencesDialog dialog(nullptr, twoPageTree(RecordingPage::Answer::Throw, RecordingPage::Answer::Yes), &owner);
-    dialog.create();
+    dialog.createWindow();
     dialog.show();
     dialog.showPage(dialog.findNodeMatching(QStringLiteral("second")));
     dialog.okButton()->click();
@@ -203,7 +215,7 @@ TEST_F(PreferenceDialogTest, AThrowingPageIsReportedAndKeepsTheDialogOpen)
 TEST_F(PreferenceDialogTest, AnInvalidPageDisablesOkAndCannotBeLeft)
 {
     PreferencesDialog dialog(nullptr, twoPageTree(RecordingPage::Answer::Yes, RecordingPage::Answer::Yes), &owner);
-    dialog.create();
+    dialog.createWindow();
     PreferencePage* first = dialog.getCurrentPage();
     ASSERT_NE(first, nullptr);
     first->setErrorMessage(QStringLiteral("wrong"));
@@ -225,7 +237,7 @@ TEST_F(PreferenceDialogTest, HelpButtonOpensTheHelpOfTheShownPage)
     QStringList opened;
     PreferenceHelp::setOpener([&opened](const QString& page) { opened << page; });
     PreferencesDialog dialog(nullptr, twoPageTree(RecordingPage::Answer::Yes, RecordingPage::Answer::Yes), &owner);
-    dialog.create();
+    dialog.createWindow();
     dialog.showPage(dialog.findNodeMatching(QStringLiteral("second")));
     dialog.helpButton()->click();
     PreferenceHelp::setOpener(nullptr);

@@ -1,4 +1,4 @@
-#include "PreferenceNodeTree.h"
+#include "PreferenceTree.h"
 
 #include "addressparser/export/ApplicationQuery.h"
 #include "util/Messages.h"
@@ -17,7 +17,7 @@ QString main(const char* key)
 }
 } // namespace
 
-std::unique_ptr<PreferenceManager> PreferenceNodeTree::build(ApplicationQuery* registry)
+std::unique_ptr<PreferenceManager> PreferenceTree::build(ApplicationQuery* registry)
 {
     auto manager = std::make_unique<PreferenceManager>();
     manager->addToRoot(node("proxyPreference", main("Proxy"), "ProxyPreferencePageImpl"));
@@ -38,7 +38,7 @@ std::unique_ptr<PreferenceManager> PreferenceNodeTree::build(ApplicationQuery* r
     return manager;
 }
 
-void PreferenceNodeTree::addApplicationNodes(PreferenceNode& applications, ApplicationQuery& registry)
+void PreferenceTree::addApplicationNodes(PreferenceNode& applications, ApplicationQuery& registry)
 {
     QList<ApplicationDescriptor> byPage = registry.getDescriptorsByPage();
     std::stable_sort(byPage.begin(), byPage.end());
