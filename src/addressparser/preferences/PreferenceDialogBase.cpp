@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QString& rememberedId()
@@ -168,6 +169,9 @@ bool PreferenceDialogBase::showPage(PreferenceNode* node)
 {
     if (!node || !m_pageStack)
         return false;
+    const std::vector<PreferenceNode*> own = m_manager->preOrder();
+    if (std::find(own.begin(), own.end(), node) == own.end())
+        return false; // not a node of this dialog's tree
     if (m_currentPage && node != m_currentNode && !m_currentPage->okToLeave())
         return false;
     node->createPage();

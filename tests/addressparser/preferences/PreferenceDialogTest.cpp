@@ -158,6 +158,12 @@ TEST_F(PreferenceDialogTest, FindNodeMatchingWalksChildrenFirst)
     EXPECT_EQ(dialog.findNodeMatching(QStringLiteral("dup"))->getLabelText(), QStringLiteral("inner"));
     EXPECT_EQ(dialog.findNodeMatching(QString()), nullptr);
     EXPECT_EQ(dialog.findNodeMatching(QStringLiteral("none")), nullptr);
+    dialog.createWindow();
+    PreferenceNode foreign(QStringLiteral("foreign"), QStringLiteral("Foreign"), QString());
+    PreferenceNode* before = dialog.getCurrentNode();
+    EXPECT_FALSE(dialog.showPage(&foreign));
+    EXPECT_FALSE(dialog.showPage(nullptr));
+    EXPECT_EQ(dialog.getCurrentNode(), before);
 }
 
 TEST_F(PreferenceDialogTest, OkAsksMadePagesInPreOrderAndStopsAtTheFirstNo)
