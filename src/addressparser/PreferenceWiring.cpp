@@ -11,18 +11,13 @@
 #include "addressparser/export/ExportApplicationHost.h"
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/preferences/ExportPreferencePage.h"
-#include "addressparser/preferences/PreferenceDialogOwner.h"
-#include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencePages.h"
-#include "addressparser/preferences/PreferencesDialog.h"
 #include "addressparser/preferences/PreferenceHelp.h"
 #include "addressparser/view/ApplicationIntegrationWizard.h"
 #include "addressparser/view/IntegrationWizardHost.h"
 #include "addressparser/view/StartApplicationIntegrationWizard.h"
-#include "viewutils/ListenerBase.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 ApplicationQuery* exportRegistry()
@@ -31,19 +26,14 @@ ApplicationQuery* exportRegistry()
     return host ? host->getExportRegistry() : nullptr;
 }
 
-// The main view as the preference dialog and the wizard refresh it.
-class ViewSettingsHost : public PreferenceDialogOwner, public IntegrationWizardHost {
+// The main view as the integration wizard uses it.
+class ViewWizardHost : public IntegrationWizardHost {
 public:
-    explicit ViewSettingsHost(AddressParser& view) : m_view(&view) {}
+    explicit ViewWizardHost(AddressParser& view) : m_view(&view) {}
     void refreshSettings(const QString& name) override
     {
         if (m_view)
             PreferenceWiring::refreshSettings(*m_view, name);
-    }
-    void refreshTrayState() override
-    {
-        if (m_view && m_view->getWindow())
-            m_view->getWindow()->refreshTrayState();
     }
     PreferenceStore* getPreferenceStore() override { return m_view ? m_view->getPreferenceStore() : nullptr; }
     ApplicationQuery* getExportRegistry() override { return exportRegistry(); }
@@ -63,18 +53,16 @@ void PreferenceWiring::install()
 {
     PreferencePages::registerAll();
     ShellContributions& c = ShellContributions::instance();
-    c.openPreferenceDialog = &PreferenceWiring::openPreferenceDialog;
-    c.openIntegrationWizard = &PreferenceWiring::openIntegrationWizard;
-    c.startIntegrationWizard = &PreferenceWiring::startIntegrationWizard;
+    c.viewCommands.insert(QStringLiteral("integrationWizard"), [](AddressParser& view) { openIntegrationWizard(view); });
+    c.integrationWizardCreated = &ApplicationIntegrationWizard::wasCreated;
     ExportPreferencePage::setSettingsRefresh([]() { PluginHolder::getDefault()->refreshUserDefinedFields(); });
 }
 
 void PreferenceWiring::uninstall()
 {
     ShellContributions& c = ShellContributions::instance();
-    c.openPreferenceDialog = nullptr;
-    c.openIntegrationWizard = nullptr;
-    c.startIntegrationWizard = nullptr;
+    c.viewCommands.remove(QStringLiteral("integrationWizard"));
+    c.integrationWizardCreated = nullptr;
     ExportPreferencePage::setSettingsRefresh(nullptr);
 }
 
@@ -87,36 +75,8 @@ void PreferenceWiring::refreshSettings(AddressParser& view, const QString& name)
         selector->fill(name);
 }
 
-void PreferenceWiring::openPreferenceDialog(AddressParser& view, const QString& nodeId)
-{
-    ViewSettingsHost owner(view);
-    PreferencesDialog dialog(view.getShell(), PreferenceTree::build(exportRegistry()), &owner);
-    dialog.setPreferenceStore(view.getPreferenceStore());
-    if (!nodeId.isNull())
-        PreferenceDialogBase::setLastSelectedNode(nodeId);
-    dialog.openModal();
-    view.updateParserLabel();
-}
-
 bool PreferenceWiring::openIntegrationWizard(AddressParser& view)
 {
-    ViewSettingsHost host(view);
+    ViewWizardHost host(view);
     return StartApplicationIntegrationWizard(&host, view.getShell()).run();
-}
-
-void PreferenceWiring::startIntegrationWizard(AddressParser& view)
-{
-    ApplicationQuery* registry = exportRegistry();
-    PreferenceStore* store = view.getPreferenceStore();
-    if (ApplicationIntegrationWizard::wasCreated() || !registry || !store
-        || EnabledApplicationsCheck::anyEnabled(*registry, *store))
-        return;
-    QPointer<AddressParser> target(&view);
-    QTimer::singleShot(0, &view, [target]() {
-        ListenerBase::guard([target]() {
-            // A wizard opened by hand in the meantime makes this one needless.
-            if (target && !ApplicationIntegrationWizard::wasCreated())
-                openIntegrationWizard(*target);
-        });
-    });
 }

@@ -37,8 +37,12 @@ ExportTrayHost* ViewExportBinding::getTrayHost()
 
 bool ViewExportBinding::openApplicationIntegrationWizard()
 {
-    auto& open = ShellContributions::instance().openIntegrationWizard;
-    return m_view && open && open(*m_view);
+    const auto& commands = ShellContributions::instance().viewCommands;
+    const auto open = commands.constFind(QStringLiteral("integrationWizard"));
+    if (!m_view || open == commands.constEnd() || !open.value())
+        return false;
+    open.value()(*m_view);
+    return true;
 }
 
 void ViewExportBinding::openTray(std::shared_ptr<ExportSettingsTray> tray)

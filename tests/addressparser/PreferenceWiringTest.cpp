@@ -108,15 +108,17 @@ TEST_F(PreferenceWiringTest, AFreshViewStartsTheWizardOnceAndTheMenuAndSelectorO
     ASSERT_TRUE(waitUntil([&]() { return closer.seen.size() == 1; }));
     // Two targets: introduction, selection, finish.
     EXPECT_EQ(closer.wizardSteps.size(), 3);
-    ASSERT_NE(menuItem(QStringLiteral("menuIntegrationWizard")), nullptr);
-    menuItem(QStringLiteral("menuIntegrationWizard"))->trigger();
+    ASSERT_NE(menuItem(QStringLiteral("menu_integrationWizard")), nullptr);
+    EXPECT_TRUE(menuItem(QStringLiteral("menu_integrationWizard"))->isEnabled());
+    menuItem(QStringLiteral("menu_integrationWizard"))->trigger();
     EXPECT_EQ(closer.seen.size(), 2);
     ExportWiring::selectorOf(*view)->startExport(); // nothing enabled: the wizard instead of a notice
     EXPECT_EQ(closer.seen.size(), 3);
     for (const DialogRequest& request : answers.requests())
         EXPECT_EQ(request.kind, QStringLiteral("question"));
-    // The start's own attempt is not repeated.
-    PreferenceWiring::startIntegrationWizard(*view);
+    // A new view of the same run does not start it again.
+    m_window->closeShell();
+    m_window->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(closer.seen, (QStringList{"wizard", "wizard", "wizard"}));
 }
@@ -137,11 +139,11 @@ TEST_F(PreferenceWiringTest, PreferenceItemsOpenTheDialogAtTheirNode)
     ModalCloser closer;
     AddressParser* view = open();
     QCoreApplication::processEvents();
-    PreferenceWiring::openPreferenceDialog(*view, QStringLiteral("PARSER"));
+    view->openPreferenceDialog(QStringLiteral("PARSER"), nullptr);
     EXPECT_EQ(closer.preferencePage, QStringLiteral("PARSER"));
-    PreferenceWiring::openPreferenceDialog(*view, QString());
+    view->openPreferenceDialog(QString(), nullptr);
     EXPECT_EQ(closer.preferencePage, QStringLiteral("PARSER"));
-    PreferenceWiring::openPreferenceDialog(*view, QStringLiteral("VCard"));
+    view->openPreferenceDialog(QStringLiteral("VCard"), nullptr);
     EXPECT_EQ(closer.preferencePage, QStringLiteral("VCard"));
     EXPECT_EQ(closer.seen, (QStringList{"preferences", "preferences", "preferences"}));
 }

@@ -8,6 +8,7 @@
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/SearchFileUtil.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -42,7 +43,7 @@ void ApplicationPathPreferencePage::setFileSearch(FileSearch search)
 
 QString ApplicationPathPreferencePage::searchFile(const QStringList& excluded, const QString& name, QWidget* shell)
 {
-    return fileSearch() ? fileSearch()(excluded, name, shell) : QString();
+    return fileSearch() ? fileSearch()(excluded, name, shell) : SearchFileUtil::chooseAndSearch(shell, name, excluded);
 }
 
 ApplicationPathPreferencePage::ApplicationPathPreferencePage() = default;

@@ -22,7 +22,8 @@ class ApplicationPathPreferencePage : public PreferencePage, public AlwaysEnable
     Q_OBJECT
 public:
     /// Lets the user pick a folder, searches it for files of `name` (any
-    /// case) and returns the hit the user chose, or a null text.
+    /// case) and returns the hit the user chose, or a null text. The disk
+    /// search of the UI components unless a test puts another in its place.
     using FileSearch = std::function<QString(const QStringList& excluded, const QString& name, QWidget* shell)>;
     static void setFileSearch(FileSearch search);
     static QString searchFile(const QStringList& excluded, const QString& name, QWidget* shell);

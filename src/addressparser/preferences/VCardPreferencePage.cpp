@@ -69,11 +69,9 @@ QWidget* VCardPreferencePage::createContents(QWidget* parent)
     layout->addWidget(group, 1);
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(1, 1);
-    m_hintBox = new QLabel(text("VCardPreferencePage_Call_Program_allows_to_call_a_program_with_a_vcard_file_attached"), group);
+    m_hintBox = new HintBox(group, 400);
     m_hintBox->setObjectName(QStringLiteral("hint"));
-    m_hintBox->setWordWrap(true);
-    m_hintBox->setFrameShape(QFrame::StyledPanel);
-    m_hintBox->setMargin(5);
+    m_hintBox->createTextContent(text("VCardPreferencePage_Call_Program_allows_to_call_a_program_with_a_vcard_file_attached"));
     grid->addWidget(m_hintBox, 0, 0, 1, 3);
     m_callBox = new QCheckBox(text("VCardPreferencePage_Call_Program"), group);
     m_callBox->setObjectName(QStringLiteral("callProgram"));

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "viewutils/HintBox.h"
 class BrowseProgramListener;
 class VCardCallPreviewListener;
 class VCardCallProgramCheckListener;
@@ -46,7 +48,7 @@ public:
     bool isLoading() const { return m_loading; }
     QCheckBox* enableBox() const { return m_enableBox.data(); }
     QCheckBox* callBox() const { return m_callBox.data(); }
-    QLabel* hintBox() const { return m_hintBox.data(); }
+    HintBox* hintBox() const { return m_hintBox.data(); }
     QLineEdit* programText() const { return m_programText.data(); }
     QPushButton* browseButton() const { return m_browseButton.data(); }
     QLineEdit* parameterText() const { return m_parameterText.data(); }
@@ -62,7 +64,7 @@ private:
     bool m_loading = false;
     QPointer<QCheckBox> m_enableBox;
     QPointer<QCheckBox> m_callBox;
-    QPointer<QLabel> m_hintBox;
+    QPointer<HintBox> m_hintBox;
     QPointer<QLabel> m_programLabel;
     QPointer<QLineEdit> m_programText;
     QPointer<QPushButton> m_browseButton;
