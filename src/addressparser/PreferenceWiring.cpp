@@ -12,7 +12,6 @@
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/preferences/ExportPreferencePage.h"
 #include "addressparser/preferences/PreferencePages.h"
-#include "addressparser/preferences/PreferenceHelp.h"
 #include "addressparser/view/ApplicationIntegrationWizard.h"
 #include "addressparser/view/IntegrationWizardHost.h"
 #include "addressparser/view/StartApplicationIntegrationWizard.h"
@@ -42,7 +41,12 @@ public:
         IPlugin* application = m_view ? m_view->getApplication() : nullptr;
         return application && application->savePreferenceStore();
     }
-    void openHelpPage(const QString& page) override { PreferenceHelp::openHelpPage(page); }
+    // The main window's help opener (it falls back to the start page).
+    void openHelpPage(const QString& page) override
+    {
+        if (m_view && m_view->getWindow())
+            m_view->getWindow()->openStartPage(page);
+    }
 
 private:
     QPointer<AddressParser> m_view;

@@ -1,5 +1,11 @@
 #include "FakeApplicationQuery.h"
 
+#include "addressparser/IPlugin.h"
+#include "addressparser/LinkSettings.h"
+#include "addressparser/PluginHolder.h"
+#include "platform/Platform.h"
+#include "platform/RecordingUrlOpener.h"
+
 #include "addressparser/preferences/PreferenceDialogOwner.h"
 #include "addressparser/preferences/PreferenceHelp.h"
 #include "addressparser/preferences/PreferenceTree.h"
@@ -248,6 +254,51 @@ TEST_F(PreferenceDialogTest, HelpButtonOpensTheHelpOfTheShownPage)
     dialog.helpButton()->click();
     PreferenceHelp::setOpener(nullptr);
     EXPECT_EQ(opened, QStringList{"SecondPage.htm"});
+}
+
+// The application as the help routine asks it for the settings.
+struct StorePlugin : IPlugin {
+    PreferenceStore* store = nullptr;
+    ImageRegistry& getImageRegistry() override { throw KvException(QStringLiteral("unused")); }
+    void refreshHotKeyState() override {}
+    void refreshUserDefinedFields() override {}
+    PreferenceStore* getPreferenceStore() override { return store; }
+    bool savePreferenceStore() override { return true; }
+    void refreshUserDefinedFields(bool) override {}
+    IMainWindow* getWindow() override { return nullptr; }
+};
+
+TEST_F(PreferenceDialogTest, HelpOfAPageGoesToTheOnlineHelpInTheInterfaceLanguage)
+{
+    class ParserHelpPage : public PreferencePage {
+    public:
+        void performHelp() override { PreferenceHelp::openHelpPage(QStringLiteral("pref_parser_settings.htm")); }
+
+    protected:
+        QWidget* createContents(QWidget* parent) override { return new QWidget(parent); }
+    };
+    PreferencePageFactory::registerClass(QStringLiteral("ParserHelpPage"), []() { return std::make_unique<ParserHelpPage>(); });
+    auto opener = std::make_shared<RecordingUrlOpener>();
+    Platform::setUrlOpener(opener);
+    testsupport::ScopedWorkDir dir;
+    static StorePlugin plugin; // the holder is never emptied
+    plugin.store = &store;
+    PluginHolder::setDefault(&plugin);
+    store.setValue(LinkSettings::HELP_SITE_KEY, QStringLiteral("http://help.example.org"));
+    const QString base = QStringLiteral("http://help.example.org/orv2bo/help/topic/karvelo/html/");
+
+    auto manager = std::make_unique<PreferenceManager>();
+    manager->addToRoot(std::make_unique<PreferenceNode>(QStringLiteral("PARSER"), QStringLiteral("Parser"), QStringLiteral("ParserHelpPage")));
+    PreferencesDialog dialog(nullptr, std::move(manager), &owner);
+    dialog.createWindow();
+    for (const auto& [language, folder] : {std::pair{"en", "kvo_sl_free_en"}, std::pair{" DE ", "kvo_sl_free_de"}}) {
+        store.setValue(QStringLiteral("language"), QString::fromLatin1(language));
+        dialog.helpButton()->click();
+        EXPECT_EQ(opener->addresses().value(opener->addresses().size() - 1),
+                  base + QString::fromLatin1(folder) + QStringLiteral("/pref_parser_settings.ht%6D"));
+    }
+    EXPECT_EQ(opener->addresses().size(), 2);
+    Platform::setUrlOpener(nullptr);
 }
 
 } // namespace
