@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "PluginHolder.h"
 #include "ShellExportHost.h"
+#include "addressparser/extractfields/ExtractFieldsStage.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "platform/HttpClient.h"
 #include "util/AppLogger.h"
@@ -46,6 +47,7 @@ int Plugin::run()
     LanguageSettings::applyDefaultLocale(*store);
     ParserPreferenceDefaults::apply(*store);
     ParserServiceProviders::install();
+    ExtractFieldsStage::install();
     HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), AppConstants::userAgent());
     log()->info(QStringLiteral("Starting ") + logDate(QDateTime::currentDateTime()));
     // The export's host is installed before the registry makes any target:

@@ -9,6 +9,7 @@
 // line {"id", "fields", "micros"} per input.
 #include "DevCommand.h"
 
+#include "addressparser/extractfields/ExtractFieldsStage.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/ParseController.h"
 #include "addressparser/parser/ParserServiceProviders.h"
@@ -111,6 +112,7 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
     AppLogger::setConsoleEnabled(false);
     AppLogger::setLogFilePath(QString());
     ParserServiceProviders::install();
+    ExtractFieldsStage::install();
 
     std::shared_ptr<PreferenceStore> store = std::make_shared<PreferenceStore>();
     if (!o.prefsFile.isNull()) {
