@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -41,3 +42,5 @@ private:
     mutable std::mutex m_mutex;
     QStringList m_identifiers;
 };
+
+Q_DECLARE_METATYPE(ExtractorField*)
