@@ -145,6 +145,14 @@ void ExtractorFieldsStore::readIdentifiers(PreferenceStore& store)
         collectOtherIdentifiersLocked();
 }
 
+void ExtractorFieldsStore::rereadIdentifiers(PreferenceStore& store)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_loaded = ExtractorFieldsXml::readIdentifiers(fields(), store);
+    if (m_others.isEmpty())
+        collectOtherIdentifiersLocked();
+}
+
 void ExtractorFieldsStore::writeIdentifiers(PreferenceStore& store)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -48,6 +48,9 @@ public:
     /// Reads the labels from the preference unless they were read from a
     /// non-empty one before; rebuilds the other-labels map when it is empty.
     void readIdentifiers(PreferenceStore& store);
+    /// Reads the preference whatever was read before (the mapping table does
+    /// once per run): the loaded flag becomes whether it held a document.
+    void rereadIdentifiers(PreferenceStore& store);
     /// Writes the labels of all 23 fields and empties the other-labels map.
     void writeIdentifiers(PreferenceStore& store);
     /// For each field, the labels of all other fields in field order.

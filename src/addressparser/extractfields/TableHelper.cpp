@@ -5,7 +5,6 @@
 #include "ExtractFieldsLabelProvider.h"
 #include "ExtractorField.h"
 #include "ExtractorFieldsStore.h"
-#include "ExtractorFieldsXml.h"
 #include "FieldComboCellEditor.h"
 #include "util/Messages.h"
 #include "viewutils/RowElement.h"
@@ -80,12 +79,8 @@ QTableView* TableHelper::create(QWidget* parent)
         m_table->setColumnWidth(column, 100);
 
     PreferenceStore* store = m_editor->getPreferenceStore();
-    if (store && !labelsRead().exchange(true)) {
-        ExtractorFieldsStore& fields = ExtractorFieldsStore::instance();
-        fields.setLoaded(ExtractorFieldsXml::readIdentifiers(fields.fields(), *store));
-        if (!fields.hasOtherIdentifiers())
-            fields.collectOtherIdentifiers();
-    }
+    if (store && !labelsRead().exchange(true))
+        ExtractorFieldsStore::instance().rereadIdentifiers(*store);
     return m_table;
 }
 

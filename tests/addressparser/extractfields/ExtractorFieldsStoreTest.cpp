@@ -113,6 +113,10 @@ TEST_F(FieldStore, ReadingPartsIgnoresUnknownAndLaterPartWins)
     m_prefs.setValue(kKey, doc(part("AddressVO_Zip", {"Postleitzahl:"})));
     m_fields.readIdentifiers(m_prefs);
     EXPECT_EQ(idsOf("AddressVO_Zip"), QStringList{"PLZ:"});
+    // The mapping table reads the document again once per run.
+    m_fields.rereadIdentifiers(m_prefs);
+    EXPECT_EQ(idsOf("AddressVO_Zip"), QStringList{"Postleitzahl:"});
+    EXPECT_EQ(idsOf("AddressVO_City"), (QStringList{"Stadt:", "City:"}));
 }
 
 TEST_F(FieldStore, UnreadableTextStillCountsAsLoaded)
