@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 const QString kKey = QStringLiteral("extractor_fields");
@@ -234,6 +237,33 @@ TEST_F(Extraction, SwitchOnTakesLabelledValuesFromUnclassifiedLinesOnly)
     m_fields.extractFields(m_prefs, single, *one);
     EXPECT_EQ(single.getLast_Name(), QString::fromUtf8("M\u00fcller"));
     EXPECT_EQ(one->getLine(0)->getCode(), 17);
+}
+
+// The parse thread extracts while the GUI replaces the labels: each run
+// sees one whole state of the lists, before or after a change.
+TEST_F(Extraction, ExtractionOnAnotherThreadSeesWholeLabelLists)
+{
+    m_prefs.setValue(QStringLiteral("IMPORT_EXTRACT_FIELDS_ENABLED"), true);
+    m_fields.readIdentifiers(m_prefs);
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::atomic<int> runs{0};
+    std::thread parse([&] {
+        for (; !stop; ++runs) {
+            AddressVO record;
+            auto l = lines({QStringLiteral("Nachname: Meier"), QStringLiteral("Familienname: Meier")});
+            m_fields.extractFields(m_prefs, record, *l);
+            const int taken = (l->getLine(0)->getCode() == 17 ? 1 : 0) + (l->getLine(1)->getCode() == 17 ? 1 : 0);
+            if (taken != 1 || record.getLast_Name() != QLatin1String("Meier"))
+                ++bad;
+        }
+    });
+    ExtractorField* last = field("AddressVO_Last_Name");
+    for (int i = 0; i < 300 || runs < 100; ++i)
+        m_fields.setUniqueIdentifiers(QStringList{i % 2 ? QStringLiteral("Familienname:") : QStringLiteral("Nachname:")}, last);
+    stop = true;
+    parse.join();
+    EXPECT_EQ(bad.load(), 0);
 }
 
 class ParseStage : public ::testing::Test {
