@@ -2,7 +2,7 @@
 
 #include "ExtractFieldsInputWizard.h"
 #include "WebFormWizardPage.h"
-#include "util/AppLogger.h"
+#include "viewutils/ListenerBase.h"
 #include "viewutils/UiHelper.h"
 
 #include <QDialogButtonBox>
@@ -13,27 +13,6 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-AppLogger* log()
-{
-    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("ExtractFieldsWizardDialog"));
-    return LOG;
-}
-
-/// No slot may let a failure escape into the event loop.
-template <typename Action>
-void guarded(QWidget* parent, Action action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        UiHelper::showExceptionInShell(e, parent);
-    } catch (...) {
-        log()->error(QStringLiteral("Unknown failure in the web-form wizard"));
-    }
-}
-} // namespace
 
 ExtractFieldsWizardDialog::ExtractFieldsWizardDialog(QWidget* parent, std::shared_ptr<WebFormHelpService> helpService,
                                                      PreferenceStore* store)
@@ -79,12 +58,12 @@ ExtractFieldsWizardDialog::ExtractFieldsWizardDialog(QWidget* parent, std::share
         b->setDefault(false);
     }
     layout->addWidget(buttons);
-    connect(m_back, &QPushButton::clicked, this, [this] { guarded(this, [this] { backPressed(); }); });
-    connect(m_next, &QPushButton::clicked, this, [this] { guarded(this, [this] { nextPressed(); }); });
-    connect(m_finish, &QPushButton::clicked, this, [this] { guarded(this, [this] { finishPressed(); }); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { guarded(this, [this] { cancelPressed(); }); });
+    connect(m_back, &QPushButton::clicked, this, [this] { ListenerBase::guard([this] { backPressed(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { ListenerBase::guard([this] { nextPressed(); }); });
+    connect(m_finish, &QPushButton::clicked, this, [this] { ListenerBase::guard([this] { finishPressed(); }); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { ListenerBase::guard([this] { cancelPressed(); }); });
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { guarded(this, [this] { helpPressed(); }); });
+    connect(help, &QShortcut::activated, this, [this] { ListenerBase::guard([this] { helpPressed(); }); });
 
     showPage(m_wizard->getStartingPage());
 }
