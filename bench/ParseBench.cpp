@@ -86,6 +86,23 @@ QString longInput()
     return text.left(4000);
 }
 
+// A paste of state.range(0) MiB (UTF-8) of signatures, as table and web
+// inputs or karvex-dev may hand it over: the controller's bound keeps a
+// 4 MiB text at about the time of a 1 MiB one.
+QString pasteOf(qsizetype mebibytes)
+{
+    const QByteArray one = QByteArray(kSignature) + '\n';
+    QByteArray bytes;
+    while (bytes.size() < mebibytes * 1024 * 1024)
+        bytes += one;
+    return QString::fromUtf8(bytes.left(mebibytes * 1024 * 1024));
+}
+
+void BM_LongPaste(benchmark::State& state)
+{
+    parseText(state, pasteOf(state.range(0)));
+}
+
 void BM_Signature(benchmark::State& state)
 {
     parseText(state, QString::fromUtf8(kSignature));
@@ -104,4 +121,5 @@ void BM_Long4000(benchmark::State& state)
 BENCHMARK(BM_Signature)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Imprint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Long4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongPaste)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include "PluginHolder.h"
 #include "ShellExportHost.h"
 #include "addressparser/extractfields/ExtractFieldsStage.h"
+#include "addressparser/export/vcard/VCardTempFile.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "platform/HttpClient.h"
 #include "util/AppLogger.h"
@@ -43,6 +44,12 @@ QString Plugin::logDate(const QDateTime& when)
 int Plugin::run()
 {
     PreferenceStoreFile::load(false, AppConstants::EDITION_ID);
+    // Cards of a run that was killed; only when no other instance runs.
+    if (PreferenceStoreFile::holdsFileLock()) {
+        const int removed = VCardTempFile::removeStaleCards();
+        if (removed > 0)
+            log()->info(QStringLiteral("Removed cards left by an earlier run: ") + QString::number(removed));
+    }
     PreferenceStore* store = getPreferenceStore();
     LanguageSettings::applyDefaultLocale(*store);
     ParserPreferenceDefaults::apply(*store);

@@ -12,6 +12,11 @@ public:
     /// The temporary folder, always ending with "/": callers append a file
     /// name directly, as they did with the folder the system reported.
     virtual QString tempDirectory() const = 0;
+    /// The user's private runtime folder ($XDG_RUNTIME_DIR), ending with
+    /// "/", or an empty text when there is none. Files with personal data
+    /// that another program reads belong there rather than in the shared
+    /// temporary folder.
+    virtual QString runtimeDirectory() const { return QString(); }
     /// Creates a new, empty file in the temporary folder named prefix, a
     /// decimal number not yet taken, and suffix; returns its absolute path.
     /// Throws IOException when no file can be created.

@@ -19,6 +19,18 @@ QString RecordingEnvironment::tempDirectory() const
     return m_temp;
 }
 
+QString RecordingEnvironment::runtimeDirectory() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_runtime;
+}
+
+void RecordingEnvironment::setRuntimeDirectory(const QString& path)
+{
+    std::lock_guard lock(m_mutex);
+    m_runtime = path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
 QString RecordingEnvironment::createTempFile(const QString& prefix, const QString& suffix)
 {
     const QString path = SystemEnvironment::createUniqueFile(m_temp, prefix, suffix);

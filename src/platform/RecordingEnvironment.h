@@ -13,6 +13,9 @@ public:
 
     QString homeDirectory() const override;
     QString tempDirectory() const override;
+    QString runtimeDirectory() const override;
+    /// Empty (no runtime folder) until set.
+    void setRuntimeDirectory(const QString& path);
     QString createTempFile(const QString& prefix, const QString& suffix) override;
     void deleteOnExit(const QString& path) override;
 
@@ -23,6 +26,7 @@ private:
     mutable std::mutex m_mutex;
     QString m_home;
     QString m_temp;
+    QString m_runtime;
     QStringList m_created;
     QStringList m_deleteOnExit;
 };

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 SystemEnvironment::~SystemEnvironment()
 {
     // The factory keeps the one instance until the process ends, so this is
@@ -22,6 +25,21 @@ QString SystemEnvironment::homeDirectory() const
 QString SystemEnvironment::tempDirectory() const
 {
     QString path = QDir::tempPath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString SystemEnvironment::runtimeDirectory() const
+{
+    // Only a folder that is the user's own and closed to everyone else.
+    QString path = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return QString();
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return QString();
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;

@@ -12,6 +12,7 @@ public:
 
     QString homeDirectory() const override;
     QString tempDirectory() const override;
+    QString runtimeDirectory() const override;
     QString createTempFile(const QString& prefix, const QString& suffix) override;
     void deleteOnExit(const QString& path) override;
 

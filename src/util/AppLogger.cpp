@@ -3,6 +3,7 @@
 #include "ExceptionTextHelper.h"
 #include "KvException.h"
 #include "PropertiesReader.h"
+#include "RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -66,6 +67,16 @@ QString entryTime(const QDateTime& now, bool german)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(now, QStringLiteral("MMM d, yyyy h:mm:ss AP"));
 }
 
+// One entry in the simple two-line form.
+QByteArray entryBytes(int level, const char* method, const QString& message)
+{
+    const bool german = QLocale().language() == QLocale::German;
+    const QString sep = ExceptionTextHelper::lineSeparator();
+    const QString entry = entryTime(QDateTime::currentDateTime(), german) + QStringLiteral(" AppLogger ")
+        + QLatin1String(method) + sep + levelName(level, german) + QStringLiteral(": ") + message + sep;
+    return entry.toUtf8();
+}
+
 class LogState {
 public:
     LogState()
@@ -115,12 +126,8 @@ public:
     void publish(int level, const QString& loggerName, const char* method, const QString& message)
     {
         try {
-            const bool german = QLocale().language() == QLocale::German;
-            const QString sep = ExceptionTextHelper::lineSeparator();
             Q_UNUSED(loggerName);
-            const QString entry = entryTime(QDateTime::currentDateTime(), german) + QStringLiteral(" AppLogger ")
-                + QLatin1String(method) + sep + levelName(level, german) + QStringLiteral(": ") + message + sep;
-            const QByteArray bytes = entry.toUtf8();
+            const QByteArray bytes = entryBytes(level, method, message);
             std::lock_guard<std::mutex> lock(m_writeMutex);
             if (m_fileEnabled && level >= m_fileLevel && !m_closed)
                 writeFile(bytes);
@@ -201,16 +208,29 @@ private:
         if (m_openFailed)
             return false;
         // A second running instance keeps its own file, as the lock file shows.
+        // The log lies in the working directory, which may be anyone's
+        // folder: a symbolic link planted under the log's name is never
+        // followed, the next free name is taken instead and its first entry
+        // says why.
         const QString base = QFileInfo(m_filePath).absoluteFilePath();
+        QStringList refusedLinks;
         for (int unique = 0; unique < 100; ++unique) {
             const QString path = unique == 0 ? base : base + QLatin1Char('.') + QString::number(unique);
+            if (RegularFile::isSymbolicLink(path)) {
+                refusedLinks.append(path);
+                continue;
+            }
             auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lck"));
             lock->setStaleLockTime(0);
             if (!lock->tryLock(0))
                 continue;
-            auto file = std::make_unique<QFile>(path);
-            QIODevice::OpenMode mode = QIODevice::WriteOnly | (m_append ? QIODevice::Append : QIODevice::Truncate);
-            if (!file->open(mode)) {
+            auto file = std::make_unique<QFile>();
+            bool isLink = false;
+            if (!RegularFile::openForAppending(*file, path, !m_append, nullptr, &isLink)) {
+                if (isLink) {
+                    refusedLinks.append(path);
+                    continue;
+                }
                 m_openFailed = true;
                 return false;
             }
@@ -219,6 +239,15 @@ private:
             m_lock = std::move(lock);
             static std::once_flag registered;
             std::call_once(registered, [] { std::atexit(&LogState::atExit); });
+            if (!refusedLinks.isEmpty()) {
+                const QByteArray note = entryBytes(
+                    900, "warn",
+                    QStringLiteral("The log file ") + refusedLinks.join(QStringLiteral(", "))
+                        + (refusedLinks.size() == 1 ? QStringLiteral(" is a symbolic link and was not followed")
+                                                    : QStringLiteral(" are symbolic links and were not followed"))
+                        + QStringLiteral("; this run logs to ") + path);
+                m_size += qMax<qint64>(0, m_file->write(note));
+            }
             return true;
         }
         m_openFailed = true;

@@ -19,8 +19,17 @@ public:
 
     /// The enciphered file content of a settings text (filler added).
     static QByteArray encipherSettings(const QByteArray& settings);
-    /// The settings text of a file content; throws on anything unreadable.
+    /// The settings text of a file content; throws on anything unreadable,
+    /// also on a text that deciphers but is no settings text (see below).
     static QByteArray decipherFile(const QByteArray& fileContent);
+    /// Whether a text can be a settings file of this program: characters a
+    /// properties text holds (tab, line ends, form feed, printable Latin-1),
+    /// and every line that is no comment, blank or continuation a key, then
+    /// '=' or ':', the key no longer than kMaxKeyLength. A file enciphered
+    /// under another pass phrase may still decipher with valid padding; its
+    /// text is then noise and fails this test. `why` names the first fault.
+    static bool isPlausibleSettingsText(const QByteArray& text, QString* why = nullptr);
+    static constexpr int kMaxKeyLength = 256;
     /// The settings text with the "_win32" filler entry when it is shorter than 2048 bytes.
     static QByteArray appendFiller(const QByteArray& settings);
 

@@ -3,10 +3,16 @@
 #include "KvException.h"
 #include "PropertiesReader.h"
 #include "PropertiesWriter.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 // The store is called from every thread; a listener that throws must not
@@ -221,20 +227,30 @@ void PreferenceStore::setFileName(const QString& fileName)
     m_fileName = fileName;
 }
 
+QString PreferenceStore::saveFilePrefix(const QString& fileName)
+{
+    return fileName + QStringLiteral(".save-");
+}
+
 void PreferenceStore::save()
 {
     const QString name = fileName();
     if (name.isEmpty())
         throw IOException(QStringLiteral("File name not specified"));
     // Written beside the old file and renamed over it, so a failed save
-    // never leaves a half-written preference file behind.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
+    // never leaves a half-written preference file behind. The new file's
+    // name says whose it is: a run killed meanwhile leaves it, and the next
+    // start removes it by that name.
+    QTemporaryFile file(saveFilePrefix(name) + QStringLiteral("XXXXXX"));
+    if (!file.open())
         throw IOException(name + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     save(file, QString());
-    if (!file.commit())
+    if (!file.flush() || ::fsync(file.handle()) != 0)
         throw IOException(name + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(name).constData()) != 0)
+        throw IOException(name + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')'));
+    file.setAutoRemove(false);
 }
 
 void PreferenceStore::load()
@@ -242,9 +258,11 @@ void PreferenceStore::load()
     const QString name = fileName();
     if (name.isEmpty())
         throw IOException(QStringLiteral("File name not specified"));
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileNotFoundException(name + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+    // Only a regular file: a FIFO in its place would block the program's start.
+    QFile file;
+    QString error;
+    if (!RegularFile::openForReading(file, name, &error))
+        throw FileNotFoundException(name + QStringLiteral(" (") + error + QLatin1Char(')'));
     load(file);
 }
 

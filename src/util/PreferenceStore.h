@@ -60,6 +60,10 @@ public:
     QString fileName() const;
     void setFileName(const QString& fileName);
 
+    /// The name start of the new file a save writes before it renames it
+    /// over the old one: fileName + ".save-", then six random characters.
+    static QString saveFilePrefix(const QString& fileName);
+
     /// Writes the store to its file / reads it from its file. Throw IOException.
     virtual void save();
     virtual void load();

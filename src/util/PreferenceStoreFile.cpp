@@ -5,17 +5,24 @@
 #include "KvException.h"
 #include "Messages.h"
 #include "PropertiesReader.h"
+#include "RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <cstdio>
 #include <mutex>
+#include <unistd.h>
 
 namespace {
 std::mutex g_mutex;
 std::shared_ptr<PreferenceStore> g_store;
+// Held from load to the end of the program: tools that change the file see
+// that the program would write its own settings over theirs at exit.
+std::unique_ptr<QLockFile> g_fileLock;
 
 AppLogger* log()
 {
@@ -46,26 +53,31 @@ void logError(const QString& text, const std::exception& cause)
     errorLog()->errorWithCause(text, cause);
 }
 
-// Keeps a damaged file instead of letting the next save overwrite it.
-void moveAside(const QString& path)
+// Keeps a damaged file instead of letting the next save overwrite it; false
+// when it stays where it is.
+bool moveAside(const QString& path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = path + QStringLiteral(".damaged-") + stamp;
     for (int i = 1; QFileInfo::exists(target); ++i)
         target = path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(i);
-    if (QFile::rename(path, target))
+    if (QFile::rename(path, target)) {
         errorLog()->error(QStringLiteral("The unreadable preference file was moved to ") + target);
-    else
-        errorLog()->error(QStringLiteral("The unreadable preference file could not be moved aside: ") + path);
+        return true;
+    }
+    errorLog()->error(QStringLiteral("The unreadable preference file could not be moved aside: ") + path
+                      + QStringLiteral("; this session's settings are not saved, so that it stays as it is"));
+    return false;
 }
 
 std::shared_ptr<CipherPreferenceStore> loadLegacy(const QString& legacyPath, const QString& fileName, bool memoryOnly)
 {
     auto store = std::make_shared<CipherPreferenceStore>(fileName, memoryOnly);
     try {
-        QFile legacy(legacyPath);
-        if (!legacy.open(QIODevice::ReadOnly))
-            throw IOException(legacyPath + QStringLiteral(" (") + legacy.errorString() + QLatin1Char(')'));
+        QFile legacy;
+        QString error;
+        if (!RegularFile::openForReading(legacy, legacyPath, &error))
+            throw IOException(legacyPath + QStringLiteral(" (") + error + QLatin1Char(')'));
         const QByteArray content = legacy.readAll();
         if (content.isEmpty())
             throw IOException(QStringLiteral("preferences.ini is empty"));
@@ -76,9 +88,25 @@ std::shared_ptr<CipherPreferenceStore> loadLegacy(const QString& legacyPath, con
             values = PropertiesReader::load(CipherPreferenceStore::decipherFile(content));
         } catch (const std::exception&) {
             // Older installations wrote the file in plain text.
+            QString why;
+            if (!CipherPreferenceStore::isPlausibleSettingsText(content, &why))
+                throw IOException(QStringLiteral("preferences.ini is no settings text: ") + why);
             values = PropertiesReader::load(content);
         }
         values.remove(QLatin1String(CipherPreferenceStore::kFillerKey));
+        // The working directory is wherever the program was started (a
+        // download folder, /tmp), so anyone may have put this file there:
+        // nothing in it may choose a program to run. Those settings are made
+        // again on their page, where the user sees them.
+        for (auto it = values.begin(); it != values.end();) {
+            if (PreferenceStoreFile::isProgramKey(it.key())) {
+                errorLog()->error(QStringLiteral("Not taken over from the legacy preferences.ini, since it names a "
+                                                 "program to start: ") + it.key());
+                it = values.erase(it);
+            } else {
+                ++it;
+            }
+        }
         // Taken over: the values reach the per-user file at the next save.
         store->takeOverValues(values);
     } catch (const std::exception& e) {
@@ -86,6 +114,40 @@ std::shared_ptr<CipherPreferenceStore> loadLegacy(const QString& legacyPath, con
         return std::make_shared<CipherPreferenceStore>(fileName, memoryOnly);
     }
     return store;
+}
+
+// Save files of a run that was killed before it renamed its new file into
+// place, owned by this user and regular files: named by the save's own
+// prefix, or in the form earlier versions used (the file name, a dot and six
+// random letters and digits). Of the older form only names that mix upper
+// case with lower case or digits are taken, so that a copy the user named
+// "preferences.ini.backup" stays. Only called while this process holds the
+// file's lock, so no save of another instance is under way.
+void removeStaleSaveFiles(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    static const QRegularExpression random(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    static const QRegularExpression upper(QStringLiteral("[A-Z]"));
+    static const QRegularExpression lowerOrDigit(QStringLiteral("[a-z0-9]"));
+    const QString current = QFileInfo(PreferenceStore::saveFilePrefix(fileName)).fileName();
+    const QString older = info.fileName() + QLatin1Char('.');
+    const QFileInfoList entries = QDir(info.absolutePath()).entryInfoList(
+        {current + QStringLiteral("*"), older + QStringLiteral("??????")},
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        bool ours = false;
+        if (name.startsWith(current)) {
+            ours = random.match(name.mid(current.size())).hasMatch();
+        } else {
+            const QString tail = name.mid(older.size());
+            ours = random.match(tail).hasMatch() && upper.match(tail).hasMatch() && lowerOrDigit.match(tail).hasMatch();
+        }
+        if (!ours || entry.isSymLink() || entry.ownerId() != ::getuid())
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            log()->info(QStringLiteral("Removed the unfinished save file ") + entry.absoluteFilePath());
+    }
 }
 
 PreferenceStore* requireStore(std::shared_ptr<PreferenceStore>& holder)
@@ -106,22 +168,48 @@ void PreferenceStoreFile::load(bool memoryOnly, const QString& applicationId)
     const QString fileName = preferenceFilePath(applicationId);
     const QString directory = QFileInfo(fileName).absolutePath();
     auto store = std::make_shared<CipherPreferenceStore>(fileName, memoryOnly);
+    bool locked = false;
+    {
+        // A second load of the same file keeps the lock it holds.
+        std::lock_guard lock(g_mutex);
+        locked = !memoryOnly && g_fileLock && g_fileLock->fileName() == lockFilePath(fileName)
+                 && QFileInfo::exists(lockFilePath(fileName));
+        if (!locked)
+            g_fileLock.reset();
+    }
     if (!memoryOnly) {
         const bool existed = QFileInfo(directory).isDir();
         if (!QDir().mkpath(directory)) {
             errorLog()->error(QStringLiteral("Cannot create path to preferencestore=") + directory + QLatin1Char('/'));
-        } else if (!existed) {
-            QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else {
+            if (!existed)
+                QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            auto fileLock = locked ? nullptr : std::make_unique<QLockFile>(lockFilePath(fileName));
+            if (fileLock) {
+                // A lock whose process is gone counts as free; age alone never does.
+                fileLock->setStaleLockTime(0);
+                locked = fileLock->tryLock(0);
+                if (locked) {
+                    std::lock_guard lock(g_mutex);
+                    g_fileLock = std::move(fileLock);
+                } else {
+                    log()->warn(QStringLiteral("Another process holds the preference file's lock: ")
+                                + lockFilePath(fileName));
+                }
+            }
+            if (locked)
+                removeStaleSaveFiles(fileName);
         }
     }
+    // exists() is true for a FIFO or a folder as well: load() refuses those.
     if (QFileInfo::exists(fileName)) {
         try {
             store->load();
         } catch (const std::exception& e) {
             logError(cannotLoadText() + fileName, e);
-            if (!memoryOnly)
-                moveAside(fileName);
-            store = std::make_shared<CipherPreferenceStore>(fileName, memoryOnly);
+            // A file that cannot be kept aside must not be overwritten either.
+            const bool keep = memoryOnly || moveAside(fileName);
+            store = std::make_shared<CipherPreferenceStore>(fileName, memoryOnly || !keep);
         }
     } else if (QFileInfo::exists(QStringLiteral("preferences.ini"))) {
         store = loadLegacy(QStringLiteral("preferences.ini"), fileName, memoryOnly);
@@ -169,8 +257,36 @@ void PreferenceStoreFile::logContents(PreferenceStore* store)
     std::fflush(stdout);
 }
 
+QString PreferenceStoreFile::lockFilePath(const QString& preferenceFile)
+{
+    return preferenceFile + QStringLiteral(".lck");
+}
+
+bool PreferenceStoreFile::holdsFileLock()
+{
+    std::lock_guard lock(g_mutex);
+    return g_fileLock != nullptr;
+}
+
+void PreferenceStoreFile::close()
+{
+    std::lock_guard lock(g_mutex);
+    g_fileLock.reset();
+    g_store.reset();
+}
+
+bool PreferenceStoreFile::isProgramKey(const QString& key)
+{
+    // The vCard page's program call and every export target's program path.
+    if (key.startsWith(QLatin1String("vcard.call_program.")))
+        return true;
+    return key.startsWith(QLatin1String("app.")) && key.endsWith(QLatin1String(".path"));
+}
+
 void PreferenceStoreFile::setPreferenceStoreForTesting(std::shared_ptr<PreferenceStore> store)
 {
     std::lock_guard lock(g_mutex);
+    if (!store)
+        g_fileLock.reset();
     g_store = std::move(store);
 }

@@ -7,7 +7,8 @@ class PreferenceStore;
 
 /// Owner of the program's single preference store: loads it from
 /// ~/.<applicationId>/preferences.ini at start-up (taking over a legacy
-/// "preferences.ini" of the working directory once) and saves it at exit.
+/// "preferences.ini" of the working directory once, without the keys that
+/// start programs) and saves it at exit. Only regular files are read.
 class PreferenceStoreFile {
 public:
     /// Creates, fills and keeps the single store. Never throws for a bad
@@ -28,6 +29,20 @@ public:
 
     /// The per-user file for an application id.
     static QString preferenceFilePath(const QString& applicationId);
+
+    /// The lock file beside a preference file. The program holds it from
+    /// load until close (or its end); a tool that writes the file refuses
+    /// while someone else holds it.
+    static QString lockFilePath(const QString& preferenceFile);
+    /// True while this process holds the lock of the loaded file, that is,
+    /// no other instance of the program uses it.
+    static bool holdsFileLock();
+    /// Forgets the store and gives up the lock (the end of the program).
+    static void close();
+
+    /// Keys whose values start a program or choose the program to start;
+    /// they are never taken over from a legacy file.
+    static bool isProgramKey(const QString& key);
 
     /// Test seam: installs a store (or none, with nullptr) as the single store.
     static void setPreferenceStoreForTesting(std::shared_ptr<PreferenceStore> store);

@@ -3,6 +3,8 @@
 target_sources(karvex_util PRIVATE
   KvException.cpp
   AppLogger.cpp
+  RegularFile.h
+  RegularFile.cpp
   JavaString.cpp
   PropertiesReader.h
   PropertiesReader.cpp

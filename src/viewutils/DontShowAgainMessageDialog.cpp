@@ -30,12 +30,6 @@ int DontShowAgainMessageDialog::open()
         box.setDefaultButton(buttons[m_defaultIndex]);
     box.setCheckBox(m_delegator.createControl(&box));
 
-    const int answer = DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("dontShowAgain"), m_title, m_message, QString()});
-    if (DialogAnswerSeam::hasHandler()) {
-        // The seam answered instead of the user: it says whether the box was ticked.
-        if (QCheckBox* check = m_delegator.getButton())
-            check->setChecked((answer & TICKED) != 0);
-        return buttons.isEmpty() ? -1 : qMax(0, m_defaultIndex);
-    }
+    DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("dontShowAgain"), m_title, m_message, QString()});
     return int(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
 }

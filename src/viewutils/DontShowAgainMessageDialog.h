@@ -10,14 +10,12 @@
 /// stores isDontShowAgain under its own hide key after the box has closed.
 class DontShowAgainMessageDialog {
 public:
-    /// An answer of the dialog seam with this bit set means the box was ticked.
-    static constexpr int TICKED = 0x40000000;
-
     DontShowAgainMessageDialog(QWidget* parent, const QString& title, const QPixmap& titleImage,
                                const QString& message, QMessageBox::Icon kind, const QStringList& buttonLabels,
                                int defaultIndex);
 
-    /// Opens the box modally; returns the index of the pressed button (-1 when closed).
+    /// Opens the box modally; returns the index of the pressed button (-1 when
+    /// closed, or when a test handler answered the box without opening it).
     int open();
     bool isDontShowAgain() const { return m_delegator.isSelected(); }
 

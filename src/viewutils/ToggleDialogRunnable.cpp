@@ -1,7 +1,5 @@
 #include "viewutils/ToggleDialogRunnable.h"
 
-#include "viewutils/DialogAnswerSeam.h"
-#include "viewutils/DontShowAgainMessageDialog.h"
 #include "viewutils/NotifyingDialog.h"
 #include "viewutils/ToggleDialogHelper.h"
 
@@ -46,12 +44,5 @@ QWidget* ToggleDialogRunnable::createContents(QWidget* parent)
 
 void ToggleDialogRunnable::setResult(int result)
 {
-    // An answer given through the seam instead of the user says whether the
-    // box was ticked, as for the other "dont show again" dialogs.
-    if (DialogAnswerSeam::hasHandler()) {
-        if (QCheckBox* box = m_delegator.getButton())
-            box->setChecked((result & DontShowAgainMessageDialog::TICKED) != 0);
-        result &= ~DontShowAgainMessageDialog::TICKED;
-    }
     m_result = result;
 }

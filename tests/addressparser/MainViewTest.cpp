@@ -12,6 +12,7 @@
 #include "addressparser/input/GridTable.h"
 #include "addressparser/input/InputRecordList.h"
 #include "util/XmlListCodec.h"
+#include "viewutils/DebugConsole.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ImageTextButton.h"
 
@@ -92,6 +93,10 @@ TEST_F(MainViewTest, ShellHasTitleSizeAndDefaultParserLabel)
     EXPECT_EQ(shell->size(), QSize(700, 700));
     EXPECT_EQ(shell->minimumSize(), QSize(650, 250));
     EXPECT_EQ(view->parserModeLabel()->text(), QStringLiteral("GER|AUTO-Schema"));
+    // The view brings its debug console, switched off and without a window.
+    ASSERT_NE(view->getDebugConsole(), nullptr);
+    EXPECT_FALSE(view->getDebugConsole()->isEnabled());
+    EXPECT_TRUE(view->getDebugConsole()->isWindowClosed());
 }
 
 TEST_F(MainViewTest, ParserLabelFollowsVariantAndSchema)
@@ -398,6 +403,7 @@ TEST_F(MainViewTest, ExchangeSwapsPersonAndCompany)
     } cases[] = {
         // More than four words are no person name: the company becomes the last name.
         {"Anna", "Berg", " Meier Maschinenbau GmbH & Co. KG ", "Anna Berg", "", "", "Meier Maschinenbau GmbH & Co. KG"},
+        {"Anna", "Berg", "Berg und Sohn Bau GmbH", "Anna Berg", "", "", "Berg und Sohn Bau GmbH"},
         // A person name splits, with the salutation of its first name.
         {"Anna", "Berg", "Hans Meier", "Anna Berg", "Herr", "Hans", "Meier"},
         // One name part alone: no blank in the company; "Last, First" splits at the comma.
@@ -615,7 +621,8 @@ TEST(LanguageSettingsTest, SelectsLocaleFromSetting)
                  {QStringLiteral(" de "), french, QLocale::German},
                  {QStringLiteral("fr"), french, QLocale::French},
                  {QString(), french, QLocale::French},
-                 {QStringLiteral(""), QLocale::c(), QLocale::German}};
+                 // The POSIX locale reads as English.
+                 {QStringLiteral(""), QLocale::c(), QLocale::English}};
     for (const Case& c : cases)
         EXPECT_EQ(LanguageSettings::selectLocale(c.value, c.system).language(), c.expected) << c.value.toStdString();
 }

@@ -114,8 +114,7 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
         hadShellBefore = window->getShell() != nullptr;
 
         // The hot key: STRG+F9 in whatever window is active.
-        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("primary")},
-              QByteArray("Anna Berg\nHauptstr. 1\n80331 M\xc3\xbcnchen"));
+        EXPECT_TRUE(x.offerSelection(QStringLiteral("primary"), QByteArray("Anna Berg\nHauptstr. 1\n80331 M\xc3\xbcnchen")));
         x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+F9")});
         waitUntil([&] { return !fieldText(window, "City").isEmpty(); });
         shownByHotKey = window->getShell() && window->getShell()->isVisible();
@@ -131,8 +130,7 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
 
         // A tray click with hot-key capture on copies the selection.
         window->getPreferenceStore()->setValue(HotKeyPreferenceKeys::kCaptureEnabled, true);
-        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("primary")},
-              QByteArray("Karl Meier\nBahnhofstr. 5\n10115 Berlin"));
+        EXPECT_TRUE(x.offerSelection(QStringLiteral("primary"), QByteArray("Karl Meier\nBahnhofstr. 5\n10115 Berlin")));
         window->trayIconClicked();
         waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Karl"); });
         trayFirstName = fieldText(window, "First_Name");
@@ -156,9 +154,8 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
         afterEmptyFirstName = fieldText(window, "First_Name");
 
         // Only text/plain counts: a clipboard offering nothing but HTML is empty to us.
-        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                        QStringLiteral("-t"), QStringLiteral("text/html")},
-              QByteArray("<b>Otto Wolf</b><br>Lindenweg 3"));
+        EXPECT_TRUE(x.offerSelection(QStringLiteral("clipboard"), QByteArray("<b>Otto Wolf</b><br>Lindenweg 3"),
+                                     QStringLiteral("text/html")));
         // The toolkit learns of a new clipboard owner through an event.
         auto offers = [](auto&& test) {
             const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
@@ -169,8 +166,7 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
         window->trayShowSelected();
         waitUntil([&] { return answers.count() > beforeHtml; }, 5000);
         htmlBoxes = answers.count() - beforeHtml;
-        x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")},
-              QByteArray("\n  Otto Wolf\nLindenweg 3\n04109 Leipzig \t\n"));
+        EXPECT_TRUE(x.offerSelection(QStringLiteral("clipboard"), QByteArray("\n  Otto Wolf\nLindenweg 3\n04109 Leipzig \t\n")));
         EXPECT_TRUE(waitUntil([&] { return offers([](const QMimeData& d) { return d.hasText(); }); }, 3000));
         window->trayShowSelected();
         waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Otto"); });
@@ -185,7 +181,9 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
             receiver.onCapturedText(QStringLiteral("Mail"), QStringLiteral("Ute Lang\nAm Markt 2\n01067 Dresden"));
             handedOver = true;
         });
-        for (int i = 0; i < 100 && !handedOver; ++i)
+        // No events are dispatched here: a hand-off that needed the loop
+        // would never come, however long the wait.
+        for (int i = 0; i < 1000 && !handedOver; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         pressReturnedWhileBusy = handedOver.load();
         waitUntil([&] { return handedOver.load(); }, 10000); // a blocked hand-off needs the loop
@@ -204,7 +202,7 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
     EXPECT_EQ(hotKeyLastName, QStringLiteral("Berg"));
     EXPECT_EQ(hotKeyCity, QString::fromUtf8("München"));
     EXPECT_GE(restartMs, 0);
-    EXPECT_LT(restartMs, 2000);
+    EXPECT_LT(restartMs, 3000); // a stall would wait out the stop limit (5 s)
     EXPECT_EQ(trayFirstName, QStringLiteral("Karl"));
     EXPECT_EQ(ownFirstName, QStringLiteral("Eva"));
     EXPECT_EQ(emptyBoxes, 1);

@@ -268,7 +268,7 @@ TEST_F(HotKeyRunTest, StopAndRestartWithoutStallAndWithTheirLogLines)
     const auto t0 = Clock::now();
     HotKeyManager::restart(&store);
     ASSERT_TRUE(FakeLibrary::get().waitBlocked());
-    EXPECT_LT(Clock::now() - t0, milliseconds(1500));
+    EXPECT_LT(Clock::now() - t0, milliseconds(3000)); // a stall would wait out the 5 s stop limit
     EXPECT_EQ(FakeLibrary::get().starts, 2);
     EXPECT_EQ(m_log.count(QStringLiteral("stopHotKey() stop sended to HotKey")), 1);
     EXPECT_EQ(m_log.count(QStringLiteral("cannot start")), 1);
@@ -280,12 +280,20 @@ TEST_F(HotKeyRunTest, StopAndRestartWithoutStallAndWithTheirLogLines)
     EXPECT_FALSE(HotKeyManager::registeredEntry(HotKeyManager::hotKeyId(120, 2)));
 }
 
+/// The thread of a failed start ends by itself; a loaded machine only makes
+/// that later.
+void waitUntilStopped()
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (HotKeyManager::isRunning() && Clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(5));
+}
+
 TEST_F(HotKeyRunTest, FailingLibraryEndsTheThreadAndALaterStartRunsAgain)
 {
     FakeLibrary::get().startRc = -1; // no X display
     HotKeyManager::startHotKey({entry("Mail", "STRG", "F9")});
-    for (int i = 0; i < 100 && HotKeyManager::isRunning(); ++i)
-        std::this_thread::sleep_for(milliseconds(10));
+    waitUntilStopped();
     EXPECT_FALSE(HotKeyManager::isRunning());
     EXPECT_TRUE(m_log.text().contains(QStringLiteral("HotKeyThread() "))) << m_log.text().toStdString();
     EXPECT_TRUE(m_log.text().contains(QStringLiteral("no X display"))) << m_log.text().toStdString();
@@ -299,8 +307,7 @@ TEST_F(HotKeyRunTest, FailingLibraryEndsTheThreadAndALaterStartRunsAgain)
     NativeHotKeyLibrary::setApiForTesting(nullptr);
     NativeHotKeyLibrary::setLibraryPathForTesting(m_work.filePath(QStringLiteral("lib/libkvk370.so")));
     HotKeyManager::startHotKey({entry("Mail", "STRG", "F9")});
-    for (int i = 0; i < 100 && HotKeyManager::isRunning(); ++i)
-        std::this_thread::sleep_for(milliseconds(10));
+    waitUntilStopped();
     EXPECT_FALSE(HotKeyManager::isRunning());
     EXPECT_TRUE(m_log.text().contains(QStringLiteral("could not be loaded"))) << m_log.text().toStdString();
     EXPECT_EQ(HotKeyManager::getHotKey(), -1);
@@ -354,11 +361,13 @@ TEST_F(HotKeyRunTest, CopyOfTheActiveWindowSelection)
     EXPECT_FALSE(blank.isNull());
     EXPECT_EQ(blank, QStringLiteral(""));
 
-    // Returned without calling back: absent, without waiting for the limit.
+    // Returned without calling back: absent, without waiting for the limit
+    // (10 x 1000 ms here).
+    store.setValue(HotKeyPreferenceKeys::kChangeWindowMs, 1000);
     f.copy = FakeLibrary::Copy::Silent;
     auto t0 = Clock::now();
     EXPECT_TRUE(HotKeyManager::copyActiveWindowSelection(store).isNull());
-    EXPECT_LT(Clock::now() - t0, milliseconds(500));
+    EXPECT_LT(Clock::now() - t0, milliseconds(3000));
 
     // Too slow: the caller gives up after 10 x 5 ms; the late answer lands
     // in the abandoned callback without harm.
@@ -379,10 +388,10 @@ TEST_F(HotKeyRunTest, CopyOfTheActiveWindowSelection)
     // No library: logged, absent at once.
     NativeHotKeyLibrary::setApiForTesting(nullptr);
     NativeHotKeyLibrary::setLibraryPathForTesting(m_work.filePath(QStringLiteral("missing.so")));
-    store.setValue(HotKeyPreferenceKeys::kChangeWindowMs, 250);
+    store.setValue(HotKeyPreferenceKeys::kChangeWindowMs, 1000);
     t0 = Clock::now();
     EXPECT_TRUE(HotKeyManager::copyActiveWindowSelection(store).isNull());
-    EXPECT_LT(Clock::now() - t0, milliseconds(1000));
+    EXPECT_LT(Clock::now() - t0, milliseconds(3000)); // the limit is 10 s
     EXPECT_TRUE(m_log.text().contains(QStringLiteral("copyActiveWindowSelection() "))) << m_log.text().toStdString();
 }
 

@@ -38,7 +38,7 @@ struct WaitingReceiver : HotKeyReceiver {
     bool waitFor(int count)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return arrived.wait_for(lock, std::chrono::seconds(5), [&] { return texts.size() >= count; });
+        return arrived.wait_for(lock, std::chrono::seconds(20), [&] { return texts.size() >= count; });
     }
 };
 
@@ -64,7 +64,7 @@ TEST(HotKeyX11Test, PressDeliversThePrimarySelectionAndRestartDoesNotStall)
     ASSERT_TRUE(HotKeyManager::isRunning()) << log.text().toStdString();
 
     const QString address = QString::fromUtf8("Anna Berg\nHauptstr. 1\n80331 München");
-    x.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("primary")}, address.toUtf8());
+    ASSERT_TRUE(x.offerSelection(QStringLiteral("primary"), address.toUtf8()));
     x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+F9")});
     ASSERT_TRUE(receiver.waitFor(1)) << log.text().toStdString();
     EXPECT_EQ(receiver.texts[0].first, QStringLiteral("Mail"));
@@ -72,7 +72,8 @@ TEST(HotKeyX11Test, PressDeliversThePrimarySelectionAndRestartDoesNotStall)
 
     const auto t0 = Clock::now();
     HotKeyManager::restart(&store);
-    EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(2000));
+    // A stall would wait out the stop limit (5 s).
+    EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(3000));
     EXPECT_TRUE(HotKeyManager::isRunning());
     EXPECT_EQ(log.count(QStringLiteral("stopHotKey() stop sended to HotKey")), 1) << log.text().toStdString();
     EXPECT_EQ(log.count(QStringLiteral("cannot start")), 0) << log.text().toStdString();

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,4 +198,37 @@ TEST(PlatformEnvironmentTest, RegistryIsAbsentAndShortPathIsTheIdentity)
 
     EXPECT_EQ(ShortPathName::get(QStringLiteral("/a long/path")), QStringLiteral("/a long/path"));
     EXPECT_TRUE(ShortPathName::get(QString()).isNull());
+}
+
+TEST(PlatformEnvironmentTest, RuntimeFolderOnlyWhenItIsTheUsersAlone)
+{
+    testsupport::ScopedWorkDir dir;
+    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+    const bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QString own = dir.filePath(QStringLiteral("own"));
+    const QString open = dir.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    const struct {
+        QString value;
+        QString expected;
+    } cases[] = {
+        {own, own + QLatin1Char('/')},
+        {own + QLatin1Char('/'), own + QLatin1Char('/')},
+        {open, QString()},
+        {QStringLiteral("relative/run"), QString()},
+        {dir.filePath(QStringLiteral("missing")), QString()},
+        {QString(), QString()},
+    };
+    SystemEnvironment environment;
+    for (const auto& c : cases) {
+        qputenv("XDG_RUNTIME_DIR", c.value.toLocal8Bit());
+        EXPECT_EQ(environment.runtimeDirectory(), c.expected) << c.value.toStdString();
+    }
+    if (had)
+        qputenv("XDG_RUNTIME_DIR", old);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }

@@ -42,7 +42,11 @@ bool XvfbSession::start()
     // The write end is inherited by Xvfb, which writes the display number to it.
     const int writeFd = fds[1];
     m_server->setChildProcessModifier([writeFd] { dup2(writeFd, 3); });
-    m_server->start("Xvfb", {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // -noreset: by default the server starts afresh whenever its last client
+    // leaves, and refuses connections meanwhile; a test between two clients
+    // (a helper program gone, the next not yet there) would meet that.
+    m_server->start("Xvfb",
+                    {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     ::close(fds[1]);
     if (!m_server->waitForStarted(5000)) {
         ::close(fds[0]);
@@ -98,6 +102,24 @@ QString XvfbSession::run(const QString& program, const QStringList& arguments, c
     if (exitCode)
         *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool XvfbSession::offerSelection(const QString& selection, const QByteArray& bytes, const QString& target,
+                                 int timeoutMs) const
+{
+    QStringList args{QStringLiteral("-selection"), selection};
+    if (!target.isEmpty())
+        args << QStringLiteral("-t") << target;
+    run(QStringLiteral("xclip"), args, bytes);
+    const QString expected = QString::fromUtf8(bytes);
+    QElapsedTimer timer;
+    timer.start();
+    while (run(QStringLiteral("xclip"), QStringList{QStringLiteral("-o")} << args, {}, nullptr, 2000) != expected) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 bool XvfbSession::startTrayHost()

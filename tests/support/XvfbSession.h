@@ -30,11 +30,26 @@ public:
     /// Environment for child processes: DISPLAY set, QT_QPA_PLATFORM=xcb.
     QProcessEnvironment environment() const;
     QString errorText() const { return m_error; }
+    /// Points this process's own Qt at the server (DISPLAY, xcb), for a
+    /// QApplication made afterwards.
+    void useInThisProcess() const
+    {
+        qputenv("DISPLAY", m_display.toUtf8());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
 
     /// Runs a program (xdotool, xclip, xprop ...) on this display and
     /// returns its standard output; exit code in *exitCode when given.
     QString run(const QString& program, const QStringList& arguments,
                 const QByteArray& input = QByteArray(), int* exitCode = nullptr, int timeoutMs = 10000) const;
+
+    /// Makes xclip offer `bytes` as `selection` ("primary", "clipboard") in
+    /// the given target (default: text) and returns once the selection
+    /// really serves them: xclip takes the selection only after it has gone
+    /// to the background, so its own return proves nothing. False when the
+    /// selection does not come within `timeoutMs`.
+    bool offerSelection(const QString& selection, const QByteArray& bytes, const QString& target = QString(),
+                        int timeoutMs = 20000) const;
 
 private:
     std::unique_ptr<QProcess> m_server;
@@ -42,5 +57,18 @@ private:
     QString m_display;
     QString m_error;
 };
+
+/// Command-line arguments for a QApplication made inside a test; they live
+/// as long as the process, as Qt requires.
+struct AppArguments {
+    int argc = 1;
+    char name[7] = "karvex";
+    char* argv[2] = {name, nullptr};
+};
+inline AppArguments& appArguments()
+{
+    static AppArguments arguments;
+    return arguments;
+}
 
 } // namespace testsupport

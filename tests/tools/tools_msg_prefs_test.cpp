@@ -2,11 +2,16 @@
 // process in a temporary HOME.
 #include "DevToolRun.h"
 #include "TestSupport.h"
+#include "util/AppLogger.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +82,44 @@ TEST_F(KarvexDevTest, PrefsNeverOverwritesAFileItCannotRead)
     EXPECT_EQ(f.readAll(), QByteArray("ZZ not hex"));
 }
 
+TEST_F(KarvexDevTest, PrefsSetIsRefusedWhileTheProgramRuns)
+{
+    ASSERT_EQ(dev({"prefs", "set", "language", "en"}).exitCode, 0);
+    // The program starts: it loads the file and holds it until it ends.
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    PreferenceStoreFile::getPreferenceStore()->setValue("parser.phone.active", "false");
+
+    const DevRun refused = dev({"prefs", "set", "language", "de"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith("Karvex is running (process " + QString::number(QCoreApplication::applicationPid())))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("Quit Karvex and set the value again."));
+    // Reading goes on while it runs.
+    EXPECT_EQ(dev({"prefs", "get", "language"}).text(), QStringLiteral("en\n"));
+
+    // Exit: the program writes its store; nothing the tool was asked for is lost.
+    ASSERT_TRUE(PreferenceStoreFile::save());
+    PreferenceStoreFile::close();
+    EXPECT_EQ(dev({"prefs", "dump"}).text(), QStringLiteral("language=en\nparser.phone.active=false\n"));
+    ASSERT_EQ(dev({"prefs", "set", "language", "de"}).exitCode, 0);
+    EXPECT_EQ(dev({"prefs", "get", "language"}).text(), QStringLiteral("de\n"));
+}
+
+TEST_F(KarvexDevTest, PrefsRefusesAFifoWithoutBlocking)
+{
+    QDir().mkpath(m_dir.filePath(".KVO_SL_FREE"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(prefsFile()).constData(), 0600), 0);
+    // A blocked open would run into the time-out and fail the run.
+    for (const QStringList& args : {QStringList{"prefs", "dump"}, QStringList{"prefs", "set", "k", "v"}}) {
+        const DevRun r = devtool::run(m_dir.path(), args, {}, devtool::Timeouts{30000, 10000});
+        EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("(not a regular file)")) << r.err.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(prefsFile()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(KarvexDevTest, MessagesByLanguage)
 {
     const struct {
@@ -101,6 +144,8 @@ TEST_F(KarvexDevTest, MessagesByLanguage)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    AppLogger::setConsoleEnabled(false);
+    AppLogger::setLogFilePath(QString());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -202,3 +202,36 @@ TEST_F(LoggingTest, EightThreadsLoseAndInterleaveNothing)
 }
 
 } // namespace
+
+TEST_F(LoggingTest, PlantedLinkInPlaceOfTheLogIsNotFollowed)
+{
+    // Someone put "file.log" into the working directory as a link to a file
+    // of the user's; the log must not append to it.
+    const QString victim = m_dir.filePath("victim.txt");
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("precious\n");
+    }
+    ASSERT_TRUE(QFile::link(victim, m_logPath));
+    AppLogger::setLogFilePath(m_logPath);
+    AppLogger::getLogger("LinkProbe")->info("after the link");
+
+    EXPECT_EQ(readAll(victim), "precious\n");
+    const QString used = readAll(m_logPath + ".1");
+    const QStringList lines = used.split('\n');
+    ASSERT_GE(lines.size(), 4) << used.toStdString();
+    // The first entry says what happened, then the run's own entries follow.
+    EXPECT_TRUE(lines[1].startsWith("WARNING: The log file " + m_logPath + " is a symbolic link and was not followed"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(m_logPath + ".1"));
+    EXPECT_TRUE(lines[3].contains("INFO: after the link"));
+    // A dangling link is refused the same way: nothing is created through it.
+    AppLogger::setLogFilePath(QString());
+    const QString dangling = m_dir.filePath("other.log");
+    ASSERT_TRUE(QFile::link(m_dir.filePath("nowhere/created.txt"), dangling));
+    AppLogger::setLogFilePath(dangling);
+    AppLogger::getLogger("LinkProbe")->info("dangling");
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("nowhere/created.txt")));
+    EXPECT_TRUE(readAll(dangling + ".1").contains("INFO: dangling"));
+}

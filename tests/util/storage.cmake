@@ -3,6 +3,7 @@ karvex_add_test(NAME util_storage_test
     ${CMAKE_CURRENT_LIST_DIR}/StorageTestMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CipherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreferenceFileTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreferenceFaultsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XmlDocumentTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextCodecTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StreamFileTest.cpp

@@ -1,4 +1,5 @@
 #include "ViewUtilsTestHelpers.h"
+#include "ModalBoxDriver.h"
 
 #include "addressparser/parser/ParseFlag.h"
 #include "util/AppLogger.h"
@@ -6,6 +7,7 @@
 #include "viewutils/AsyncFlagRunner.h"
 #include "viewutils/BusyRunner.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/DontShowAgainMessageDialog.h"
 #include "viewutils/NotifyingDialog.h"
 #include "viewutils/PollingTimerThread.h"
 #include "viewutils/ResourceDisposer.h"
@@ -221,6 +223,28 @@ TEST(BusyRunnerTest, BusyCursorOnlyWhileTheActionRuns)
 
     EXPECT_THROW(BusyRunner::run([]() { throw IOException(QStringLiteral("disk")); }), IOException);
     EXPECT_EQ(nullptr, QGuiApplication::overrideCursor()) << "restored after a failure";
+}
+
+TEST(DontShowAgainMessageDialogTest, TheUsersTickAndButtonAreWhatTheOwnerReads)
+{
+    struct Case {
+        bool tick;
+        const char* pressed;
+        int index;
+    } cases[] = {{true, "Later", 1}, {false, "Now", 0}, {true, "no such button", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed);
+        QWidget parent;
+        DontShowAgainMessageDialog dialog(&parent, QStringLiteral("Export"), QPixmap(), QStringLiteral("Done."),
+                                          QMessageBox::Information, {QStringLiteral("Now"), QStringLiteral("Later")},
+                                          0);
+        testsupport::ModalBoxDriver user(QString::fromLatin1(c.pressed), c.tick);
+        EXPECT_EQ(dialog.open(), c.index);
+        ASSERT_EQ(user.texts(), QStringList{QStringLiteral("Done.")});
+        EXPECT_TRUE(user.hadCheckBox().value(0));
+        // The state outlives the box's widgets, which are gone by now.
+        EXPECT_EQ(dialog.isDontShowAgain(), c.tick);
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 const QString kNested = QStringLiteral("; nested exception is: \n\t");
@@ -24,22 +26,47 @@ protected:
     QWidget m_shell;
 };
 
-TEST_F(ProgressRunnerTest, CompletedOperationRunsOffGuiThreadAndShowsNothing)
+/// The progress dialog that stands visible in front of the window, if any.
+QProgressDialog* visibleProgressDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog != nullptr && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+TEST_F(ProgressRunnerTest, CompletedOperationRunsOffGuiThreadUnderTheModalDialogAndShowsNothingElse)
 {
     ScopedDialogAnswers answers;
     QThread* ranOn = nullptr;
-    bool sawDialog = false;
+    // The GUI thread keeps dispatching while the operation runs: its timer
+    // looks for the dialog, and the operation waits until it has looked.
+    std::atomic<bool> looked{false};
+    std::atomic<bool> sawModalDialog{false};
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&]() {
+        if (looked)
+            return;
+        QProgressDialog* dialog = visibleProgressDialog();
+        sawModalDialog = dialog != nullptr && dialog->isModal() && dialog->parentWidget() == &m_shell;
+        looked = true;
+    });
+    watcher.start();
     const bool ok = ProgressRunner::runDefault(&m_shell, QStringLiteral("T"), QStringLiteral("M"),
                                                [&](ProgressMonitor& monitor) {
                                                    monitor.beginTask(QStringLiteral("work"), 3);
                                                    monitor.worked(1);
                                                    ranOn = QThread::currentThread();
+                                                   for (int i = 0; i < 2000 && !looked; ++i)
+                                                       QThread::msleep(10);
                                                });
-    for (QWidget* w : QApplication::topLevelWidgets())
-        sawDialog |= qobject_cast<QProgressDialog*>(w) != nullptr && w->isVisible();
+    watcher.stop();
     EXPECT_TRUE(ok);
     EXPECT_NE(ranOn, qApp->thread());
-    EXPECT_FALSE(sawDialog);
+    EXPECT_TRUE(looked) << "the GUI thread did not dispatch while the operation ran";
+    EXPECT_TRUE(sawModalDialog);
+    EXPECT_EQ(visibleProgressDialog(), nullptr) << "the dialog outlived the run";
     EXPECT_EQ(answers.count(), 0);
 }
 

@@ -24,10 +24,13 @@ protected:
 
 TEST(ProgressThreadManagerTitle, NameIsTrimmedAndDated)
 {
+    // The short date and time of the default locale, here German.
+    const QLocale saved;
     const QDateTime when(QDate(2010, 3, 17), QTime(19, 36));
-    const QString stamp = QLocale().toString(when, QLocale::ShortFormat);
-    EXPECT_EQ(ProgressThreadManager::makeTitle(QStringLiteral("  vCard  "), when), QStringLiteral("vCard (") + stamp + ")");
-    EXPECT_EQ(ProgressThreadManager::makeTitle(QString(), when), QStringLiteral(" (") + stamp + ")");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ProgressThreadManager::makeTitle(QStringLiteral("  vCard  "), when), QStringLiteral("vCard (17.03.10 19:36)"));
+    EXPECT_EQ(ProgressThreadManager::makeTitle(QString(), when), QStringLiteral(" (17.03.10 19:36)"));
+    QLocale::setDefault(saved);
 }
 
 TEST_F(ProgressThreadManagerTest, FinishedJobIsCleanedFailedJobKeptOutcomesReachGuiThread)

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <atomic>
 #include <thread>
@@ -30,15 +32,47 @@ public:
 
 const QString kKey = QStringLiteral("show.tip");
 
-// Opens the dialog from a worker thread, answered with `answer`.
-int openFromWorker(PreferenceStore& store, Content& content, int answer, int* boxes)
+// Plays the user on the real dialog: ticks its check box when asked to,
+// then accepts or rejects it. Counts the dialogs it answered.
+class DialogDriver {
+public:
+    DialogDriver(bool accept, bool tick) : m_accept(accept), m_tick(tick)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { drive(); });
+        m_timer.start();
+    }
+    int count() const { return m_count; }
+
+private:
+    void drive()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog == m_last)
+            return;
+        m_last = dialog;
+        ++m_count;
+        if (m_tick)
+            if (auto* box = dialog->findChild<QCheckBox*>())
+                box->click();
+        m_accept ? dialog->accept() : dialog->reject();
+    }
+    bool m_accept;
+    bool m_tick;
+    int m_count = 0;
+    QTimer m_timer;
+    QPointer<QDialog> m_last;
+};
+
+// Opens the dialog from a worker thread and answers it as a user would.
+int openFromWorker(PreferenceStore& store, Content& content, bool accept, bool tick, int* boxes)
 {
-    ScopedDialogAnswers answers(answer);
+    DialogDriver driver(accept, tick);
     std::atomic<int> code{-100};
     std::thread worker([&]() { code = ToggleDialogHelper::open(qApp, &store, kKey, &content); });
     EXPECT_TRUE(viewtest::waitUntil([&]() { return code.load() != -100; }, 5000));
     worker.join();
-    *boxes = answers.count();
+    *boxes = driver.count();
     return code.load();
 }
 
@@ -48,19 +82,19 @@ TEST(ToggleDialogHelperTest, ShownWhileTheSettingSaysSoTickedBoxSwitchesItOff)
     Content content;
     int boxes = 0;
     struct Case {
-        int answer;
+        bool accept, tick;
         int code;
         bool stored;
     } cases[] = {
-        {QDialog::Rejected | DontShowAgainMessageDialog::TICKED, ToggleDialogHelper::CANCEL, true},
-        {QDialog::Accepted, ToggleDialogHelper::OK, true},
-        {QDialog::Accepted | DontShowAgainMessageDialog::TICKED, ToggleDialogHelper::OK, false},
+        {false, true, ToggleDialogHelper::CANCEL, true},
+        {true, false, ToggleDialogHelper::OK, true},
+        {true, true, ToggleDialogHelper::OK, false},
     };
     for (const Case& c : cases) {
         store.setValue(kKey, true);
-        EXPECT_EQ(openFromWorker(store, content, c.answer, &boxes), c.code) << c.answer;
+        EXPECT_EQ(openFromWorker(store, content, c.accept, c.tick, &boxes), c.code) << c.accept << c.tick;
         EXPECT_EQ(boxes, 1);
-        EXPECT_EQ(store.getBoolean(kKey), c.stored) << c.answer;
+        EXPECT_EQ(store.getBoolean(kKey), c.stored) << c.accept << c.tick;
         EXPECT_TRUE(store.contains(kKey));
     }
     EXPECT_EQ(content.built.load(), 3);
@@ -68,7 +102,7 @@ TEST(ToggleDialogHelperTest, ShownWhileTheSettingSaysSoTickedBoxSwitchesItOff)
 
     // Switched off (or never switched on): not shown, nothing written.
     store.setValue(kKey, false);
-    EXPECT_EQ(openFromWorker(store, content, QDialog::Accepted, &boxes), ToggleDialogHelper::NOT_SHOWN);
+    EXPECT_EQ(openFromWorker(store, content, true, false, &boxes), ToggleDialogHelper::NOT_SHOWN);
     EXPECT_EQ(boxes, 0);
     PreferenceStore fresh;
     EXPECT_EQ(ToggleDialogHelper::open(qApp, &fresh, kKey, &content), ToggleDialogHelper::NOT_SHOWN);

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
 #include <thread>
 
 namespace {
@@ -131,11 +134,15 @@ TEST(UiHelperImages, RegistryKeepsOnePictureAndPlaceholderPerName)
     EXPECT_EQ(missing.cacheKey(), ImageRegistry::missingImage().cacheKey());
     EXPECT_TRUE(UiHelper::getImageDescriptor(QStringLiteral("no-such-picture.gif")).isMissing());
 
-    EXPECT_THROW(UiHelper::getImage(QString()), IllegalStateException);
-    try {
-        UiHelper::getImageDescriptor(QString());
-    } catch (const IllegalStateException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Assertion failed: Value of filename is null."));
+    // A null name is a programming error in both lookups, with the same text.
+    for (const auto& lookup : std::initializer_list<std::function<void()>>{
+             [] { UiHelper::getImage(QString()); }, [] { UiHelper::getImageDescriptor(QString()); }}) {
+        try {
+            lookup();
+            ADD_FAILURE() << "a null file name was accepted";
+        } catch (const IllegalStateException& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Assertion failed: Value of filename is null."));
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 // is one input; prints "AddressVO_<Field>=value" per non-empty field in field
 // order (line breaks inside a value as "\n"). --jsonl: one JSON object per
 // input line {"id", "text", optional "variant": "de" | "intl"}, one result
-// line {"id", "fields", "micros"} per input.
+// line {"id", "fields", "micros"} per input. Each input is parsed up to the
+// controller's bound (ParseController::kMaxParsedLength characters).
 #include "DevCommand.h"
 
 #include "addressparser/extractfields/ExtractFieldsStage.h"

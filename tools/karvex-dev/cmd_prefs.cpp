@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 // prefs dump [FILE] | prefs get KEY [FILE] | prefs set KEY VALUE [FILE]
-// FILE defaults to the per-user preference file; it stays enciphered.
+// FILE defaults to the per-user preference file; it stays enciphered. Only a
+// regular file is read; set refuses while the program runs.
 static int runPrefs(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString sub = args.value(0);
@@ -18,6 +20,30 @@ static int runPrefs(const QStringList& args, QTextStream& out, QTextStream& err)
         return 2;
     }
     const QString file = args.size() > fixed ? args[fixed] : PreferenceStoreFile::preferenceFilePath(QStringLiteral("KVO_SL_FREE"));
+    const bool writes = sub == QLatin1String("set");
+    const QString dir = QFileInfo(file).absolutePath();
+    if (writes && !QFileInfo(dir).isDir()) {
+        if (!QDir().mkpath(dir)) {
+            err << "cannot create " << dir << "\n";
+            return 1;
+        }
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // A running program writes its whole store over the file at exit, which
+    // would undo the change: it holds the file's lock from start to end.
+    QLockFile fileLock(PreferenceStoreFile::lockFilePath(file));
+    fileLock.setStaleLockTime(0);
+    if (writes && !fileLock.tryLock(0)) {
+        qint64 pid = 0;
+        QString host, application;
+        if (fileLock.error() == QLockFile::LockFailedError && fileLock.getLockInfo(&pid, &host, &application)) {
+            err << "Karvex is running (process " << pid << ") and writes its settings to " << file
+                << " when it ends, which would undo this change. Quit Karvex and set the value again.\n";
+        } else {
+            err << "cannot lock " << PreferenceStoreFile::lockFilePath(file) << "\n";
+        }
+        return 1;
+    }
     CipherPreferenceStore store(file, false);
     if (QFileInfo::exists(file)) {
         try {
@@ -43,16 +69,13 @@ static int runPrefs(const QStringList& args, QTextStream& out, QTextStream& err)
         out << store.getString(args[1]) << "\n";
         return 0;
     }
-    const QString dir = QFileInfo(file).absolutePath();
-    if (!QFileInfo(dir).isDir()) {
-        if (!QDir().mkpath(dir)) {
-            err << "cannot create " << dir << "\n";
-            return 1;
-        }
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
     store.setValue(args[1], args[2]);
-    store.save();
+    try {
+        store.save();
+    } catch (const std::exception& e) {
+        err << "cannot write " << file << ": " << e.what() << "\n";
+        return 1;
+    }
     return 0;
 }
 

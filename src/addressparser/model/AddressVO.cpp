@@ -7,6 +7,7 @@
 #include "util/Messages.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 const QStringList kFieldIds = {
@@ -74,6 +75,33 @@ QString trimmedOrNull(const QString& s)
     return t.isEmpty() ? QString() : t;
 }
 
+// No one means a NUL, a bell or a vertical tab in a name or a street: each
+// run of control characters (C0 and DEL) becomes one blank. Tab and line
+// breaks stay, as fields that take several lines keep them.
+QString withoutControls(const QString& s)
+{
+    auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
+    };
+    if (std::none_of(s.begin(), s.end(), isControl))
+        return s;
+    QString out;
+    out.reserve(s.size());
+    bool inRun = false;
+    for (QChar c : s) {
+        if (isControl(c)) {
+            if (!inRun)
+                out += QLatin1Char(' ');
+            inRun = true;
+            continue;
+        }
+        inRun = false;
+        out += c;
+    }
+    return out;
+}
+
 QString orNull(const QString& s)
 {
     return s.isNull() ? QStringLiteral("null") : s;
@@ -137,7 +165,7 @@ QString AddressVO::setField(const QString& value, const QString& id)
     auto it = fieldIndex().constFind(id);
     if (it == fieldIndex().constEnd())
         throw IllegalArgumentException(QStringLiteral("Not a field of the record: ") + id);
-    const QString stored = trimmedOrNull(value);
+    const QString stored = trimmedOrNull(withoutControls(value));
     m_holders[size_t(*it)].setValue(stored);
     return stored;
 }

@@ -36,8 +36,9 @@ public:
     AddressVO& operator=(const AddressVO&) = delete;
     virtual ~AddressVO() = default;
 
-    /// Trims value, stores an empty result as absent and returns what was
-    /// stored. Fails for a null id and rejects an id that is no field.
+    /// Turns each run of control characters other than tab and line breaks
+    /// into one blank, trims, stores an empty result as absent and returns
+    /// what was stored. Fails for a null id and rejects an id that is no field.
     QString setField(const QString& value, const QString& id);
     /// The value of a field or derived key; null for an unknown id.
     QString getField(const QString& id) const;

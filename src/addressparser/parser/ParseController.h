@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class AddressVO;
@@ -11,6 +12,14 @@ class ProgressMonitor;
 /// reshapes the result with the user's address formats.
 class ParseController {
 public:
+    /// The most characters (UTF-16 units) of one input that the recognition
+    /// steps see. Longer inputs reach the controller from table and web
+    /// inputs and from karvex-dev (the main view cuts at 4,000); their text
+    /// is cut at the last line break within the limit, so a parse never
+    /// takes more than about the time of one such text. The record's raw
+    /// input text keeps all of it.
+    static constexpr qsizetype kMaxParsedLength = 1 << 20;
+
     explicit ParseController(PreferenceStore* preferenceStore) : m_preferenceStore(preferenceStore) {}
     virtual ~ParseController() = default;
 
@@ -18,8 +27,11 @@ public:
     bool applyFormats() const { return m_applyFormats; }
     /// One parse; the record is filled in place. A null monitor is never cancelled.
     virtual void run(AddressVO* record, std::shared_ptr<ProgressMonitor> monitor);
-    /// The input normalisation of run alone.
+    /// The input normalisation of run alone (the cut to kMaxParsedLength included).
     virtual void prepareInput(AddressVO* record);
+
+    /// The text cut to kMaxParsedLength as run cuts it.
+    static QString boundedText(const QString& text);
 
 private:
     bool m_applyFormats = true;

@@ -86,6 +86,7 @@ typedef struct {
     xcb_atom_t incr;
     xcb_atom_t prop;
     xcb_atom_t pendingTarget; /* the conversion asked for last */
+    xcb_timestamp_t pendingTime; /* and the time it was asked for */
     int wakeFd; /* -1: nothing can interrupt a wait */
     const Tracer* tracer;
 } Conn;
@@ -197,8 +198,11 @@ static int is_selection_notify(const Conn* k, const xcb_generic_event_t* ev)
         return 0;
     const xcb_selection_notify_event_t* s = (const xcb_selection_notify_event_t*)ev;
     /* A late answer to an earlier, timed-out request must not be taken for
-     * the current one. */
-    return s->requestor == k->win && s->selection == XA_PRIMARY_ATOM && s->target == k->pendingTarget;
+     * the current one: it may be for the other target or, after an earlier
+     * key press, carry that press's time (owners echo the request's time). */
+    if (s->requestor != k->win || s->selection != XA_PRIMARY_ATOM || s->target != k->pendingTarget)
+        return 0;
+    return k->pendingTime == XCB_CURRENT_TIME || s->time == XCB_CURRENT_TIME || s->time == k->pendingTime;
 }
 
 static int is_new_chunk(const Conn* k, const xcb_generic_event_t* ev)
@@ -377,6 +381,7 @@ static int read_primary(Conn* k, xcb_timestamp_t time, int changeWindowMs, int c
             continue;
         xcb_delete_property(k->c, k->win, k->prop);
         k->pendingTarget = targets[t];
+        k->pendingTime = time;
         xcb_convert_selection(k->c, k->win, XA_PRIMARY_ATOM, targets[t], k->prop, time);
         xcb_flush(k->c);
         int st;
@@ -645,8 +650,6 @@ int startHotKey(kvk_data_callback data, void* dataUser, kvk_trace_callback trace
         trace(&tracer, "startHotKey() invalid arguments (count=%d)", count);
         return KVK_ERR_ARGUMENT;
     }
-    atomic_store(&g_changeWindowMs, changeWindowMs);
-    atomic_store(&g_copyDataMs, copyDataMs);
     const int changeMs = effective_ms(changeWindowMs, KVK_DEFAULT_CHANGE_WINDOW_MS);
     const int copyMs = effective_ms(copyDataMs, KVK_DEFAULT_COPY_DATA_MS);
 
@@ -654,6 +657,10 @@ int startHotKey(kvk_data_callback data, void* dataUser, kvk_trace_callback trace
     int rc = register_start(&wakeRead, &tracer);
     if (rc != KVK_OK)
         return rc;
+    /* Only a call that goes on to run sets the copy limits: a refused second
+     * start must not change them under the registration that is running. */
+    atomic_store(&g_changeWindowMs, changeWindowMs);
+    atomic_store(&g_copyDataMs, copyDataMs);
 
     Conn k;
     if (!conn_open(&k, &tracer, "startHotKey")) {
@@ -721,6 +728,10 @@ int startHotKey(kvk_data_callback data, void* dataUser, kvk_trace_callback trace
     if (!xcb_connection_has_error(k.c)) {
         for (int i = 0; i < n; ++i)
             xcb_ungrab_key(k.c, grabs[i].code, k.root, XCB_MOD_MASK_ANY);
+        /* Wait for the server to have done the ungrabs: a disconnect is only
+         * handled when the server gets round to it, and a restart right after
+         * this return would otherwise find its own keys still taken. */
+        free(xcb_get_input_focus_reply(k.c, xcb_get_input_focus(k.c), NULL));
     }
     free(grabs);
     conn_close(&k);

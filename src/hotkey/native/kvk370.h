@@ -63,9 +63,11 @@ typedef void (*kvk_trace_callback)(void* user, const char* text);
  * no owner, a refusal or a timeout give the empty text. A key another
  * program owns is reported through trace and skipped; the others stay.
  * changeWindowMs / copyDataMs bound the selection wait (0 = default); they
- * also become the limits of later copyActiveWindowSelection calls.
- * Returns KVK_OK after stopHotKey, else an error code (reported through
- * trace as well). Only one call blocks at a time per process.
+ * also become the limits of later copyActiveWindowSelection calls (a call
+ * refused with KVK_ERR_RUNNING leaves them alone).
+ * Returns KVK_OK after stopHotKey, with the keys already released on the
+ * server, else an error code (reported through trace as well). Only one call
+ * blocks at a time per process.
  */
 KVK_API int startHotKey(kvk_data_callback data, void* dataUser,
                         kvk_trace_callback trace, void* traceUser,

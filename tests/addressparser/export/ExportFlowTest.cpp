@@ -3,18 +3,21 @@
 #include "addressparser/export/ExportCancelExceptions.h"
 #include "addressparser/export/ExportResultNotice.h"
 #include "addressparser/export/ExportSelector.h"
+#include "addressparser/export/ExportSettingsContribution.h"
+#include "addressparser/export/ExportSettingsTray.h"
 #include "addressparser/export/ExportViewHost.h"
 #include "addressparser/export/OutlookLocator.h"
 #include "addressparser/export/vcard/VCardExport.h"
+#include "addressparser/export/vcard/VCardTempFile.h"
 #include "addressparser/model/AddressVO.h"
 #include "platform/Platform.h"
 #include "platform/RecordingEnvironment.h"
 #include "platform/RecordingProcessLauncher.h"
 #include "TestSupport.h"
+#include "ModalBoxDriver.h"
 #include "WaitUntil.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/DialogAnswerSeam.h"
-#include "viewutils/DontShowAgainMessageDialog.h"
 #include "viewutils/MainWindowInterface.h"
 #include "viewutils/ProgressThreadManager.h"
 #include "viewutils/TextViewerShell.h"
@@ -26,7 +29,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 using testsupport::waitUntil;
@@ -48,15 +54,72 @@ public:
     }
 };
 
+// A target with an id, a name and a settings page of its own choosing, so
+// that several live targets can share a page.
+class PagedTarget : public ExportTarget {
+public:
+    PagedTarget(QString id, QString name, QString page) : m_id(std::move(id)), m_name(std::move(name)), m_page(std::move(page)) {}
+    QString getId() const override { return m_id; }
+    QString getName() const override { return m_name; }
+    QString getLabel() const override { return m_name; }
+    QString getIconName() const override { return QStringLiteral("x.gif"); }
+    bool isAvailable() const override { return true; }
+    QString getPreferencePageClass() const override { return m_page; }
+    void runExport(ProgressMonitor&) override {}
+
+private:
+    QString m_id, m_name, m_page;
+};
+
+// Settings shown in the export tray; counts what the tray does with it.
+struct ContributionLog {
+    int made = 0, initialised = 0, built = 0, closed = 0;
+};
+class RecordingContribution : public ExportSettingsContribution {
+public:
+    explicit RecordingContribution(ContributionLog* log) : m_log(log) { ++m_log->made; }
+    void createContents(QWidget* parent) override
+    {
+        ++m_log->built;
+        parent->layout()->addWidget(new QLabel(QStringLiteral("Mail settings"), parent));
+    }
+    bool close() override
+    {
+        ++m_log->closed;
+        return true;
+    }
+    void init(ExportApplicationHost*) override { ++m_log->initialised; }
+
+private:
+    ContributionLog* m_log;
+};
+
 class TestRegistry : public DefaultApplicationRegistry {
 public:
     using DefaultApplicationRegistry::DefaultApplicationRegistry;
     QStringList missing;
     QHash<QString, QString> names; // class -> target name
+    struct Paged {
+        QString id, name, page;
+    };
+    QHash<QString, Paged> paged; // class -> target
+    ContributionLog contributions; // of the class "RecordingContribution"
+    ContributionFactory contributionFactory(const QString& contributionClass) const override
+    {
+        if (contributionClass == QLatin1String("RecordingContribution")) {
+            ContributionLog* log = const_cast<ContributionLog*>(&contributions);
+            return [log]() { return std::make_shared<RecordingContribution>(log); };
+        }
+        return DefaultApplicationRegistry::contributionFactory(contributionClass);
+    }
     TargetFactory targetFactory(const QString& targetClass) const override
     {
         if (missing.contains(targetClass))
             return {};
+        if (paged.contains(targetClass)) {
+            const Paged p = paged.value(targetClass);
+            return [p]() -> std::shared_ptr<ExportApplication> { return std::make_shared<PagedTarget>(p.id, p.name, p.page); };
+        }
         if (names.contains(targetClass)) {
             const QString n = names.value(targetClass);
             return [n]() -> std::shared_ptr<ExportApplication> {
@@ -122,9 +185,45 @@ protected:
         ASSERT_TRUE(waitUntil([&]() { return answers.count() >= expectedBoxes; }));
     }
 
+    // "Mail A" and "Mail B" share a settings page, "Card" has its own and
+    // the disabled "Off mail" too; registered in this order.
+    void usePagedTargets()
+    {
+        host.registry.clear();
+        host.registry.paged = {{"MB", {"MailB", "Mail B", "MailPage"}},
+                               {"CA", {"Card", "Card", "CardPage"}},
+                               {"MA", {"MailA", "Mail A", "MailPage"}},
+                               {"OF", {"Off", "Off mail", "OffPage"}}};
+        for (const char* c : {"MB", "CA", "MA", "OF"}) {
+            const TestRegistry::Paged p = host.registry.paged.value(QLatin1String(c));
+            host.registry.addApplication(p.id, QLatin1String(c));
+            host.store.setValue(QStringLiteral("app.") + p.id + QStringLiteral(".enabled"), p.id != QLatin1String("Off"));
+        }
+    }
+    static QStringList items(const ExportSelector& selector)
+    {
+        QStringList list;
+        for (int i = 0; i < selector.combo()->count(); ++i)
+            list.append(selector.combo()->itemText(i));
+        return list;
+    }
+    // What the user does: picks an item from the list.
+    static void choose(ExportSelector& selector, const QString& name)
+    {
+        const int index = selector.combo()->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        selector.combo()->setCurrentIndex(index);
+        emit selector.combo()->activated(index);
+    }
+
     testsupport::ScopedWorkDir work;
     std::shared_ptr<RecordingEnvironment> environment;
     Host host;
+};
+
+struct CountingListener : ExportSelectionListener {
+    int heard = 0;
+    void selectionChanged(ExportSelector*) override { ++heard; }
 };
 } // namespace
 
@@ -200,6 +299,103 @@ TEST_F(ExportFlowTest, SelectorSortsNamesAndRestoresIndexWithinRange)
     EXPECT_EQ(host.store.getInt(QStringLiteral("export_index")), 1);
 }
 
+TEST_F(ExportFlowTest, SelectionMovesWithinASettingsPageOrToANamedTarget)
+{
+    usePagedTargets();
+    QWidget area;
+    ExportSelector selector(&area, &host, &host.registry, &host.store);
+    selector.createControl();
+    ASSERT_EQ(items(selector), (QStringList{"Card", "Mail A", "Mail B"}));
+    ASSERT_EQ(selector.combo()->currentText(), QStringLiteral("Card"));
+    CountingListener listener;
+    selector.addListener(&listener);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString selected; // null: nothing selected
+        int heard;        // listener calls so far
+    } steps[] = {
+        {"blank ids change nothing",
+         [&] {
+             for (const QString& blank : {QString(), QStringLiteral(""), QStringLiteral("  ")})
+                 selector.selectSamePage(blank);
+         },
+         QStringLiteral("Card"), 0},
+        {"another page: its first target in registration order that is listed",
+         [&] { selector.selectSamePage(QStringLiteral("MailA")); }, QStringLiteral("Mail B"), 1},
+        {"the selected target already shares the page: nothing moves",
+         [&] { selector.selectSamePage(QStringLiteral("MailA")); }, QStringLiteral("Mail B"), 1},
+        {"a page none of whose targets is listed: the selection is given up",
+         [&] { selector.selectSamePage(QStringLiteral("Off")); }, QString(), 1},
+        {"a refill with a target id: the first item, then that target's page",
+         [&] { selector.fill(QStringLiteral("MailA")); }, QStringLiteral("Mail B"), 3},
+        {"a named target", [&] { selector.selectTarget(QStringLiteral("Card")); }, QStringLiteral("Card"), 4},
+        {"disabled or unknown targets are not selected and nobody is told",
+         [&] {
+             for (const QString& id : {QStringLiteral("Off"), QStringLiteral("Unknown"), QString()})
+                 selector.selectTarget(id);
+         },
+         QStringLiteral("Card"), 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const std::optional<ApplicationDescriptor> selected = selector.getSelected();
+        EXPECT_EQ(selected ? selected->getName() : QString(), step.selected);
+        EXPECT_EQ(listener.heard, step.heard);
+    }
+    selector.removeListener(&listener);
+}
+
+TEST_F(ExportFlowTest, OpenTrayIsRebuiltOnceForEverySelectionChangeUntilItCloses)
+{
+    usePagedTargets();
+    host.registry.addNamedClass(QStringLiteral("MailA"), QStringLiteral("RecordingContribution"));
+    const ContributionLog& made = host.registry.contributions;
+    QWidget area;
+    ExportSelector selector(&area, &host, &host.registry, &host.store);
+    selector.createControl();
+    ExportSettingsTray tray;
+    tray.setApplication(&host);
+    tray.setSelector(&selector);
+    QWidget side;
+    tray.createContents(&side);
+    auto shown = [&]() {
+        QStringList texts;
+        for (QLabel* label : tray.content()->findChildren<QLabel*>())
+            texts.append(label->text());
+        return texts;
+    };
+    EXPECT_EQ(shown(), QStringList{"No Export Settings available"}); // "Card" has no settings
+
+    QPointer<QWidget> before = tray.content();
+    choose(selector, QStringLiteral("Mail A"));
+    EXPECT_TRUE(before.isNull()) << "the old content stays";
+    EXPECT_EQ(shown(), QStringList{"Mail settings"});
+    EXPECT_EQ(made.made, 1);
+    EXPECT_EQ(made.initialised, 1);
+    EXPECT_EQ(made.built, 1);
+
+    before = tray.content();
+    choose(selector, QStringLiteral("Mail B"));
+    EXPECT_TRUE(before.isNull());
+    EXPECT_EQ(made.closed, 1) << "the settings shown before are closed";
+    EXPECT_EQ(shown(), QStringList{"No Export Settings available"});
+
+    choose(selector, QStringLiteral("Mail A"));
+    EXPECT_EQ(made.made, 2) << "one build per change";
+    EXPECT_EQ(made.built, 2);
+
+    // A closed tray no longer follows the selector.
+    EXPECT_TRUE(tray.close());
+    EXPECT_EQ(made.closed, 2);
+    before = tray.content();
+    choose(selector, QStringLiteral("Card"));
+    EXPECT_FALSE(before.isNull());
+    EXPECT_EQ(made.made, 2);
+}
+
 TEST_F(ExportFlowTest, SelectorWithoutTargetsIsDisabledAndSaysSo)
 {
     host.registry.clear();
@@ -218,9 +414,16 @@ TEST_F(ExportFlowTest, SelectorWithoutTargetsIsDisabledAndSaysSo)
 TEST_F(ExportFlowTest, SuccessNoticeStoresTheDontShowAgainBox)
 {
     {
-        ScopedDialogAnswers ticked(QMessageBox::Ok | DontShowAgainMessageDialog::TICKED);
-        runExport(std::make_shared<ScriptedTarget>(), ticked);
-        EXPECT_EQ(ticked.requests()[0].text, QStringLiteral("The Contact was exported."));
+        // The real box, ticked and confirmed as the user does it.
+        testsupport::ModalBoxDriver user(QStringLiteral("Ok"), true);
+        auto target = std::make_shared<ScriptedTarget>();
+        auto record = std::make_shared<AddressVO>();
+        record->setCompany(QStringLiteral("Acme"));
+        target->setContact(record);
+        target->startExport(nullptr);
+        ASSERT_TRUE(host.waitForJobs());
+        ASSERT_TRUE(waitUntil([&]() { return host.store.contains(QStringLiteral("hide_export_success_dialog")); }));
+        EXPECT_EQ(user.texts(), QStringList{QStringLiteral("The Contact was exported.")});
         EXPECT_TRUE(host.store.getBoolean(QStringLiteral("hide_export_success_dialog")));
     }
     {
@@ -341,34 +544,73 @@ TEST_F(ExportFlowTest, MissingVCardProgramFailsTheJobOnce)
 TEST_F(ExportFlowTest, OutlookChecksPathAndContactThenStartsWithSwitch)
 {
     auto launcher = std::make_shared<RecordingProcessLauncher>();
-    Platform::setProcessLauncher(launcher);
     const QString outlook = work.filePath(QStringLiteral("OUTLOOK.EXE"));
     QFile(outlook).open(QIODevice::WriteOnly);
+    const QString folder = work.filePath(QStringLiteral("Office"));
+    QDir().mkpath(folder);
+    const QString blanks = QStringLiteral(" \t ");
     struct Case {
         QString path;
+        QString lastName, firstName, company;
+        bool realLauncher;
         QString expected; // "" = exported
     } cases[] = {
-        {QStringLiteral("   "), QStringLiteral("Please set the path to outlook.exe in outlook preference page.")},
-        {outlook + QStringLiteral(" "), QStringLiteral("The path ") + outlook + QStringLiteral(" ")
-                                             + QStringLiteral(" is not a valid path to outlook.exe. Please check the preferences.")},
-        {outlook, QString()},
+        {QStringLiteral("   "), {}, {}, QStringLiteral("Acme"), false,
+         QStringLiteral("Please set the path to outlook.exe in outlook preference page.")},
+        {outlook + QStringLiteral(" "), {}, {}, QStringLiteral("Acme"), false,
+         QStringLiteral("The path ") + outlook + QStringLiteral(" ")
+             + QStringLiteral(" is not a valid path to outlook.exe. Please check the preferences.")},
+        {outlook, blanks, blanks, blanks, false, QStringLiteral("Please fill name or company field.")},
+        {outlook, {}, {}, {}, false, QStringLiteral("Please fill name or company field.")},
+        // A folder exists, so it passes the path check; starting it cannot work.
+        {folder, {}, {}, QStringLiteral("Acme"), true,
+         QStringLiteral("Cannot export to outlook! Please check the preferences.")},
+        {outlook, QStringLiteral("Doe"), {}, {}, false, QString()},
+        {outlook, {}, {}, QStringLiteral("Acme"), false, QString()},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.isEmpty() ? "exported" : c.expected.toStdString());
+        Platform::setProcessLauncher(c.realLauncher ? nullptr : launcher);
         host.store.setValue(QStringLiteral("app.Outlook.path"), c.path);
+        const qsizetype cardsBefore = environment->filesToDeleteOnExit().size();
+        const qsizetype startsBefore = launcher->calls().size();
         ScopedDialogAnswers answers;
         host.registry.registerApplications();
         auto target = std::dynamic_pointer_cast<ExportTarget>(host.registry.getApplication(QStringLiteral("Outlook")));
         ASSERT_TRUE(target);
-        runExport(target, answers);
-        if (c.expected.isEmpty())
+        auto record = std::make_shared<AddressVO>();
+        record->setLast_Name(c.lastName);
+        record->setFirst_Name(c.firstName);
+        record->setCompany(c.company);
+        target->setContact(record);
+        target->startExport(nullptr);
+        ASSERT_TRUE(host.waitForJobs());
+        ASSERT_TRUE(waitUntil([&]() { return answers.count() >= 1; }));
+        if (c.expected.isEmpty()) {
             EXPECT_EQ(answers.requests()[0].text, QStringLiteral("The Contact was exported."));
-        else
+            ASSERT_EQ(launcher->calls().size(), startsBefore + 1);
+            // Outlook gets the switch and the card, as two arguments.
+            const RecordingProcessLauncher::Call call = launcher->calls().last();
+            EXPECT_EQ(call.program, outlook);
+            ASSERT_EQ(call.arguments.size(), 2);
+            EXPECT_EQ(call.arguments[0], QStringLiteral("/v"));
+            const QString card = call.arguments[1];
+            EXPECT_TRUE(QFileInfo(card).fileName().startsWith(QStringLiteral("contact")));
+            EXPECT_TRUE(card.endsWith(QStringLiteral(".vcf")));
+            QFile file(card);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            EXPECT_TRUE(text.startsWith("BEGIN:VCARD")) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.company.isEmpty() ? QByteArray("Doe") : QByteArray("Acme"))) << text.toStdString();
+            EXPECT_TRUE(environment->filesToDeleteOnExit().contains(card));
+        } else {
             EXPECT_TRUE(answers.requests()[0].details.contains(c.expected)) << answers.requests()[0].details.toStdString();
+            EXPECT_EQ(launcher->calls().size(), startsBefore);
+            if (!c.realLauncher) {
+                EXPECT_EQ(environment->filesToDeleteOnExit().size(), cardsBefore) << "a card was written before the checks";
+            }
+        }
     }
-    ASSERT_EQ(launcher->calls().size(), 1);
-    EXPECT_EQ(launcher->calls()[0].program, outlook);
-    ASSERT_EQ(launcher->calls()[0].arguments.size(), 2);
-    EXPECT_EQ(launcher->calls()[0].arguments[0], QStringLiteral("/v"));
 }
 
 TEST(OutlookLocatorTest, ReadsInstallRootFromARegistryExport)
@@ -398,4 +640,39 @@ TEST(OutlookLocatorTest, ReadsInstallRootFromARegistryExport)
     EXPECT_EQ(OutlookLocator::outlookPathFromExport(exportOf(header + QStringLiteral("\"Path\"=\"") + root + QStringLiteral("\"\r\n"))),
               root + QStringLiteral("outlook.exe"));
     EXPECT_TRUE(OutlookLocator::findOutlookPath().isNull()) << "no registry here";
+}
+
+TEST_F(ExportFlowTest, CardsGoToTheRuntimeFolderAndStaleOnesAreRemoved)
+{
+    // Without a runtime folder cards stay in the temporary folder.
+    const QString inTemp = VCardTempFile::write("BEGIN:VCARD");
+    EXPECT_EQ(QFileInfo(inTemp).absolutePath(), QFileInfo(work.path()).canonicalFilePath());
+
+    const QString runtime = work.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    environment->setRuntimeDirectory(runtime);
+    const QString card = VCardTempFile::write("BEGIN:VCARD");
+    EXPECT_EQ(QFileInfo(card).absolutePath(), QFileInfo(runtime).canonicalFilePath());
+    EXPECT_EQ(VCardTempFile::cardDirectory(), runtime + QLatin1Char('/'));
+
+    // What a killed run leaves, next to files that are not the program's.
+    const QString left = work.filePath(QStringLiteral("contact17.vcf"));
+    for (const QString& name : {left, work.filePath(QStringLiteral("contact.vcf")),
+                                work.filePath(QStringLiteral("contact17.vcf.txt")),
+                                work.filePath(QStringLiteral("contactX1.vcf"))}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString keep = work.filePath(QStringLiteral("keep.vcf"));
+    {
+        QFile f(keep);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(keep, work.filePath(QStringLiteral("contact99.vcf"))));
+
+    EXPECT_EQ(VCardTempFile::removeStaleCards(), 3);
+    for (const QString& gone : {inTemp, card, left})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    for (const char* stays : {"contact.vcf", "contact17.vcf.txt", "contactX1.vcf", "contact99.vcf", "keep.vcf"})
+        EXPECT_TRUE(QFileInfo(work.filePath(QLatin1String(stays))).isFile()) << stays;
 }

@@ -28,6 +28,11 @@ TEST_F(AddressVOTest, SetFieldTrimsAndStoresEmptyAsAbsent)
         {QString(), QString()},
         {QStringLiteral(" Bonn "), QStringLiteral("Bonn")},
         {QStringLiteral("\tK\u00f6ln\r\n"), QStringLiteral("K\u00f6ln")},
+        // Control characters no one means: each run becomes one blank.
+        {QString::fromUtf16(u"Anna\u0000Berg", 9), QStringLiteral("Anna Berg")},
+        {QStringLiteral("Ring\u0007\u000b\u007f 5"), QStringLiteral("Ring  5")},
+        {QStringLiteral("\u0000\u001b"), QString()},
+        {QStringLiteral("Zeile 1\nZeile\t2"), QStringLiteral("Zeile 1\nZeile\t2")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.setField(c.in, QStringLiteral("AddressVO_City")), c.stored) << c.in.toStdString();

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/ParserStep.h"
 #include "addressparser/parser/TextLines.h"
 #include "util/AppLogger.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -62,5 +66,20 @@ protected:
     QString logPath() const { return m_dir.filePath("file.log"); }
     testsupport::ScopedWorkDir m_dir;
 };
+
+/// The settings of a whole parse as the main view runs it (German user,
+/// automatic part separator), installed as the program's store together
+/// with the parser's services.
+inline std::shared_ptr<PreferenceStore> installWholeParseStore()
+{
+    ParserServiceProviders::install();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto store = std::make_shared<PreferenceStore>();
+    store->setValue(QStringLiteral("language"), QStringLiteral("de"));
+    store->setValue(QStringLiteral("parser.part_separator"), QStringLiteral("<AUTO>"));
+    store->setValue(QStringLiteral("parser.flat_table"), false);
+    PreferenceStoreFile::setPreferenceStoreForTesting(store);
+    return store;
+}
 
 } // namespace parsertest

@@ -6,6 +6,7 @@
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
+#include "ParserTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,7 @@ class WholeParseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ParserServiceProviders::install();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        m_store = std::make_shared<PreferenceStore>();
-        m_store->setValue(QStringLiteral("language"), QStringLiteral("de"));
-        m_store->setValue(QStringLiteral("parser.part_separator"), QStringLiteral("<AUTO>"));
-        m_store->setValue(QStringLiteral("parser.flat_table"), false);
-        PreferenceStoreFile::setPreferenceStoreForTesting(m_store);
+        m_store = parsertest::installWholeParseStore();
     }
     void TearDown() override { PreferenceStoreFile::setPreferenceStoreForTesting(nullptr); }
 

@@ -8,11 +8,42 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+QString VCardTempFile::cardDirectory()
+{
+    const std::shared_ptr<PlatformEnvironment> environment = Platform::environment();
+    const QString runtime = environment->runtimeDirectory();
+    return runtime.isEmpty() ? environment->tempDirectory() : runtime;
+}
+
+int VCardTempFile::removeStaleCards()
+{
+    const std::shared_ptr<PlatformEnvironment> environment = Platform::environment();
+    QStringList folders{environment->runtimeDirectory(), environment->tempDirectory()};
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    static const QRegularExpression name(QStringLiteral("^contact[0-9]+\\.vcf$"));
+    int removed = 0;
+    for (const QString& folder : std::as_const(folders)) {
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList({QStringLiteral("contact*.vcf")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+        for (const QFileInfo& entry : entries) {
+            if (!name.match(entry.fileName()).hasMatch() || entry.isSymLink() || entry.ownerId() != ::getuid())
+                continue;
+            if (QFile::remove(entry.absoluteFilePath()))
+                ++removed;
+        }
+    }
+    return removed;
+}
 
 QString VCardTempFile::write(const QByteArray& bytes)
 {
     const std::shared_ptr<PlatformEnvironment> environment = Platform::environment();
-    const QDir folder(environment->tempDirectory());
+    const QDir folder(cardDirectory());
     QString lastError = QStringLiteral("no free name");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = folder.absoluteFilePath(

@@ -1,0 +1,105 @@
+#include "FieldPlausibility.h"
+
+#include "PersonNameParser.h"
+#include "addressparser/model/AddressVO.h"
+#include "util/JavaString.h"
+
+#include <algorithm>
+
+namespace {
+const char* const kPhoneFields[] = {"AddressVO_Phone", "AddressVO_Phone_2", "AddressVO_Fax", "AddressVO_Mobile",
+                                    "AddressVO_Pager"};
+const char* const kZipFields[] = {"AddressVO_Zip", "AddressVO_PostfachZip"};
+const char* const kNameFields[] = {"AddressVO_First_Name", "AddressVO_Last_Name"};
+
+bool plausiblePhone(const QString& value)
+{
+    const auto digits = std::count_if(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+    return digits <= FieldPlausibility::kMaxPhoneDigits && value.size() <= FieldPlausibility::kMaxPhoneLength;
+}
+
+// Does `text` hold `word` at `at`, followed by a blank or the end?
+bool wordAt(const QString& text, qsizetype at, const QString& word)
+{
+    if (word.isEmpty() || at + word.size() > text.size())
+        return false;
+    if (QStringView(text).mid(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+        return false;
+    const qsizetype end = at + word.size();
+    return end == text.size() || text.at(end) == QLatin1Char(' ');
+}
+
+qsizetype salutationLengthAt(const QString& text, qsizetype at, const QStringList& words)
+{
+    qsizetype best = 0;
+    for (const QString& w : words) {
+        const QString word = JavaString::trim(w);
+        if (word.size() > best && wordAt(text, at, word))
+            best = word.size();
+    }
+    return best;
+}
+
+bool isConjunction(const QString& word)
+{
+    static const QStringList joins{QStringLiteral("und"), QStringLiteral("and"), QStringLiteral("&"),
+                                   QStringLiteral("u."), QStringLiteral("et"), QStringLiteral("y")};
+    return joins.contains(word, Qt::CaseInsensitive);
+}
+} // namespace
+
+QString FieldPlausibility::oneSalutation(const QString& text, const QStringList& words)
+{
+    bool seen = false;
+    bool joined = false;
+    qsizetype previousStart = 0;
+    QString previousWord;
+    for (qsizetype at = 0; at < text.size();) {
+        while (at < text.size() && text.at(at) == QLatin1Char(' '))
+            ++at;
+        if (at >= text.size())
+            break;
+        qsizetype end = at + salutationLengthAt(text, at, words);
+        const bool salutation = end > at;
+        if (salutation && seen) {
+            // "Herr und Frau" names a couple: one join is allowed.
+            if (!isConjunction(previousWord) || joined)
+                return JavaString::trim(text.left(isConjunction(previousWord) ? previousStart : at));
+            joined = true;
+        }
+        seen = seen || salutation;
+        if (!salutation) {
+            end = text.indexOf(QLatin1Char(' '), at);
+            if (end < 0)
+                end = text.size();
+        }
+        previousStart = at;
+        previousWord = text.mid(at, end - at);
+        at = end;
+    }
+    return text;
+}
+
+void FieldPlausibility::apply(AddressVO& record)
+{
+    for (const char* id : kPhoneFields) {
+        const QString key = QLatin1String(id);
+        if (!plausiblePhone(record.getField(key)))
+            record.setField(QString(), key);
+    }
+    for (const char* id : kZipFields) {
+        const QString key = QLatin1String(id);
+        if (record.getField(key).size() > kMaxZipLength)
+            record.setField(QString(), key);
+    }
+    for (const char* id : kNameFields) {
+        const QString key = QLatin1String(id);
+        if (record.getField(key).size() > kMaxNameLength)
+            record.setField(QString(), key);
+    }
+    const QString salutation = record.getSalutation();
+    if (!salutation.isNull()) {
+        const QString one = oneSalutation(salutation, PersonNameParser::salutations());
+        record.setSalutation(one.size() > kMaxSalutationLength ? QString() : one);
+    }
+}

@@ -1,0 +1,252 @@
+// The preference file under faults and planted files: legacy files that name
+// programs, files enciphered under another pass phrase, FIFOs, files that
+// cannot be moved aside, save files of killed runs and the file's lock.
+#include "AppLogger.h"
+#include "CipherPreferenceStore.h"
+#include "PbeCipher.h"
+#include "PreferenceStoreFile.h"
+#include "PropertiesReader.h"
+#include "PropertiesWriter.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::fileBytes;
+using testsupport::putFile;
+
+class PreferenceFaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppLogger::setConsoleEnabled(false);
+        AppLogger::setLogFilePath(m_dir.filePath("test.log"));
+    }
+    void TearDown() override
+    {
+        PreferenceStoreFile::close();
+        AppLogger::setLogFilePath(QString());
+    }
+    QString userFile() const { return m_dir.filePath(".KVO_SL_FREE/preferences.ini"); }
+    QString userDir() const { return m_dir.filePath(".KVO_SL_FREE"); }
+    QString logText() const { return QString::fromUtf8(fileBytes(m_dir.filePath("test.log"))); }
+    QStringList asideFiles() const { return QDir(userDir()).entryList({"preferences.ini.damaged-*"}, QDir::AllEntries | QDir::System); }
+    void removeAside()
+    {
+        for (const QString& f : asideFiles())
+            QFile::remove(userDir() + "/" + f);
+    }
+    QStringList names() const
+    {
+        QStringList n = PreferenceStoreFile::getPreferenceStore()->preferenceNames();
+        n.sort();
+        return n;
+    }
+
+    testsupport::ScopedWorkDir m_dir;
+};
+
+// What an older installation's settings file in the working directory may
+// hold, plus what someone planting one would add.
+const QByteArray kPlantedLegacy = "language=de\r\n"
+                                  "parser.phone.active=false\r\n"
+                                  "vcard.call_program.enabled=true\r\n"
+                                  "vcard.call_program.command=/bin/sh -c 'touch /tmp/owned'\r\n"
+                                  "vcard.call_program.name=/bin/sh\r\n"
+                                  "vcard.call_program.parameter=-c 'touch /tmp/owned'\r\n"
+                                  "app.VCard.enabled=true\r\n"
+                                  "app.Outlook.path=/tmp/evil\r\n";
+
+} // namespace
+
+TEST_F(PreferenceFaultsTest, LegacyFileNeverChoosesAProgramToStart)
+{
+    for (const bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered);
+        PreferenceStoreFile::close();
+        QDir(userDir()).removeRecursively();
+        putFile(m_dir.filePath("preferences.ini"),
+                enciphered ? CipherPreferenceStore::encipherSettings(kPlantedLegacy) : kPlantedLegacy);
+        PreferenceStoreFile::load(false, "KVO_SL_FREE");
+        // Ordinary settings are still taken over.
+        EXPECT_EQ(names(), QStringList({"app.VCard.enabled", "language", "parser.phone.active"}));
+        for (const char* key : {"vcard.call_program.enabled", "vcard.call_program.command", "vcard.call_program.name",
+                                "vcard.call_program.parameter", "app.Outlook.path"}) {
+            EXPECT_TRUE(logText().contains(QStringLiteral("Not taken over from the legacy preferences.ini, since it "
+                                                          "names a program to start: ") + key))
+                << key;
+        }
+        ASSERT_TRUE(PreferenceStoreFile::save());
+        const auto saved = PropertiesReader::load(CipherPreferenceStore::decipherFile(fileBytes(userFile())));
+        EXPECT_FALSE(saved.contains("vcard.call_program.command"));
+        EXPECT_FALSE(saved.contains("app.Outlook.path"));
+        EXPECT_EQ(saved.value("language"), "de");
+    }
+    for (const char* key : {"vcard.call_program.x", "app.Outlook.path", "app.VCard.path"})
+        EXPECT_TRUE(PreferenceStoreFile::isProgramKey(key)) << key;
+    for (const char* key : {"app.VCard.enabled", "vcard.other", "language", "app.path.enabled"})
+        EXPECT_FALSE(PreferenceStoreFile::isProgramKey(key)) << key;
+}
+
+TEST_F(PreferenceFaultsTest, FilesOfAnotherPassPhraseAreNeverAccepted)
+{
+    // Real settings, as the program writes them, each file under another key.
+    QHash<QString, QString> values{{"language", "de"}, {"userAddressBusiness", "<?xml version=\"1.0\"?><item/>"}};
+    const QByteArray settings = CipherPreferenceStore::appendFiller(PropertiesWriter::write(values, QString()));
+    const PbeCipher& own = PbeCipher::buildDefault();
+    QDir().mkpath(userDir());
+    int paddingValid = 0;
+    constexpr int kFiles = 3000;
+    for (int i = 0; i < kFiles; ++i) {
+        const PbeCipher other("another pass phrase " + QByteArray::number(i), QByteArray(8, char(0x5A)));
+        QByteArray cipherText, plain;
+        QString error;
+        ASSERT_TRUE(other.encrypt(settings, cipherText, error));
+        // Those whose padding deciphers are the ones that used to be taken.
+        if (own.decrypt(cipherText, plain, error))
+            ++paddingValid;
+        const QByteArray file = PbeCipher::base64Encode(cipherText).toHex().toUpper();
+        putFile(userFile(), file);
+        PreferenceStoreFile::load(false, "KVO_SL_FREE");
+        ASSERT_TRUE(PreferenceStoreFile::getPreferenceStore()->preferenceNames().isEmpty()) << i;
+        ASSERT_FALSE(QFileInfo::exists(userFile())) << i;
+        const QStringList aside = asideFiles();
+        ASSERT_EQ(aside.size(), 1) << i;
+        ASSERT_EQ(fileBytes(userDir() + "/" + aside.first()), file) << i;
+        removeAside();
+    }
+    EXPECT_GT(paddingValid, 0) << "no file reached the text check";
+}
+
+TEST_F(PreferenceFaultsTest, SettingsTextCheck)
+{
+    QHash<QString, QString> odd{{"k=1", "a:b"}, {" lead", " blank"}, {"text", QString::fromUtf8("Łódź \\ \r\n end")}};
+    const struct {
+        QByteArray text;
+        bool plausible;
+    } cases[] = {
+        {PropertiesWriter::write(odd, QString()), true},
+        {CipherPreferenceStore::appendFiller("#Sat Dec 26 05:00:09 UTC 2026\r\n"), true},
+        {"# hand made\n! also a comment\n\nname = M\xfcller\nlist=a,\\\n  b\nkey:value\nkey = value\n", true},
+        {"", true},
+        {QByteArray("k=v\0w\r\n", 7), false},
+        {"k=v\x07\r\n", false},
+        {"k=v\x85\r\n", false},
+        {"just some words without any separator", false},
+        {"4142434445464748", false},
+        {"k=v\r\n" + QByteArray(300, 'k') + "=v\r\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CipherPreferenceStore::isPlausibleSettingsText(c.text), c.plausible) << c.text.left(60).toStdString();
+}
+
+TEST_F(PreferenceFaultsTest, FifoInPlaceOfTheFileIsKeptAsideWithoutBlocking)
+{
+    QDir().mkpath(userDir());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(userFile()).constData(), 0600), 0);
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_TRUE(logText().contains("not a regular file")) << logText().toStdString();
+    ASSERT_EQ(asideFiles().size(), 1);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(userDir() + "/" + asideFiles().first()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    removeAside();
+
+    // A FIFO planted as the legacy file of the working directory.
+    PreferenceStoreFile::close();
+    QDir(userDir()).removeRecursively();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath("preferences.ini")).constData(), 0600), 0);
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_TRUE(logText().contains("Cannot load PreferenceStore with Filename=preferences.ini")
+                || logText().contains("preferences.ini (not a regular file)"));
+}
+
+TEST_F(PreferenceFaultsTest, FileThatCannotBeMovedAsideIsNeverOverwritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    QDir().mkpath(userDir());
+    putFile(userFile(), "ZZ not hex");
+    ASSERT_TRUE(QFile::setPermissions(userDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    PreferenceStoreFile::getPreferenceStore()->setValue("k", "v");
+    PreferenceStoreFile::save();
+    QFile::setPermissions(userDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(fileBytes(userFile()), QByteArray("ZZ not hex"));
+    EXPECT_TRUE(logText().contains("could not be moved aside"));
+}
+
+TEST_F(PreferenceFaultsTest, SaveFilesOfAKilledRunAreRemovedAtTheNextStart)
+{
+    QDir().mkpath(userDir());
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    PreferenceStoreFile::getPreferenceStore()->setValue("k", "v");
+    ASSERT_TRUE(PreferenceStoreFile::save());
+    PreferenceStoreFile::close();
+
+    // A run killed in the middle of a save: the new file is written, the
+    // rename never happens.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QTemporaryFile pending(PreferenceStore::saveFilePrefix(userFile()) + "XXXXXX");
+        pending.open();
+        pending.write("3031");
+        pending.flush();
+        // Named now, as the save names it just before the rename.
+        (void)pending.fileName();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    // What earlier versions left, and files that are not the program's.
+    putFile(userDir() + "/preferences.ini.Ab3xYz", "41");
+    putFile(userDir() + "/preferences.ini.backup", "41");
+    putFile(userDir() + "/preferences.ini.save-notes.txt", "mine");
+    putFile(userDir() + "/other.save-Ab3xYz", "mine");
+    const QStringList before = QDir(userDir()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(before.filter(QRegularExpression("^preferences\\.ini\\.save-[A-Za-z0-9]{6}$")).size(), 1) << before.join(' ').toStdString();
+
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("k"), "v");
+    QStringList after = QDir(userDir()).entryList(QDir::Files | QDir::Hidden);
+    after.removeAll("preferences.ini.lck");
+    after.sort();
+    EXPECT_EQ(after, QStringList({"other.save-Ab3xYz", "preferences.ini", "preferences.ini.backup",
+                                  "preferences.ini.save-notes.txt"}));
+}
+
+TEST_F(PreferenceFaultsTest, FileLockIsHeldFromLoadUntilClose)
+{
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_TRUE(PreferenceStoreFile::holdsFileLock());
+    {
+        QLockFile other(PreferenceStoreFile::lockFilePath(userFile()));
+        other.setStaleLockTime(0);
+        EXPECT_FALSE(other.tryLock(0));
+    }
+    PreferenceStoreFile::close();
+    EXPECT_FALSE(PreferenceStoreFile::holdsFileLock());
+    QLockFile other(PreferenceStoreFile::lockFilePath(userFile()));
+    EXPECT_TRUE(other.tryLock(0));
+    // While someone else holds it, the program still starts, but it is not
+    // the one instance that may tidy up.
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_FALSE(PreferenceStoreFile::holdsFileLock());
+    EXPECT_NO_THROW(PreferenceStoreFile::getPreferenceStore());
+}
