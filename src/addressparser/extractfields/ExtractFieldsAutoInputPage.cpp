@@ -10,7 +10,7 @@
 #include "addressparser/parser/LeadingQuoteRemover.h"
 #include "addressparser/parser/TextLineCleaner.h"
 #include "util/JavaString.h"
-#include "WebFormHint.h"
+#include "viewutils/HintBox.h"
 #include "viewutils/UiHelper.h"
 
 #include <QAction>
@@ -65,7 +65,9 @@ void ExtractFieldsAutoInputPage::createControl(QWidget* parent)
     layout->addWidget(m_combo, 1, 1, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
 
-    layout->addWidget(WebFormHint::create(composite, message("ExtractFieldsInputWizardDialog_Desc_Automatic")), 2, 0, 1, 2);
+    auto* hint = new HintBox(composite, 400);
+    hint->createTextContent(message("ExtractFieldsInputWizardDialog_Desc_Automatic"));
+    layout->addWidget(hint, 2, 0, 1, 2);
     setControl(composite);
 }
 

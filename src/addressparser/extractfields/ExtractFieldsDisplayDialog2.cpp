@@ -5,9 +5,9 @@
 #include "ExtractorFieldsStore.h"
 #include "WebFormDialogButtons.h"
 #include "WebFormFieldsTable.h"
-#include "WebFormHint.h"
 #include "util/Messages.h"
 #include "viewutils/BusyRunner.h"
+#include "viewutils/HintBox.h"
 #include "viewutils/ListenerBase.h"
 
 #include <QDialogButtonBox>
@@ -42,7 +42,9 @@ void ExtractFieldsDisplayDialog2::build()
     layout->addWidget(intro);
     m_table = std::make_unique<WebFormFieldsTable>(this);
     layout->addWidget(m_table->createTable(this), 1);
-    layout->addWidget(WebFormHint::create(this, AddressParserMessages::getString(QStringLiteral("ExtractFieldsDisplayDialog2_Desc"))));
+    auto* hint = new HintBox(this, 400);
+    hint->createTextContent(AddressParserMessages::getString(QStringLiteral("ExtractFieldsDisplayDialog2_Desc")));
+    layout->addWidget(hint);
 
     QDialogButtonBox* buttons = WebFormDialogButtons::create(this, [this] { okPressed(); });
     layout->addWidget(buttons);

@@ -8,18 +8,75 @@
 #include "ExtractFieldsTableListener.h"
 #include "ExtractorField.h"
 #include "ExtractorFieldsStore.h"
-#include "TableHelper.h"
+#include "FieldComboCellEditor.h"
 #include "util/Messages.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
+#include <atomic>
+
+namespace {
+/// The table reads the labels from the store once per program run.
+std::atomic<bool>& labelsRead()
+{
+    static std::atomic<bool> read{false};
+    return read;
+}
+} // namespace
 
 ExtractFieldsInputDialog::ExtractFieldsInputDialog(ExtractFieldsInputWizard* wizard, QObject* parent)
-    : QObject(parent), m_wizard(wizard), m_store(wizard ? wizard->getPreferenceStore() : nullptr)
+    : QObject(parent), m_wizard(wizard), m_store(wizard ? wizard->getPreferenceStore() : nullptr),
+      m_content(new TableHelperContentProvider(this))
 {
     m_rows.reserve(10);
+}
+
+void ExtractFieldsInputDialog::resetLabelsReadForTesting()
+{
+    labelsRead() = false;
+}
+
+QStringList ExtractFieldsInputDialog::columnTitles() const
+{
+    static const QStringList titles{AddressParserMessages::getString(QStringLiteral("ExtractFieldsInputDialog_Field")),
+                                    AddressParserMessages::getString(QStringLiteral("ExtractFieldsInputDialog_DatabaseField")),
+                                    AddressParserMessages::getString(QStringLiteral("ExtractFieldsInputDialog_Example_Value"))};
+    return titles;
+}
+
+void ExtractFieldsInputDialog::resetProviderInput()
+{
+    m_content->setInput(&m_rows);
+}
+
+QVariantList ExtractFieldsInputDialog::fields() const
+{
+    QVariantList choices;
+    for (ExtractorField* field : ExtractorFieldsStore::instance().fields())
+        choices.append(QVariant::fromValue(field));
+    return choices;
+}
+
+QStringList ExtractFieldsInputDialog::fieldNames() const
+{
+    QStringList names;
+    for (ExtractorField* field : ExtractorFieldsStore::instance().fields())
+        names.append(ExtractorFieldsStore::labelOf(field));
+    return names;
+}
+
+CellEditor* ExtractFieldsInputDialog::comboEditor(const QStringList& items)
+{
+    m_combo = std::make_unique<FieldComboCellEditor>(this, items);
+    return m_combo.get();
+}
+
+void ExtractFieldsInputDialog::choiceChanged()
+{
+    if (m_wizard)
+        m_wizard->updateButtons();
 }
 
 ExtractFieldsInputDialog::~ExtractFieldsInputDialog() = default;
@@ -29,8 +86,13 @@ QWidget* ExtractFieldsInputDialog::createContents(QWidget* parent)
     auto* composite = new QWidget(parent);
     auto* grid = new QGridLayout(composite);
     m_tableHelper = std::make_unique<TableHelper>(this);
-    m_table = m_tableHelper->create(composite);
+    m_labels.setTableHelper(m_tableHelper.get());
+    m_table = m_tableHelper->createTable(composite);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->addWidget(m_table, 0, 0, 4, 1);
+    if (m_store && !labelsRead().exchange(true))
+        ExtractorFieldsStore::instance().rereadIdentifiers(*m_store);
     auto* selection = new ExtractFieldsSelectionListener(this, m_table);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, selection,
             [selection] { selection->widgetSelected(SelectionEvent{}); });
@@ -78,7 +140,7 @@ void ExtractFieldsInputDialog::refresh()
     if (m_clear)
         m_clear->setEnabled(hasRows);
     if (m_tableHelper)
-        m_tableHelper->refresh();
+        m_tableHelper->updateColumns();
 }
 
 bool ExtractFieldsInputDialog::hasMappedRow() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ExtractFieldsLabelProvider.h"
+#include "viewutils/TableHelper.h"
+#include "viewutils/TableHelperContentProvider.h"
 #include "viewutils/TripleHolder.h"
 
 #include <QList>
@@ -8,18 +11,18 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
-#include <QWidget>
 #include <memory>
 
 class ExtractFieldsInputWizard;
+class FieldComboCellEditor;
 class PreferenceStore;
-class TableHelper;
+class QWidget;
 
 /// The mapping table of the web-form wizard's last page with its buttons
 /// New, Remove, AutoMap Fields and Clear Mapping. Rows are (name, mapped
 /// ExtractorField* or nothing, example value or nothing). Finish adds the
 /// names of the mapped rows as labels and saves all labels.
-class ExtractFieldsInputDialog : public QObject {
+class ExtractFieldsInputDialog : public QObject, public TableHelperDialog {
 public:
     ExtractFieldsInputDialog(ExtractFieldsInputWizard* wizard, QObject* parent = nullptr);
     ~ExtractFieldsInputDialog() override;
@@ -35,7 +38,7 @@ public:
     virtual QPushButton* getRemoveButton() const { return m_remove.data(); }
     virtual QList<TripleHolder>& getRows() { return m_rows; }
     /// AutoMap Fields and Clear Mapping follow whether rows exist; then the
-    /// table is refreshed.
+    /// table's columns and rows are shown anew.
     virtual void refresh();
     virtual ExtractFieldsInputWizard* getWizard() const { return m_wizard; }
     virtual PreferenceStore* getPreferenceStore() const { return m_store; }
@@ -47,11 +50,28 @@ public:
     /// The field labels the New dialog offers, in field order.
     QStringList getFieldLabels() const { return m_fieldLabels; }
 
+    // TableHelperDialog
+    QStringList columnTitles() const override;
+    const QList<TripleHolder>& mappingList() const override { return m_rows; }
+    QAbstractItemModel* contentProvider() override { return m_content; }
+    void resetProviderInput() override;
+    const TableLabelProvider* labelProvider() const override { return &m_labels; }
+    QVariantList fields() const override;
+    QStringList fieldNames() const override;
+    CellEditor* comboEditor(const QStringList& items) override;
+    void choiceChanged() override;
+
+    /// Forgets that the table read the labels in this run (for tests).
+    static void resetLabelsReadForTesting();
+
 private:
     ExtractFieldsInputWizard* m_wizard;
     PreferenceStore* m_store;
     QList<TripleHolder> m_rows;
     std::unique_ptr<TableHelper> m_tableHelper;
+    TableHelperContentProvider* m_content;
+    ExtractFieldsLabelProvider m_labels;
+    std::unique_ptr<FieldComboCellEditor> m_combo;
     QPointer<QTableView> m_table;
     QPointer<QPushButton> m_new;
     QPointer<QPushButton> m_remove;

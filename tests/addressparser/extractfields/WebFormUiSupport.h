@@ -3,7 +3,7 @@
 // inside its own loop, and a clean program-wide field store per test.
 
 #include "addressparser/extractfields/ExtractorFieldsStore.h"
-#include "addressparser/extractfields/TableHelper.h"
+#include "addressparser/extractfields/ExtractFieldsInputDialog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,7 +30,7 @@ void whenModal(std::function<void(Dialog&)> act)
 inline void freshFields()
 {
     ExtractorFieldsStore::instance().reset();
-    TableHelper::resetLoadedForTesting();
+    ExtractFieldsInputDialog::resetLabelsReadForTesting();
 }
 
 inline ExtractorField* field(const char* id)

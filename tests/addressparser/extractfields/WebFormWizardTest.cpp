@@ -14,6 +14,9 @@
 #include "addressparser/extractfields/ManualWebFormFieldsPage.h"
 #include "addressparser/extractfields/WebFormHelpService.h"
 #include "util/PreferenceStore.h"
+#include "viewutils/ComboBoxCellEditor.h"
+#include "viewutils/TableViewer.h"
+#include "viewutils/TextCellEditor.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -27,6 +30,24 @@
 using webformtest::field;
 
 namespace {
+
+/// Edits one cell of the mapping table the way a click does: the column's
+/// editor opens over the cell, gets the value and applies it.
+void editCell(ExtractFieldsInputDialog* editor, int row, int column, const QVariant& value)
+{
+    TableViewer* viewer = editor->getTableHelper()->getViewer();
+    ASSERT_TRUE(viewer->editElement(viewer->elementAt(row), column));
+    if (auto* combo = dynamic_cast<ComboBoxCellEditor*>(viewer->activeEditor()))
+        combo->getCombo()->setCurrentIndex(value.toInt());
+    else if (auto* text = dynamic_cast<TextCellEditor*>(viewer->activeEditor()))
+        text->getText()->setText(value.toString());
+    viewer->activeEditor()->fireApplyEditorValue();
+}
+
+int comboPosition(const char* id)
+{
+    return 1 + int(ExtractorFieldsStore::fieldIds().indexOf(QLatin1String(id)));
+}
 
 struct RecordingHelp : WebFormHelpService {
     QStringList pages;
@@ -205,15 +226,17 @@ TEST_F(Wizard, FinishFollowsTheMappingAndSaveKeepsEachNameWithOneField)
     EXPECT_FALSE(m_dialog->getFinishButton()->isEnabled());
 
     // Map through the table's combo column: both "Telefon:" rows, one name.
-    QAbstractItemModel* model = editor()->getTable()->model();
-    const int phone = 1 + int(ExtractorFieldsStore::fieldIds().indexOf("AddressVO_Phone"));
-    const int fax = 1 + int(ExtractorFieldsStore::fieldIds().indexOf("AddressVO_Fax"));
-    ASSERT_TRUE(model->setData(model->index(0, 1), phone));
+    editCell(editor(), 0, 1, comboPosition("AddressVO_Phone"));
     EXPECT_TRUE(m_dialog->getFinishButton()->isEnabled());
-    ASSERT_TRUE(model->setData(model->index(1, 1), fax));
-    ASSERT_TRUE(model->setData(model->index(2, 0), QStringLiteral("  ")));
+    editCell(editor(), 1, 1, comboPosition("AddressVO_Fax"));
+    editCell(editor(), 2, 0, QStringLiteral("  "));
     EXPECT_EQ(editor()->getRows()[2].first.toString(), "Firma:");
-    EXPECT_EQ(model->index(0, 1).data().toString(), "Phone");
+    editCell(editor(), 3, 0, QStringLiteral(" Kunde: "));
+    EXPECT_EQ(editor()->getRows()[3].first.toString(), "Kunde:");
+    EXPECT_EQ(editor()->getTable()->model()->index(0, 1).data().toString(), "Phone");
+    editCell(editor(), 1, 1, 0);
+    EXPECT_FALSE(editor()->getRows()[1].second.isValid());
+    editCell(editor(), 1, 1, comboPosition("AddressVO_Fax"));
 
     m_dialog->finishPressed();
     EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
@@ -273,9 +296,8 @@ TEST_F(Wizard, TaughtLabelsReachTheParseOfKarvexDev)
     dialog.nextPressed();
     dialog.getWizard()->getAutoPage()->setInputText(QString::fromUtf8("Kundennummer: 0815\nR\u00fcckruf: morgen"));
     dialog.nextPressed();
-    QAbstractItemModel* model = dialog.getWizard()->getMappingEditor()->getTable()->model();
-    model->setData(model->index(0, 1), 1 + int(ExtractorFieldsStore::fieldIds().indexOf("AddressVO_Pager")));
-    model->setData(model->index(1, 1), 1 + int(ExtractorFieldsStore::fieldIds().indexOf("AddressVO_Job_Title")));
+    editCell(dialog.getWizard()->getMappingEditor(), 0, 1, comboPosition("AddressVO_Pager"));
+    editCell(dialog.getWizard()->getMappingEditor(), 1, 1, comboPosition("AddressVO_Job_Title"));
     dialog.finishPressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
