@@ -70,7 +70,10 @@ ExtractFieldsWizardDialog::ExtractFieldsWizardDialog(QWidget* parent, std::share
 
 ExtractFieldsWizardDialog::~ExtractFieldsWizardDialog()
 {
+    // The page controls go first, while the wizard and its mapping editor,
+    // which their listeners reach, still exist.
     m_wizard->setContainer(nullptr);
+    delete m_stack.data();
 }
 
 void ExtractFieldsWizardDialog::showPage(WebFormWizardPage* page)

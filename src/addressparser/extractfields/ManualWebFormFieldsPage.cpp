@@ -10,11 +10,13 @@ ManualWebFormFieldsPage::ManualWebFormFieldsPage(ExtractFieldsInputWizard* wizar
 {
 }
 
+ManualWebFormFieldsPage::~ManualWebFormFieldsPage() = default;
+
 void ManualWebFormFieldsPage::createControl(QWidget* parent)
 {
-    auto* editor = new ExtractFieldsInputDialog(getWizard(), parent);
-    getWizard()->setMappingEditor(editor);
-    setControl(editor->createContents(parent));
+    m_editor = std::make_unique<ExtractFieldsInputDialog>(getWizard());
+    getWizard()->setMappingEditor(m_editor.get());
+    setControl(m_editor->createContents(parent));
 }
 
 void ManualWebFormFieldsPage::setRows(const QList<TripleHolder>* rows)
