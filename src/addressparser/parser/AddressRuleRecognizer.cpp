@@ -141,7 +141,9 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     if (!world.empty()) {
         const QStringList evidence = CountryEvidence::collect(lines);
         for (const auto& rule : world) {
-            if (rule && evidence.contains(rule->iso()) && (!ruleCountries || ruleCountries->contains(rule->iso())))
+            // rules of no country ("G") need no evidence
+            const bool wanted = rule && (rule->iso() == QLatin1String("G") || evidence.contains(rule->iso()));
+            if (wanted && (!ruleCountries || ruleCountries->contains(rule->iso())))
                 tried.push_back(rule);
         }
     }

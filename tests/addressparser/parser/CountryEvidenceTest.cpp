@@ -60,7 +60,8 @@ TEST(CountryEvidenceTest, WorldRulesLoadWithACountryEach)
 {
     const AddressRuleList world = AddressRuleRecognizer::worldRules();
     ASSERT_GT(world.size(), 500u);
-    static const QRegularExpression code(QStringLiteral("^[A-Z]{2}$"));
+    // a country code, or G for the street rules that belong to no country
+    static const QRegularExpression code(QStringLiteral("^(?:[A-Z]{2}|G)$"));
     bool portugal = false;
     for (const auto& rule : world) {
         ASSERT_TRUE(rule);
