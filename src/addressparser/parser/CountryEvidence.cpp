@@ -115,6 +115,15 @@ bool CountryEvidence::fitsZip(const QString& iso, const QString& text)
     return it != shapes().whole.end() && it->second->matches(JavaString::trim(text));
 }
 
+bool CountryEvidence::fitsAnyZip(const QString& text)
+{
+    const QString t = JavaString::trim(text);
+    for (const auto& entry : shapes().whole)
+        if (entry.second->matches(t))
+            return true;
+    return false;
+}
+
 bool CountryEvidence::hasDistinctZipShape(const QString& text)
 {
     const QString t = JavaString::trim(text);

@@ -23,6 +23,8 @@ public:
     static QStringList namedCountries(const QStringList& lineTexts);
     /// Whether the whole text is a ZIP code of the country's shape.
     static bool fitsZip(const QString& iso, const QString& text);
+    /// Whether the whole text is a ZIP code of any country's shape.
+    static bool fitsAnyZip(const QString& text);
     /// Whether the whole text has a ZIP shape that only one country uses.
     static bool hasDistinctZipShape(const QString& text);
     /// The countries with a ZIP expression.
