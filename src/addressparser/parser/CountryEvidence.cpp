@@ -79,6 +79,17 @@ QString withoutEnds(const QString& text)
     return t;
 }
 
+// The country table first; then the names the address formats' countries
+// have in their own languages ("日本", "Ελλάδα"), which it may lack.
+QString isoOfName(const QString& name)
+{
+    const QString iso = CountryTable::getIsoCode(name);
+    if (!iso.isNull())
+        return iso;
+    static const std::shared_ptr<ReferenceProperties> own = load(QStringLiteral("country_names.properties"));
+    return own->getProperty(JavaString::toLowerCase(name));
+}
+
 } // namespace
 
 QString CountryEvidence::countryOfLine(const QString& line)
@@ -86,14 +97,16 @@ QString CountryEvidence::countryOfLine(const QString& line)
     const QString t = withoutEnds(line);
     if (t.isEmpty() || t.size() > 60)
         return QString();
-    QString iso = CountryTable::getIsoCode(t);
+    QString iso = isoOfName(t);
     if (iso.isNull()) {
         const qsizetype comma = t.lastIndexOf(QLatin1Char(','));
         if (comma > 0)
-            iso = CountryTable::getIsoCode(withoutEnds(t.mid(comma + 1)));
+            iso = isoOfName(withoutEnds(t.mid(comma + 1)));
     }
-    // two-letter codes are too often something else to count on a line of their own
-    if (!iso.isNull() && withoutEnds(t.mid(t.lastIndexOf(QLatin1Char(',')) + 1)).size() < 3)
+    // two-letter codes are too often something else to count on a line of
+    // their own (two letters of other scripts are names: "日本")
+    const QString last = withoutEnds(t.mid(t.lastIndexOf(QLatin1Char(',')) + 1));
+    if (!iso.isNull() && last.size() < 3 && last.front().unicode() < 0x80)
         return QString();
     return iso;
 }

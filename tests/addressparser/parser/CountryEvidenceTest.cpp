@@ -17,6 +17,8 @@ TEST(CountryEvidenceTest, CountryLineAloneOrAsLastCommaPart)
         {"Lisboa", nullptr},
         {"UK", nullptr}, // two letters on their own are too often something else
         {"Portugal Telecom SA, Lisboa", nullptr},
+        {"\u65E5\u672C", "JP"}, // a country's own name the locale lists lack
+        {"\u0395\u03BB\u03BB\u03AC\u03B4\u03B1", "GR"},
     };
     for (const auto& c : cases) {
         const QString iso = CountryEvidence::countryOfLine(QString::fromUtf8(c.line));
