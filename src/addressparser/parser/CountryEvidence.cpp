@@ -16,6 +16,8 @@
 namespace {
 
 struct ZipShapes {
+    // country -> the shapes of its ZIP examples ("9999-999")
+    QHash<QString, QStringList> profiles;
     // country -> its ZIP expression anchored at both ends
     std::map<QString, std::shared_ptr<const Regex>> whole;
     // the countries whose shape is evidence, with an expression that finds a
@@ -39,6 +41,9 @@ const ZipShapes& shapes()
         ZipShapes t;
         const auto formats = load(QStringLiteral("zip_formats.properties"));
         const auto distinct = load(QStringLiteral("zip_distinct.properties"));
+        const auto profiles = load(QStringLiteral("zip_profiles.properties"));
+        for (const QString& iso : profiles->keys())
+            t.profiles.insert(iso, profiles->getProperty(iso).split(QLatin1Char('|')));
         for (const QString& iso : formats->keys()) {
             const QString expr = formats->getProperty(iso);
             try {
@@ -122,17 +127,31 @@ QStringList CountryEvidence::namedCountries(const QStringList& lineTexts)
     return out;
 }
 
+// 9 for a digit, A for a letter: the shape a code is written in.
+static QString profileOf(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isDigit() ? QLatin1Char('9') : c.isLetter() ? QLatin1Char('A') : c;
+    return out;
+}
+
 bool CountryEvidence::fitsZip(const QString& iso, const QString& text)
 {
+    const QString t = JavaString::trim(text);
     const auto it = shapes().whole.find(iso);
-    return it != shapes().whole.end() && it->second->matches(JavaString::trim(text));
+    if (it == shapes().whole.end() || !it->second->matches(t))
+        return false;
+    // an expression may admit more than the country writes ("555 1234" for
+    // codes like "A65 F4E2"): the shape of one of its examples decides
+    const auto profiles = shapes().profiles.constFind(iso);
+    return profiles == shapes().profiles.constEnd() || profiles->contains(profileOf(t));
 }
 
 bool CountryEvidence::fitsAnyZip(const QString& text)
 {
-    const QString t = JavaString::trim(text);
     for (const auto& entry : shapes().whole)
-        if (entry.second->matches(t))
+        if (fitsZip(entry.first, text))
             return true;
     return false;
 }

@@ -130,7 +130,8 @@ void PhoneRecognizer::parse(TextLines& lines)
         const QString text = number.captured();
         if (JavaString::trim(text).isEmpty() || lower.indexOf(text) != 0 || text.size() < 4)
             continue;
-        if (isZipOfLine(text, line->getText().mid(text.size()), lines))
+        // a word that labels a phone ("Zentrale", "office") keeps it a phone
+        if (!m_phoneLinePattern->find(lower, this) && isZipOfLine(text, line->getText().mid(text.size()), lines))
             continue;
         if (addUnlabelledNumber(text))
             lines.setCode(line, ClassifiedLine::Phone);
