@@ -36,6 +36,10 @@ TEST(CountryEvidenceTest, ZipShapesOfTheCountries)
     EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("RO"), QStringLiteral("030031")));
     EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("BR"), QStringLiteral("01310-200")));
     EXPECT_FALSE(CountryEvidence::fitsZip(QStringLiteral("XX"), QStringLiteral("12345")));
+    // Ireland's expression admits seven digits; its codes are never written so
+    EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("IE"), QStringLiteral("A65 F4E2")));
+    EXPECT_FALSE(CountryEvidence::fitsZip(QStringLiteral("IE"), QStringLiteral("555 1234")));
+    EXPECT_FALSE(CountryEvidence::fitsAnyZip(QStringLiteral("555 1234")));
     EXPECT_GT(CountryEvidence::zipCountries().size(), 150);
     EXPECT_TRUE(CountryEvidence::hasDistinctZipShape(QStringLiteral("1100-048")));
     // five digits are the shape of dozens of countries
