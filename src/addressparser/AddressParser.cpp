@@ -26,6 +26,8 @@
 #include "SideTrayArea.h"
 #include "addressparser/export/ApplicationProgressBar.h"
 #include "addressparser/input/DataInput.h"
+#include "addressparser/input/InputPageRegistry.h"
+#include "addressparser/input/TextDragDropSupport.h"
 #include "addressparser/input/InputRecordList.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/model/AddressFormatter.h"
@@ -364,6 +366,9 @@ void AddressParser::createForm(QWidget* parent)
     groupLayout->addWidget(createAddressGroup(groups));
     groupLayout->addWidget(createCommunicationGroup(groups));
     layout->addWidget(groups);
+    // Text can be dragged between the form's fields and in from other programs.
+    for (QLineEdit* field : groups->findChildren<QLineEdit*>())
+        TextDragDropSupport::addDragAndDrop(field);
     createInputArea(parent);
     refreshUserFieldArea();
 
@@ -1156,7 +1161,33 @@ void AddressParser::refreshUserFieldArea()
             child->hide();
             child->deleteLater();
         }
-        self->m_dataInput->createInput(self->m_pendingInput, self->m_inputTabHolder);
+        self->m_inputTabFolder = nullptr;
+        self->m_dataInputs.clear();
+        // The import switches decide whether the input gets tabs: without any
+        // the raw input (or grid) stands alone, as most users have it.
+        const QList<InputPageEntry> pages = InputPageRegistry::enabledEntries(*self->getPreferenceStore());
+        if (pages.isEmpty()) {
+            self->m_dataInput->createInput(self->m_pendingInput, self->m_inputTabHolder);
+        } else {
+            auto* folder = new QTabWidget(self->m_inputTabHolder);
+            folder->setObjectName(QStringLiteral("inputTabFolder"));
+            self->m_inputTabHolder->layout()->addWidget(folder);
+            self->m_dataInput->createContents(self->m_pendingInput, folder);
+            QList<DataInputTarget*> inputs;
+            for (const InputPageEntry& entry : pages) {
+                auto* tab = new QWidget(folder);
+                auto* layout = new QVBoxLayout(tab);
+                layout->setContentsMargins(0, 0, 0, 0);
+                const InputPage page = entry.create(tab, self.data());
+                if (page.widget)
+                    layout->addWidget(page.widget);
+                folder->addTab(tab, AddressParserMessages::getString(entry.captionKey));
+                if (page.dataInput)
+                    inputs.append(page.dataInput);
+            }
+            self->setInputTabFolder(folder);
+            self->setDataInputs(inputs);
+        }
         if (self->m_inputTabHolder->layout())
             self->m_inputTabHolder->layout()->activate();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressparser/input/DataInputOwner.h"
+#include "addressparser/input/InputPageOwner.h"
 #include "addressparser/input/DataInputTarget.h"
 #include "addressparser/preferences/PreferenceDialogOwner.h"
 
@@ -35,7 +36,7 @@ struct InputRecordList;
 /// menus and tool bars, the parser-mode label and the side tray area. It owns
 /// the current record and the parse engine. GUI thread only, except setModel
 /// (called by the parse's worker thread, which it hands to the GUI thread).
-class AddressParser : public QObject, public DataInputOwner, public PreferenceDialogOwner {
+class AddressParser : public QObject, public DataInputOwner, public InputPageOwner, public PreferenceDialogOwner {
     Q_OBJECT
 public:
     /// The 22 text fields of the form with their record keys, in form order.
@@ -58,7 +59,7 @@ public:
     static void pushParserSettings(AddressParser& view);
     virtual void saveSeparatorSettings();
     virtual void saveViewState();
-    virtual void setInputText(const QString& text, bool selectRawTab);
+    void setInputText(const QString& text, bool selectRawTab) override;
     virtual void clearInput();
 
     // Capture

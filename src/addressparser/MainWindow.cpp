@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "addressparser/preferences/ParserPageHelp.h"
+#include "addressparser/preferences/PreferenceHelp.h"
 #include "util/PreferenceStoreFile.h"
 
 #include "HelpBrowser.h"
@@ -52,8 +52,8 @@ void showGuarded(const std::function<void()>& work)
 MainWindow::MainWindow(IPlugin* application)
     : m_progressManager(std::make_unique<ProgressThreadManager>(this)), m_application(application)
 {
-    // The parser-side settings pages open their help pages in the help browser.
-    ParserPageHelp::setOpener([](const QString& page) {
+    // The settings pages open their help pages in the help browser.
+    PreferenceHelp::setOpener([](const QString& page) {
         if (PreferenceStore* store = PreferenceStoreFile::getPreferenceStore())
             HelpBrowser::openHelpPage(*store, page);
     });

@@ -628,3 +628,55 @@ TEST(LanguageSettingsTest, SelectsLocaleFromSetting)
 }
 
 } // namespace
+
+TEST_F(MainViewTest, ImportSwitchesBuildTheInputTabsAndCapturedTextGoesToTheSelectedOne)
+{
+    AddressParser* view = openWithFake();
+    EXPECT_FALSE(view->hasInputTabFolder()) << "without a switch the raw input stands alone";
+
+    // KlickTel and the exhibitor list: the exhibitor tab takes no captured text.
+    m_plugin.store().setValue(QStringLiteral("IMPORT_KLICKTEL_ENABLED"), true);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"), true);
+    view->refreshUserFieldArea();
+    auto* folder = view->inputTabHolder()->findChild<QTabWidget*>(QStringLiteral("inputTabFolder"));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(view->hasInputTabFolder());
+    ASSERT_EQ(folder->count(), 3);
+    EXPECT_EQ(folder->tabText(1), QStringLiteral("KlickTel"));
+    view->setInputText(QStringLiteral("old"), false);
+    folder->setCurrentIndex(2);
+    view->setCapturedText(QStringLiteral("Anna Berg"));
+    EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(folder->currentIndex(), 0);
+
+    // vCard and CSV: text captured on the CSV tab fills its table, the raw input keeps its text.
+    m_plugin.store().setValue(QStringLiteral("IMPORT_KLICKTEL_ENABLED"), false);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"), false);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_VCARD_ENABLED"), true);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"), true);
+    view->refreshUserFieldArea();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old tabs go
+    folder = view->inputTabHolder()->findChild<QTabWidget*>(QStringLiteral("inputTabFolder"));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->count(), 3);
+    view->setInputText(QStringLiteral("raw text"), false);
+    folder->setCurrentIndex(2);
+    view->setCapturedText(QStringLiteral("Meier,Hauptstr. 1,12345 Berlin\nSchulz,Ring 2,53111 Bonn"));
+    auto* csv = folder->widget(2)->findChild<QTableWidget*>(QStringLiteral("csvDataTable"));
+    ASSERT_NE(csv, nullptr);
+    EXPECT_EQ(csv->rowCount(), 2);
+    EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral("raw text"));
+    EXPECT_EQ(folder->currentIndex(), 2);
+
+    view->saveViewState();
+    EXPECT_EQ(m_plugin.store().getInt(QStringLiteral("DataInputFolderIndex")), 2);
+
+    // All switches off again: the view is back to the raw input alone.
+    m_plugin.store().setValue(QStringLiteral("IMPORT_VCARD_ENABLED"), false);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"), false);
+    view->refreshUserFieldArea();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old tabs go
+    EXPECT_FALSE(view->hasInputTabFolder());
+    EXPECT_EQ(view->inputTabHolder()->findChild<QTabWidget*>(QStringLiteral("inputTabFolder")), nullptr);
+    EXPECT_EQ(m_log->runs, 0);
+}

@@ -1,16 +1,10 @@
 #include "ParserPageBase.h"
 
-#include "ParserPageHelp.h"
-#include "util/PreferenceStoreFile.h"
-
-PreferenceStore* ParserPageBase::getPreferenceStore() const
-{
-    return m_store ? m_store : PreferenceStoreFile::getPreferenceStore();
-}
+#include "PreferenceHelp.h"
 
 void ParserPageBase::performHelp()
 {
     const QString page = helpPage();
     if (!page.isEmpty())
-        ParserPageHelp::openHelpPage(page);
+        PreferenceHelp::openHelpPage(page);
 }

@@ -15,9 +15,9 @@ QString msg(const char* key)
 }
 } // namespace
 
-ReadMetaDataDialog::ReadMetaDataDialog(MetaDataPreferenceDialog* preferenceDialog, QString newNames,
+ReadMetaDataDialog::ReadMetaDataDialog(std::shared_ptr<MetaDataPreferenceDialog> preferenceDialog, QString newNames,
                                        QString updatedNames)
-    : m_preferenceDialog(preferenceDialog), m_newNames(std::move(newNames)), m_updatedNames(std::move(updatedNames))
+    : m_preferenceDialog(std::move(preferenceDialog)), m_newNames(std::move(newNames)), m_updatedNames(std::move(updatedNames))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 #include "UserDefinedFieldsLinkArea.h"
 
@@ -11,7 +12,8 @@ class MetaDataPreferenceDialog;
 /// and which it updated, with a link to the field definitions.
 class ReadMetaDataDialog {
 public:
-    ReadMetaDataDialog(MetaDataPreferenceDialog* preferenceDialog, QString newNames, QString updatedNames);
+    ReadMetaDataDialog(std::shared_ptr<MetaDataPreferenceDialog> preferenceDialog, QString newNames,
+                       QString updatedNames);
     ~ReadMetaDataDialog();
 
     void run();
@@ -23,7 +25,7 @@ public:
 
 private:
     QPointer<UserDefinedFieldsLinkArea> m_dialog;
-    MetaDataPreferenceDialog* m_preferenceDialog;
+    std::shared_ptr<MetaDataPreferenceDialog> m_preferenceDialog;
     QString m_newNames;
     QString m_updatedNames;
 };

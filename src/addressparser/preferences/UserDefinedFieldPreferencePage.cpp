@@ -56,7 +56,7 @@ QWidget* UserDefinedFieldPreferencePage::createContents(QWidget* parent)
 
 void UserDefinedFieldPreferencePage::setPreferenceStore(PreferenceStore* store)
 {
-    ParserPageBase::setPreferenceStore(store);
+    PreferencePage::setPreferenceStore(store);
     if (m_enabled)
         load();
 }

@@ -21,7 +21,8 @@ public:
     void performApply() override;
     void performDefaults() override;
     QString helpPage() const override { return QStringLiteral("pref_userDefiniedFields.htm"); }
-    void setPreferenceStore(PreferenceStore* store) override;
+    /// Also loads again from store once the controls exist.
+    void setPreferenceStore(PreferenceStore* store);
 
     QList<UserDefinedField>& getList() { return m_list; }
     UserDefinedFieldTable& getTablePart() { return m_table; }

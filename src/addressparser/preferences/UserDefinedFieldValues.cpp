@@ -1,5 +1,6 @@
 #include "UserDefinedFieldValues.h"
 
+#include "PreferenceDialogMetaData.h"
 #include "ReadMetaDataDialog.h"
 #include "addressparser/model/UserDefinedFieldStore.h"
 #include "util/JavaString.h"
@@ -43,12 +44,20 @@ UserDefinedFieldValues::MergeResult UserDefinedFieldValues::merge(PreferenceStor
     return result;
 }
 
-void UserDefinedFieldValues::mergeMetaData(PreferenceStore& store, MetaDataPreferenceDialog* preferenceDialog,
+void UserDefinedFieldValues::mergeMetaData(PreferenceStore& store, PreferenceDialogBase* preferenceDialog,
+                                           const QList<UserDefinedField>& incoming)
+{
+    mergeMetaData(store, preferenceDialog ? std::make_shared<PreferenceDialogMetaData>(preferenceDialog) : nullptr,
+                  incoming);
+}
+
+void UserDefinedFieldValues::mergeMetaData(PreferenceStore& store,
+                                           std::shared_ptr<MetaDataPreferenceDialog> preferenceDialog,
                                            const QList<UserDefinedField>& incoming)
 {
     if (incoming.isEmpty())
         return;
     const MergeResult result = merge(store, incoming);
-    auto notice = std::make_shared<ReadMetaDataDialog>(preferenceDialog, result.newNames, result.updatedNames);
+    auto notice = std::make_shared<ReadMetaDataDialog>(std::move(preferenceDialog), result.newNames, result.updatedNames);
     GuiThread::asyncExec([notice]() { notice->run(); });
 }

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 class MetaDataPreferenceDialog;
+class PreferenceDialogBase;
 class PreferenceStore;
 
 /// Merges field lists read from an export target's program into the stored
@@ -19,8 +21,10 @@ public:
 
     /// Merges incoming (from any thread) and posts the notice to the GUI
     /// thread; an empty collection does nothing. preferenceDialog may be
-    /// null; it must outlive the notice.
-    static void mergeMetaData(PreferenceStore& store, MetaDataPreferenceDialog* preferenceDialog,
+    /// null.
+    static void mergeMetaData(PreferenceStore& store, PreferenceDialogBase* preferenceDialog,
+                              const QList<UserDefinedField>& incoming);
+    static void mergeMetaData(PreferenceStore& store, std::shared_ptr<MetaDataPreferenceDialog> preferenceDialog,
                               const QList<UserDefinedField>& incoming);
 
     /// The merge alone: a known field (its name compared ignoring case)

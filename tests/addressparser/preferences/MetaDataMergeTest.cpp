@@ -2,6 +2,10 @@
 
 #include "addressparser/model/UserDefinedFieldStore.h"
 #include "addressparser/preferences/MetaDataPreferenceDialog.h"
+#include "addressparser/preferences/PreferenceDialogBase.h"
+#include "addressparser/preferences/PreferenceDialogMetaData.h"
+#include "addressparser/preferences/PreferencePages.h"
+#include "addressparser/preferences/UserDefinedFieldPreferencePage.h"
 #include "addressparser/preferences/ReadMetaDataDialog.h"
 #include "addressparser/preferences/UserDefinedFieldValues.h"
 #include "util/PreferenceStore.h"
@@ -64,17 +68,18 @@ TEST_F(MetaDataMergeTest, EmptyCollectionChangesNothingAndShowsNothing)
 {
     UserDefinedFieldStore::save(store, {UserDefinedField(QStringLiteral("Revenue"), true, false, QStringLiteral("R:"), QString())});
     const QString before = store.getString(QStringLiteral("userDefinedField_names"));
-    FakeDialog dialog;
-    UserDefinedFieldValues::mergeMetaData(store, &dialog, {});
+    auto dialog = std::make_shared<FakeDialog>();
+    UserDefinedFieldValues::mergeMetaData(store, dialog, {});
     QCoreApplication::processEvents();
     EXPECT_EQ(store.getString(QStringLiteral("userDefinedField_names")), before);
-    EXPECT_EQ(dialog.resets, 0);
+    EXPECT_EQ(dialog->resets, 0);
 }
 
 TEST_F(MetaDataMergeTest, NoticeListsTheNamesAndItsLinkOpensTheDefinitions)
 {
-    FakeDialog dialog;
-    ReadMetaDataDialog notice(&dialog, QStringLiteral("Source\n"), QStringLiteral("Revenue\n"));
+    auto fake = std::make_shared<FakeDialog>();
+    FakeDialog& dialog = *fake;
+    ReadMetaDataDialog notice(fake, QStringLiteral("Source\n"), QStringLiteral("Revenue\n"));
     EXPECT_EQ(notice.noticeText(), QStringLiteral("The following new UserDefiniedFields are available:\n\nSource\n\n\n"
                                                   "This fields are updated:\n\nRevenue\n"));
     bool linkWorked = false;
@@ -95,13 +100,44 @@ TEST_F(MetaDataMergeTest, NoticeListsTheNamesAndItsLinkOpensTheDefinitions)
 TEST_F(MetaDataMergeTest, NothingNewOrUpdatedGivesAPlainNotice)
 {
     ScopedDialogAnswers answers;
-    FakeDialog dialog;
-    ReadMetaDataDialog notice(&dialog, QStringLiteral(""), QStringLiteral(""));
+    auto fake = std::make_shared<FakeDialog>();
+    FakeDialog& dialog = *fake;
+    ReadMetaDataDialog notice(fake, QStringLiteral(""), QStringLiteral(""));
     notice.run();
     ASSERT_EQ(answers.count(), 1);
     EXPECT_EQ(answers.requests().at(0).text, QStringLiteral("New UserDefiniedFields are not available."));
     EXPECT_EQ(dialog.resets, 0);
     EXPECT_EQ(notice.getDialog(), nullptr);
+}
+
+TEST_F(MetaDataMergeTest, TheLinkSwitchesTheRealDialogToTheDefinitionsWithTheMergedFields)
+{
+    PreferencePages::registerAll();
+    PreferenceDialogBase::setLastSelectedNode(QString());
+    auto manager = std::make_unique<PreferenceManager>();
+    PreferenceNode* parser = manager->addToRoot(
+        std::make_unique<PreferenceNode>(QStringLiteral("PARSER"), QStringLiteral("Parser"), QStringLiteral("SeparatorPreferencePage")));
+    parser->add(std::make_unique<PreferenceNode>(QStringLiteral("userDefinedFieldPreference"), QStringLiteral("Fields"),
+                                                 QStringLiteral("UserDefinedFieldPreferencePage")));
+    PreferenceDialogBase dialog(nullptr, std::move(manager));
+    dialog.setPreferenceStore(&store);
+    dialog.createWindow();
+    PreferenceNode* fields = dialog.findNodeMatching(QStringLiteral("userDefinedFieldPreference"));
+    ASSERT_TRUE(dialog.showPage(fields));
+    ASSERT_TRUE(dialog.showPage(dialog.findNodeMatching(QStringLiteral("PARSER"))));
+    auto* page = dynamic_cast<UserDefinedFieldPreferencePage*>(fields->getPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->getList().isEmpty());
+
+    const auto result = UserDefinedFieldValues::merge(
+        store, {UserDefinedField(QStringLiteral("Source"), false, false, QStringLiteral("S:"), QString())});
+    auto access = std::make_shared<PreferenceDialogMetaData>(&dialog);
+    ReadMetaDataDialog notice(access, result.newNames, result.updatedNames);
+    QTimer::singleShot(0, [&]() { emit notice.getDialog()->getLink()->linkActivated(QStringLiteral("#")); });
+    notice.run();
+    EXPECT_EQ(dialog.getCurrentNode(), fields);
+    ASSERT_EQ(page->getList().size(), 1) << "the built page shows the merged definitions";
+    EXPECT_EQ(page->getList()[0].getName(), QStringLiteral("Source"));
 }
 
 } // namespace
