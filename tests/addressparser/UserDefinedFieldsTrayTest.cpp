@@ -9,6 +9,8 @@
 #include "addressparser/model/UserDefinedFieldSet.h"
 #include "addressparser/model/UserDefinedFieldStore.h"
 #include "addressparser/preferences/NameValueTable.h"
+#include "addressparser/preferences/UserDefinedFieldCellModifier.h"
+#include "addressparser/preferences/UserDefinedFieldPreferencePage.h"
 #include "viewutils/SwitchableCellEditor.h"
 #include "viewutils/TableViewer.h"
 
@@ -137,6 +139,36 @@ TEST_F(UserDefinedFieldsTrayTest, TypedValueSurvivesARefreshAndSwitchingOffClose
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(table->isDisposed()) << "the closed tray took its table along";
     EXPECT_FALSE(UserDefinedFieldRegistry::isAlive());
+}
+
+TEST_F(UserDefinedFieldsTrayTest, FieldDefinedOnItsPageIsFilledByTheParserAndShownInTheTray)
+{
+    UserDefinedFieldStore::save(store(), {});
+    store().setValue(QStringLiteral("userDefinedField_enabled"), false);
+    {
+        QWidget holder;
+        UserDefinedFieldPreferencePage page;
+        page.setPreferenceStore(&store());
+        page.createControl(&holder);
+        page.enabledBox()->setChecked(true);
+        page.addDefinition(QStringLiteral("Revenue:"));
+        UserDefinedFieldTable& table = page.getTablePart();
+        table.modifier()->modify(table.getViewer()->model()->index(0, 0).data(Qt::UserRole),
+                                 table.columnProperties()[2], QStringLiteral("Revenue"));
+        ASSERT_TRUE(page.isValid());
+        ASSERT_TRUE(page.performOk());
+    }
+    m_window->setParseEngineFactory({});
+    m_window->show();
+    AddressParser* view = m_window->getView();
+    view->setInputText(QStringLiteral("Hans Meier\nMeier Maschinenbau GmbH\nRevenue: 5 million\n80331 München\n"), true);
+    view->parseInput(false);
+    ASSERT_TRUE(view->getSideTrayArea()->isTrayOpen(kTray));
+    NameValueTable* table = UserDefinedFieldsTray::getPanelTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getEntries().size(), 1);
+    EXPECT_EQ(table->getEntries()[0], FieldEntry(QStringLiteral("Revenue"), QStringLiteral("5 million")));
+    EXPECT_NE(view->field(QStringLiteral("AddressVO_Company"))->text(), QStringLiteral("Revenue: 5 million"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ZipStateTables.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/JavaString.h"
+#include "addressparser/model/UserDefinedFieldList.h"
 #include "util/PreferenceStore.h"
 
 void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore,
@@ -50,6 +51,10 @@ void AddressParserStages::beginStages()
     m_record->setSuppressionFlag(false);
     m_lines = std::make_shared<TextLines>();
     m_lines->setLines(m_record->getLines());
+    // User-defined values first: their lines are then no longer free for
+    // the recognition steps.
+    if (m_preferenceStore)
+        UserDefinedFieldList::extractFromLines(*m_preferenceStore, *m_record, *m_lines);
     if (isOn("parser.tax_parser.active")) {
         parseVatId();
         parseRegisterNumber();
