@@ -393,8 +393,3 @@ bool AddressFormatPreferencePage::performOk()
     }
     return true;
 }
-
-void AddressFormatLinkListener::handle(const SelectionEvent&)
-{
-    m_page->selectElement(true, m_element);
-}

@@ -11,13 +11,3 @@ public:
 private:
     SalutationTitleInputDialog* m_dialog;
 };
-
-/// The same for the title field.
-class SalutationTitleModifyListener {
-public:
-    explicit SalutationTitleModifyListener(SalutationTitleInputDialog* dialog) : m_dialog(dialog) {}
-    void modifyText();
-
-private:
-    SalutationTitleInputDialog* m_dialog;
-};

@@ -58,13 +58,3 @@ void SalutationTitleInputDialog::validate()
     m_ok->setEnabled(!JavaString::trim(m_salutationField->text()).isEmpty()
                      || !JavaString::trim(m_titleField->text()).isEmpty());
 }
-
-void SalutationTitleDialogListener::modifyText()
-{
-    m_dialog->validate();
-}
-
-void SalutationTitleModifyListener::modifyText()
-{
-    m_dialog->validate();
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalutationTitleDialogListener.h"
+#include "SalutationTitleModifyListener.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -192,8 +192,3 @@ void UserDefinedFieldPreferencePage::performDefaults()
     validate();
     ParserPageBase::performDefaults();
 }
-
-void UserDefinedFieldListener::handle(const SelectionEvent&)
-{
-    m_page->updateButtons();
-}

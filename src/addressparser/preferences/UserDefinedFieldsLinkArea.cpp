@@ -24,9 +24,3 @@ void UserDefinedFieldsLinkArea::createExtraArea(QWidget* parent)
     if (parent->layout())
         parent->layout()->addWidget(m_link);
 }
-
-void UserDefinedFieldsPageLink::handle(const SelectionEvent&)
-{
-    if (m_area && m_area->getOwner())
-        m_area->getOwner()->openDefinitionsPage();
-}
