@@ -10,7 +10,7 @@ QVariant SalutationCellModifier::getValue(const QVariant& element, const QString
     const int column = int(m_viewer->columnProperties().indexOf(property));
     if (pair == nullptr || column < 0 || column > 1)
         return QStringLiteral("");
-    return SalutationTableViewer::columnText(*pair, column);
+    return SalutationContentProvider::columnText(*pair, column);
 }
 
 void SalutationCellModifier::modify(const QVariant& element, const QString& property, const QVariant& value)

@@ -30,9 +30,13 @@ QWidget* SalutationPreferencePage::createContents(QWidget* parent)
     layout->setSpacing(5);
     const auto buttons = SettingsListTable::placeTableAndButtons(
         layout, m_table.createControl(composite), 0, msg("SalutationPreferencePage_New"),
-        msg("SalutationPreferencePage_Remove"), [this]() { newPressed(); }, [this]() { removeSelected(); }, true);
+        msg("SalutationPreferencePage_Remove"), [this]() { m_addListener.widgetSelected(SelectionEvent{m_new}); },
+        [this]() { m_removeListener.widgetSelected(SelectionEvent{m_remove}); }, false);
     m_new = buttons.newButton;
     m_remove = buttons.removeButton;
+    QTableView* table = m_table.getViewer();
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
+                     [this, table]() { m_selectionListener.widgetSelected(SelectionEvent{table}); });
 
     m_list.clear();
     if (PreferenceStore* prefs = getPreferenceStore())

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ParserPageBase.h"
+#include "SalutationAddListener.h"
+#include "SalutationRemoveListener.h"
+#include "SalutationSelectionListener.h"
 #include "SalutationTableViewer.h"
 #include "util/StringPair.h"
 
@@ -37,6 +40,9 @@ private:
 
     QList<StringPair> m_list;
     SalutationTableViewer m_table{this};
+    SalutationAddListener m_addListener{this};
+    SalutationRemoveListener m_removeListener{this};
+    SalutationSelectionListener m_selectionListener{this};
     QPointer<QPushButton> m_new;
     QPointer<QPushButton> m_remove;
 };

@@ -1,7 +1,7 @@
 #include "SalutationTableViewer.h"
 
 #include "SettingsListTable.h"
-#include "RowListModel.h"
+#include "SalutationSorter.h"
 #include "SalutationPreferencePage.h"
 #include "util/JavaString.h"
 #include "util/Messages.h"
@@ -13,14 +13,6 @@ namespace {
 QString msg(const char* key)
 {
     return AddressParserMessages::getString(QString::fromLatin1(key));
-}
-QString firstOf(const StringPair& pair)
-{
-    return pair.getFirst();
-}
-QString secondOf(const StringPair& pair)
-{
-    return pair.getSecond();
 }
 } // namespace
 
@@ -35,26 +27,17 @@ SalutationTableViewer::~SalutationTableViewer()
         delete m_table.data();
 }
 
-QString SalutationTableViewer::columnText(const StringPair& pair, int column)
-{
-    if (column == 0)
-        return pair.getFirst().isNull() ? QStringLiteral("") : pair.getFirst();
-    if (column == 1)
-        return pair.getSecond().isNull() ? QStringLiteral("") : pair.getSecond();
-    return QStringLiteral("???");
-}
-
 QTableView* SalutationTableViewer::createControl(QWidget* parent)
 {
-    m_model = new RowListModel<StringPair>(m_properties, QStringList(), &columnText, parent);
+    m_model = new SalutationContentProvider(m_properties, parent);
     m_viewer = SettingsListTable::createViewer(parent, m_model, {150, 150}, m_properties, &m_labels,
                                               {&m_salutationEditor, &m_titleEditor}, &m_modifier);
     m_table = m_viewer->getTable();
     SortingRowProxy* proxy = m_viewer->getSorting();
     m_table->setObjectName(QStringLiteral("salutationTable"));
     m_model->setParent(m_table);
-    new TableColumnSorter(0, m_table, proxy, std::make_unique<RowTextComparator<StringPair, &firstOf>>());
-    new TableColumnSorter(1, m_table, proxy, std::make_unique<RowTextComparator<StringPair, &secondOf>>());
+    new TableColumnSorter(0, m_table, proxy, std::make_unique<SalutationSorter>(0));
+    new TableColumnSorter(1, m_table, proxy, std::make_unique<SalutationSorter>(1));
     refresh();
     return m_table;
 }

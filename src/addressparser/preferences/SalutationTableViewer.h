@@ -3,7 +3,8 @@
 #include "SalutationCellModifier.h"
 #include "util/StringPair.h"
 
-#include "RowLabelProvider.h"
+#include "SalutationContentProvider.h"
+#include "SalutationLabelProvider.h"
 #include "viewutils/TableViewer.h"
 #include "viewutils/TextCellEditor.h"
 
@@ -12,8 +13,6 @@
 #include <QTableView>
 
 class SalutationPreferencePage;
-template <typename Row>
-class RowListModel;
 
 /// The table of the salutation page: salutation and title of each pair.
 class SalutationTableViewer {
@@ -30,8 +29,6 @@ public:
     QStringList columnProperties() const { return m_properties; }
     SalutationCellModifier& modifier() { return m_modifier; }
 
-    /// The cell text: salutation, title, "???" for any other column.
-    static QString columnText(const StringPair& pair, int column);
 
 private:
     SalutationPreferencePage* m_page;
@@ -39,8 +36,8 @@ private:
     SalutationCellModifier m_modifier{this};
     TextCellEditor m_salutationEditor;
     TextCellEditor m_titleEditor;
-    RowLabelProvider<StringPair> m_labels{&SalutationTableViewer::columnText};
+    SalutationLabelProvider m_labels;
     QPointer<TableViewer> m_viewer;
     QPointer<QTableView> m_table;
-    QPointer<RowListModel<StringPair>> m_model;
+    QPointer<SalutationContentProvider> m_model;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ParserPageBase.h"
+#include "SeparatorInputDialog.h"
+#include "SeparatorRemoveListener.h"
+#include "SeparatorSelectionListener.h"
 #include "SeparatorTableViewer.h"
 #include "viewutils/SingleFieldHolder.h"
 
@@ -40,6 +43,9 @@ private:
 
     QList<SingleFieldHolder> m_list;
     SeparatorTableViewer m_table{this};
+    SeparatorInputDialog m_addListener{this};
+    SeparatorRemoveListener m_removeListener{this};
+    SeparatorSelectionListener m_selectionListener{this};
     QPointer<QPushButton> m_new;
     QPointer<QPushButton> m_remove;
 };

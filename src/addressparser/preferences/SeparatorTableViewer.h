@@ -3,7 +3,8 @@
 #include "SeparatorCellModifier.h"
 #include "viewutils/SingleFieldHolder.h"
 
-#include "RowLabelProvider.h"
+#include "SeparatorLabelProvider.h"
+#include "SeparatorListContentProvider.h"
 #include "viewutils/TableViewer.h"
 #include "viewutils/TextCellEditor.h"
 
@@ -11,8 +12,6 @@
 #include <QTableView>
 
 class SeparatorPreferencePage;
-template <typename Row>
-class RowListModel;
 
 /// The one-column table of the separator page.
 class SeparatorTableViewer {
@@ -33,8 +32,8 @@ private:
     QString m_property;
     SeparatorCellModifier m_modifier{this};
     TextCellEditor m_valueEditor;
-    RowLabelProvider<SingleFieldHolder> m_labels;
+    SeparatorLabelProvider m_labels;
     QPointer<TableViewer> m_viewer;
     QPointer<QTableView> m_table;
-    QPointer<RowListModel<SingleFieldHolder>> m_model;
+    QPointer<SeparatorListContentProvider> m_model;
 };
