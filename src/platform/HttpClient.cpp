@@ -16,6 +16,7 @@
 
 namespace {
 constexpr int MAX_REDIRECTS = 20;
+constexpr int CANCEL_POLL_MS = 50;
 
 std::mutex& globalsMutex()
 {
@@ -116,6 +117,12 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     if (!request.url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw MalformedURLException(QStringLiteral("Not an HTTP address: %1").arg(request.url.toDisplayString()));
 
+    const auto cancelledFailure = [&] {
+        return RequestCancelledException(QStringLiteral("%1: Request cancelled").arg(request.url.toDisplayString()));
+    };
+    if (m_cancelCheck && m_cancelCheck())
+        throw cancelledFailure();
+
     QNetworkAccessManager manager;
     if (hasProxy())
         manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, m_proxyHost, m_proxyPort));
@@ -175,10 +182,24 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     });
     QObject::connect(reply, &QNetworkReply::redirected, &loop, [&] { arm(Phase::WaitingForConnection); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    bool cancelled = false;
+    QTimer cancelPoll;
+    if (m_cancelCheck) {
+        QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
+            if (!cancelled && m_cancelCheck()) {
+                cancelled = true;
+                reply->abort();
+            }
+        });
+        cancelPoll.start(CANCEL_POLL_MS);
+    }
     arm(Phase::WaitingForConnection);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
+    cancelPoll.stop();
+    if (cancelled)
+        throw cancelledFailure();
 
     if (timedOut) {
         const QString text = QStringLiteral("%1: %2").arg(request.url.toDisplayString(),

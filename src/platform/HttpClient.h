@@ -2,7 +2,13 @@
 
 #include "HttpMessage.h"
 
+#include "util/KvException.h"
+
 #include <QString>
+#include <functional>
+
+/// A request given up because its caller asked to stop.
+KV_DECLARE_EXCEPTION(RequestCancelledException, IOException, "RequestCancelledException")
 
 /// The three limits of one request, in milliseconds.
 struct HttpTimeouts {
@@ -44,6 +50,10 @@ public:
     QString proxyHost() const { return m_proxyHost; }
     quint16 proxyPort() const { return m_proxyPort; }
 
+    /// Asked before and (every few milliseconds) while a request runs; once it
+    /// answers true the request is aborted with RequestCancelledException.
+    void setCancelCheck(std::function<bool()> check) { m_cancelCheck = std::move(check); }
+
     HttpResponse execute(const HttpRequest& request);
     HttpResponse get(const QUrl& url) { return execute(HttpRequest::get(url)); }
 
@@ -51,4 +61,5 @@ private:
     HttpTimeouts m_timeouts;
     QString m_proxyHost;
     quint16 m_proxyPort = 0;
+    std::function<bool()> m_cancelCheck;
 };

@@ -76,6 +76,17 @@ QStringList splitToList(const QString& text, const QString& separator, bool stri
 QStringList splitTrimmed(const QString& text, const QString& separatorChars)
 {
     QStringList out;
+    for (const QString& piece : splitAtAnyChar(text, separatorChars)) {
+        const QString token = trim(piece);
+        if (!token.isEmpty())
+            out << token;
+    }
+    return out;
+}
+
+QStringList splitAtAnyChar(const QString& text, const QString& separatorChars)
+{
+    QStringList out;
     if (text.isNull())
         return out;
     auto isSeparator = [&](QChar c) { return separatorChars.isNull() ? isWhitespace(c) : separatorChars.contains(c); };
@@ -87,11 +98,8 @@ QStringList splitTrimmed(const QString& text, const QString& separatorChars)
         const qsizetype begin = i;
         while (i < n && !isSeparator(text.at(i)))
             ++i;
-        if (i > begin) {
-            const QString token = trim(text.mid(begin, i - begin));
-            if (!token.isEmpty())
-                out << token;
-        }
+        if (i > begin)
+            out << text.mid(begin, i - begin);
     }
     return out;
 }

@@ -23,6 +23,11 @@ QStringList splitInto(const QString& text, const QString& separator, bool strip,
 QStringList splitToList(const QString& text, const QString& separator, bool strip);
 /// Splits at any of the characters (null: at whitespace), trims, drops empties.
 QStringList splitTrimmed(const QString& text, const QString& separatorChars);
+/// The list inputs' cut: every character of `separatorChars` separates, a run
+/// of them counts as one (null: any whitespace), and no piece is empty;
+/// pieces are not trimmed
+/// ("A#B~C" at "~#~" gives A, B and C). Null or empty text: no pieces.
+QStringList splitAtAnyChar(const QString& text, const QString& separatorChars);
 QStringList trimAll(const QStringList& texts);
 /// Null for a null text.
 std::optional<QHash<QString, QString>> parseKeyValues(const QString& text, const QString& pairSeparator,

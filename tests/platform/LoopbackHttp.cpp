@@ -61,9 +61,9 @@ void LoopbackHttpServer::serve(QTcpSocket* socket)
         request.body = buffer->mid(headEnd, length);
         buffer->clear();
         m_requests.append(request);
-        if (m_silent)
-            return;
         const QByteArray path = QUrl(QString::fromLatin1(request.target)).path(QUrl::FullyEncoded).toLatin1();
+        if (m_silent || m_silentPaths.contains(path))
+            return;
         socket->write(m_answers.value(path, response(404, "Not Found", "text/plain", "no answer for this path")));
         socket->disconnectFromHost();
     });

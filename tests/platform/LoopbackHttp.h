@@ -27,6 +27,8 @@ public:
     void answer(const QByteArray& path, const QByteArray& rawAnswer) { m_answers.insert(path, rawAnswer); }
     /// Accept connections and read the request, but never answer.
     void setSilent(bool silent) { m_silent = silent; }
+    /// The same for one path only.
+    void setSilent(const QByteArray& path) { m_silentPaths.append(path); }
     QList<SeenRequest> requests() const { return m_requests; }
 
     static QByteArray response(int code, const QByteArray& reason, const QByteArray& contentType,
@@ -39,6 +41,7 @@ private:
     QHash<QByteArray, QByteArray> m_answers;
     QList<SeenRequest> m_requests;
     bool m_silent = false;
+    QList<QByteArray> m_silentPaths;
 };
 
 /// A forwarding HTTP proxy on 127.0.0.1: every request goes to the origin

@@ -13,9 +13,14 @@ void DataInputHelpListener::setOpener(Opener newOpener)
     opener() = std::move(newOpener);
 }
 
+void DataInputHelpListener::openPage(const QString& page)
+{
+    if (opener())
+        opener()(page);
+}
+
 void DataInputHelpListener::handle(const SelectionEvent& event)
 {
     (void)event;
-    if (opener())
-        opener()(QLatin1String(PAGE));
+    openPage(QLatin1String(PAGE));
 }

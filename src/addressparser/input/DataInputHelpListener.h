@@ -14,6 +14,8 @@ public:
 
     /// How a help page is opened; until one is installed the item does nothing.
     static void setOpener(Opener opener);
+    /// Opens `page` through the installed opener (nothing without one).
+    static void openPage(const QString& page);
 
 protected:
     void handle(const SelectionEvent& event) override;

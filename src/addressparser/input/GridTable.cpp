@@ -25,6 +25,11 @@ void GridTable::setHelpOpener(std::function<void(const QString& page)> opener)
     DataInputHelpListener::setOpener(std::move(opener));
 }
 
+void GridTable::openHelpPage(const QString& page)
+{
+    DataInputHelpListener::openPage(page);
+}
+
 QTableWidget* GridTable::table() const
 {
     return m_recordTable ? m_recordTable->getControl() : nullptr;

@@ -39,6 +39,8 @@ public:
 
     /// How the help item opens its page (see DataInputHelpListener).
     static void setHelpOpener(std::function<void(const QString& page)> opener);
+    /// Opens a help page of the data inputs through that opener.
+    static void openHelpPage(const QString& page);
 
 private:
     DataInput* m_owner;

@@ -1,11 +1,9 @@
 #include "FeedbackSites.h"
 
+#include "addressparser/LinkSettings.h"
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QUrl>
 
 namespace {
 QString value(const PreferenceStore& store, const QString& key, const QString& fallback)
@@ -21,17 +19,11 @@ QString withoutFinalSlash(QString text)
     return text;
 }
 
-/// The pages that ship beside the program stand in for the maker's site.
-QString localPages()
-{
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("karvex-pages"))).toString(QUrl::FullyEncoded);
-}
 } // namespace
 
 QString FeedbackSites::webSite(const PreferenceStore& store)
 {
-    return withoutFinalSlash(value(store, WEB_SITE_KEY, localPages()));
+    return LinkSettings::webSite(store);
 }
 
 QString FeedbackSites::productSite(const PreferenceStore& store)

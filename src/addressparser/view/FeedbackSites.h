@@ -11,7 +11,6 @@ class PreferenceStore;
 /// quiet, the menu's check and Send report the connection error.
 class FeedbackSites {
 public:
-    static inline const QString WEB_SITE_KEY = QStringLiteral("links.web_site");
     static inline const QString PRODUCT_SITE_KEY = QStringLiteral("links.product_site");
     static inline const QString AGREEMENT_BASE_KEY = QStringLiteral("links.agreement_base");
     static inline const QString SUPPORT_MAIL_KEY = QStringLiteral("links.support_mail");
@@ -21,9 +20,10 @@ public:
     static inline const QString DEFAULT_PRODUCT_SITE = QStringLiteral("https://www.karvelo.example");
     static inline const QString DEFAULT_SUPPORT_MAIL = QStringLiteral("support@karvelo.example");
 
+    /// The maker's web site (the links' site setting).
+    static QString webSite(const PreferenceStore& store);
     /// Each value trimmed; an empty stored value gives the default. A set
     /// version base ends with "/download/" (added to a bare server address).
-    static QString webSite(const PreferenceStore& store);
     static QString productSite(const PreferenceStore& store);
     static QString agreementBase(const PreferenceStore& store);
     static QString supportMail(const PreferenceStore& store);

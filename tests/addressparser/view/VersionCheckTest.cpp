@@ -1,6 +1,7 @@
 #include "LoopbackHttp.h"
 #include "WaitUntil.h"
 
+#include "addressparser/LinkSettings.h"
 #include "addressparser/view/FeedbackSites.h"
 #include "addressparser/view/NewVersionNotice.h"
 #include "addressparser/view/NoticePopup.h"
@@ -191,7 +192,7 @@ TEST_F(VersionCheckTest, StarterRunsOnANamedWorkerAndSkipsTheStartUpCheckWithout
 
 TEST_F(VersionCheckTest, HistoryPageIsEnglishOnlyForEnglish)
 {
-    m_store.setValue(FeedbackSites::WEB_SITE_KEY, QStringLiteral("http://site"));
+    m_store.setValue(LinkSettings::WEB_SITE_KEY, QStringLiteral("http://site"));
     m_store.setValue(QStringLiteral("language"), QStringLiteral("en"));
     EXPECT_EQ(NewVersionNotice::historyAddress(m_store), QStringLiteral("http://site/karvelo_history_en.htm"));
     m_store.setValue(QStringLiteral("language"), QStringLiteral("de"));

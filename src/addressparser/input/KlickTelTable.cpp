@@ -1,0 +1,82 @@
+#include "KlickTelTable.h"
+
+#include "ClipboardSupport.h"
+#include "KlickTelTablePage.h"
+#include "ListInputListeners.h"
+#include "ListTableSupport.h"
+#include "lists/ExhibitorLoadOperation.h"
+#include "lists/ListTableText.h"
+#include "util/ErrorList.h"
+#include "util/Messages.h"
+#include "util/Status.h"
+#include "viewutils/ProgressRunner.h"
+
+#include <QTableWidget>
+
+KlickTelTable::KlickTelTable(KlickTelTablePage* page) : m_page(page) {}
+
+QTableWidget* KlickTelTable::createTable(QWidget* parent)
+{
+    QTableWidget* table = ListTableSupport::createTable(parent, {QStringLiteral("Col1"), QStringLiteral("Col2"),
+                                                                 QStringLiteral("Col3"), QStringLiteral("Col4")},
+                                                        {150, 150, 150, 150});
+    table->setObjectName(QStringLiteral("klickTelTable"));
+    ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("Clipboard")),
+                                  QStringLiteral("copy.gif"), QStringLiteral("clipboardItem"),
+                                  std::make_shared<KlickTelClipboardListener>(this));
+    ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")),
+                                  QStringLiteral("clear.gif"), QStringLiteral("klickTelClear"),
+                                  std::make_shared<KlickTelTableClearListener>(this));
+    ClipboardSupport::addPasteKeyListener(table, &m_receiver);
+    m_table = table;
+    refresh();
+    return table;
+}
+
+void KlickTelTable::refresh()
+{
+    const QList<KlickTelRow>& rows = m_page->getRows();
+    ListTableSupport::fill(m_table, int(rows.size()),
+                           [&rows](int row, int column) { return KlickTelRowLabelProvider::columnText(rows.at(row), column); });
+}
+
+void KlickTelTable::clear()
+{
+    m_page->getRows().clear();
+    refresh();
+}
+
+void KlickTelTable::loadText(const QString& text)
+{
+    clear();
+    ListTableSupport::readLines(m_table, text, ListTableText::EXHIBITOR_TABLE_LIMIT, [this](const QString& line) {
+        if (auto row = ListTableText::tableRow(line, QStringLiteral("~#~"), m_page))
+            m_page->getRows().append(*row);
+    });
+}
+
+void KlickTelTable::loadExhibitors(const QString& url)
+{
+    const QString address = ListTableText::trimToNone(url);
+    QString result = QStringLiteral("");
+    ErrorList errors;
+    QWidget* shell = m_table ? m_table->window() : nullptr;
+    if (!address.isNull()) {
+        ExhibitorLoadOperation operation(result, errors, address);
+        ProgressRunner::run(shell, QStringLiteral("ErrorTitle"), QStringLiteral("ErrorMessage"), true,
+                            [&operation](ProgressMonitor& monitor) { operation.run(monitor); });
+    }
+    loadText(result);
+    refresh();
+    ListTableSupport::selectFirstRow(m_table);
+    if (errors.hasErrors()) {
+        const CompositeStatus status(IStatus::ERROR, QString(), 0, errors.toString(), nullptr);
+        ProgressRunner::showStatusDialog(shell, QStringLiteral("ErrorDialog"), QStringLiteral("Error while loading Exhibitors"),
+                                         status);
+    }
+}
+
+void KlickTelTable::pasteFromClipboard()
+{
+    loadExhibitors(ClipboardSupport::readClipboardText());
+}

@@ -1,0 +1,568 @@
+#include "LoopbackHttp.h"
+#include "TestSupport.h"
+
+#include "addressparser/input/CharacterSeparatedValuesTable.h"
+#include "addressparser/input/CsvDataTable.h"
+#include "addressparser/input/CsvRowToolTip.h"
+#include "addressparser/input/VCardInputView.h"
+#include "addressparser/model/AddressVO.h"
+#include "addressparser/input/InputPageOwner.h"
+#include "addressparser/input/InputPageRegistry.h"
+#include "addressparser/input/KlickTelInputPage.h"
+#include "addressparser/input/KlickTelTable.h"
+#include "addressparser/input/KlickTelTablePage.h"
+#include "addressparser/input/KlickTelTableView.h"
+#include "platform/HttpClient.h"
+#include "util/PartReader.h"
+#include "util/PreferenceStore.h"
+#include "util/PreferenceStoreFile.h"
+#include "util/XmlListCodec.h"
+#include "viewutils/DialogAnswerSeam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingOwner : public InputPageOwner {
+public:
+    void setInputText(const QString& text, bool selectRawTab) override
+    {
+        texts.append(text);
+        rawTab.append(selectRawTab);
+    }
+    void parseInput(bool exportAfter) override { parses.append(exportAfter); }
+    void setModel(std::shared_ptr<AddressVO> record, bool exportAfter) override
+    {
+        models.append(record);
+        modelExports.append(exportAfter);
+    }
+    QList<std::shared_ptr<AddressVO>> models;
+    QList<bool> modelExports;
+    QStringList texts;
+    QList<bool> rawTab;
+    QList<bool> parses;
+};
+
+bool sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    const bool consumed = QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &release);
+    return consumed && press.isAccepted();
+}
+
+void pressRow(QTableWidget* table, int row, Qt::MouseButton button)
+{
+    const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &release);
+}
+
+QStringList rowTexts(const QTableWidget* table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts.append(table->item(row, c) ? table->item(row, c)->text() : QStringLiteral("<none>"));
+    return texts;
+}
+
+QString lines(int count, const QString& pattern)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += pattern.arg(i) + QLatin1Char('\n');
+    return text;
+}
+
+void setClipboard(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+class ListInputPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PreferenceStoreFile::setPreferenceStoreForTesting(m_store);
+        m_holder = std::make_unique<QWidget>();
+        m_holder->resize(700, 400);
+    }
+    void TearDown() override
+    {
+        m_holder.reset();
+        QApplication::clipboard()->clear();
+        PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+    }
+
+    InputPage build(const QString& switchKey)
+    {
+        InputPage page = InputPageRegistry::entry(switchKey).create(m_holder.get(), &m_owner);
+        page.widget->resize(700, 400);
+        page.widget->show();
+        return page;
+    }
+    template <typename T>
+    T* pageObject(const InputPage& page)
+    {
+        return page.widget->findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    testsupport::ScopedWorkDir m_dir;
+    std::shared_ptr<PreferenceStore> m_store = std::make_shared<PreferenceStore>();
+    std::unique_ptr<QWidget> m_holder;
+    RecordingOwner m_owner;
+};
+
+} // namespace
+
+TEST_F(ListInputPagesTest, RegistryListsThePagesInTabOrderBehindTheirSwitches)
+{
+    QStringList keys, captions;
+    for (const InputPageEntry& entry : InputPageRegistry::entries()) {
+        keys.append(entry.switchKey);
+        captions.append(entry.captionKey);
+    }
+    EXPECT_EQ(keys, (QStringList{"IMPORT_KLICKTEL_ENABLED", "IMPORT_VCARD_ENABLED",
+                                 "IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED", "IMPORT_CPD_EXHIBITOR_LIST_ENABLED"}));
+    EXPECT_EQ(captions, (QStringList{"DataInput_KlickTel", "DataInput_VCard", "DataInput_CharacterSeparatedValuesTable",
+                                     "DataInput_CPD_ExhibitorList"}));
+    EXPECT_TRUE(InputPageRegistry::enabledEntries(*m_store).isEmpty());
+    m_store->setValue(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"), true);
+    m_store->setValue(QStringLiteral("IMPORT_KLICKTEL_ENABLED"), true);
+    const QList<InputPageEntry> on = InputPageRegistry::enabledEntries(*m_store);
+    ASSERT_EQ(on.size(), 2);
+    EXPECT_EQ(on[0].switchKey, "IMPORT_KLICKTEL_ENABLED");
+    EXPECT_EQ(on[1].switchKey, "IMPORT_CPD_EXHIBITOR_LIST_ENABLED");
+    EXPECT_FALSE(InputPageRegistry::entry(QStringLiteral("IMPORT_OTHER")).create);
+
+    EXPECT_NE(build(QStringLiteral("IMPORT_KLICKTEL_ENABLED")).dataInput, nullptr);
+    EXPECT_NE(build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED")).dataInput, nullptr);
+    EXPECT_NE(build(QStringLiteral("IMPORT_VCARD_ENABLED")).dataInput, nullptr);
+    const InputPage exhibitors = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
+    EXPECT_EQ(exhibitors.dataInput, nullptr);
+    EXPECT_NE(exhibitors.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable")), nullptr);
+}
+
+TEST_F(ListInputPagesTest, KlickTelPageShowsTheCommaListAndParsesEachSelectedRow)
+{
+    const InputPage page = build(QStringLiteral("IMPORT_KLICKTEL_ENABLED"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTableView"));
+    ASSERT_NE(table, nullptr);
+    page.dataInput->setCapturedText("Meier, Hauptstr. 1, 12345 Berlin, 030 123\n\nHuber AG, 9000 St. Gallen, 071 1\n");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"Meier", "Hauptstr. 1", "12345 Berlin", "030 123"}));
+    EXPECT_EQ(rowTexts(table, 1), (QStringList{"Huber AG", "", "9000 St0 Gallen", "071 1"}));
+    EXPECT_EQ(table->selectedItems().value(0)->row(), 0) << "the first row is selected after a load";
+    EXPECT_TRUE(m_owner.parses.isEmpty()) << "without a parse";
+
+    table->setFocus();
+    sendKey(table, Qt::Key_Down);
+    EXPECT_EQ(m_owner.texts, QStringList{"Huber AG\n9000 St0 Gallen\n071 1\n"}) << "an arrow key parses";
+    EXPECT_EQ(m_owner.rawTab, QList<bool>{false});
+    EXPECT_EQ(m_owner.parses, QList<bool>{true});
+    sendKey(table, Qt::Key_Up);
+    sendKey(table, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(m_owner.texts, (QStringList{"Huber AG\n9000 St0 Gallen\n071 1\n", "Meier\nHauptstr. 1\n12345 Berlin\n030 123\n",
+                                          "Meier\nHauptstr. 1\n12345 Berlin\n030 123\n"}))
+        << "keypad Enter parses like Return";
+
+    // Ctrl+V pastes, with Shift it does not.
+    setClipboard(QStringLiteral("Schulz, Ring 3, 80331 München, 089 1"));
+    sendKey(table, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(table->rowCount(), 2);
+    sendKey(table, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "Schulz");
+
+    // Clear: no rows, and nothing new reaches the owner.
+    const QStringList before = m_owner.texts;
+    table->findChild<QAction*>(QStringLiteral("klickTelViewClear"))->trigger();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(m_owner.texts, before);
+    EXPECT_EQ(m_owner.parses.size(), before.size());
+}
+
+TEST_F(ListInputPagesTest, LongListsAreCutAfterADialogAndAnEmptyTextOnlyClears)
+{
+    struct Case {
+        const char* switchKey;
+        const char* tableName;
+        int limit;
+        QString pattern;
+    } cases[] = {
+        {"IMPORT_KLICKTEL_ENABLED", "klickTelTableView", 100, "Name %1, Street, City, Tel"},
+        {"IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED", "csvDataTable", 500, "Name %1\tStreet"},
+        {"IMPORT_CPD_EXHIBITOR_LIST_ENABLED", "klickTelTable", 250, "Name %1~#~Street"},
+    };
+    for (const Case& c : cases) {
+        const InputPage page = build(QString::fromLatin1(c.switchKey));
+        auto* table = page.widget->findChild<QTableWidget*>(QString::fromLatin1(c.tableName));
+        ASSERT_NE(table, nullptr) << c.tableName;
+        auto load = [&](const QString& text) {
+            if (page.dataInput)
+                page.dataInput->setCapturedText(text);
+            else
+                page.widget->findChild<KlickTelTablePage*>()->getKlickTelTable()->loadText(text);
+            if (!page.dataInput)
+                page.widget->findChild<KlickTelTablePage*>()->getKlickTelTable()->refresh();
+        };
+        {
+            ScopedDialogAnswers answers;
+            load(lines(c.limit, c.pattern));
+            EXPECT_EQ(answers.count(), 0) << c.tableName;
+            EXPECT_EQ(table->rowCount(), c.limit) << c.tableName;
+        }
+        {
+            ScopedDialogAnswers answers;
+            load(lines(c.limit + 1, c.pattern));
+            ASSERT_EQ(answers.count(), 1) << c.tableName;
+            EXPECT_EQ(answers.requests().at(0).title, "DataSize exceeds");
+            EXPECT_EQ(answers.requests().at(0).text, QStringLiteral("Addresslines are cutted to %1 lines").arg(c.limit));
+            ASSERT_EQ(table->rowCount(), c.limit) << c.tableName;
+            EXPECT_EQ(table->item(c.limit - 1, 0)->text(), QStringLiteral("Name %1").arg(c.limit));
+        }
+        {
+            ScopedDialogAnswers answers;
+            load(QStringLiteral(""));
+            EXPECT_EQ(answers.count(), 0) << c.tableName;
+            EXPECT_EQ(table->rowCount(), 0) << c.tableName;
+        }
+    }
+    EXPECT_TRUE(m_owner.parses.isEmpty());
+}
+
+TEST_F(ListInputPagesTest, CsvPageSplitsAtTheChosenSeparatorAndHandsOverEveryField)
+{
+    const InputPage page = build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"));
+    auto* csv = pageObject<CharacterSeparatedValuesTable>(page);
+    QComboBox* combo = csv->getSeparatorCombo();
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("csvDataTable"));
+    EXPECT_EQ(combo->currentText(), "<TAB>");
+    page.dataInput->setCapturedText("Meier\tHauptstr. 1\t12345 Berlin");
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"Meier", "Hauptstr. 1", "12345 Berlin", ""}));
+    combo->setCurrentIndex(1);
+    page.dataInput->setCapturedText("Meier\tHauptstr. 1\t12345 Berlin");
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"Meier\tHauptstr. 1\t12345 Berlin", "", "", ""}));
+
+    combo->setEditText(QStringLiteral("; "));
+    page.dataInput->setCapturedText("Meier; Hauptstr. 1;12345 Berlin; 030; 5; 6\nHuber;Weg 2");
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"Meier", "Hauptstr.", "1", "12345"})) << "a blank separates too";
+
+    // A left press parses that row, with all of its fields; right-click does not.
+    pressRow(table, 1, Qt::RightButton);
+    EXPECT_TRUE(m_owner.texts.isEmpty());
+    pressRow(table, 1, Qt::LeftButton);
+    EXPECT_EQ(m_owner.texts, QStringList{"Huber\r\nWeg\r\n2"});
+    EXPECT_EQ(m_owner.parses, QList<bool>{true});
+    pressRow(table, 0, Qt::LeftButton);
+    EXPECT_EQ(m_owner.texts.value(1), "Meier\r\nHauptstr.\r\n1\r\n12345\r\nBerlin\r\n030\r\n5\r\n6");
+
+    // The tip shows every field, one per line; a pointer move closes it.
+    auto* tipper = table->findChild<CsvRowToolTip*>();
+    ASSERT_NE(tipper, nullptr);
+    const QPoint at = table->visualRect(table->model()->index(0, 1)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &hover);
+    ASSERT_NE(tipper->tip(), nullptr);
+    EXPECT_EQ(tipper->tip()->findChild<QLabel*>()->text(), "Meier\nHauptstr.\n1\n12345\nBerlin\n030\n5\n6");
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(3, 0), table->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &move);
+    EXPECT_EQ(tipper->tip(), nullptr);
+
+    // A click on the tip selects its row and parses nothing.
+    QApplication::sendEvent(table->viewport(), &hover);
+    ASSERT_NE(tipper->tip(), nullptr);
+    table->clearSelection();
+    const int parsesBefore = int(m_owner.parses.size());
+    QLabel* label = tipper->tip()->findChild<QLabel*>();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &click);
+    EXPECT_EQ(table->selectedItems().value(0)->row(), 0);
+    EXPECT_EQ(m_owner.parses.size(), parsesBefore);
+
+    // Return with no row is consumed and parses nothing.
+    csv->clear();
+    table->setFocus();
+    EXPECT_TRUE(sendKey(table, Qt::Key_Return));
+    EXPECT_EQ(m_owner.parses.size(), parsesBefore);
+}
+
+TEST_F(ListInputPagesTest, TypedSeparatorJoinsTheSortedListWhichOutlivesThePage)
+{
+    {
+        const InputPage page = build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"));
+        QComboBox* combo = pageObject<CharacterSeparatedValuesTable>(page)->getSeparatorCombo();
+        combo->setEditText(QStringLiteral("|"));
+        page.dataInput->setCapturedText("a|b");
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+        EXPECT_EQ(items, (QStringList{",", ";", "<TAB>", "|"}));
+        EXPECT_EQ(combo->currentIndex(), 3);
+        delete page.widget;
+    }
+    NameAttributeReader names;
+    EXPECT_EQ(XmlListCodec::parseList<QString>(names, m_store->getString(CharacterSeparatedValuesTable::SEPARATOR_LIST_KEY)),
+              (QStringList{",", ";", "<TAB>", "|"}));
+    EXPECT_EQ(m_store->getInt(CharacterSeparatedValuesTable::SEPARATOR_INDEX_KEY), 3);
+    {
+        const InputPage page = build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"));
+        QComboBox* combo = pageObject<CharacterSeparatedValuesTable>(page)->getSeparatorCombo();
+        EXPECT_EQ(combo->count(), 4);
+        EXPECT_EQ(combo->currentText(), "|");
+
+        // "," typed while another entry is selected adds a second ",".
+        combo->setEditText(QStringLiteral(","));
+        page.dataInput->setCapturedText("a,b");
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+        EXPECT_EQ(items, (QStringList{",", ",", ";", "<TAB>", "|"}));
+        EXPECT_EQ(combo->currentText(), ",");
+
+        page.widget->findChild<QPushButton*>(QStringLiteral("csvResetSeparators"))->click();
+        delete page.widget;
+    }
+    const QString stored = m_store->getString(CharacterSeparatedValuesTable::SEPARATOR_LIST_KEY);
+    EXPECT_EQ(XmlListCodec::parseList<QString>(names, stored), (QStringList{"<TAB>", ",", ";"}));
+    EXPECT_TRUE(stored.contains(QStringLiteral("name=\"&lt;TAB&gt;\""))) << stored.toStdString();
+    EXPECT_EQ(m_store->getInt(CharacterSeparatedValuesTable::SEPARATOR_INDEX_KEY), 0);
+
+    // A stored list that cannot be read, and an index out of range, give the defaults.
+    m_store->setValue(CharacterSeparatedValuesTable::SEPARATOR_LIST_KEY, QStringLiteral("<item><part"));
+    m_store->setValue(CharacterSeparatedValuesTable::SEPARATOR_INDEX_KEY, 7);
+    const InputPage page = build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"));
+    QComboBox* combo = pageObject<CharacterSeparatedValuesTable>(page)->getSeparatorCombo();
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(ListInputPagesTest, CsvFileLoadFillsTheTableAndACancelledDialogChangesNothing)
+{
+    QString next = QStringLiteral("Meier,Ring 1");
+    CharacterSeparatedValuesTable::setFileReader([&next](QWidget*) { return next; });
+    const InputPage page = build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"));
+    pageObject<CharacterSeparatedValuesTable>(page)->getSeparatorCombo()->setCurrentIndex(1);
+    auto* load = page.widget->findChild<QPushButton*>(QStringLiteral("csvLoadFile"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("csvDataTable"));
+    load->click();
+    EXPECT_EQ(rowTexts(table, 0).mid(0, 2), (QStringList{"Meier", "Ring 1"}));
+    next = QString();
+    load->click();
+    EXPECT_EQ(table->rowCount(), 1);
+    CharacterSeparatedValuesTable::setFileReader(nullptr);
+}
+
+TEST_F(ListInputPagesTest, ExhibitorListPageLoadsThePastedListAddress)
+{
+    LoopbackHttpServer server;
+    server.answer("/list", LoopbackHttpServer::response(
+                               200, "OK", "text/html",
+                               "<a href=\"/a/show_exhibitor_data.cgi?id=1\">1</a>\n<a href=\"/b/show_exhibitor_data.cgi?id=2\">2</a>"));
+    server.answer("/a/show_exhibitor_data.cgi",
+                  LoopbackHttpServer::response(200, "OK", "text/html",
+                                               "<table class=\"ext2_table\">Alpha GmbH\r\nWeg 1\r\n12345 Berlin\r\n030 1\r\nwww.alpha.example</table>"));
+    server.answer("/b/show_exhibitor_data.cgi",
+                  LoopbackHttpServer::response(200, "OK", "text/html", "<table class=\"ext2_table\">Beta AG\r\nGasse 2</table>"));
+    const InputPage page = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable"));
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+
+    // Ctrl+Shift+V does nothing; Ctrl+V takes the clipboard as the list address.
+    setClipboard(server.url("/list"));
+    sendKey(table, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(server.requests().isEmpty());
+    {
+        ScopedDialogAnswers answers;
+        sendKey(table, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(answers.count(), 0);
+    }
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"Alpha GmbH", "Weg 1", "12345 Berlin", "030 1"}));
+    EXPECT_EQ(table->selectedItems().value(0)->row(), 0);
+    EXPECT_TRUE(m_owner.parses.isEmpty()) << "the selection after a load parses nothing";
+
+    sendKey(table, Qt::Key_Down);
+    sendKey(table, Qt::Key_Up);
+    EXPECT_TRUE(m_owner.parses.isEmpty()) << "arrow keys only move the selection";
+
+    // Return and keypad Enter parse the selected row with all of its fields.
+    sendKey(table, Qt::Key_Return);
+    sendKey(table, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(m_owner.texts, (QStringList(2, "Alpha GmbH\r\nWeg 1\r\n12345 Berlin\r\n030 1\r\nwww.alpha.example")));
+    pressRow(table, 1, Qt::RightButton);
+    EXPECT_EQ(m_owner.texts.size(), 2) << "right-click only opens the menu";
+    pressRow(table, 1, Qt::LeftButton);
+    EXPECT_EQ(m_owner.texts.value(2), "Beta AG\r\nGasse 2");
+    EXPECT_EQ(m_owner.parses, (QList<bool>{true, true, true}));
+
+    // A blank clipboard sends no request and clears the table.
+    const auto asked = server.requests().size();
+    setClipboard(QStringLiteral("  \n"));
+    table->findChild<QAction*>(QStringLiteral("clipboardItem"))->trigger();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(server.requests().size(), asked);
+
+    // A host nobody answers on: the error dialog with the failure.
+    quint16 closedPort = 0;
+    {
+        LoopbackHttpServer gone;
+        closedPort = gone.port();
+    }
+    ScopedDialogAnswers answers;
+    page.widget->findChild<KlickTelTablePage*>()->setText(QStringLiteral("http://127.0.0.1:%1/list").arg(closedPort));
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests().at(0).title, "ErrorDialog");
+    EXPECT_TRUE(answers.requests().at(0).text.startsWith("Error while loading Exhibitors\n\nReason:\n"));
+    EXPECT_TRUE(answers.requests().at(0).text.contains("refused", Qt::CaseInsensitive)) << answers.requests().at(0).text.toStdString();
+    EXPECT_EQ(table->rowCount(), 0);
+}
+
+TEST_F(ListInputPagesTest, CancelInTheProgressDialogShowsTheExhibitorsReadSoFar)
+{
+    LoopbackHttpServer server;
+    server.answer("/list", LoopbackHttpServer::response(200, "OK", "text/html",
+                                                        "<a href=\"/a/show_exhibitor_data.cgi\">1</a>\n"
+                                                        "<a href=\"/b/show_exhibitor_data.cgi\">2</a>\n"
+                                                        "<a href=\"/c/show_exhibitor_data.cgi\">3</a>"));
+    server.answer("/a/show_exhibitor_data.cgi",
+                  LoopbackHttpServer::response(200, "OK", "text/html", "<table class=\"ext2_table\">Alpha GmbH</table>"));
+    server.setSilent(QByteArray("/b/show_exhibitor_data.cgi"));
+    const InputPage page = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable"));
+
+    // Once the second exhibitor page is asked for (and never answered), the
+    // user presses Cancel.
+    QTimer canceller;
+    bool cancelled = false;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (cancelled || server.requests().size() < 3)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(w);
+            if (dialog && dialog->isVisible() && dialog->findChild<QPushButton*>()) {
+                dialog->findChild<QPushButton*>()->click();
+                cancelled = true;
+            }
+        }
+    });
+    canceller.start(5);
+    ScopedDialogAnswers answers;
+    page.widget->findChild<KlickTelTablePage*>()->setText(server.url("/list"));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(answers.count(), 0);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "Alpha GmbH");
+    EXPECT_EQ(server.requests().size(), 3) << "nothing after the cancel";
+}
+
+namespace {
+QString vcards(const QStringList& bodies)
+{
+    QString text;
+    for (const QString& body : bodies)
+        text += QStringLiteral("BEGIN:VCARD\r\nVERSION:2.1\r\n") + body + QStringLiteral("END:VCARD\r\n");
+    return text;
+}
+} // namespace
+
+TEST_F(ListInputPagesTest, VCardPageShowsOneRowPerCardAndHandsOnTheRecordUnparsed)
+{
+    const InputPage page = build(QStringLiteral("IMPORT_VCARD_ENABLED"));
+    auto* view = pageObject<VCardInputView>(page);
+    ASSERT_NE(view, nullptr);
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("vCardTable"));
+    ASSERT_NE(table, nullptr);
+
+    const QString two = vcards({"N:Berg;Anna\r\nADR:;;Ringweg\t1;Bonn;;53111;Deutschland\r\n",
+                                "N:\r\nORG:Acme GmbH;Sales\r\n"});
+    VCardInputView::setFileReader([&two](QWidget*) { return two; });
+    page.widget->findChild<QPushButton*>(QStringLiteral("vCardLoadFile"))->click();
+    VCardInputView::setFileReader({});
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"Anna Berg", "Ringweg 1", "Bonn", "Deutschland"}));
+    EXPECT_EQ(rowTexts(table, 1), (QStringList{"Acme GmbH", "", "", ""}));
+
+    // Another text replaces the rows; one card without a version spoils the whole text.
+    view->setCapturedText(vcards({"N:Other\r\n"}));
+    EXPECT_EQ(table->rowCount(), 1);
+    view->setCapturedText(vcards({"N:Good\r\n"}) + QStringLiteral("BEGIN:VCARD\r\nN:Bad\r\nEND:VCARD\r\n"));
+    EXPECT_EQ(table->rowCount(), 0);
+
+    // Ctrl+V, the Clipboard item and a drop load like a file.
+    setClipboard(two);
+    table->setFocus();
+    sendKey(table, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(table->rowCount(), 2);
+    view->clear();
+    QAction* item = nullptr;
+    for (QAction* action : table->actions())
+        if (action->objectName() == QLatin1String("clipboardItem"))
+            item = action;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(table->rowCount(), 2);
+    view->clear();
+    QMimeData data;
+    data.setText(two);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &drop);
+    EXPECT_EQ(table->rowCount(), 2);
+
+    // Return hands the row's record to the main view as it is: no parse.
+    table->selectRow(0);
+    EXPECT_TRUE(sendKey(table, Qt::Key_Enter, Qt::KeypadModifier));
+    ASSERT_EQ(m_owner.models.size(), 1);
+    EXPECT_EQ(m_owner.models[0]->getLast_Name(), QStringLiteral("Berg"));
+    EXPECT_EQ(m_owner.modelExports, QList<bool>{true});
+    EXPECT_TRUE(m_owner.parses.isEmpty());
+    EXPECT_TRUE(m_owner.texts.isEmpty());
+    pressRow(table, 1, Qt::RightButton);
+    EXPECT_EQ(m_owner.models.size(), 1) << "a right-click only opens the menu";
+
+    // The tip shows the record's address lines; a click on it selects its row.
+    auto* tipper = table->findChild<CsvRowToolTip*>();
+    ASSERT_NE(tipper, nullptr);
+    const QPoint at = table->visualRect(table->model()->index(0, 1)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &hover);
+    ASSERT_NE(tipper->tip(), nullptr);
+    const QString tipText = tipper->tip()->findChild<QLabel*>()->text();
+    EXPECT_TRUE(tipText.contains(QStringLiteral("Anna Berg"))) << tipText.toStdString();
+    EXPECT_TRUE(tipText.contains(QStringLiteral("53111 Bonn"))) << tipText.toStdString();
+    table->clearSelection();
+    QLabel* label = tipper->tip()->findChild<QLabel*>();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &click);
+    EXPECT_EQ(table->selectedItems().value(0)->row(), 0);
+    EXPECT_EQ(m_owner.models.size(), 1);
+
+    // Clear empties the table and leaves the main view alone.
+    view->clear();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(m_owner.models.size(), 1);
+    EXPECT_TRUE(m_owner.texts.isEmpty());
+}
