@@ -1,4 +1,5 @@
 #include "HotKeyShellHooks.h"
+#include "ViewShellHooks.h"
 #include "Plugin.h"
 #include "util/AppLogger.h"
 #include "util/KvException.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication display(argc, argv);
     try {
         HotKeyShellHooks::install();
+        ViewShellHooks::install();
         Plugin plugin;
         return plugin.run();
     } catch (const std::exception& failure) {

@@ -7,8 +7,8 @@
 #include <functional>
 
 /// Shows a short notice at the screen's edge (the slide-in notice of the UI
-/// components), with optional buttons. The message is rich text whose
-/// anchors open through the link rule.
+/// components), with optional buttons. The message is link markup; its
+/// links open in the user's browser.
 class NoticePopup {
 public:
     static constexpr int ERROR = 1;
