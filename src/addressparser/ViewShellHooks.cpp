@@ -9,14 +9,14 @@
 #include "addressparser/view/AboutAction.h"
 #include "addressparser/view/BrowserWindow.h"
 #include "addressparser/view/ChangeLogDialog.h"
-#include "addressparser/view/ClipboardEmptyDialog.h"
+#include "addressparser/view/SelectItemDialog.h"
 #include "addressparser/view/ShowSendBugDialog.h"
 #include "addressparser/view/SupportOpeners.h"
 #include "addressparser/view/VersionChecker.h"
 #include "addressparser/view/WebLinks.h"
+#include "viewutils/SearchFileUtil.h"
 #include "viewutils/UiHelper.h"
 
-#include <QPointer>
 #include <memory>
 
 namespace {
@@ -65,13 +65,6 @@ void ViewShellHooks::install()
     });
     c.viewCommands.insert(QStringLiteral("changeLog"),
                           [](AddressParser& view) { ChangeLogDialog::show(view.getPreferenceStore()); });
-    c.showClipboardEmpty = [](AddressParser& view, QWidget* parent) {
-        QPointer<AddressParser> guarded(&view);
-        ClipboardEmptyDialog dialog(parent, [guarded](const QString& node) {
-            if (guarded)
-                guarded->openPreferenceDialog(node, nullptr);
-        });
-        dialog.open(QStringLiteral("clipboardEmpty"));
-    };
     c.startVersionCheck = [](MainWindow& window) { startCheck(&window, false); };
+    SearchFileUtil::setPathChooser(&SelectItemDialog::choosePath);
 }

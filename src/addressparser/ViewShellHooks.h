@@ -1,7 +1,7 @@
 #pragma once
 
 /// Joins the dialogs and feedback windows to the shell: the main view's
-/// commands, the clipboard-empty dialog and the start-up version check.
+/// commands, the start-up version check and the file search's choice.
 class ViewShellHooks {
 public:
     ViewShellHooks() = delete;

@@ -42,8 +42,15 @@ int IdDialog::open(const QString& kind)
     // An answering test stands for the user: its answer is the id of the
     // button pressed.
     if (DialogAnswerSeam::hasHandler())
-        buttonPressed(answer);
+        buttonPressed(buttonOfAnswer(answer));
     return m_returnCode;
+}
+
+int IdDialog::buttonOfAnswer(int answer)
+{
+    if (answer >= PRESS)
+        return answer - PRESS;
+    return answer == 0x00000400 ? OK : answer;
 }
 
 void IdDialog::createButtonsForButtonBar()

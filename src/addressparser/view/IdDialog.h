@@ -19,6 +19,13 @@ public:
 
     explicit IdDialog(QWidget* parent);
 
+    /// The answer of a test that presses the button `id`. A plain answer is
+    /// taken as a button id too, except the seam's usual "Ok" (0x400),
+    /// which stands for OK.
+    static constexpr int PRESS = 0x100000;
+    static constexpr int pressAnswer(int id) { return PRESS + id; }
+    static int buttonOfAnswer(int answer);
+
     /// Builds area and buttons (once).
     void create();
     /// Builds and runs the dialog modally; gives the return code. Tests

@@ -1,5 +1,7 @@
 #include "ModifyProxyErrorDialog.h"
 
+#include "IdDialog.h"
+
 #include "addressparser/IMainWindow.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
@@ -45,8 +47,7 @@ void ModifyProxyErrorDialog::modifyProxy()
 
 void ModifyProxyErrorDialog::openModal()
 {
-    if (DialogAnswerSeam::exec(*this, {QStringLiteral("modifyProxyError"), windowTitle(), m_message, m_reason}) ==
-            MODIFY_PROXY &&
-        DialogAnswerSeam::hasHandler())
+    const int answer = DialogAnswerSeam::exec(*this, {QStringLiteral("modifyProxyError"), windowTitle(), m_message, m_reason});
+    if (DialogAnswerSeam::hasHandler() && IdDialog::buttonOfAnswer(answer) == MODIFY_PROXY)
         modifyProxy();
 }

@@ -11,8 +11,8 @@ public:
     static constexpr int MODIFY_PROXY = 1024;
     ModifyProxyErrorDialog(QWidget* parent, IMainWindow* application, const QString& title, const QString& message,
                            const QString& reason);
-    /// Modal through the dialog answer seam ("modifyProxyError"); an answer
-    /// of 1024 stands for a press of "Modify Proxy".
+    /// Modal through the dialog answer seam ("modifyProxyError"); the answer
+    /// IdDialog::pressAnswer(1024) stands for a press of "Modify Proxy".
     void openModal();
     void modifyProxy();
 

@@ -248,3 +248,12 @@ QVariant SelectItemDialog::selectFrom(const QList<QVariant>& elements, const QSt
         settings.add(menuEntry);
     return select(settings, elements);
 }
+
+QString SelectItemDialog::choosePath(QWidget* parent, const QStringList& paths)
+{
+    SelectItemDialog dialog(parent);
+    dialog.setItems(paths);
+    if (dialog.open(QStringLiteral("selectItem")) != OK)
+        return QString();
+    return dialog.getSelectedItem();
+}

@@ -57,6 +57,10 @@ public:
                                const QString& listLabel, const QString& firstButtonLabel, bool showOk,
                                SelectItemMenuEntry* menuEntry);
 
+    /// The file search's choice among found paths: the dialog without
+    /// settings, the path at the kept index on OK, else null.
+    static QString choosePath(QWidget* parent, const QStringList& paths);
+
 protected:
     QWidget* createDialogArea(QWidget* parent) override;
     void createButtonsForButtonBar() override;

@@ -81,7 +81,7 @@ TEST(MessageAreaDialogTest, LinesAndButtonsFollowWhatIsSet)
     const struct {
         int answer;
         int code;
-    } presses[] = {{MessageAreaDialog::EXTRA, 1024}, {IdDialog::OK, 0}, {IdDialog::CANCEL, 1}};
+    } presses[] = {{IdDialog::pressAnswer(MessageAreaDialog::EXTRA), 1024}, {IdDialog::OK, 0}, {IdDialog::CANCEL, 1}};
     for (const auto& press : presses) {
         MessageAreaDialog dialog(nullptr, QStringLiteral("t"));
         dialog.setExtraButtonLabel(QStringLiteral("Extra"));
@@ -279,7 +279,7 @@ TEST(SelectItemDialogTest, OpenersTurnTheOutcomeIntoAnElementNoneOrCancel)
         {IdDialog::OK, true, 1, "throw"},
         {IdDialog::OK, true, -1, nullptr},
         {IdDialog::OK, false, -1, nullptr},
-        {SelectItemDialog::FIRST_BUTTON, false, 1, nullptr},
+        {IdDialog::pressAnswer(SelectItemDialog::FIRST_BUTTON), false, 1, nullptr},
         {SelectItemDialog::SECOND_BUTTON, true, 0, "first"},
         {IdDialog::CANCEL, false, 0, "throw"},
     };
@@ -358,4 +358,16 @@ TEST(SelectItemListDialogTest, TickingABoxDisablesItsListOnlyWithoutMenuEntries)
         dialog.getRightCheckBox()->setChecked(false);
         EXPECT_TRUE(dialog.getRightList()->isEnabled());
     }
+}
+
+TEST(SelectItemDialogTest, FileSearchChoiceTakesTheKeptLineOnOkOnly)
+{
+    const QStringList paths{"/a/one.vcf", "/b/one.vcf"};
+    {
+        ScopedDialogAnswers ok;
+        EXPECT_EQ(SelectItemDialog::choosePath(nullptr, paths), paths[0]);
+        EXPECT_EQ(ok.requests().value(0).title, QStringLiteral("SelectionDialog"));
+    }
+    ScopedDialogAnswers cancel(IdDialog::CANCEL);
+    EXPECT_TRUE(SelectItemDialog::choosePath(nullptr, paths).isNull());
 }

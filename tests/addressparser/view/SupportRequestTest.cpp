@@ -4,6 +4,8 @@
 #include "addressparser/view/BugReportSender.h"
 #include "addressparser/view/CrashFeedbackAgent.h"
 #include "addressparser/view/FeedbackSites.h"
+#include "addressparser/view/IdDialog.h"
+#include "addressparser/view/ModifyProxyErrorDialog.h"
 #include "addressparser/view/SendBugDialog.h"
 #include "addressparser/view/ShowSendBugDialog.h"
 #include "addressparser/view/SupportOpeners.h"
@@ -179,7 +181,7 @@ TEST_F(SupportRequestTest, RefusedConnectionOffersTheProxySettings)
 {
     application().store.setValue(FeedbackSites::SUPPORT_URL_KEY, QStringLiteral("http://127.0.0.1:1/sendBug.php"));
     {
-        ScopedDialogAnswers answers(1024);
+        ScopedDialogAnswers answers(IdDialog::pressAnswer(ModifyProxyErrorDialog::MODIFY_PROXY));
         EXPECT_FALSE(BugReportSender::sendBug(nullptr, &application(), REPORT_ID, "", "r", "d", QString()));
         ASSERT_EQ(answers.count(), 1);
         EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("modifyProxyError"));
