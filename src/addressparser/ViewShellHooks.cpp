@@ -4,6 +4,9 @@
 #include "AppConstants.h"
 #include "MainShell.h"
 #include "MainWindow.h"
+#include "PluginHolder.h"
+#include "PreferenceWiring.h"
+#include "IPlugin.h"
 #include "ShellContributions.h"
 
 #include "addressparser/view/AboutAction.h"
@@ -67,4 +70,11 @@ void ViewShellHooks::install()
                           [](AddressParser& view) { ChangeLogDialog::show(view.getPreferenceStore()); });
     c.startVersionCheck = [](MainWindow& window) { startCheck(&window, false); };
     SearchFileUtil::setPathChooser(&SelectItemDialog::choosePath);
+    // The welcome page's and window's wizard links open the main view's wizard.
+    StartIntegrationWizardLink::setOpener([](QWidget*) {
+        IPlugin* application = PluginHolder::isSet() ? PluginHolder::getDefault() : nullptr;
+        auto* window = application ? dynamic_cast<MainWindow*>(application->getWindow()) : nullptr;
+        if (window && window->getView())
+            PreferenceWiring::openIntegrationWizard(*window->getView());
+    });
 }

@@ -1,6 +1,7 @@
 #include "HotKeyShellHooks.h"
 #include "ViewShellHooks.h"
 #include "Plugin.h"
+#include "PreferenceWiring.h"
 #include "util/AppLogger.h"
 #include "util/KvException.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     try {
         HotKeyShellHooks::install();
         ViewShellHooks::install();
+        PreferenceWiring::install();
         Plugin plugin;
         return plugin.run();
     } catch (const std::exception& failure) {

@@ -7,6 +7,7 @@
 #include "JobTitleRecognizer.h"
 #include "PersonNameParser.h"
 #include "VatIdRecognizer.h"
+#include "WebFormFieldStage.h"
 #include "ZipStateTables.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/JavaString.h"
@@ -205,4 +206,13 @@ void AddressParserStages::countryFromWebDomain(int domainMode)
     DomainRecognizer step(m_monitor);
     step.setMode(domainMode);
     setField("AddressVO_CountryISO", step.countryCodeOf(field("AddressVO_Web_Site")));
+}
+
+void AddressParserStages::parseWebFormFields()
+{
+    std::shared_ptr<LabelledValueExtraction> extraction = WebFormFieldStage::installed();
+    if (!extraction || !m_record || !isOn("IMPORT_EXTRACT_FIELDS_ENABLED"))
+        return;
+    runStage([&]() { return std::make_shared<WebFormFieldStep>(m_monitor, extraction, m_preferenceStore, *m_record); },
+             [this](ParserStep& step) { static_cast<WebFormFieldStep&>(step).copyChangedFields(*m_record); });
 }
