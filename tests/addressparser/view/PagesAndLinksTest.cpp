@@ -115,6 +115,8 @@ TEST_F(PagesAndLinksTest, PagesAreShownOncePerVersionAndCloseFromTheirTool)
     EXPECT_FALSE(FirstStepsDialogTray::showAtStart(&m_plugin));
     EXPECT_FALSE(VideosTray::showAtStart(&m_plugin));
     EXPECT_EQ(pages[0].page->getHostControl(), m_shell.window());
+    for (const char* picture : {"firstSteps/1_image.gif", "firstSteps/2_image.gif", "firstSteps/3_image.gif"})
+        EXPECT_EQ(UiHelper::getImage(QString::fromLatin1(picture)).size(), QSize(150, 60)) << picture;
 }
 
 TEST_F(PagesAndLinksTest, VideoPageFollowsTheLanguageAndShowsALocalPage)
