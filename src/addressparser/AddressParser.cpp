@@ -14,6 +14,7 @@
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ClipboardEmptyDialog.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
 #include "addressparser/view/VideosTray.h"
 #include "addressparser/view/WelcomeDialog.h"
@@ -956,9 +957,12 @@ bool AddressParser::captureText(bool fromActiveWindow)
     if (auto& empty = ShellContributions::instance().showClipboardEmpty) {
         empty(*this, m_shell);
     } else {
-        QMessageBox box(QMessageBox::Information, msg("ClipboardEmptyDialog_Clipboard_is_Empty"),
-                        msg("ClipboardEmptyDialog_Desc"), QMessageBox::Ok, m_shell);
-        DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("clipboardEmpty"), box.windowTitle(), box.text(), QString()});
+        QPointer<AddressParser> view(this);
+        ClipboardEmptyDialog dialog(m_shell, [view](const QString& node) {
+            if (view)
+                view->openPreferenceDialog(node, nullptr);
+        });
+        dialog.open(QStringLiteral("clipboardEmpty"));
     }
     return false;
 }
