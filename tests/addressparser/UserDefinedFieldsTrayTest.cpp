@@ -14,7 +14,9 @@
 #include "viewutils/SwitchableCellEditor.h"
 #include "viewutils/TableViewer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -114,6 +116,15 @@ TEST_F(UserDefinedFieldsTrayTest, NoValueLeavesTheTrayClosedAndShowTwiceOnlySele
     UserDefinedFieldRegistry::show(view->getUserFieldArea());
     EXPECT_EQ(UserDefinedFieldsTray::getPanelTable(), first) << "the open tray is only selected";
     EXPECT_EQ(view->getSideTrayArea()->tabFolder()->count(), 1);
+
+    // The frame's close button takes the tray away; the link is there.
+    QWidget* frame = view->getSideTrayArea()->tabFolder()->findChild<QWidget*>(QStringLiteral("userDefinedFieldsTray"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->findChild<QLabel*>(QStringLiteral("editFieldDefinitionLink")), nullptr);
+    auto* close = frame->findChild<QAction*>(QStringLiteral("closeUserDefinedFieldsTray"));
+    ASSERT_NE(close, nullptr);
+    close->trigger();
+    EXPECT_FALSE(view->getSideTrayArea()->isTrayOpen(kTray));
 }
 
 TEST_F(UserDefinedFieldsTrayTest, TypedValueSurvivesARefreshAndSwitchingOffClosesTheTray)
