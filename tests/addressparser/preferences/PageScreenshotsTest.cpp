@@ -7,6 +7,10 @@
 #include "addressparser/preferences/SeparatorPreferencePage.h"
 #include "addressparser/preferences/TextRemovalPreferencePage.h"
 #include "addressparser/preferences/UserDefinedFieldPreferencePage.h"
+#include "addressparser/preferences/PreferenceDialogOwner.h"
+#include "addressparser/preferences/PreferencePages.h"
+#include "addressparser/preferences/PreferenceTree.h"
+#include "addressparser/preferences/PreferencesDialog.h"
 #include "util/ParserPreferenceDefaults.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
@@ -48,6 +52,37 @@ TEST(PageScreenshotsTest, EveryParserPageRendersIntoAPicture)
         const QString file = outDir + QStringLiteral("/pref_") + name + QStringLiteral(".png");
         EXPECT_TRUE(frame.grab().save(file)) << file.toStdString();
         page.reset();
+    }
+    PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+}
+
+class NoOwner : public PreferenceDialogOwner {
+public:
+    void refreshSettings(const QString&) override {}
+};
+
+TEST(PageScreenshotsTest, TheDialogsParserNodesShowTheirPages)
+{
+    auto store = std::make_shared<PreferenceStore>();
+    PreferenceStoreFile::setPreferenceStoreForTesting(store);
+    ParserPreferenceDefaults::apply(*store);
+    PreferencePages::registerAll();
+    PreferenceDialogBase::setLastSelectedNode(QString());
+    NoOwner owner;
+    PreferencesDialog dialog(nullptr, PreferenceTree::build(nullptr), &owner);
+    dialog.setPreferenceStore(store.get());
+    dialog.createWindow();
+    const QList<QPair<const char*, const char*>> nodes = {
+        {"PARSER", "ParserSettingsPreferencePage"},          {"separatorPreferencePage", "SeparatorPreferencePage"},
+        {"textRemovalPreference", "TextRemovalPreferencePage"}, {"AdressFormat", "AddressFormatPreferencePage"},
+        {"salutationPreferencePage", "SalutationPreferencePage"},
+        {"userDefinedFieldPreference", "UserDefinedFieldPreferencePage"}};
+    for (const auto& [id, type] : nodes) {
+        PreferenceNode* node = dialog.findNodeMatching(QString::fromLatin1(id));
+        ASSERT_NE(node, nullptr) << id;
+        ASSERT_TRUE(dialog.showPage(node)) << id;
+        ASSERT_NE(dynamic_cast<ParserPageBase*>(node->getPage()), nullptr) << type << " is not an empty page";
+        EXPECT_NE(node->getPage()->getControl(), nullptr) << id;
     }
     PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
 }
