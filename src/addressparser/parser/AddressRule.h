@@ -20,7 +20,7 @@ public:
     const QString& iso() const { return m_iso; }
     const QString& comment() const { return m_comment; }
     bool forceCountry() const { return m_forceCountry; }
-    /// A match counts only when its CITY group names a known place.
+    /// A match counts only when its CITY group names a known place that is no country.
     bool needsKnownCity() const { return m_knownCity; }
     const Regex& pattern() const { return *m_pattern; }
     const std::shared_ptr<const Regex>& patternPtr() const { return m_pattern; }

@@ -1,5 +1,6 @@
 #include "LocalityTable.h"
 
+#include "CountryEvidence.h"
 #include "PropertiesLoader.h"
 
 #include <QFile>
@@ -71,4 +72,9 @@ bool LocalityTable::isKnownPlace(const QString& name)
         return false;
     const auto& table = hashes();
     return std::binary_search(table.begin(), table.end(), fnv1a(folded.toUtf8()));
+}
+
+bool LocalityTable::isCityName(const QString& name)
+{
+    return isKnownPlace(name) && CountryEvidence::countryOfLine(name).isNull();
 }

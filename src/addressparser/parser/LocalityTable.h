@@ -13,4 +13,7 @@ public:
     /// True when the folded name is in the table; false for an empty name
     /// or when the table cannot be read.
     static bool isKnownPlace(const QString& name);
+    /// A known place that is not also a country's name ("Australia" is a
+    /// town too, but after an address it names the country).
+    static bool isCityName(const QString& name);
 };

@@ -38,7 +38,7 @@ RuleFieldCollector RuleMatchCollector::collect(const AddressRuleList& rules,
         const RegexMatch m = rule->pattern().search(text, 0, stop);
         if (!m.hasMatch())
             continue;
-        if (rule->needsKnownCity() && !LocalityTable::isKnownPlace(m.captured(QStringLiteral("CITY"))))
+        if (rule->needsKnownCity() && !LocalityTable::isCityName(m.captured(QStringLiteral("CITY"))))
             continue;
         collector.add(m, rule);
     }

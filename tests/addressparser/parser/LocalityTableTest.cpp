@@ -23,6 +23,10 @@ TEST(LocalityTableTest, KnowsPlacesOfTheWorldAndNoMadeUpName)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LocalityTable::isKnownPlace(QString::fromUtf8(c.name)), c.known) << c.name;
+    // a town of that name exists, but after an address it names the country
+    EXPECT_TRUE(LocalityTable::isKnownPlace(QStringLiteral("Australia")));
+    EXPECT_FALSE(LocalityTable::isCityName(QStringLiteral("Australia")));
+    EXPECT_TRUE(LocalityTable::isCityName(QStringLiteral("Praha")));
 }
 
 // A rule marked city="known" counts only where its CITY is a known place;
