@@ -1,8 +1,9 @@
 #include "AddressRule.h"
 
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment,
-                         std::shared_ptr<const Regex> pattern, bool forceCountry)
-    : m_nr(nr), m_iso(iso), m_comment(comment), m_pattern(std::move(pattern)), m_forceCountry(forceCountry)
+                         std::shared_ptr<const Regex> pattern, bool forceCountry, bool knownCity)
+    : m_nr(nr), m_iso(iso), m_comment(comment), m_pattern(std::move(pattern)), m_forceCountry(forceCountry),
+      m_knownCity(knownCity)
 {
     if (m_pattern)
         m_groupNames = groupNamesOf(*m_pattern);

@@ -13,13 +13,15 @@ class AddressRule {
 public:
     /// groupNames are taken from the pattern.
     AddressRule(const QString& nr, const QString& iso, const QString& comment,
-                std::shared_ptr<const Regex> pattern, bool forceCountry);
+                std::shared_ptr<const Regex> pattern, bool forceCountry, bool knownCity = false);
 
     /// Null when the rule has no number.
     const QString& nr() const { return m_nr; }
     const QString& iso() const { return m_iso; }
     const QString& comment() const { return m_comment; }
     bool forceCountry() const { return m_forceCountry; }
+    /// A match counts only when its CITY group names a known place that is no country.
+    bool needsKnownCity() const { return m_knownCity; }
     const Regex& pattern() const { return *m_pattern; }
     const std::shared_ptr<const Regex>& patternPtr() const { return m_pattern; }
     /// Indexed by group number; the name of a named group, null for unnamed
@@ -39,6 +41,7 @@ private:
     QString m_comment;
     std::shared_ptr<const Regex> m_pattern;
     bool m_forceCountry;
+    bool m_knownCity;
     QStringList m_groupNames;
 };
 

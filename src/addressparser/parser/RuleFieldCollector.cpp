@@ -1,5 +1,6 @@
 #include "RuleFieldCollector.h"
 
+#include "LocalityTable.h"
 #include "util/KvException.h"
 
 #include <algorithm>
@@ -35,8 +36,11 @@ RuleFieldCollector RuleMatchCollector::collect(const AddressRuleList& rules,
         if (!rule)
             continue;
         const RegexMatch m = rule->pattern().search(text, 0, stop);
-        if (m.hasMatch())
-            collector.add(m, rule);
+        if (!m.hasMatch())
+            continue;
+        if (rule->needsKnownCity() && !LocalityTable::isCityName(m.captured(QStringLiteral("CITY"))))
+            continue;
+        collector.add(m, rule);
     }
     return collector;
 }

@@ -107,11 +107,13 @@ AddressRuleList RuleFileReader::parseRules(const QString& text)
                 const bool force = JavaString::trim(re->getString(QStringLiteral("force_ctry")))
                                        .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
                 const QString comment = JavaString::trim(re->getString(QStringLiteral("comment")));
+                const bool knownCity = JavaString::trim(re->getString(QStringLiteral("city")))
+                                           .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
                 auto compiled = Regex::compileRule(pattern, Regex::IgnoreCase | Regex::MultiLine);
                 rules.push_back(std::make_shared<const AddressRule>(re->getString(QStringLiteral("nr")),
                                                                     iso.isNull() ? QStringLiteral("") : iso,
                                                                     comment.isNull() ? QStringLiteral("") : comment,
-                                                                    std::move(compiled), force));
+                                                                    std::move(compiled), force, knownCity));
             } catch (const std::exception&) {
                 // A rule that does not compile is left out; the others still count.
             }
