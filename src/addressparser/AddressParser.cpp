@@ -1,6 +1,23 @@
 #include "AddressParser.h"
 
+#include "AppConstants.h"
+#include "HelpBrowser.h"
 #include "IPlugin.h"
+#include "LanguageSwitchAction.h"
+#include "MapLinkBuilder.h"
+#include "PluginHolder.h"
+#include "RecommendMailLink.h"
+#include "TrayPage.h"
+#include "WebPageLinks.h"
+#include "addressparser/export/ApplicationRegistry.h"
+#include "addressparser/export/ExportApplicationHost.h"
+#include "addressparser/model/AddressXmlCodec.h"
+#include "addressparser/preferences/PreferenceTree.h"
+#include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/FirstStepsDialogTray.h"
+#include "addressparser/view/VideosTray.h"
+#include "addressparser/view/WelcomeDialog.h"
+#include "viewutils/BusyRunner.h"
 #include "MainShell.h"
 #include "MainWindow.h"
 #include "ParseEngine.h"
@@ -9,6 +26,8 @@
 #include "SideTrayArea.h"
 #include "addressparser/export/ApplicationProgressBar.h"
 #include "addressparser/input/DataInput.h"
+#include "addressparser/input/InputPageRegistry.h"
+#include "addressparser/input/TextDragDropSupport.h"
 #include "addressparser/input/InputRecordList.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/model/AddressFormatter.h"
@@ -23,6 +42,7 @@
 #include "util/PreferenceStore.h"
 #include "util/XmlListCodec.h"
 #include "util/XmlMemento.h"
+#include "viewutils/DebugConsole.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/GuiThread.h"
 #include "viewutils/ImageTextButton.h"
@@ -31,6 +51,7 @@
 #include "viewutils/UiHelper.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -222,8 +243,40 @@ void AddressParser::createContents(MainShell* shell)
     createToolBars(content);
     createScrolledForm(content);
     updateParserLabel();
-    if (auto& post = ShellContributions::instance().postStartupPages)
-        post(*this);
+    postStartupPages();
+}
+
+void AddressParser::postStartupPages()
+{
+    PreferenceStore* store = getPreferenceStore();
+    QPointer<AddressParser> self(this);
+    // Queued: the pages open once the view is built, in this order, each
+    // only while its own "shown" setting is still false.
+    const std::pair<QString, QString> pages[] = {{WelcomeDialog::ID, WelcomeDialog::SHOWN_PREFIX},
+                                                 {FirstStepsDialogTray::ID, FirstStepsDialogTray::SHOWN_PREFIX},
+                                                 {VideosTray::ID, VideosTray::SHOWN_PREFIX}};
+    for (const auto& [id, prefix] : pages) {
+        if (store->getBoolean(StartupTrayPage::shownKey(prefix)))
+            continue;
+        QMetaObject::invokeMethod(
+            this, [self, id]() { ListenerBase::guard([&]() { if (self) self->toggleStartupTray(id); }); },
+            Qt::QueuedConnection);
+    }
+    // The integration wizard, when no export target is enabled yet and the
+    // wizard has not been made in this run.
+    ShellContributions& c = ShellContributions::instance();
+    if (!c.viewCommands.contains(QStringLiteral("integrationWizard")))
+        return;
+    if (c.integrationWizardCreated && c.integrationWizardCreated())
+        return;
+    ExportApplicationHost* host = ExportHostHolder::hasDefault() ? ExportHostHolder::getDefault() : nullptr;
+    if (ApplicationQuery* registry = host ? host->getExportRegistry() : nullptr) {
+        if (EnabledApplicationsCheck::anyEnabled(*registry, *store))
+            return;
+    }
+    QMetaObject::invokeMethod(
+        this, [self]() { ListenerBase::guard([&]() { if (self) self->startIntegrationWizard(); }); },
+        Qt::QueuedConnection);
 }
 
 void AddressParser::createToolBars(QWidget* parent)
@@ -254,12 +307,24 @@ void AddressParser::createToolBars(QWidget* parent)
     second->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction* prefs = second->addAction(QIcon(UiHelper::getImage(QStringLiteral("preferences.gif"))), msg("Preferences"));
     prefs->setToolTip(msg("Preferences"));
-    connect(prefs, &QAction::triggered, this, [this]() {
-        ListenerBase::guard([this]() {
-            if (auto& open = ShellContributions::instance().openPreferenceDialog)
-                open(*this, QString());
-        });
-    });
+    prefs->setObjectName(QStringLiteral("toolPreferences"));
+    connect(prefs, &QAction::triggered, this,
+            [this]() { ListenerBase::guard([this]() { openPreferenceDialog(QString(), nullptr); }); });
+    // Its text would not fit the row at the window's first size beside the
+    // export selector: the picture alone, the text in its tool tip.
+    QAction* wrong = second->addAction(QIcon(UiHelper::getImage(QStringLiteral("bug.gif"))),
+                                       msg("AddressParser_Wrong_Parsing_Results"));
+    wrong->setObjectName(QStringLiteral("toolWrongParsing"));
+    if (auto* button = qobject_cast<QToolButton*>(second->widgetForAction(wrong)))
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    wrong->setToolTip(msg("AddressParser_Wrong_Parsing_Results") + QStringLiteral("\n") +
+                      msg("AddressParser_Wrong_Parsing_Results_Description"));
+    wrong->setEnabled(ShellContributions::instance().viewCommands.contains(QStringLiteral("wrongParsing")));
+    connect(wrong, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { runCommand("wrongParsing"); }); });
+    QAction* help = second->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
+    help->setObjectName(QStringLiteral("toolHelp"));
+    help->setToolTip(msg("AddressParser_Help_Contents"));
+    connect(help, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { openHelpIntro(); }); });
     layout->addWidget(second);
     layout->addStretch(1);
     parent->layout()->addWidget(row);
@@ -298,6 +363,9 @@ void AddressParser::createForm(QWidget* parent)
     groupLayout->addWidget(createAddressGroup(groups));
     groupLayout->addWidget(createCommunicationGroup(groups));
     layout->addWidget(groups);
+    // Text can be dragged between the form's fields and in from other programs.
+    for (QLineEdit* field : groups->findChildren<QLineEdit*>())
+        TextDragDropSupport::addDragAndDrop(field);
     createInputArea(parent);
     refreshUserFieldArea();
 
@@ -318,6 +386,7 @@ void AddressParser::createForm(QWidget* parent)
     m_modeLabel->setObjectName(QStringLiteral("parserModeLabel"));
     layout->addWidget(progress);
     m_progressRow = progress;
+    m_debugConsole = std::make_unique<DebugConsole>();
 }
 
 QLineEdit* AddressParser::createField(QWidget* parent, const QString& fieldKey)
@@ -385,6 +454,27 @@ QWidget* AddressParser::createAddressGroup(QWidget* parent)
     grid->addWidget(new QLabel(zip + QStringLiteral(", ") + msg("Postfach"), group), 4, 0);
     grid->addWidget(createField(group, key("PostfachZip")), 4, 1);
     grid->addWidget(createField(group, key("Postfach")), 4, 2, 1, 2);
+    // The map commands sit in the free end of the last row.
+    auto* maps = new QWidget(group);
+    auto* mapLayout = new QHBoxLayout(maps);
+    mapLayout->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        const char* text;
+        const char* tip;
+        void (AddressParser::*command)();
+    } mapButtons[] = {{"mapRoute", "AddressParser_Map_Route", "AddressParser_Map_Route_Tip", &AddressParser::openMapLink},
+                      {"mapSearch", "AddressParser_Map_Search", "AddressParser_Map_Search_Tip", &AddressParser::openMapSearch}};
+    for (const auto& b : mapButtons) {
+        auto* button = new QToolButton(maps);
+        button->setText(msg(b.text));
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setToolTip(msg(b.tip));
+        const auto command = b.command;
+        connect(button, &QToolButton::clicked, this, [this, command]() { ListenerBase::guard([this, command]() { (this->*command)(); }); });
+        mapLayout->addWidget(button);
+    }
+    grid->addWidget(maps, 4, 4, 1, 3, Qt::AlignRight);
     for (int column = 1; column < 7; ++column)
         grid->setColumnStretch(column, 1);
     return group;
@@ -503,10 +593,13 @@ void AddressParser::createMenuBar(MainShell* shell)
     QMenuBar* bar = shell->menuBar();
     auto* shortcuts = new ViewShortcutFilter(this, shell);
     QApplication::instance()->installEventFilter(shortcuts);
-    auto addItem = [this, shortcuts](QMenu* menu, const QString& text, const char* image, const QKeySequence& shortcut,
-                                     std::function<void()> work) {
-        QAction* action = image ? menu->addAction(QIcon(UiHelper::getImage(QString::fromLatin1(image))), text)
-                                : menu->addAction(text);
+    // An item shows its shortcut as the text after the tab; the key itself
+    // is the action's shortcut.
+    auto addItem = [this, shortcuts](QMenu* menu, const QString& text, const QString& image, const QString& shortcutText,
+                                     const QKeySequence& shortcut, std::function<void()> work) {
+        const QString label = text + shortcutText;
+        QAction* action = image.isEmpty() ? menu->addAction(label)
+                                          : menu->addAction(QIcon(UiHelper::getImage(image)), label);
         if (!shortcut.isEmpty()) {
             action->setShortcut(shortcut);
             shortcuts->add(action);
@@ -514,51 +607,110 @@ void AddressParser::createMenuBar(MainShell* shell)
         connect(action, &QAction::triggered, this, [work]() { ListenerBase::guard(work); });
         return action;
     };
+    const auto command = [this, addItem](QMenu* menu, const char* text, const QString& image, const char* name) {
+        QAction* action = addItem(menu, msg(text), image, QString(), {}, [this, name]() { runCommand(name); });
+        action->setObjectName(QStringLiteral("menu_") + QString::fromLatin1(name));
+        action->setEnabled(ShellContributions::instance().viewCommands.contains(QString::fromLatin1(name)));
+        return action;
+    };
+    const QString none;
+
     QMenu* main = bar->addMenu(QStringLiteral("&") + msg("AddressParser"));
-    addItem(main, msg("AddressParser_Export"), "export.gif", QKeySequence(Qt::CTRL | Qt::Key_E), [this]() { startExport(); })
+    addItem(main, msg("AddressParser_Export"), QStringLiteral("export.gif"), QStringLiteral("\tCTRL+E"),
+            QKeySequence(Qt::CTRL | Qt::Key_E), [this]() { startExport(); })
         ->setObjectName(QStringLiteral("menuExport"));
-    addItem(main, msg("AddressParser_Clear"), "clear.gif", {}, [this]() { clearInput(); })
+    addItem(main, msg("AddressParser_Clear"), QStringLiteral("clear.gif"), none, {}, [this]() { clearInput(); })
         ->setObjectName(QStringLiteral("menuClear"));
-    addItem(main, msg("Clipboard"), "copy.gif", QKeySequence(Qt::CTRL | Qt::Key_W), [this]() {
-        if (captureText(false))
-            parseInput(true);
-    })->setObjectName(QStringLiteral("menuClipboard"));
-    addItem(main, msg("Parse_Again"), "refresh.gif", QKeySequence(Qt::Key_F5), [this]() { parseInput(true); });
+    addItem(main, msg("Clipboard"), QStringLiteral("copy.gif"), QStringLiteral("\tCTRL+W"), QKeySequence(Qt::CTRL | Qt::Key_W),
+            [this]() {
+                if (captureText(false))
+                    parseInput(true);
+            })
+        ->setObjectName(QStringLiteral("menuClipboard"));
+    addItem(main, msg("Parse_Again"), QStringLiteral("refresh.gif"), QStringLiteral("\tF5"), QKeySequence(Qt::Key_F5),
+            [this]() { parseInput(true); })
+        ->setObjectName(QStringLiteral("menuParseAgain"));
     main->addSeparator();
-    addItem(main, msg("Preferences"), "preferences.gif", QKeySequence(Qt::CTRL | Qt::Key_Space), [this]() {
-        if (auto& open = ShellContributions::instance().openPreferenceDialog)
-            open(*this, QString());
-    });
+    command(main, "AddressParser_ApplicaionIntegration_Wizard", none, "integrationWizard");
+    addItem(main, msg("Preferences"), QStringLiteral("preferences.gif"), msg("AddressParser_CTRL_SPACE"),
+            QKeySequence(Qt::CTRL | Qt::Key_Space), [this]() { openPreferenceDialog(QString(), nullptr); })
+        ->setObjectName(QStringLiteral("menuPreferences"));
     main->addSeparator();
-    QAction* exitItem = addItem(main, msg("AddressParser_Exit"), "exit.gif", QKeySequence(Qt::ALT | Qt::Key_F4), [this]() {
-        saveViewState();
-        if (m_window)
-            m_window->exit();
-    });
-    exitItem->setObjectName(QStringLiteral("menuExit"));
+    // A window manager usually takes Alt+F4 for itself: the shell then
+    // closes through its close handler, as with the close box.
+    addItem(main, msg("AddressParser_Exit"), QStringLiteral("exit.gif"), QStringLiteral("\tALT-F4"),
+            QKeySequence(Qt::ALT | Qt::Key_F4), [this]() {
+                saveViewState();
+                if (m_window)
+                    m_window->exit();
+            })
+        ->setObjectName(QStringLiteral("menuExit"));
 
     QMenu* parser = bar->addMenu(QStringLiteral("&") + msg("AddressParser_Parser"));
-    m_internationalItem = addItem(parser, msg("AddressParser_InternationalParser"), nullptr,
+    m_internationalItem = addItem(parser, msg("AddressParser_InternationalParser"), none, QStringLiteral("\tALT-1"),
                                   QKeySequence(Qt::ALT | Qt::Key_1), [this]() { setParserVariant(true); });
     m_internationalItem->setCheckable(true);
-    m_germanItem = addItem(parser, msg("AddressParser_GermanParser"), nullptr, QKeySequence(Qt::ALT | Qt::Key_2),
-                           [this]() { setParserVariant(false); });
+    m_internationalItem->setObjectName(QStringLiteral("menuInternationalParser"));
+    m_germanItem = addItem(parser, msg("AddressParser_GermanParser"), none, QStringLiteral("\tALT-2"),
+                           QKeySequence(Qt::ALT | Qt::Key_2), [this]() { setParserVariant(false); });
     m_germanItem->setCheckable(true);
+    m_germanItem->setObjectName(QStringLiteral("menuGermanParser"));
     parser->addSeparator();
-    addItem(parser, msg("ParserSettingsPreferencePage_ParserSettings"), nullptr, {}, [this]() {
-        if (auto& open = ShellContributions::instance().openPreferenceDialog)
-            open(*this, QStringLiteral("PARSER"));
-    });
+    addItem(parser, msg("ParserSettingsPreferencePage_ParserSettings"), none, none, {},
+            [this]() { openPreferenceDialog(QStringLiteral("PARSER"), nullptr); })
+        ->setObjectName(QStringLiteral("menuParserSettings"));
 
     QMenu* help = bar->addMenu(msg("AddressParser_Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    const QString programIcon = AppConstants::APPLICATION_IMAGE;
+    const struct {
+        QString text;
+        QString id;
+    } pages[] = {{msg("WelcomeDialog_Welcome"), WelcomeDialog::ID},
+                 {msg("FirstStepsDialogTray_First_Steps"), FirstStepsDialogTray::ID},
+                 {QStringLiteral("Videos"), VideosTray::ID}};
+    for (const auto& page : pages) {
+        const QString id = page.id;
+        addItem(help, page.text, programIcon, none, {}, [this, id]() { toggleStartupTray(id); })
+            ->setObjectName(QStringLiteral("menuPage_") + id);
+    }
+    addItem(help, msg("AddressParser_Help_Contents"), QStringLiteral("help.gif"), QStringLiteral("\tF1"),
+            QKeySequence(Qt::Key_F1), [this]() { openHelpIntro(); })
+        ->setObjectName(QStringLiteral("menuHelpContents"));
+    command(help, "AddressParser_Demo_Karvelo", none, "demo");
+    addItem(help, msg("AddressParser_Example_Adresses"), none, none, {},
+            [this]() { WebPageLinks::openPage(*getPreferenceStore(), WebPageLinks::SAMPLE_ADDRESSES_PAGE); })
+        ->setObjectName(QStringLiteral("menuSampleAddresses"));
+    addItem(help, msg("AddressParser_WhatsNew"), none, none, {},
+            [this]() { WebPageLinks::openPage(*getPreferenceStore(), WebPageLinks::HISTORY_PAGE); })
+        ->setObjectName(QStringLiteral("menuWhatsNew"));
+    help->addSeparator();
+    command(help, "Version_Check", QStringLiteral("softwareUpdate.gif"), "versionCheck");
+    command(help, "Send_Bug", QStringLiteral("bug.gif"), "sendBug");
+    help->addSeparator();
+    command(help, "AddressParser_RequestNewsletter", none, "newsletter");
+    addItem(help, msg("AddressParser_TellYourFriend"), none, none, {},
+            [this]() { RecommendMailLink::open(*getPreferenceStore()); })
+        ->setObjectName(QStringLiteral("menuTellYourFriend"));
+    help->addSeparator();
     auto* languages = new QActionGroup(help);
-    QAction* german = help->addAction(QIcon(UiHelper::getImage(QStringLiteral("de.gif"))), QStringLiteral("Deutsch"));
-    QAction* english = help->addAction(QIcon(UiHelper::getImage(QStringLiteral("en.gif"))), QStringLiteral("English"));
-    for (QAction* item : {german, english}) {
+    const struct {
+        const char* text;
+        const char* image;
+        QLocale locale;
+    } choices[] = {{"Deutsch", "de.gif", QLocale(QLocale::German, QLocale::Germany)},
+                   {"English", "en.gif", QLocale(QLocale::English, QLocale::UnitedStates)}};
+    for (const auto& choice : choices) {
+        QAction* item = help->addAction(QIcon(UiHelper::getImage(QString::fromLatin1(choice.image))),
+                                        QString::fromLatin1(choice.text));
+        item->setObjectName(QStringLiteral("menuLanguage_") + QString::fromLatin1(choice.image).left(2));
         item->setCheckable(true);
         languages->addAction(item);
+        item->setChecked((QLocale().language() == QLocale::German) == (choice.locale.language() == QLocale::German));
+        LanguageSwitchAction::attach(item, choice.locale, getPreferenceStore(), shell);
     }
-    (QLocale().language() == QLocale::German ? german : english)->setChecked(true);
+    help->addSeparator();
+    command(help, "AddressParser_About", QStringLiteral("info.gif"), "about");
 }
 
 void AddressParser::setParserChoiceItems(QAction* international, QAction* german)
@@ -991,7 +1143,33 @@ void AddressParser::refreshUserFieldArea()
             child->hide();
             child->deleteLater();
         }
-        self->m_dataInput->createInput(self->m_pendingInput, self->m_inputTabHolder);
+        self->m_inputTabFolder = nullptr;
+        self->m_dataInputs.clear();
+        // The import switches decide whether the input gets tabs: without any
+        // the raw input (or grid) stands alone, as most users have it.
+        const QList<InputPageEntry> pages = InputPageRegistry::enabledEntries(*self->getPreferenceStore());
+        if (pages.isEmpty()) {
+            self->m_dataInput->createInput(self->m_pendingInput, self->m_inputTabHolder);
+        } else {
+            auto* folder = new QTabWidget(self->m_inputTabHolder);
+            folder->setObjectName(QStringLiteral("inputTabFolder"));
+            self->m_inputTabHolder->layout()->addWidget(folder);
+            self->m_dataInput->createContents(self->m_pendingInput, folder);
+            QList<DataInputTarget*> inputs;
+            for (const InputPageEntry& entry : pages) {
+                auto* tab = new QWidget(folder);
+                auto* layout = new QVBoxLayout(tab);
+                layout->setContentsMargins(0, 0, 0, 0);
+                const InputPage page = entry.create(tab, self.data());
+                if (page.widget)
+                    layout->addWidget(page.widget);
+                folder->addTab(tab, AddressParserMessages::getString(entry.captionKey));
+                if (page.dataInput)
+                    inputs.append(page.dataInput);
+            }
+            self->setInputTabFolder(folder);
+            self->setDataInputs(inputs);
+        }
         if (self->m_inputTabHolder->layout())
             self->m_inputTabHolder->layout()->activate();
     });
@@ -1018,4 +1196,186 @@ void AddressParser::reloadAddressFormat()
 {
     AddressFormatter::reload(*getPreferenceStore());
     parseInput(false);
+}
+
+// ------------------------------------------------------- preference dialog
+
+void AddressParser::openPreferenceDialog(const QString& nodeId, QWidget* focusControl)
+{
+    QPointer<QWidget> focus(focusControl);
+    QPointer<AddressParser> self(this);
+    ExportApplicationHost* host = ExportHostHolder::hasDefault() ? ExportHostHolder::getDefault() : nullptr;
+    // On the heap: the shell (from the tray's Close Window) may go while the
+    // dialog is open, and takes its child dialog and this view with it.
+    QPointer<PreferencesDialog> dialog =
+        new PreferencesDialog(m_shell, PreferenceTree::build(host ? host->getExportRegistry() : nullptr), this);
+    dialog->setPreferenceStore(getPreferenceStore());
+    if (!nodeId.isNull())
+        PreferencesDialog::setLastSelectedNode(nodeId);
+    dialog->openModal();
+    delete dialog.data();
+    if (!self)
+        return;
+    // The parser variant or the schema may have changed.
+    updateParserLabel();
+    if (focus)
+        focus->setFocus();
+}
+
+void AddressParser::refreshSettings(const QString& nodeId)
+{
+    Q_UNUSED(nodeId);
+    refreshFromSettings(true);
+    if (m_window)
+        m_window->refreshTrayState();
+}
+
+// ----------------------------------------------------------- view commands
+
+void AddressParser::runCommand(const char* name)
+{
+    const auto& commands = ShellContributions::instance().viewCommands;
+    const auto found = commands.constFind(QString::fromLatin1(name));
+    if (found != commands.constEnd() && found.value())
+        found.value()(*this);
+}
+
+QStringList AddressParser::mapParts(const AddressVO& record)
+{
+    QStringList parts;
+    for (const QString& value : {record.getStreet1Line(), record.getField(key("City")), record.getField(key("State")),
+                                 record.getField(key("Country"))}) {
+        const QString trimmed = value.isNull() ? QString() : JavaString::trim(value);
+        parts.append(trimmed.isEmpty() ? QString() : trimmed);
+    }
+    return parts;
+}
+
+void AddressParser::showMapError(const QString& message, const QString& detail)
+{
+    QMessageBox box(QMessageBox::Critical, UtilMessages::getString(QStringLiteral("AddressParser_Google_AddressError")),
+                    message, QMessageBox::Ok, m_shell);
+    box.setDetailedText(detail);
+    DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("errorStatus"), box.windowTitle(), message, detail});
+}
+
+QStringList AddressParser::formAddressForMap()
+{
+    const QStringList parts = mapParts(*readForm());
+    if (std::any_of(parts.begin(), parts.end(), [](const QString& part) { return !part.isNull(); }))
+        return parts;
+    showMapError(UtilMessages::getString(QStringLiteral("AddressParser_Google_AddressError")),
+                 UtilMessages::getString(QStringLiteral("Google_No_address_specified")));
+    return {};
+}
+
+void AddressParser::openMapLink()
+{
+    const QStringList to = formAddressForMap();
+    if (to.isEmpty())
+        return;
+    PreferenceStore* store = getPreferenceStore();
+    const QString business = JavaString::trim(store->getString(QStringLiteral("userAddressBusiness")));
+    if (!business.isEmpty()) {
+        const QStringList from = mapParts(*AddressXmlCodec::fromXml(business));
+        if (std::any_of(from.begin(), from.end(), [](const QString& part) { return !part.isNull(); })) {
+            MapLinkBuilder::openRouteLink(*store, from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3]);
+            return;
+        }
+    }
+    showMapError(UtilMessages::getString(QStringLiteral("Please_enter_your_business_address_under_preferences_UserAddress")),
+                 UtilMessages::getString(QStringLiteral("No_StartAddress")));
+}
+
+void AddressParser::openMapSearch()
+{
+    const QStringList parts = formAddressForMap();
+    if (parts.isEmpty())
+        return;
+    MapLinkBuilder::openSearchLink(*getPreferenceStore(), parts[0], parts[1], parts[2], parts[3]);
+}
+
+void AddressParser::startIntegrationWizard()
+{
+    try {
+        runCommand("integrationWizard");
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        log()->errorWithCause(QStringLiteral("Exception while starting ApplicationIntegrationWizard.\nEx="), failure);
+    }
+}
+
+void AddressParser::openSupportRequest()
+{
+    BusyRunner::run([this]() { runCommand("supportRequest"); });
+}
+
+void AddressParser::showChangeLog()
+{
+    runCommand("changeLog");
+}
+
+void AddressParser::exportNow()
+{
+    startExport();
+}
+
+std::shared_ptr<TrayPage> AddressParser::createStartupPage(const QString& pageId)
+{
+    std::shared_ptr<StartupTrayPage> page;
+    if (pageId == WelcomeDialog::ID)
+        page = std::make_shared<WelcomeDialog>(m_sideTray.get(), m_application);
+    else if (pageId == FirstStepsDialogTray::ID)
+        page = std::make_shared<FirstStepsDialogTray>(m_sideTray.get(), m_application);
+    else if (pageId == VideosTray::ID)
+        page = std::make_shared<VideosTray>(m_sideTray.get(), m_application);
+    if (page && m_sideTray)
+        page->setHost(m_sideTray->getParent());
+    return page;
+}
+
+void AddressParser::openWelcomeTray()
+{
+    if (m_sideTray)
+        m_sideTray->openTray(createStartupPage(WelcomeDialog::ID));
+}
+
+void AddressParser::openFirstStepsTray()
+{
+    if (m_sideTray)
+        m_sideTray->openTray(createStartupPage(FirstStepsDialogTray::ID));
+}
+
+void AddressParser::openVideosTray()
+{
+    if (m_sideTray)
+        m_sideTray->openTray(createStartupPage(VideosTray::ID));
+}
+
+void AddressParser::toggleStartupTray(const QString& pageId)
+{
+    if (!m_sideTray)
+        return;
+    if (m_sideTray->isTrayOpen(pageId)) {
+        m_sideTray->closeTray(pageId);
+        return;
+    }
+    if (std::shared_ptr<TrayPage> page = createStartupPage(pageId))
+        m_sideTray->openTray(page);
+}
+
+void AddressParser::clearInputStyles()
+{
+    m_dataInput->setStyleRanges({});
+}
+
+void AddressParser::openHelpIntro()
+{
+    HelpBrowser::openHelpPage(*getPreferenceStore(), HelpBrowser::DEFAULT_PAGE);
+}
+
+void AddressParser::openHelpIntroOfApplication()
+{
+    HelpBrowser::openHelp(HelpBrowser::DEFAULT_PAGE);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "addressparser/input/DataInputOwner.h"
+#include "addressparser/input/InputPageOwner.h"
 #include "addressparser/input/DataInputTarget.h"
+#include "addressparser/preferences/PreferenceDialogOwner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 
 class AddressVO;
 class DataInput;
+class DebugConsole;
 class IPlugin;
 class MainShell;
 class MainWindow;
@@ -25,13 +28,14 @@ class QAction;
 class QMenu;
 class QWidget;
 class SideTrayArea;
+class TrayPage;
 struct InputRecordList;
 
 /// The main view: the contact form, the input area with its data input, the
 /// menus and tool bars, the parser-mode label and the side tray area. It owns
 /// the current record and the parse engine. GUI thread only, except setModel
 /// (called by the parse's worker thread, which it hands to the GUI thread).
-class AddressParser : public QObject, public DataInputOwner {
+class AddressParser : public QObject, public DataInputOwner, public InputPageOwner, public PreferenceDialogOwner {
     Q_OBJECT
 public:
     /// The 22 text fields of the form with their record keys, in form order.
@@ -54,7 +58,7 @@ public:
     static void pushParserSettings(AddressParser& view);
     virtual void saveSeparatorSettings();
     virtual void saveViewState();
-    virtual void setInputText(const QString& text, bool selectRawTab);
+    void setInputText(const QString& text, bool selectRawTab) override;
     virtual void clearInput();
 
     // Capture
@@ -73,12 +77,45 @@ public:
     virtual void acceptInput(std::shared_ptr<InputRecordList> input);
     virtual void reloadAddressFormat();
 
+    // Preference dialog
+    /// Builds the node tree and opens the dialog modally, at `nodeId` when
+    /// given (else where it was last); then the parser label follows the
+    /// settings and `focusControl`, when given, gets the focus.
+    virtual void openPreferenceDialog(const QString& nodeId, QWidget* focusControl);
+    void refreshSettings(const QString& nodeId) override;
+
+    // Further commands of the view
+    /// Route from the user's business address to the contact in the form.
+    virtual void openMapLink();
+    /// The contact's address on the map.
+    virtual void openMapSearch();
+    virtual void startIntegrationWizard();
+    virtual void openSupportRequest();
+    virtual void showChangeLog();
+    virtual void exportNow();
+    /// Show one start-up page in the side tray (selected when already open).
+    virtual void openWelcomeTray();
+    virtual void openFirstStepsTray();
+    virtual void openVideosTray();
+    /// The Help menu's start-up items: close the page when it is open,
+    /// otherwise open a new one.
+    virtual void toggleStartupTray(const QString& pageId);
+    virtual void clearInputStyles();
+    virtual void openHelpIntro();
+    /// The same with the store of the application in the holder ("Plugin not set").
+    static void openHelpIntroOfApplication();
+    /// A new start-up page (ids of WelcomeDialog, FirstStepsDialogTray,
+    /// VideosTray), given the side tray's host control; null for another id.
+    std::shared_ptr<TrayPage> createStartupPage(const QString& pageId);
+
     // Accessors
     MainWindow* getWindow() const { return m_window; }
     IPlugin* getApplication() const { return m_application; }
     PreferenceStore* getPreferenceStore() const;
     MainShell* getShell() const { return m_shell; }
     SideTrayArea* getSideTrayArea() const { return m_sideTray.get(); }
+    /// The debug console; off and without window until someone enables it.
+    DebugConsole* getDebugConsole() const { return m_debugConsole.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
     std::shared_ptr<AddressVO> getModel() const { return m_model; }
     QLineEdit* field(const QString& key) const { return m_fields.value(key); }
@@ -91,6 +128,8 @@ public:
     QWidget* progressRow() const { return m_progressRow; }
     QAction* internationalParserItem() const { return m_internationalItem; }
     QAction* germanParserItem() const { return m_germanItem; }
+    QAction* parserChoiceInternationalItem() const { return m_internationalChoice; }
+    QAction* parserChoiceGermanItem() const { return m_germanChoice; }
     void setParserChoiceItems(QAction* international, QAction* german);
     bool hasInputTabFolder() const { return !m_inputTabFolder.isNull(); }
     void setInputTabFolder(QTabWidget* folder) { m_inputTabFolder = folder; }
@@ -114,6 +153,14 @@ private:
     void exchangeNameAndCompany();
     void setParserVariant(bool international);
     void startExport();
+    void runCommand(const char* name);
+    void postStartupPages();
+    /// The address parts street, city, state, country (absent when empty).
+    static QStringList mapParts(const AddressVO& record);
+    void showMapError(const QString& message, const QString& detail);
+    /// The form's address parts after reading the form; empty (and the
+    /// error shown) when the form holds no address.
+    QStringList formAddressForMap();
 
     MainWindow* m_window;
     IPlugin* m_application;
@@ -134,6 +181,7 @@ private:
     QPointer<QTabWidget> m_inputTabFolder;
     QList<DataInputTarget*> m_dataInputs;
     std::unique_ptr<SideTrayArea> m_sideTray;
+    std::unique_ptr<DebugConsole> m_debugConsole;
     QPointer<QAction> m_internationalItem;
     QPointer<QAction> m_germanItem;
     QPointer<QAction> m_internationalChoice;

@@ -3,6 +3,21 @@
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
+#include <mutex>
+
+namespace {
+std::mutex& sourceMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::function<QLocale()>& source()
+{
+    static std::function<QLocale()> function;
+    return function;
+}
+} // namespace
+
 QLocale LanguageSettings::selectLocale(const QString& value, const QLocale& system)
 {
     const QString trimmed = JavaString::trim(value.isNull() ? QString() : value);
@@ -13,14 +28,33 @@ QLocale LanguageSettings::selectLocale(const QString& value, const QLocale& syst
         return QLocale(QLocale::German, QLocale::Germany);
     if (code == QLatin1String("en"))
         return QLocale(QLocale::English, QLocale::UnitedStates);
-    if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (system.language() == QLocale::AnyLanguage)
         return QLocale(QLocale::German, QLocale::Germany);
     return system;
 }
 
+bool LanguageSettings::isGerman(const QLocale& locale)
+{
+    return locale.language() == QLocale::German;
+}
+
+QLocale LanguageSettings::systemLocale()
+{
+    std::lock_guard lock(sourceMutex());
+    return source() ? source()() : QLocale::system();
+}
+
+void LanguageSettings::setSystemLocaleSource(std::function<QLocale()> function)
+{
+    std::lock_guard lock(sourceMutex());
+    source() = std::move(function);
+}
+
 QLocale LanguageSettings::getLocale(const PreferenceStore& store)
 {
-    return selectLocale(store.getString(QStringLiteral("language")), QLocale::system());
+    return selectLocale(store.getString(QStringLiteral("language")), systemLocale());
 }
 
 QString LanguageSettings::getLanguage(const PreferenceStore& store)

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 class PreferenceStore;
 
@@ -14,6 +15,15 @@ public:
     static QString getLanguage(const PreferenceStore& store);
     /// Makes that locale the default of every message lookup from now on.
     static void applyDefaultLocale(const PreferenceStore& store);
-    /// The rule itself, for a value and a system locale (C counts as none).
+    /// The rule itself, for a value and a system locale. The "C" (POSIX)
+    /// locale counts as English, as other runtimes report it; a locale
+    /// without any language as German.
     static QLocale selectLocale(const QString& value, const QLocale& system);
+    /// True when the locale's language is German.
+    static bool isGerman(const QLocale& locale);
+
+    /// The system's locale as the rule sees it; tests put another in its
+    /// place (an empty function gives the real one back).
+    static QLocale systemLocale();
+    static void setSystemLocaleSource(std::function<QLocale()> source);
 };

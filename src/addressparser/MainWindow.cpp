@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "HelpBrowser.h"
+
 #include "AddressParser.h"
 #include "AppConstants.h"
 #include "IPlugin.h"
@@ -235,14 +237,16 @@ void MainWindow::refreshUserDefinedFields(bool flag)
 void MainWindow::openPreferences(const QString& nodeId, bool flag)
 {
     Q_UNUSED(flag);
-    if (auto& open = ShellContributions::instance().openPreferenceDialog; open && m_view)
-        open(*m_view, nodeId);
+    if (m_view)
+        m_view->openPreferenceDialog(nodeId, nullptr);
 }
 
 void MainWindow::openStartPage(const QString& page)
 {
-    // The help pages arrive with the help browser; until then nothing opens.
-    Q_UNUSED(page);
+    if (!m_shell)
+        return;
+    const QString name = JavaString::trim(page.isNull() ? QString() : page);
+    HelpBrowser::openHelpPage(*getPreferenceStore(), name.isEmpty() ? QStringLiteral("start.htm") : name);
 }
 
 void MainWindow::buildTrayMenu()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -27,14 +28,19 @@ struct ShellContributions {
     std::function<void(AddressParser& view)> saveExportIndex;
     /// Refills the export selector from the enabled targets.
     std::function<void(AddressParser& view, bool flag)> refillExportSelector;
-    /// Opens the preference dialog (node id may be null).
-    std::function<void(AddressParser& view, const QString& nodeId)> openPreferenceDialog;
     /// Tells the user that nothing was captured (modal); a plain box without it.
     std::function<void(AddressParser& view, QWidget* parent)> showClipboardEmpty;
     /// Starts the version check of the start-up.
     std::function<void(MainWindow& window)> startVersionCheck;
-    /// Posts the start-up pages and the integration wizard after the view is built.
-    std::function<void(AddressParser& view)> postStartupPages;
+    /// The windows of the main view's commands that come with their own
+    /// parts of the program, by name: "about", "versionCheck", "sendBug",
+    /// "newsletter", "demo", "wrongParsing", "integrationWizard",
+    /// "supportRequest", "changeLog". A menu or tool item whose window is
+    /// not there is disabled.
+    QHash<QString, std::function<void(AddressParser& view)>> viewCommands;
+    /// Whether the integration wizard was made in this run already; the view
+    /// then does not offer it at start-up.
+    std::function<bool()> integrationWizardCreated;
 
     static ShellContributions& instance();
 };

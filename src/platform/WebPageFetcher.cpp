@@ -58,13 +58,14 @@ bool WebPageFetcher::isOpenable(const QUrl& url)
 void WebPageFetcher::openUrl(const QString& url)
 {
     AssertUtil::isNotNull(url, QStringLiteral("url"));
-    const QUrl launchUrl(launchForm(url));
+    const QString launched = launchForm(url);
+    const QUrl launchUrl(launched);
     if (!isOpenable(launchUrl)) {
         log()->error(QStringLiteral("Refused to open an address that is no web, mail or file URL (scheme \"%1\")")
                          .arg(launchUrl.scheme().left(20)));
         log()->fine(QStringLiteral("Refused address: ") + url);
         throw IOException(QStringLiteral("Cannot open this address: only web, mail and file URLs are opened"));
     }
-    if (!Platform::urlOpener()->openUrl(launchUrl))
+    if (!Platform::urlOpener()->openAddress(launched))
         throw IOException(QStringLiteral("Cannot open ") + launchUrl.toDisplayString());
 }

@@ -109,7 +109,8 @@ bool HtmlText::needsUrlEscape(QChar c)
     const char16_t u = c.unicode();
     if (u <= 0x20 || (u >= 0x7B && u <= 0xFE))
         return true;
-    return QStringLiteral("\"<>%\\^[]`+$,&").contains(c);
+    // "#" too: left as it is, a browser would cut the query there.
+    return QStringLiteral("\"<>%\\^[]`+$,&#").contains(c);
 }
 
 QString HtmlText::urlEscape(const QString& text)
@@ -117,10 +118,14 @@ QString HtmlText::urlEscape(const QString& text)
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        if (needsUrlEscape(c))
-            out += QLatin1Char('%') + QStringLiteral("%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
-        else
+        if (!needsUrlEscape(c)) {
             out += c;
+            continue;
+        }
+        // Services read the query as UTF-8: "é" goes out as its two bytes.
+        const QByteArray bytes = QString(c).toUtf8();
+        for (const char byte : bytes)
+            out += QLatin1Char('%') + QStringLiteral("%1").arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0'));
     }
     return out;
 }

@@ -8,6 +8,7 @@
 namespace {
 std::mutex g_mutex;
 std::shared_ptr<DialogAnswerSeam::Handler> g_handler;
+std::shared_ptr<DialogAnswerSeam::PathHandler> g_pathHandler;
 } // namespace
 
 void DialogAnswerSeam::setHandler(Handler handler)
@@ -69,4 +70,55 @@ int ScopedDialogAnswers::count() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->requests.size();
+}
+
+void DialogAnswerSeam::setPathHandler(PathHandler handler)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (handler)
+        g_pathHandler = std::make_shared<PathHandler>(std::move(handler));
+    else
+        g_pathHandler.reset();
+}
+
+QString DialogAnswerSeam::choosePath(const DialogRequest& request, const std::function<QString()>& choose)
+{
+    std::shared_ptr<PathHandler> handler;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        handler = g_pathHandler;
+    }
+    if (handler)
+        return (*handler)(request);
+    return choose();
+}
+
+struct ScopedPathAnswers::Impl {
+    mutable std::mutex mutex;
+    QList<QString> answers;
+    QList<DialogRequest> requests;
+};
+
+ScopedPathAnswers::ScopedPathAnswers(QList<QString> answers)
+    : d(new Impl)
+{
+    d->answers = std::move(answers);
+    Impl* impl = d;
+    DialogAnswerSeam::setPathHandler([impl](const DialogRequest& request) {
+        std::lock_guard<std::mutex> lock(impl->mutex);
+        impl->requests.append(request);
+        return impl->answers.isEmpty() ? QString() : impl->answers.takeFirst();
+    });
+}
+
+ScopedPathAnswers::~ScopedPathAnswers()
+{
+    DialogAnswerSeam::setPathHandler({});
+    delete d;
+}
+
+QList<DialogRequest> ScopedPathAnswers::requests() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->requests;
 }

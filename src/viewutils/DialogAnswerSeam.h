@@ -31,6 +31,30 @@ public:
     /// With a handler: hands it the request and returns its answer without
     /// opening `dialog`. Otherwise: runs the dialog's modal loop.
     static int exec(QDialog& dialog, const DialogRequest& request);
+
+    /// Answers a file or folder choice (kind "openFile", "saveFile" or
+    /// "directory"): a null text when the user cancels.
+    using PathHandler = std::function<QString(const DialogRequest& request)>;
+    static void setPathHandler(PathHandler handler);
+    /// With a path handler: its answer. Otherwise: runs `choose`, the real
+    /// dialog.
+    static QString choosePath(const DialogRequest& request, const std::function<QString()>& choose);
+};
+
+/// Installs a path handler for one scope that hands out `answers` in turn
+/// (a null text once they are used up) and records every request.
+class ScopedPathAnswers {
+public:
+    explicit ScopedPathAnswers(QList<QString> answers);
+    ~ScopedPathAnswers();
+    ScopedPathAnswers(const ScopedPathAnswers&) = delete;
+    ScopedPathAnswers& operator=(const ScopedPathAnswers&) = delete;
+
+    QList<DialogRequest> requests() const;
+
+private:
+    struct Impl;
+    Impl* d;
 };
 
 /// Installs a handler for one scope and records every request it answers.

@@ -4,18 +4,17 @@
 #include <QTableView>
 #include <QTreeView>
 
-#include "viewutils/ListenerBase.h"
 #include "viewutils/SortingRowProxy.h"
 
 TableColumnSorter::TableColumnSorter(int column, QAbstractItemView* view, SortingRowProxy* viewer,
                                      std::unique_ptr<RowComparator> rows)
-    : QObject(view), m_column(column), m_view(view), m_viewer(viewer), m_rows(std::move(rows))
+    : QObject(view), m_column(column), m_view(view), m_viewer(viewer), m_rows(std::move(rows)), m_listener(this)
 {
     if (QHeaderView* h = header()) {
         h->setSectionsClickable(true);
-        connect(h, &QHeaderView::sectionClicked, this, [this](int section) {
+        connect(h, &QHeaderView::sectionClicked, this, [this, h](int section) {
             if (section == m_column)
-                ListenerBase::guard([this]() { headerClicked(); });
+                m_listener.widgetSelected(SelectionEvent{h});
         });
     }
 }
@@ -70,4 +69,9 @@ void TableColumnSorter::setSorter(TableColumnSorter* sorter, int direction)
         sorter->m_viewer->refresh();
     else
         sorter->m_viewer->setComparator(sorter);
+}
+
+void SortColumnListener::handle(const SelectionEvent&)
+{
+    m_sorter->headerClicked();
 }

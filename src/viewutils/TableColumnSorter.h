@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "viewutils/RowComparator.h"
+#include "viewutils/SortColumnListener.h"
 
 class QAbstractItemView;
 class QHeaderView;
@@ -45,4 +46,5 @@ private:
     QPointer<QAbstractItemView> m_view;
     QPointer<SortingRowProxy> m_viewer;
     std::unique_ptr<RowComparator> m_rows;
+    SortColumnListener m_listener;
 };

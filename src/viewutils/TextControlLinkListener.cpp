@@ -1,8 +1,7 @@
 #include "viewutils/TextControlLinkListener.h"
 
-#include "util/AssertUtil.h"
-#include "util/JavaString.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/UrlTextCheck.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -16,11 +15,7 @@ TextControlLinkListener::TextControlLinkListener(QLineEdit* control)
 
 void TextControlLinkListener::focusLost()
 {
-    AssertUtil::isNotNull(m_control.data(), QStringLiteral("TextConrol"));
-    const QString text = JavaString::trim(m_control->text());
-    if (text.isEmpty() || text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://")))
-        return;
-    m_control->setText(QStringLiteral("http://") + text);
+    UrlTextCheck::completeUrl(m_control.data());
 }
 
 bool TextControlLinkListener::eventFilter(QObject* watched, QEvent* event)

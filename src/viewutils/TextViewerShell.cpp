@@ -1,6 +1,7 @@
 #include "viewutils/TextViewerShell.h"
 
 #include "util/JavaString.h"
+#include "util/KvException.h"
 #include "util/Messages.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ImageTextButton.h"
@@ -29,8 +30,10 @@ QString chooseFile(QWidget* parent, const QString& extension)
     }
     if (chooser)
         return chooser(parent, extension);
+    const QString title = ViewUtilsMessages::getString(QStringLiteral("Save"));
     const QString filter = extension.isNull() ? QString() : extension + QStringLiteral(";;*.*");
-    return QFileDialog::getSaveFileName(parent, ViewUtilsMessages::getString(QStringLiteral("Save")), QString(), filter);
+    return DialogAnswerSeam::choosePath(DialogRequest{QStringLiteral("saveFile"), title, filter, QString()},
+                                        [&]() { return QFileDialog::getSaveFileName(parent, title, QString(), filter); });
 }
 } // namespace
 
@@ -128,41 +131,53 @@ void TextViewerShell::setImage(const QPixmap& image)
 
 void TextViewerShell::copyToClipboard()
 {
-    if (!m_textWidget)
+    copyWidgetText(m_textWidget.data());
+}
+
+void TextViewerShell::copyWidgetText(QPlainTextEdit* textWidget)
+{
+    if (!textWidget)
         return;
-    QApplication::clipboard()->setText(m_textWidget->toPlainText());
-    m_textWidget->selectAll();
+    QApplication::clipboard()->setText(textWidget->toPlainText());
+    textWidget->selectAll();
 }
 
 bool TextViewerShell::saveToFile()
 {
     if (!m_textWidget)
         return false;
+    return saveTextToFile(m_shell.data(), m_textWidget->toPlainText(), m_fileExtension, {});
+}
+
+bool TextViewerShell::saveTextToFile(QWidget* window, const QString& text, const QString& extension,
+                                     const std::function<void(const std::exception&)>& onFailure)
+{
     const QString saveTitle = ViewUtilsMessages::getString(QStringLiteral("Save"));
-    QString path = chooseFile(m_shell.data(), m_fileExtension);
+    QString path = chooseFile(window, extension);
     if (path.isEmpty())
         return false;
-    if (!m_fileExtension.isNull() && !path.endsWith(m_fileExtension))
-        path += m_fileExtension;
+    if (!extension.isNull() && !path.endsWith(extension))
+        path += extension;
     try {
         if (QFileInfo::exists(path)) {
             const QString question = MessageFormat::format(
                 ViewUtilsMessages::getString(QStringLiteral("Overwrite_File_0")), QStringList{path});
-            QMessageBox box(QMessageBox::Question, saveTitle, question, QMessageBox::Yes | QMessageBox::No,
-                            m_shell.data());
+            QMessageBox box(QMessageBox::Question, saveTitle, question, QMessageBox::Yes | QMessageBox::No, window);
             if (DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("question"), saveTitle, question, QString()})
                 != QMessageBox::Yes)
                 return false;
         }
         QSaveFile file(path);
-        const QByteArray bytes = m_textWidget->toPlainText().toUtf8();
+        const QByteArray bytes = text.toUtf8();
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw std::runtime_error("write failed");
+            throw IOException(QStringLiteral("Cannot write ") + path);
         return true;
-    } catch (...) {
-        const QString text = ViewUtilsMessages::getString(QStringLiteral("Cannot_write_file"));
-        QMessageBox box(QMessageBox::Critical, saveTitle, text, QMessageBox::Ok, m_shell.data());
-        DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("error"), saveTitle, text, QString()});
+    } catch (const std::exception& failure) {
+        const QString message = ViewUtilsMessages::getString(QStringLiteral("Cannot_write_file"));
+        QMessageBox box(QMessageBox::Critical, saveTitle, message, QMessageBox::Ok, window);
+        DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("error"), saveTitle, message, QString()});
+        if (onFailure)
+            onFailure(failure);
         return false;
     }
 }

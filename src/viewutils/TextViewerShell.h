@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <functional>
 
 /// A window that shows a text with Copy To Clipboard, Save and Close. The
@@ -47,6 +48,15 @@ public:
     bool saveToFile();
     /// The Close button.
     void close();
+
+    /// Copies the whole text of `textWidget` to the clipboard and selects it.
+    static void copyWidgetText(QPlainTextEdit* textWidget);
+    /// Asks for a file (filter `extension`, appended when missing; null: no
+    /// filter), asks before overwriting and writes `text`. A write failure
+    /// shows "Cannot write file." and goes to `onFailure`. False when nothing
+    /// was written.
+    static bool saveTextToFile(QWidget* window, const QString& text, const QString& extension,
+                               const std::function<void(const std::exception&)>& onFailure);
 
 private:
     QPointer<QWidget> m_parent;

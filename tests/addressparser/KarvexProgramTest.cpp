@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -55,9 +57,11 @@ protected:
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
     QString preferenceFile() const { return m_dir.path() + QStringLiteral("/.KVO_SL_FREE/preferences.ini"); }
-    void launch()
+    void launch(const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment env = m_x.environment();
+        for (const QString& name : extra.keys())
+            env.insert(name, extra.value(name));
         env.insert(QStringLiteral("HOME"), m_dir.path());
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         m_program.setProcessEnvironment(env);
@@ -219,6 +223,58 @@ TEST_F(KarvexProgramTest, MinimisedStartBuildsTheWindowOnATrayClick)
     EXPECT_EQ(m_program.exitCode(), 0);
     // Only a parse stores the separators when the program ends by the tray's Exit.
     EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
+}
+
+TEST_F(KarvexProgramTest, F1HandsTheHelpPageToTheBrowser)
+{
+    startTray();
+    setPreference(QStringLiteral("language"), QStringLiteral("en"));
+    setPreference(QStringLiteral("links.help_site"), QStringLiteral("http://127.0.0.1:9/site"));
+    // The browser the desktop would start: a script that writes down what it was given.
+    const QString log = m_dir.filePath(QStringLiteral("browser.log"));
+    const QString script = m_dir.filePath(QStringLiteral("browser.sh"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho \"$@\" >> '" + log.toUtf8() + "'\n");
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("BROWSER"), script);
+    launch(extra);
+    const QString window =
+        waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")).section(QLatin1Char('\n'), 0, 0); });
+    ASSERT_FALSE(window.isEmpty()) << m_program.readAll().toStdString();
+    m_x.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F1")});
+    const QString opened = waitFor([&]() {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    });
+    // The desktop gets the address as a URL: the escaped last letter reads as itself.
+    EXPECT_EQ(QUrl(opened), QUrl(QStringLiteral("http://127.0.0.1:9/site/orv2bo/help/topic/karvelo/html/kvo_sl_free_en/intro.ht%6D")))
+        << opened.toStdString();
+
+    // A picture of the open Help menu for the reader of the test's output.
+    const auto visibleWindows = [&]() {
+        return m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                   QStringLiteral("--class"), QStringLiteral("karvex")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size();
+    };
+    const int before = int(visibleWindows());
+    m_x.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+h")});
+    ASSERT_FALSE(waitFor([&]() { return visibleWindows() > before ? QStringLiteral("open") : QString(); }).isEmpty());
+    const QString outDir = QStringLiteral(KARVEX_TEST_OUTPUT_DIR);
+    QDir().mkpath(outDir);
+    const QString png = outDir + QStringLiteral("/help_menu_en.png");
+    QFile::remove(png);
+    int code = -1;
+    m_x.run(QStringLiteral(SCREEN_GRAB_BINARY),
+            {png, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("900"), QStringLiteral("760")}, {}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(QFileInfo(png).size(), 1000);
 }
 
 } // namespace

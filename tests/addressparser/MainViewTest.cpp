@@ -12,6 +12,7 @@
 #include "addressparser/input/GridTable.h"
 #include "addressparser/input/InputRecordList.h"
 #include "util/XmlListCodec.h"
+#include "viewutils/DebugConsole.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ImageTextButton.h"
 
@@ -92,6 +93,10 @@ TEST_F(MainViewTest, ShellHasTitleSizeAndDefaultParserLabel)
     EXPECT_EQ(shell->size(), QSize(700, 700));
     EXPECT_EQ(shell->minimumSize(), QSize(650, 250));
     EXPECT_EQ(view->parserModeLabel()->text(), QStringLiteral("GER|AUTO-Schema"));
+    // The view brings its debug console, switched off and without a window.
+    ASSERT_NE(view->getDebugConsole(), nullptr);
+    EXPECT_FALSE(view->getDebugConsole()->isEnabled());
+    EXPECT_TRUE(view->getDebugConsole()->isWindowClosed());
 }
 
 TEST_F(MainViewTest, ParserLabelFollowsVariantAndSchema)
@@ -398,6 +403,7 @@ TEST_F(MainViewTest, ExchangeSwapsPersonAndCompany)
     } cases[] = {
         // More than four words are no person name: the company becomes the last name.
         {"Anna", "Berg", " Meier Maschinenbau GmbH & Co. KG ", "Anna Berg", "", "", "Meier Maschinenbau GmbH & Co. KG"},
+        {"Anna", "Berg", "Berg und Sohn Bau GmbH", "Anna Berg", "", "", "Berg und Sohn Bau GmbH"},
         // A person name splits, with the salutation of its first name.
         {"Anna", "Berg", "Hans Meier", "Anna Berg", "Herr", "Hans", "Meier"},
         // One name part alone: no blank in the company; "Last, First" splits at the comma.
@@ -615,9 +621,62 @@ TEST(LanguageSettingsTest, SelectsLocaleFromSetting)
                  {QStringLiteral(" de "), french, QLocale::German},
                  {QStringLiteral("fr"), french, QLocale::French},
                  {QString(), french, QLocale::French},
-                 {QStringLiteral(""), QLocale::c(), QLocale::German}};
+                 // The POSIX locale reads as English.
+                 {QStringLiteral(""), QLocale::c(), QLocale::English}};
     for (const Case& c : cases)
         EXPECT_EQ(LanguageSettings::selectLocale(c.value, c.system).language(), c.expected) << c.value.toStdString();
 }
 
 } // namespace
+
+TEST_F(MainViewTest, ImportSwitchesBuildTheInputTabsAndCapturedTextGoesToTheSelectedOne)
+{
+    AddressParser* view = openWithFake();
+    EXPECT_FALSE(view->hasInputTabFolder()) << "without a switch the raw input stands alone";
+
+    // KlickTel and the exhibitor list: the exhibitor tab takes no captured text.
+    m_plugin.store().setValue(QStringLiteral("IMPORT_KLICKTEL_ENABLED"), true);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"), true);
+    view->refreshUserFieldArea();
+    auto* folder = view->inputTabHolder()->findChild<QTabWidget*>(QStringLiteral("inputTabFolder"));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(view->hasInputTabFolder());
+    ASSERT_EQ(folder->count(), 3);
+    EXPECT_EQ(folder->tabText(1), QStringLiteral("KlickTel"));
+    view->setInputText(QStringLiteral("old"), false);
+    folder->setCurrentIndex(2);
+    view->setCapturedText(QStringLiteral("Anna Berg"));
+    EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(folder->currentIndex(), 0);
+
+    // vCard and CSV: text captured on the CSV tab fills its table, the raw input keeps its text.
+    m_plugin.store().setValue(QStringLiteral("IMPORT_KLICKTEL_ENABLED"), false);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"), false);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_VCARD_ENABLED"), true);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"), true);
+    view->refreshUserFieldArea();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old tabs go
+    folder = view->inputTabHolder()->findChild<QTabWidget*>(QStringLiteral("inputTabFolder"));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->count(), 3);
+    view->setInputText(QStringLiteral("raw text"), false);
+    folder->setCurrentIndex(2);
+    view->setCapturedText(QStringLiteral("Meier,Hauptstr. 1,12345 Berlin\nSchulz,Ring 2,53111 Bonn"));
+    auto* csv = folder->widget(2)->findChild<QTableWidget*>(QStringLiteral("csvDataTable"));
+    ASSERT_NE(csv, nullptr);
+    EXPECT_EQ(csv->rowCount(), 2);
+    EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral("raw text"));
+    EXPECT_EQ(folder->currentIndex(), 2);
+
+    view->saveViewState();
+    EXPECT_EQ(m_plugin.store().getInt(QStringLiteral("DataInputFolderIndex")), 2);
+
+    // All switches off again: the view is back to the raw input alone.
+    m_plugin.store().setValue(QStringLiteral("IMPORT_VCARD_ENABLED"), false);
+    m_plugin.store().setValue(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"), false);
+    view->refreshUserFieldArea();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old tabs go
+    EXPECT_FALSE(view->hasInputTabFolder());
+    EXPECT_EQ(view->inputTabHolder()->findChild<QTabWidget*>(QStringLiteral("inputTabFolder")), nullptr);
+    EXPECT_EQ(m_log->runs, 0);
+}

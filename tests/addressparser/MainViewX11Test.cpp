@@ -32,12 +32,8 @@ TEST(MainViewX11Test, MenuShortcutsWorkWhileAFieldHasTheFocus)
         GTEST_SKIP() << "Xvfb is not installed";
     testsupport::XvfbSession x;
     ASSERT_TRUE(x.start()) << x.errorText().toStdString();
-    qputenv("DISPLAY", x.display().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    static int argc = 1;
-    static char name[] = "karvex";
-    static char* argv[] = {name, nullptr};
-    QApplication display(argc, argv);
+    x.useInThisProcess();
+    QApplication display(testsupport::appArguments().argc, testsupport::appArguments().argv);
     // What makes the fault: the field's own binding of the export's key.
     ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(QKeySequence(Qt::CTRL | Qt::Key_E)));
 

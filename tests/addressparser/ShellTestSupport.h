@@ -10,6 +10,9 @@
 #include "addressparser/ShellExportHost.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/model/ParserServices.h"
+#include "addressparser/view/FirstStepsDialogTray.h"
+#include "addressparser/view/VideosTray.h"
+#include "addressparser/view/WelcomeDialog.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 #include "viewutils/UiHelper.h"
@@ -34,6 +37,9 @@ public:
     FakePlugin() : m_store(std::make_shared<PreferenceStore>())
     {
         PreferenceStoreFile::setPreferenceStoreForTesting(m_store);
+        // The start-up pages count as seen: a test that wants them says so.
+        for (const QString& prefix : {WelcomeDialog::SHOWN_PREFIX, FirstStepsDialogTray::SHOWN_PREFIX, VideosTray::SHOWN_PREFIX})
+            m_store->setValue(StartupTrayPage::shownKey(prefix), true);
     }
     ~FakePlugin() override { PreferenceStoreFile::setPreferenceStoreForTesting(nullptr); }
     ImageRegistry& getImageRegistry() override { return UiHelper::getImageRegistry(); }

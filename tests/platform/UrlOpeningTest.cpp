@@ -97,6 +97,8 @@ TEST_F(UrlOpeningTest, HtmlEndingsAreRewrittenForLaunch)
     WebPageFetcher::openUrl(QStringLiteral("https://example.org/help/page.htm"));
     ASSERT_EQ(m_opener->urls().size(), 1);
     EXPECT_EQ(m_opener->urls()[0], QUrl(QStringLiteral("https://example.org/help/page.ht%6D")));
+    // As text the escape survives; a QUrl compares equal either way.
+    EXPECT_EQ(m_opener->addresses(), QStringList{QStringLiteral("https://example.org/help/page.ht%6D")});
 }
 
 TEST_F(UrlOpeningTest, MailHasNoRecipientAndItsValuesArriveIntact)

@@ -30,6 +30,13 @@ public:
     /// Environment for child processes: DISPLAY set, QT_QPA_PLATFORM=xcb.
     QProcessEnvironment environment() const;
     QString errorText() const { return m_error; }
+    /// Points this process's own Qt at the server (DISPLAY, xcb), for a
+    /// QApplication made afterwards.
+    void useInThisProcess() const
+    {
+        qputenv("DISPLAY", m_display.toUtf8());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
 
     /// Runs a program (xdotool, xclip, xprop ...) on this display and
     /// returns its standard output; exit code in *exitCode when given.
@@ -50,5 +57,18 @@ private:
     QString m_display;
     QString m_error;
 };
+
+/// Command-line arguments for a QApplication made inside a test; they live
+/// as long as the process, as Qt requires.
+struct AppArguments {
+    int argc = 1;
+    char name[7] = "karvex";
+    char* argv[2] = {name, nullptr};
+};
+inline AppArguments& appArguments()
+{
+    static AppArguments arguments;
+    return arguments;
+}
 
 } // namespace testsupport

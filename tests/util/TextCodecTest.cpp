@@ -95,9 +95,22 @@ TEST(HtmlTextTest, PlainTextAndEscapes)
               QString::fromUtf8("Müller & Söhne ß ä €"));
     EXPECT_EQ(HtmlText::toPlainText("&lt;b&gt; &unknown; & ;&#0;"), "<b> &unknown; & ;&#0;");
 
-    EXPECT_EQ(HtmlText::urlEscape("a b&c"), "a%20b%26c");
-    EXPECT_EQ(HtmlText::urlEscape("\t~{"), "%09%7e%7b");
-    EXPECT_EQ(HtmlText::urlEscape(QString::fromUtf8("éÿ")), QString::fromUtf8("%e9ÿ"));
+    const struct {
+        const char* text;
+        const char* escaped;
+    } escapes[] = {
+        {"a b&c", "a%20b%26c"},
+        // Two digits always: "%9" would merge with a following hex letter.
+        {"\t~{A", "%09%7e%7bA"},
+        // Codes 123..254 as their UTF-8 bytes; U+00FF and up stay.
+        {"é\xc2\xa0ÿ€", "%c3%a9%c2%a0ÿ€"},
+        // "#" is escaped, or the browser would drop the rest of the query.
+        {"a#b+c", "a%23b%2bc"},
+        {"/:?=@!*", "/:?=@!*"},
+        {"\"<>%\\^[]`$,", "%22%3c%3e%25%5c%5e%5b%5d%60%24%2c"},
+    };
+    for (const auto& e : escapes)
+        EXPECT_EQ(HtmlText::urlEscape(QString::fromUtf8(e.text)), QString::fromUtf8(e.escaped)) << e.text;
 }
 
 TEST(UrlQueryParserTest, ParametersAndSchemes)

@@ -34,47 +34,9 @@ AppLogger* log()
     return LOG;
 }
 
-void reportFileProblem(QWidget* parent, const QString& key, const QStringList& arguments)
-{
-    const QString title = AddressParserMessages::getString(QStringLiteral("FileDialogHelper_Error"));
-    const QString text = MessageFormat::format(AddressParserMessages::getString(key), arguments);
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("warning"), title, text, QString()});
-}
-
-// Until the shared file dialog helper is part of the program: the same
-// checks and texts, the content decoded as UTF-8 or else Windows-1252.
-QString readChosenFile(QWidget* parent)
-{
-    const QString path = QFileDialog::getOpenFileName(parent);
-    if (path.isEmpty())
-        return QString();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_File_0_does_not_exist"), {path});
-        return QString();
-    }
-    QFile file(path);
-    if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_File_0_not_readable"), {path});
-        return QString();
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_Exception_while_loading_File_0_1"),
-                          {path, file.errorString()});
-        return QString();
-    }
-    if (bytes.isEmpty()) {
-        reportFileProblem(parent, QStringLiteral("FileDialogHelper_File_0_has_no_content"), {path});
-        return QString();
-    }
-    return TextEncodingUtil::decodeFileText(bytes);
-}
-
 CharacterSeparatedValuesTable::FileReader& fileReader()
 {
-    static CharacterSeparatedValuesTable::FileReader reader = readChosenFile;
+    static CharacterSeparatedValuesTable::FileReader reader = ListTableSupport::readChosenFile;
     return reader;
 }
 
@@ -128,7 +90,7 @@ int CharacterSeparatedValuesTable::selectedIndex(const QComboBox* combo)
 
 void CharacterSeparatedValuesTable::setFileReader(FileReader reader)
 {
-    fileReader() = reader ? std::move(reader) : FileReader(readChosenFile);
+    fileReader() = reader ? std::move(reader) : FileReader(ListTableSupport::readChosenFile);
 }
 
 QWidget* CharacterSeparatedValuesTable::createContents(QWidget* parent)

@@ -4,6 +4,7 @@
 #include "ImportPreferenceKeys.h"
 #include "KlickTelInputPage.h"
 #include "KlickTelTablePage.h"
+#include "VCardInputView.h"
 #include "util/PreferenceStore.h"
 
 #include <QGridLayout>
@@ -31,6 +32,13 @@ InputPage createKlickTelPage(QWidget* parent, InputPageOwner* owner)
     return {holder, page};
 }
 
+InputPage createVCardPage(QWidget* parent, InputPageOwner* owner)
+{
+    auto [holder, page] = makeHolder<VCardInputView>(parent, owner, "vCardInputHolder");
+    static_cast<QGridLayout*>(holder->layout())->addWidget(page->createContents(holder), 0, 0);
+    return {holder, page};
+}
+
 InputPage createCsvPage(QWidget* parent, InputPageOwner* owner)
 {
     auto [holder, page] = makeHolder<CharacterSeparatedValuesTable>(parent, owner, "csvInputPage");
@@ -52,6 +60,7 @@ const QList<InputPageEntry>& InputPageRegistry::entries()
     static const QList<InputPageEntry> all{
         {QString::fromLatin1(ImportPreferenceKeys::IMPORT_KLICKTEL_ENABLED), QStringLiteral("DataInput_KlickTel"),
          createKlickTelPage},
+        {QString::fromLatin1(ImportPreferenceKeys::IMPORT_VCARD_ENABLED), QStringLiteral("DataInput_VCard"), createVCardPage},
         {QString::fromLatin1(ImportPreferenceKeys::IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED),
          QStringLiteral("DataInput_CharacterSeparatedValuesTable"), createCsvPage},
         {QString::fromLatin1(ImportPreferenceKeys::IMPORT_CPD_EXHIBITOR_LIST_ENABLED),

@@ -33,7 +33,7 @@ struct InputPageEntry {
 /// The one list of the main view's extra input pages, in tab order (after
 /// the raw input and grid); the switches are in ImportPreferenceKeys.h:
 ///   1. KlickTel list     "IMPORT_KLICKTEL_ENABLED"                          "DataInput_KlickTel"
-///   2. (the vCard table  "IMPORT_VCARD_ENABLED"                             "DataInput_VCard" joins here)
+///   2. vCard table       "IMPORT_VCARD_ENABLED"                             "DataInput_VCard"
 ///   3. CSV table         "IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"  "DataInput_CharacterSeparatedValuesTable"
 ///   4. exhibitor list    "IMPORT_CPD_EXHIBITOR_LIST_ENABLED"                "DataInput_CPD_ExhibitorList"
 ///

@@ -5,6 +5,7 @@
 #include "util/JavaString.h"
 #include "util/Messages.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/FileDialogHelper.h"
 #include "viewutils/ListenerBase.h"
 #include "viewutils/UiHelper.h"
 
@@ -159,4 +160,9 @@ bool ListTableEventFilter::eventFilter(QObject*, QEvent* event)
     default:
         return false;
     }
+}
+
+QString ListTableSupport::readChosenFile(QWidget* parent)
+{
+    return FileDialogHelper::readFileContent(parent);
 }

@@ -40,6 +40,9 @@ public:
     /// Puts `table` into its parent's grid layout: two rows high, filling.
     static void placeInGrid(QWidget* table, int columnSpan = 1);
     /// Shows an action in the table's pop-up menu, run by `listener`.
+    /// Asks for a file and reads its whole text (UTF-8, else Windows-1252);
+    /// null when none is read, each failure reported in a box.
+    static QString readChosenFile(QWidget* parent);
     static QAction* addMenuItem(QTableWidget* table, const QString& text, const QString& image,
                                 const QString& name, std::shared_ptr<ListenerBase> listener);
 };

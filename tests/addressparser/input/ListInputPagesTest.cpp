@@ -4,6 +4,8 @@
 #include "addressparser/input/CharacterSeparatedValuesTable.h"
 #include "addressparser/input/CsvDataTable.h"
 #include "addressparser/input/CsvRowToolTip.h"
+#include "addressparser/input/VCardInputView.h"
+#include "addressparser/model/AddressVO.h"
 #include "addressparser/input/InputPageOwner.h"
 #include "addressparser/input/InputPageRegistry.h"
 #include "addressparser/input/KlickTelInputPage.h"
@@ -42,6 +44,13 @@ public:
         rawTab.append(selectRawTab);
     }
     void parseInput(bool exportAfter) override { parses.append(exportAfter); }
+    void setModel(std::shared_ptr<AddressVO> record, bool exportAfter) override
+    {
+        models.append(record);
+        modelExports.append(exportAfter);
+    }
+    QList<std::shared_ptr<AddressVO>> models;
+    QList<bool> modelExports;
     QStringList texts;
     QList<bool> rawTab;
     QList<bool> parses;
@@ -130,9 +139,9 @@ TEST_F(ListInputPagesTest, RegistryListsThePagesInTabOrderBehindTheirSwitches)
         keys.append(entry.switchKey);
         captions.append(entry.captionKey);
     }
-    EXPECT_EQ(keys, (QStringList{"IMPORT_KLICKTEL_ENABLED", "IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED",
-                                 "IMPORT_CPD_EXHIBITOR_LIST_ENABLED"}));
-    EXPECT_EQ(captions, (QStringList{"DataInput_KlickTel", "DataInput_CharacterSeparatedValuesTable",
+    EXPECT_EQ(keys, (QStringList{"IMPORT_KLICKTEL_ENABLED", "IMPORT_VCARD_ENABLED",
+                                 "IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED", "IMPORT_CPD_EXHIBITOR_LIST_ENABLED"}));
+    EXPECT_EQ(captions, (QStringList{"DataInput_KlickTel", "DataInput_VCard", "DataInput_CharacterSeparatedValuesTable",
                                      "DataInput_CPD_ExhibitorList"}));
     EXPECT_TRUE(InputPageRegistry::enabledEntries(*m_store).isEmpty());
     m_store->setValue(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"), true);
@@ -145,6 +154,7 @@ TEST_F(ListInputPagesTest, RegistryListsThePagesInTabOrderBehindTheirSwitches)
 
     EXPECT_NE(build(QStringLiteral("IMPORT_KLICKTEL_ENABLED")).dataInput, nullptr);
     EXPECT_NE(build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED")).dataInput, nullptr);
+    EXPECT_NE(build(QStringLiteral("IMPORT_VCARD_ENABLED")).dataInput, nullptr);
     const InputPage exhibitors = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
     EXPECT_EQ(exhibitors.dataInput, nullptr);
     EXPECT_NE(exhibitors.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable")), nullptr);
@@ -464,4 +474,95 @@ TEST_F(ListInputPagesTest, CancelInTheProgressDialogShowsTheExhibitorsReadSoFar)
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 0)->text(), "Alpha GmbH");
     EXPECT_EQ(server.requests().size(), 3) << "nothing after the cancel";
+}
+
+namespace {
+QString vcards(const QStringList& bodies)
+{
+    QString text;
+    for (const QString& body : bodies)
+        text += QStringLiteral("BEGIN:VCARD\r\nVERSION:2.1\r\n") + body + QStringLiteral("END:VCARD\r\n");
+    return text;
+}
+} // namespace
+
+TEST_F(ListInputPagesTest, VCardPageShowsOneRowPerCardAndHandsOnTheRecordUnparsed)
+{
+    const InputPage page = build(QStringLiteral("IMPORT_VCARD_ENABLED"));
+    auto* view = pageObject<VCardInputView>(page);
+    ASSERT_NE(view, nullptr);
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("vCardTable"));
+    ASSERT_NE(table, nullptr);
+
+    const QString two = vcards({"N:Berg;Anna\r\nADR:;;Ringweg\t1;Bonn;;53111;Deutschland\r\n",
+                                "N:\r\nORG:Acme GmbH;Sales\r\n"});
+    VCardInputView::setFileReader([&two](QWidget*) { return two; });
+    page.widget->findChild<QPushButton*>(QStringLiteral("vCardLoadFile"))->click();
+    VCardInputView::setFileReader({});
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"Anna Berg", "Ringweg 1", "Bonn", "Deutschland"}));
+    EXPECT_EQ(rowTexts(table, 1), (QStringList{"Acme GmbH", "", "", ""}));
+
+    // Another text replaces the rows; one card without a version spoils the whole text.
+    view->setCapturedText(vcards({"N:Other\r\n"}));
+    EXPECT_EQ(table->rowCount(), 1);
+    view->setCapturedText(vcards({"N:Good\r\n"}) + QStringLiteral("BEGIN:VCARD\r\nN:Bad\r\nEND:VCARD\r\n"));
+    EXPECT_EQ(table->rowCount(), 0);
+
+    // Ctrl+V, the Clipboard item and a drop load like a file.
+    setClipboard(two);
+    table->setFocus();
+    sendKey(table, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(table->rowCount(), 2);
+    view->clear();
+    QAction* item = nullptr;
+    for (QAction* action : table->actions())
+        if (action->objectName() == QLatin1String("clipboardItem"))
+            item = action;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(table->rowCount(), 2);
+    view->clear();
+    QMimeData data;
+    data.setText(two);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &drop);
+    EXPECT_EQ(table->rowCount(), 2);
+
+    // Return hands the row's record to the main view as it is: no parse.
+    table->selectRow(0);
+    EXPECT_TRUE(sendKey(table, Qt::Key_Enter, Qt::KeypadModifier));
+    ASSERT_EQ(m_owner.models.size(), 1);
+    EXPECT_EQ(m_owner.models[0]->getLast_Name(), QStringLiteral("Berg"));
+    EXPECT_EQ(m_owner.modelExports, QList<bool>{true});
+    EXPECT_TRUE(m_owner.parses.isEmpty());
+    EXPECT_TRUE(m_owner.texts.isEmpty());
+    pressRow(table, 1, Qt::RightButton);
+    EXPECT_EQ(m_owner.models.size(), 1) << "a right-click only opens the menu";
+
+    // The tip shows the record's address lines; a click on it selects its row.
+    auto* tipper = table->findChild<CsvRowToolTip*>();
+    ASSERT_NE(tipper, nullptr);
+    const QPoint at = table->visualRect(table->model()->index(0, 1)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &hover);
+    ASSERT_NE(tipper->tip(), nullptr);
+    const QString tipText = tipper->tip()->findChild<QLabel*>()->text();
+    EXPECT_TRUE(tipText.contains(QStringLiteral("Anna Berg"))) << tipText.toStdString();
+    EXPECT_TRUE(tipText.contains(QStringLiteral("53111 Bonn"))) << tipText.toStdString();
+    table->clearSelection();
+    QLabel* label = tipper->tip()->findChild<QLabel*>();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &click);
+    EXPECT_EQ(table->selectedItems().value(0)->row(), 0);
+    EXPECT_EQ(m_owner.models.size(), 1);
+
+    // Clear empties the table and leaves the main view alone.
+    view->clear();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(m_owner.models.size(), 1);
+    EXPECT_TRUE(m_owner.texts.isEmpty());
 }

@@ -26,9 +26,10 @@ class SilentOwner : public InputPageOwner {
 public:
     void setInputText(const QString&, bool) override {}
     void parseInput(bool) override {}
+    void setModel(std::shared_ptr<AddressVO>, bool) override {}
 };
 
-TEST(ListInputPagesX11Test, TheThreeSwitchedOnTabsShowTheirRows)
+TEST(ListInputPagesX11Test, TheFourSwitchedOnTabsShowTheirRows)
 {
     if (!testsupport::XvfbSession::available())
         GTEST_SKIP() << "Xvfb is not installed";
@@ -44,7 +45,7 @@ TEST(ListInputPagesX11Test, TheThreeSwitchedOnTabsShowTheirRows)
     testsupport::ScopedWorkDir work;
     auto store = std::make_shared<PreferenceStore>();
     PreferenceStoreFile::setPreferenceStoreForTesting(store);
-    for (const char* key : {"IMPORT_KLICKTEL_ENABLED", "IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED",
+    for (const char* key : {"IMPORT_KLICKTEL_ENABLED", "IMPORT_VCARD_ENABLED", "IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED",
                             "IMPORT_CPD_EXHIBITOR_LIST_ENABLED"})
         store->setValue(QString::fromLatin1(key), true);
 
@@ -64,7 +65,7 @@ TEST(ListInputPagesX11Test, TheThreeSwitchedOnTabsShowTheirRows)
         QTabWidget folder;
         folder.resize(720, 320);
         const QList<InputPageEntry> entries = InputPageRegistry::enabledEntries(*store);
-        ASSERT_EQ(entries.size(), 3);
+        ASSERT_EQ(entries.size(), 4);
         QList<InputPage> pages;
         for (const InputPageEntry& entry : entries) {
             auto* tab = new QWidget;
@@ -78,12 +79,15 @@ TEST(ListInputPagesX11Test, TheThreeSwitchedOnTabsShowTheirRows)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&folder));
 
         pages[0].dataInput->setCapturedText("Meier GmbH, Hauptstr. 1, 12345 Berlin, 030 123\nHuber, 9000 St. Gallen, 071 1");
-        pages[1].dataInput->setCapturedText("Schulz KG\tRing 3\t80331 München\t089 1\nLang\tAllee 9\t50667 Köln");
-        pages[2].widget->findChild<KlickTelTablePage*>()->setText(server.url("/list"));
+        pages[1].dataInput->setCapturedText("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Berg;Anna\r\nADR:;;Ringweg 1;Bonn;;53111;Deutschland\r\n"
+                                            "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:2.1\r\nN:\r\nORG:Acme GmbH\r\n"
+                                            "ADR:;;Main Street 5;Springfield;;12345;USA\r\nEND:VCARD\r\n");
+        pages[2].dataInput->setCapturedText("Schulz KG\tRing 3\t80331 München\t089 1\nLang\tAllee 9\t50667 Köln");
+        pages[3].widget->findChild<KlickTelTablePage*>()->setText(server.url("/list"));
 
         ASSERT_TRUE(QDir().mkpath(QStringLiteral(KARVEX_TEST_OUTPUT_DIR)));
-        const char* files[] = {"klicktel_tab.png", "csv_tab.png", "exhibitor_list_tab.png"};
-        for (int i = 0; i < 3; ++i) {
+        const char* files[] = {"klicktel_tab.png", "vcard_tab.png", "csv_tab.png", "exhibitor_list_tab.png"};
+        for (int i = 0; i < 4; ++i) {
             folder.setCurrentIndex(i);
             QTest::qWait(50);
             auto* table = pages[i].widget->findChild<QTableWidget*>();
@@ -95,8 +99,9 @@ TEST(ListInputPagesX11Test, TheThreeSwitchedOnTabsShowTheirRows)
             EXPECT_FALSE(QImage(file).isNull());
         }
         EXPECT_EQ(folder.tabText(0), "KlickTel");
-        EXPECT_EQ(folder.tabText(1), "CSV-Table");
-        EXPECT_EQ(folder.tabText(2), "CPD ExhibitorList");
+        EXPECT_EQ(folder.tabText(1), "VCard");
+        EXPECT_EQ(folder.tabText(2), "CSV-Table");
+        EXPECT_EQ(folder.tabText(3), "CPD ExhibitorList");
     }
     PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
 }

@@ -1,0 +1,46 @@
+#include "LinkSettings.h"
+
+#include "util/JavaString.h"
+#include "util/PreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+QString siteValue(const PreferenceStore& store, const QString& key, const QString& fallback)
+{
+    QString value = JavaString::trim(store.getString(key));
+    if (value.isEmpty())
+        value = fallback;
+    while (value.endsWith(QLatin1Char('/')))
+        value.chop(1);
+    return value;
+}
+} // namespace
+
+QString LinkSettings::localPagesUrl()
+{
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(PAGES_FOLDER)).toString(QUrl::FullyEncoded);
+}
+
+QString LinkSettings::mapService(const PreferenceStore& store)
+{
+    return siteValue(store, MAP_SERVICE_KEY, DEFAULT_MAP_SERVICE);
+}
+
+QString LinkSettings::helpSite(const PreferenceStore& store)
+{
+    return siteValue(store, HELP_SITE_KEY, localPagesUrl());
+}
+
+QString LinkSettings::webSite(const PreferenceStore& store)
+{
+    return siteValue(store, WEB_SITE_KEY, localPagesUrl());
+}
+
+QString LinkSettings::helpBase(const PreferenceStore& store)
+{
+    return helpSite(store) + HELP_PATH;
+}

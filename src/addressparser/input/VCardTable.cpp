@@ -1,0 +1,128 @@
+#include "VCardTable.h"
+
+#include "ClipboardSupport.h"
+#include "CsvRowToolTip.h"
+#include "ListTableSupport.h"
+#include "VCardInputView.h"
+#include "addressparser/input/vcard/VCardParser.h"
+#include "addressparser/input/vcard/VCardReader.h"
+#include "addressparser/model/AddressVO.h"
+#include "util/AppLogger.h"
+#include "util/KvException.h"
+#include "util/Messages.h"
+#include "util/PreferenceStoreFile.h"
+
+#include <QBuffer>
+#include <QTableWidget>
+
+namespace {
+AppLogger* log()
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("VCardTable"));
+    return LOG;
+}
+} // namespace
+
+VCardTableRow VCardTableRow::of(std::shared_ptr<AddressVO> record, VCardInputView* view)
+{
+    VCardTableRow row;
+    row.column1 = record->getNameOrCompany();
+    row.column2 = record->getStreet1Line();
+    row.column3 = record->getCity();
+    row.column4 = record->getCountry();
+    row.record = std::move(record);
+    row.view = view;
+    return row;
+}
+
+QString VCardTableLabelProvider::columnText(const VCardTableRow& row, int column)
+{
+    QString text;
+    switch (column) {
+    case 0:
+        text = row.column1;
+        break;
+    case 1:
+        text = row.column2;
+        break;
+    case 2:
+        text = row.column3;
+        break;
+    case 3:
+        text = row.column4;
+        break;
+    default:
+        break;
+    }
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+VCardTable::VCardTable(VCardInputView* view) : m_view(view) {}
+
+QTableWidget* VCardTable::createControl(DataInputTarget* dataInput, QWidget* parent)
+{
+    QStringList headers;
+    for (int i = 1; i <= 4; ++i)
+        headers.append(AddressParserMessages::getString(QStringLiteral("CharacterSeparatedValuesTable_Col%1").arg(i)));
+    QTableWidget* table = ListTableSupport::createTable(parent, headers, {150, 150, 150, 150});
+    table->setObjectName(QStringLiteral("vCardTable"));
+    table->addAction(ClipboardSupport::createClipboardItem(table, dataInput));
+    ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")),
+                                  QStringLiteral("clear.gif"), QStringLiteral("vCardClear"),
+                                  std::make_shared<VCardTableClearListener>(this));
+    ClipboardSupport::addPasteKeyListener(table, dataInput);
+    // Resting on a row shows its record as the user's address formats lay it out.
+    new CsvRowToolTip(table, [this](int row) {
+        const QList<VCardTableRow>& rows = m_view->getRows();
+        if (row < 0 || row >= rows.size() || !rows.at(row).record)
+            return QString();
+        PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
+        if (!store)
+            return QString();
+        const QString text = rows.at(row).record->applyFormats(*store);
+        return text.trimmed().isEmpty() ? QString() : text;
+    });
+    ClipboardSupport::addTextDropTarget(table, dataInput);
+    m_table = table;
+    refresh();
+    return table;
+}
+
+void VCardTable::loadCards(const QString& text)
+{
+    clear();
+    QList<VCardTableRow>& rows = m_view->getRows();
+    try {
+        QBuffer buffer;
+        buffer.setData(text.toUtf8());
+        buffer.open(QIODevice::ReadOnly);
+        VCardParser parser(buffer, QStringLiteral("UTF-8"));
+        parser.parse();
+        QList<VCardTableRow> loaded;
+        for (const VCard& card : parser.getCards())
+            loaded.append(VCardTableRow::of(std::shared_ptr<AddressVO>(VCardReader::convertCard(&card)), m_view));
+        rows = loaded;
+    } catch (const KvException& e) {
+        log()->errorWithCause(QStringLiteral("vCard text could not be loaded"), e);
+    } catch (const std::exception& e) {
+        log()->errorWithCause(QStringLiteral("vCard text could not be loaded"), e);
+    }
+}
+
+void VCardTable::refresh()
+{
+    const QList<VCardTableRow>& rows = m_view->getRows();
+    ListTableSupport::fill(m_table, int(rows.size()),
+                           [&rows](int row, int column) { return VCardTableLabelProvider::columnText(rows.at(row), column); });
+}
+
+void VCardTable::clear()
+{
+    m_view->getRows().clear();
+    refresh();
+}
+
+void VCardFileLoadListener::handle(const SelectionEvent&)
+{
+    m_view->loadFile(m_composite);
+}

@@ -1,0 +1,450 @@
+// The main view's menus, keys and commands beyond capture and parse: the
+// language switch, the preference dialog, the start-up pages, the help, web
+// and map links.
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+
+#include "addressparser/AddressParser.h"
+#include "addressparser/ChmHelpLauncher.h"
+#include "addressparser/LanguageSettings.h"
+#include "addressparser/LinkSettings.h"
+#include "addressparser/MainShell.h"
+#include "addressparser/MainWindow.h"
+#include "addressparser/ShellContributions.h"
+#include "addressparser/SideTrayArea.h"
+#include "addressparser/input/DataInput.h"
+#include "addressparser/model/AddressXmlCodec.h"
+#include "addressparser/preferences/PreferencesDialog.h"
+#include "platform/Platform.h"
+#include "platform/RecordingUrlOpener.h"
+#include "util/KvException.h"
+#include "util/Messages.h"
+#include "viewutils/DialogAnswerSeam.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace shelltest;
+
+namespace {
+
+QString k(const char* field)
+{
+    return QStringLiteral("AddressVO_") + QString::fromLatin1(field);
+}
+
+const QString kHelpBase = QStringLiteral("http://help.example.org/orv2bo/help/topic/karvelo/html/");
+
+class MainViewCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::setUrlOpener(m_opener);
+        m_plugin.store().setValue(LinkSettings::HELP_SITE_KEY, QStringLiteral("http://help.example.org"));
+        m_plugin.store().setValue(LinkSettings::WEB_SITE_KEY, QStringLiteral("http://www.example.org"));
+        m_plugin.store().setValue(QStringLiteral("language"), QStringLiteral("de"));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        ExportWiring::uninstall();
+        m_host.reset();
+        QCoreApplication::processEvents();
+        Platform::setUrlOpener(nullptr);
+    }
+    /// The program's window with the export joined; its view parses with a fake engine.
+    AddressParser* open()
+    {
+        m_window = openJoinedWindow(m_plugin, m_host);
+        auto log = m_log;
+        m_window->setParseEngineFactory([log, this]() {
+            return std::make_unique<FakeEngine>(log, [this](AddressVO& record) {
+                m_variants.append(m_plugin.store().getBoolean(QStringLiteral("parser.international.active")));
+                record.setField(QStringLiteral("Anna"), k("First_Name"));
+            });
+        });
+        m_window->show();
+        QCoreApplication::processEvents();
+        return m_window->getView();
+    }
+    QAction* item(const char* name) const
+    {
+        return m_window->getShell()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QStringList openTrays() const
+    {
+        QStringList ids;
+        SideTrayArea* area = m_window->getView()->getSideTrayArea();
+        if (QTabWidget* folder = area->tabFolder()) {
+            for (int i = 0; i < folder->count(); ++i) {
+                for (const QString& id : {QStringLiteral("WELCOME"), QStringLiteral("FIRST_STEPS"), QStringLiteral("VIDEOS_")}) {
+                    if (folder->widget(i)->findChild<QWidget*>(id))
+                        ids.append(id);
+                }
+            }
+        }
+        return ids;
+    }
+    void activate()
+    {
+        m_window->getShell()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window->getShell()));
+    }
+
+    testsupport::ScopedWorkDir m_dir;
+    FakePlugin m_plugin;
+    std::unique_ptr<ShellExportHost> m_host;
+    std::unique_ptr<MainWindow> m_window;
+    std::shared_ptr<FakeEngineLog> m_log = std::make_shared<FakeEngineLog>();
+    QList<bool> m_variants;
+    std::shared_ptr<RecordingUrlOpener> m_opener = std::make_shared<RecordingUrlOpener>();
+};
+
+TEST_F(MainViewCommandsTest, MenuItemsShowTheirShortcutTextsOverRealKeys)
+{
+    open();
+    const struct {
+        const char* name;
+        QString textEnd;
+        QKeySequence key;
+    } cases[] = {
+        {"menuExport", QStringLiteral("\tCTRL+E"), QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"menuClipboard", QStringLiteral("\tCTRL+W"), QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"menuParseAgain", QStringLiteral("\tF5"), QKeySequence(Qt::Key_F5)},
+        {"menuPreferences", AddressParserMessages::getString(QStringLiteral("AddressParser_CTRL_SPACE")),
+         QKeySequence(Qt::CTRL | Qt::Key_Space)},
+        {"menuExit", QStringLiteral("\tALT-F4"), QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {"menuInternationalParser", QStringLiteral("\tALT-1"), QKeySequence(Qt::ALT | Qt::Key_1)},
+        {"menuGermanParser", QStringLiteral("\tALT-2"), QKeySequence(Qt::ALT | Qt::Key_2)},
+        {"menuHelpContents", QStringLiteral("\tF1"), QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& c : cases) {
+        QAction* action = item(c.name);
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_TRUE(action->text().endsWith(c.textEnd)) << c.name << ": " << action->text().toStdString();
+        EXPECT_EQ(action->shortcut(), c.key) << c.name;
+    }
+    // The windows of later parts are not there yet: their items are disabled.
+    for (const char* name : {"menu_about", "menu_versionCheck", "menu_sendBug", "menu_newsletter", "menu_demo",
+                             "menu_integrationWizard"}) {
+        ASSERT_NE(item(name), nullptr) << name;
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(MainViewCommandsTest, AltTwoChoosesTheGermanParserWithoutParsing)
+{
+    m_plugin.store().setValue(QStringLiteral("parser.international.active"), true);
+    AddressParser* view = open();
+    activate();
+    view->setInputText(QStringLiteral("Anna Berg"), true);
+    QTest::keyClick(view->field(k("Company")), Qt::Key_2, Qt::AltModifier);
+    EXPECT_FALSE(m_plugin.store().getBoolean(QStringLiteral("parser.international.active")));
+    EXPECT_TRUE(view->germanParserItem()->isChecked());
+    EXPECT_FALSE(view->internationalParserItem()->isChecked());
+    EXPECT_TRUE(view->parserChoiceGermanItem()->isChecked());
+    EXPECT_FALSE(view->parserChoiceInternationalItem()->isChecked());
+    EXPECT_EQ(m_log->runs, 0);
+    // The next parse uses it.
+    QTest::keyClick(view->field(k("Company")), Qt::Key_F5);
+    EXPECT_EQ(m_log->runs, 1);
+    EXPECT_EQ(m_variants, QList<bool>{false});
+    activate(); // the parse's progress window had the focus
+    QTest::keyClick(view->field(k("Company")), Qt::Key_1, Qt::AltModifier);
+    EXPECT_TRUE(view->parserChoiceInternationalItem()->isChecked());
+    EXPECT_EQ(m_log->runs, 1);
+}
+
+TEST_F(MainViewCommandsTest, EnterParsesWithoutExportAndF5ExportsAfterTheParse)
+{
+    m_plugin.store().setValue(QStringLiteral("export.immediately"), QStringLiteral("true"));
+    AddressParser* view = open();
+    activate();
+    CountedExport exports;
+    view->setInputText(QStringLiteral("Anna Berg"), true);
+    QLineEdit* separator = view->separatorCombo()->lineEdit();
+    separator->setFocus();
+    QTest::keyClick(separator, Qt::Key_Return);
+    EXPECT_EQ(m_log->runs, 1);
+    EXPECT_EQ(view->field(k("First_Name"))->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(exports.count(), 0);
+    activate(); // the parse's progress window had the focus
+    QTest::keyClick(separator, Qt::Key_F5);
+    EXPECT_EQ(m_log->runs, 2);
+    EXPECT_EQ(exports.count(), 1);
+}
+
+TEST_F(MainViewCommandsTest, LanguageSwitchStoresTheChoiceAndAsksForARestartOnce)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    open();
+    QAction* german = item("menuLanguage_de");
+    QAction* english = item("menuLanguage_en");
+    ASSERT_NE(german, nullptr);
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(german->isChecked());
+    EXPECT_FALSE(english->isChecked());
+    QStringList menus;
+    for (QAction* menu : m_window->getShell()->menuBar()->actions())
+        menus.append(menu->text());
+    ASSERT_EQ(menus, (QStringList{QStringLiteral("&Karvelo"), QStringLiteral("&Parser"), QStringLiteral("&Hilfe")}));
+    {
+        ScopedDialogAnswers answers;
+        english->trigger();
+        ASSERT_EQ(answers.count(), 1);
+        EXPECT_EQ(answers.requests().first().kind, QStringLiteral("languageRestart"));
+        EXPECT_EQ(answers.requests().first().title, ViewUtilsMessages::getString(QStringLiteral("Language_Restart_Application")));
+    }
+    EXPECT_EQ(m_plugin.store().getString(QStringLiteral("language")), QStringLiteral("en"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(german->isChecked());
+    QStringList after;
+    for (QAction* menu : m_window->getShell()->menuBar()->actions())
+        after.append(menu->text());
+    EXPECT_EQ(after, menus); // the texts on the screen stay until the next start
+    QLocale::setDefault(QLocale::system());
+}
+
+/// Answers the preference dialog: notes the page it opened at and lets the
+/// test act on the open dialog before OK.
+class PreferenceAnswers {
+public:
+    explicit PreferenceAnswers(std::function<void(PreferencesDialog&)> act = {}) : m_act(std::move(act))
+    {
+        DialogAnswerSeam::setHandler([this](const DialogRequest& request) {
+            if (request.kind != QLatin1String("preferences"))
+                return 0x00000400;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<PreferencesDialog*>(w)) {
+                    m_opened.append(dialog->currentNodeId());
+                    m_pages.append(dialog->getCurrentPage() ? dialog->getCurrentPage()->objectName() : QString());
+                    if (m_act)
+                        m_act(*dialog);
+                }
+            }
+            return int(QDialog::Accepted);
+        });
+    }
+    ~PreferenceAnswers() { DialogAnswerSeam::setHandler({}); }
+    QStringList opened() const { return m_opened; }
+    QStringList pages() const { return m_pages; }
+
+private:
+    std::function<void(PreferencesDialog&)> m_act;
+    QStringList m_opened;
+    QStringList m_pages;
+};
+
+TEST_F(MainViewCommandsTest, PreferenceDialogOpensAtTheAskedNodeOrWhereItWas)
+{
+    AddressParser* view = open();
+    QStringList children;
+    PreferenceAnswers answers([&](PreferencesDialog& dialog) {
+        if (const PreferenceNode* node = dialog.findNodeMatching(QStringLiteral("applications"))) {
+            children.clear();
+            for (const PreferenceNode& child : node->children)
+                children.append(child.label);
+        }
+        m_plugin.store().setValue(QStringLiteral("parser.international.active"), true);
+    });
+    item("menuPreferences")->trigger();
+    m_window->openPreferences(QStringLiteral("hotKeyPreference"), false);
+    item("menuPreferences")->trigger();
+    item("menuParserSettings")->trigger();
+    view->openPreferenceDialog(QStringLiteral("noSuchNode"), view->field(k("City")));
+    EXPECT_EQ(answers.opened(), (QStringList{QStringLiteral("proxyPreference"), QStringLiteral("hotKeyPreference"),
+                                             QStringLiteral("hotKeyPreference"), QStringLiteral("PARSER"),
+                                             QStringLiteral("proxyPreference")}));
+    EXPECT_EQ(answers.pages().value(1), QStringLiteral("HotkeyPreferencePage"));
+    EXPECT_EQ(children, (QStringList{QStringLiteral("Outlook"), QStringLiteral("VCard")}));
+    // The parser chosen in the dialog shows in the label after it closed.
+    EXPECT_TRUE(view->parserModeLabel()->text().startsWith(QStringLiteral("INT|")));
+    EXPECT_EQ(m_log->runs, 0);
+}
+
+TEST_F(MainViewCommandsTest, ShellClosedUnderAnOpenPreferenceDialog)
+{
+    AddressParser* view = open();
+    QPointer<AddressParser> alive(view);
+    // The tray's Close Window while the dialog runs its own loop.
+    QTimer::singleShot(0, m_window.get(), [this]() { m_window->closeShell(); });
+    view->openPreferenceDialog(QStringLiteral("PARSER"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(m_window->getShell(), nullptr);
+    // The next window works as before.
+    m_window->show();
+    ASSERT_NE(m_window->getView(), nullptr);
+    EXPECT_EQ(m_window->getView()->parserModeLabel()->text().left(3), QStringLiteral("GER"));
+}
+
+TEST_F(MainViewCommandsTest, PreferenceTreeSearchesChildrenFirst)
+{
+    const QList<PreferenceNode> tree = {
+        {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("PageA"), {{QStringLiteral("b"), QStringLiteral("B1"), QStringLiteral("PageB"), {}}}},
+        {QStringLiteral("b"), QStringLiteral("B2"), QStringLiteral("PageB2"), {}},
+    };
+    PreferencesDialog dialog(nullptr, tree, nullptr);
+    dialog.createWindow();
+    EXPECT_EQ(dialog.findNodeMatching(QStringLiteral("b"))->label, QStringLiteral("B1"));
+    EXPECT_EQ(dialog.findNodeMatching(QString()), nullptr);
+    EXPECT_EQ(dialog.findNodeMatching(QStringLiteral("c")), nullptr);
+    PreferenceNode foreign{QStringLiteral("c"), QStringLiteral("C"), QStringLiteral("PageC"), {}};
+    const QString before = dialog.currentNodeId();
+    EXPECT_FALSE(dialog.showPage(&foreign));
+    EXPECT_EQ(dialog.currentNodeId(), before);
+    EXPECT_TRUE(dialog.showPage(&tree[1]));
+    EXPECT_EQ(dialog.getCurrentPage()->objectName(), QStringLiteral("PageB2"));
+    EXPECT_EQ(PreferencesDialog::lastSelectedNode(), QStringLiteral("b"));
+}
+
+TEST_F(MainViewCommandsTest, StartUpPagesOpenOnceInOrderAndTheHelpItemsToggleThem)
+{
+    for (const QString& prefix : {WelcomeDialog::SHOWN_PREFIX, FirstStepsDialogTray::SHOWN_PREFIX, VideosTray::SHOWN_PREFIX})
+        m_plugin.store().setValue(StartupTrayPage::shownKey(prefix), false);
+    open();
+    EXPECT_EQ(openTrays(), (QStringList{QStringLiteral("WELCOME"), QStringLiteral("FIRST_STEPS"), QStringLiteral("VIDEOS_")}));
+    for (const QString& prefix : {WelcomeDialog::SHOWN_PREFIX, FirstStepsDialogTray::SHOWN_PREFIX, VideosTray::SHOWN_PREFIX})
+        EXPECT_TRUE(m_plugin.store().getBoolean(StartupTrayPage::shownKey(prefix))) << prefix.toStdString();
+
+    // First Steps while open closes it; again opens it anew.
+    item("menuPage_FIRST_STEPS")->trigger();
+    EXPECT_EQ(openTrays(), (QStringList{QStringLiteral("WELCOME"), QStringLiteral("VIDEOS_")}));
+    item("menuPage_FIRST_STEPS")->trigger();
+    EXPECT_EQ(openTrays(), (QStringList{QStringLiteral("WELCOME"), QStringLiteral("VIDEOS_"), QStringLiteral("FIRST_STEPS")}));
+    // The view's own openers only select a page that is open.
+    m_window->getView()->openWelcomeTray();
+    EXPECT_EQ(openTrays().size(), 3);
+    EXPECT_EQ(m_window->getView()->getSideTrayArea()->tabFolder()->currentIndex(), 0);
+}
+
+TEST_F(MainViewCommandsTest, SeenStartUpPagesStayClosedButTheMenuOpensThem)
+{
+    open();
+    EXPECT_TRUE(m_window->getView()->getSideTrayArea()->hasNoTray());
+    for (const char* name : {"menuPage_WELCOME", "menuPage_FIRST_STEPS", "menuPage_VIDEOS_"})
+        item(name)->trigger();
+    EXPECT_EQ(openTrays(), (QStringList{QStringLiteral("WELCOME"), QStringLiteral("FIRST_STEPS"), QStringLiteral("VIDEOS_")}));
+}
+
+TEST_F(MainViewCommandsTest, IntegrationWizardIsOfferedOnlyWithoutEnabledTargets)
+{
+    ShellContributions& c = ShellContributions::instance();
+    int wizards = 0;
+    bool created = false;
+    c.viewCommands.insert(QStringLiteral("integrationWizard"), [&](AddressParser&) { ++wizards; });
+    c.integrationWizardCreated = [&]() { return created; };
+    const struct {
+        bool enabled;
+        bool created;
+        int wizards;
+    } cases[] = {{false, false, 1}, {false, true, 0}, {true, false, 0}};
+    for (const auto& w : cases) {
+        m_plugin.store().setValue(QStringLiteral("app.VCard.enabled"), w.enabled);
+        created = w.created;
+        wizards = 0;
+        open();
+        EXPECT_EQ(wizards, w.wizards) << w.enabled << w.created;
+        EXPECT_TRUE(item("menu_integrationWizard")->isEnabled());
+        m_window.reset();
+        ExportWiring::uninstall();
+        m_host.reset();
+    }
+    c.viewCommands.remove(QStringLiteral("integrationWizard"));
+    c.integrationWizardCreated = nullptr;
+}
+
+TEST_F(MainViewCommandsTest, HelpAndWebItemsOpenTheirAddresses)
+{
+    AddressParser* view = open();
+    const struct {
+        std::function<void()> act;
+        QString address;
+    } cases[] = {
+        {[this]() { item("menuHelpContents")->trigger(); }, kHelpBase + QStringLiteral("kvo_sl_free_de/intro.ht%6D")},
+        {[this]() { m_window->getShell()->findChild<QAction*>(QStringLiteral("toolHelp"))->trigger(); },
+         kHelpBase + QStringLiteral("kvo_sl_free_de/intro.ht%6D")},
+        {[this]() { item("menuWhatsNew")->trigger(); }, QStringLiteral("http://www.example.org/karvelo_history.ht%6D")},
+        {[this]() { item("menuSampleAddresses")->trigger(); },
+         QStringLiteral("http://www.example.org/karvelo_adressen_beispiele_einstellungen.ht%6D")},
+        {[this]() { m_window->openStartPage(QStringLiteral("  ")); }, kHelpBase + QStringLiteral("kvo_sl_free_de/start.ht%6D")},
+        {[this]() { m_window->openStartPage(QStringLiteral(" pref_proxy.htm ")); },
+         kHelpBase + QStringLiteral("kvo_sl_free_de/pref_proxy.ht%6D")},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        EXPECT_EQ(m_opener->addresses().value(m_opener->addresses().size() - 1), c.address);
+    }
+    EXPECT_EQ(m_opener->addresses().size(), int(std::size(cases)));
+    item("menuTellYourFriend")->trigger();
+    EXPECT_TRUE(m_opener->addresses().last().startsWith(QStringLiteral("mailto:?body=")));
+    // F1 itself.
+    activate();
+    QTest::keyClick(view->field(k("City")), Qt::Key_F1);
+    EXPECT_EQ(m_opener->addresses().last(), kHelpBase + QStringLiteral("kvo_sl_free_de/intro.ht%6D"));
+    EXPECT_EQ(m_log->runs, 0);
+}
+
+TEST_F(MainViewCommandsTest, MapRouteNeedsAnAddressAndAStart)
+{
+    AddressParser* view = open();
+    const auto press = [this](const char* name) {
+        m_window->getShell()->findChild<QToolButton*>(QString::fromLatin1(name))->click();
+    };
+    {
+        ScopedDialogAnswers answers;
+        press("mapRoute");
+        press("mapSearch");
+        ASSERT_EQ(answers.count(), 2);
+        for (const DialogRequest& request : answers.requests()) {
+            EXPECT_EQ(request.kind, QStringLiteral("errorStatus"));
+            EXPECT_EQ(request.details, UtilMessages::getString(QStringLiteral("Google_No_address_specified")));
+        }
+    }
+    EXPECT_TRUE(m_opener->addresses().isEmpty());
+
+    view->field(k("City"))->setText(QStringLiteral(" Bonn "));
+    view->field(k("Country"))->setText(QStringLiteral("Germany"));
+    {
+        ScopedDialogAnswers answers;
+        press("mapRoute");
+        ASSERT_EQ(answers.count(), 1);
+        EXPECT_EQ(answers.requests().first().text,
+                  UtilMessages::getString(QStringLiteral("Please_enter_your_business_address_under_preferences_UserAddress")));
+        EXPECT_EQ(answers.requests().first().details, UtilMessages::getString(QStringLiteral("No_StartAddress")));
+    }
+    EXPECT_TRUE(m_opener->addresses().isEmpty());
+
+    // A business address with only a country is enough for the route.
+    AddressVO business;
+    business.setField(QStringLiteral("Österreich"), k("Country"));
+    m_plugin.store().setValue(QStringLiteral("userAddressBusiness"), AddressXmlCodec::toXml(business));
+    {
+        ScopedDialogAnswers answers;
+        press("mapRoute");
+        press("mapSearch");
+        EXPECT_EQ(answers.count(), 0);
+    }
+    EXPECT_EQ(m_opener->addresses(),
+              (QStringList{QStringLiteral("https://maps.google.com/maps?hl=de&saddr=Oesterreich&daddr=Bonn%2cGermany"),
+                           QStringLiteral("https://maps.google.com/maps?f=q&hl=de&q=Bonn%2cGermany")}));
+}
+
+TEST_F(MainViewCommandsTest, HelpFileGoesToTheDesktopAsAFile)
+{
+    QWidget shell;
+    ChmHelpLauncher(&shell, QStringLiteral("/opt/karvex/help file.chm")).run();
+    EXPECT_EQ(m_opener->addresses(), QStringList{QStringLiteral("file:///opt/karvex/help%20file.chm")});
+    EXPECT_THROW(ChmHelpLauncher(nullptr, QStringLiteral("x.chm")), IllegalStateException);
+    EXPECT_THROW(ChmHelpLauncher(&shell, QString()), IllegalStateException);
+}
+
+} // namespace
