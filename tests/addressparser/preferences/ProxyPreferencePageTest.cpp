@@ -120,8 +120,14 @@ TEST(ProxyPreferencePageTest, RequestsFollowTheStoredProxy)
     page.enableBox()->click();
     page.portField()->setText(QStringLiteral("abc"));
     ASSERT_TRUE(page.performOk());
-    EXPECT_THROW(WebPageFetcher::fetchText(server.url(QStringLiteral("/page")), *h.store, timeouts), IOException);
+    try {
+        WebPageFetcher::fetchText(server.url(QStringLiteral("/page")), *h.store, timeouts);
+        ADD_FAILURE() << "a request went out with the port \"abc\"";
+    } catch (const IOException& failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("The proxy port \"abc\" is not a whole number from 1 to 65535"));
+    }
     EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(proxy.requests().size(), 1);
 }
 
 } // namespace
