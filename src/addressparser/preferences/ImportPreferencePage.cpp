@@ -46,6 +46,7 @@ QWidget* ImportPreferencePage::createContents(QWidget* parent)
     const PreferenceStore* store = getPreferenceStore();
     m_klickTel->setChecked(store && store->getBoolean(IMPORT_KLICKTEL_ENABLED));
     grid->addWidget(m_klickTel, 1, 1);
+    grid->setRowStretch(2, 1);
     return composite;
 }
 

@@ -40,6 +40,7 @@ QWidget* ProxyPreferencePage::createContents(QWidget* parent)
     grid->addWidget(m_portLabel, 2, 0);
     grid->addWidget(m_port, 2, 1);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
     connect(m_enable, &QCheckBox::toggled, this, [this](bool on) { setFieldsEnabled(on); });
 
     const PreferenceStore* store = getPreferenceStore();
