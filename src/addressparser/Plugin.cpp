@@ -1,5 +1,8 @@
 #include "Plugin.h"
 
+#include "HelpBrowser.h"
+#include "addressparser/input/DataInputHelpListener.h"
+
 #include "AddressParser.h"
 #include "AppConstants.h"
 #include "ExportWiring.h"
@@ -53,6 +56,8 @@ int Plugin::run()
     LanguageSettings::applyDefaultLocale(*store);
     ParserPreferenceDefaults::apply(*store);
     ParserServiceProviders::install();
+    // The help items of the input pages open their pages by the help rule.
+    DataInputHelpListener::setOpener([](const QString& page) { HelpBrowser::openHelp(page); });
     HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), AppConstants::userAgent());
     log()->info(QStringLiteral("Starting ") + logDate(QDateTime::currentDateTime()));
     // The export's host is installed before the registry makes any target:

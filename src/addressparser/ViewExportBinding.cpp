@@ -3,6 +3,7 @@
 #include "AddressParser.h"
 #include "ExportTrayPage.h"
 #include "MainShell.h"
+#include "ShellContributions.h"
 #include "SideTrayArea.h"
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/model/AddressVO.h"
@@ -32,6 +33,16 @@ std::unique_ptr<AddressVO> ViewExportBinding::readForm()
 ExportTrayHost* ViewExportBinding::getTrayHost()
 {
     return m_view && m_view->getSideTrayArea() ? this : nullptr;
+}
+
+bool ViewExportBinding::openApplicationIntegrationWizard()
+{
+    const auto& commands = ShellContributions::instance().viewCommands;
+    const auto open = commands.constFind(QStringLiteral("integrationWizard"));
+    if (!m_view || open == commands.constEnd() || !open.value())
+        return false;
+    open.value()(*m_view);
+    return true;
 }
 
 void ViewExportBinding::openTray(std::shared_ptr<ExportSettingsTray> tray)

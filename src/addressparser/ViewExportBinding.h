@@ -32,6 +32,7 @@ public:
     /// the user edits or parses again.
     std::unique_ptr<AddressVO> readForm() override;
     ExportTrayHost* getTrayHost() override;
+    bool openApplicationIntegrationWizard() override;
 
     // ExportTrayHost
     void openTray(std::shared_ptr<ExportSettingsTray> tray) override;

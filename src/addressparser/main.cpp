@@ -1,5 +1,6 @@
 #include "HotKeyShellHooks.h"
 #include "Plugin.h"
+#include "PreferenceWiring.h"
 #include "util/AppLogger.h"
 #include "util/KvException.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication display(argc, argv);
     try {
         HotKeyShellHooks::install();
+        PreferenceWiring::install();
         Plugin plugin;
         return plugin.run();
     } catch (const std::exception& failure) {

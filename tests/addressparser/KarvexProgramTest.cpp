@@ -56,6 +56,8 @@ protected:
         tool.waitForFinished(10000);
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
+    /// With an enabled target the integration wizard stays away at start.
+    void enableATarget() { setPreference(QStringLiteral("app.VCard.enabled"), QStringLiteral("true")); }
     QString preferenceFile() const { return m_dir.path() + QStringLiteral("/.KVO_SL_FREE/preferences.ini"); }
     void launch(const QProcessEnvironment& extra = {})
     {
@@ -137,6 +139,7 @@ protected:
 TEST_F(KarvexProgramTest, StartsWithTitleAndExitsFromTheTrayMenu)
 {
     startTray();
+    enableATarget();
     launch();
     const QString window = waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); });
     ASSERT_FALSE(window.isEmpty()) << m_program.readAll().toStdString();
@@ -194,6 +197,7 @@ TEST_F(KarvexProgramTest, MinimisedStartBuildsTheWindowOnATrayClick)
 {
     startTray();
     setPreference(QStringLiteral("export.minimize_application_after_start"), QStringLiteral("true"));
+    enableATarget();
     // An empty clipboard first: the click builds the window and parses nothing.
     launch();
     const QString centre = waitFor([&]() { return trayIconCentre(); });
@@ -230,6 +234,7 @@ TEST_F(KarvexProgramTest, F1HandsTheHelpPageToTheBrowser)
     startTray();
     setPreference(QStringLiteral("language"), QStringLiteral("en"));
     setPreference(QStringLiteral("links.help_site"), QStringLiteral("http://127.0.0.1:9/site"));
+    enableATarget();
     // The browser the desktop would start: a script that writes down what it was given.
     const QString log = m_dir.filePath(QStringLiteral("browser.log"));
     const QString script = m_dir.filePath(QStringLiteral("browser.sh"));
@@ -275,6 +280,38 @@ TEST_F(KarvexProgramTest, F1HandsTheHelpPageToTheBrowser)
             {png, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("900"), QStringLiteral("760")}, {}, &code);
     EXPECT_EQ(code, 0);
     EXPECT_GT(QFileInfo(png).size(), 1000);
+}
+
+TEST_F(KarvexProgramTest, FreshStartOpensTheIntegrationWizardAndFinishEnablesTheChosenTarget)
+{
+    startTray();
+    launch();
+    const QString wizard = waitFor([&]() { return windowNamed(QStringLiteral("^(Application Integration Wizard|Zielsystem Integration Assistent)$")); });
+    ASSERT_FALSE(wizard.isEmpty()) << m_program.readAll().toStdString();
+    const QString id = wizard.section(QLatin1Char('\n'), 0, 0);
+    const auto keys = [&](const QStringList& sequence) {
+        for (const QString& key : sequence) {
+            m_x.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+            m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+            QThread::msleep(500); // the keys reach the program asynchronously; nothing to wait on from here
+        }
+    };
+    // Next to the choice of targets ("Outlook", "VCard"); Down picks "VCard"
+    // and opens its settings; Finish enables it and saves the file.
+    keys({QStringLiteral("alt+n"), QStringLiteral("Down"), QStringLiteral("alt+f")});
+    ASSERT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^(Application Integration Wizard|Zielsystem Integration Assistent)$")).isEmpty() ? QStringLiteral("gone") : QString(); })
+                     .isEmpty());
+    EXPECT_EQ(waitFor([&]() { return preference(QStringLiteral("app.VCard.enabled")); }), QStringLiteral("true"));
+    EXPECT_NE(preference(QStringLiteral("app.Outlook.enabled")), QStringLiteral("true"));
+    // The selector holds the one enabled target, selected: "Close Window" stores its row.
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty());
+    trayMenu(centre, {QStringLiteral("Down"), QStringLiteral("Down")});
+    ASSERT_TRUE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")).isEmpty() ? QStringLiteral("gone") : QString(); }, 5000)
+                    .size() > 0);
+    trayMenu(centre, {QStringLiteral("Up")});
+    ASSERT_TRUE(m_program.waitForFinished(15000));
+    EXPECT_EQ(preference(QStringLiteral("export_index")), QStringLiteral("0"));
 }
 
 } // namespace

@@ -250,8 +250,8 @@ TEST_F(MainViewCommandsTest, PreferenceDialogOpensAtTheAskedNodeOrWhereItWas)
     PreferenceAnswers answers([&](PreferencesDialog& dialog) {
         if (const PreferenceNode* node = dialog.findNodeMatching(QStringLiteral("applications"))) {
             children.clear();
-            for (const PreferenceNode& child : node->children)
-                children.append(child.label);
+            for (const auto& child : node->getSubNodes())
+                children.append(child->getLabelText());
         }
         m_plugin.store().setValue(QStringLiteral("parser.international.active"), true);
     });
@@ -288,20 +288,20 @@ TEST_F(MainViewCommandsTest, ShellClosedUnderAnOpenPreferenceDialog)
 
 TEST_F(MainViewCommandsTest, PreferenceTreeSearchesChildrenFirst)
 {
-    const QList<PreferenceNode> tree = {
-        {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("PageA"), {{QStringLiteral("b"), QStringLiteral("B1"), QStringLiteral("PageB"), {}}}},
-        {QStringLiteral("b"), QStringLiteral("B2"), QStringLiteral("PageB2"), {}},
-    };
-    PreferencesDialog dialog(nullptr, tree, nullptr);
+    auto tree = std::make_unique<PreferenceManager>();
+    PreferenceNode* a = tree->addToRoot(std::make_unique<PreferenceNode>(QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("PageA")));
+    a->add(std::make_unique<PreferenceNode>(QStringLiteral("b"), QStringLiteral("B1"), QStringLiteral("PageB")));
+    PreferenceNode* second = tree->addToRoot(std::make_unique<PreferenceNode>(QStringLiteral("b"), QStringLiteral("B2"), QStringLiteral("PageB2")));
+    PreferencesDialog dialog(nullptr, std::move(tree), nullptr);
     dialog.createWindow();
-    EXPECT_EQ(dialog.findNodeMatching(QStringLiteral("b"))->label, QStringLiteral("B1"));
+    EXPECT_EQ(dialog.findNodeMatching(QStringLiteral("b"))->getLabelText(), QStringLiteral("B1"));
     EXPECT_EQ(dialog.findNodeMatching(QString()), nullptr);
     EXPECT_EQ(dialog.findNodeMatching(QStringLiteral("c")), nullptr);
-    PreferenceNode foreign{QStringLiteral("c"), QStringLiteral("C"), QStringLiteral("PageC"), {}};
+    PreferenceNode foreign(QStringLiteral("c"), QStringLiteral("C"), QStringLiteral("PageC"));
     const QString before = dialog.currentNodeId();
     EXPECT_FALSE(dialog.showPage(&foreign));
     EXPECT_EQ(dialog.currentNodeId(), before);
-    EXPECT_TRUE(dialog.showPage(&tree[1]));
+    EXPECT_TRUE(dialog.showPage(second));
     EXPECT_EQ(dialog.getCurrentPage()->objectName(), QStringLiteral("PageB2"));
     EXPECT_EQ(PreferencesDialog::lastSelectedNode(), QStringLiteral("b"));
 }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,3 +72,48 @@ TEST(MainViewX11Test, MenuShortcutsWorkWhileAFieldHasTheFocus)
 }
 
 } // namespace
+
+// A real drag on the display: selected text of one form field moved into another.
+TEST(MainViewX11Test, SelectedTextDragsFromOneFieldIntoAnother)
+{
+    if (!testsupport::XvfbSession::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    testsupport::XvfbSession x;
+    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
+    x.useInThisProcess();
+    QApplication display(testsupport::appArguments().argc, testsupport::appArguments().argv);
+    testsupport::ScopedWorkDir work;
+    FakePlugin plugin;
+    auto log = std::make_shared<FakeEngineLog>();
+    {
+        MainWindow window(&plugin);
+        window.putDefaults();
+        window.setParseEngineFactory([log]() { return std::make_unique<FakeEngine>(log, FakeEngine::Fill()); });
+        window.show();
+        AddressParser* view = window.getView();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.getShell()));
+        QLineEdit* from = view->field(k("Company"));
+        QLineEdit* to = view->field(k("Job_Title"));
+        from->setText(QStringLiteral("Berg"));
+        from->setFocus();
+        from->selectAll();
+        // On the selected word, near the left edge where the text starts.
+        const QPoint start = from->mapToGlobal(QPoint(8 + from->fontMetrics().horizontalAdvance(QStringLiteral("Be")), from->height() / 2));
+        const QPoint end = to->mapToGlobal(QPoint(to->width() / 2, to->height() / 2));
+        // The user's hand: one script, so the drag's own event loop runs in this
+        // process while the pointer moves and lets go.
+        QString script = QStringLiteral("xdotool mousemove %1 %2 && xdotool mousedown 1").arg(start.x()).arg(start.y());
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint p = start + (end - start) * step / 10;
+            script += QStringLiteral(" && sleep 0.05 && xdotool mousemove %1 %2").arg(p.x()).arg(p.y());
+        }
+        script += QStringLiteral(" && sleep 0.2 && xdotool mouseup 1");
+        QProcess hand;
+        hand.setProcessEnvironment(x.environment());
+        hand.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+        ASSERT_TRUE(hand.waitForStarted(5000));
+        EXPECT_TRUE(QTest::qWaitFor([to]() { return to->text() == QLatin1String("Berg"); }, 10000)) << to->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([from]() { return from->text().isEmpty(); }, 10000)) << from->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&hand]() { return hand.state() == QProcess::NotRunning; }, 10000));
+    }
+}

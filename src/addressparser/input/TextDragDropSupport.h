@@ -25,6 +25,35 @@ public:
     static void addDropForwarder(QWidget* control, DataInputTarget* receiver);
 };
 
+/// Remembers the selection a drag out of a line edit starts from (the field
+/// drops its selection while the drag runs), so that a move can take the
+/// text away from there once it has been dropped elsewhere.
+class TextDragListener : public QObject {
+public:
+    explicit TextDragListener(QObject* parent) : QObject(parent) {}
+    /// Removes the remembered range when it still holds `text`.
+    void removeMovedText(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int m_start = -1;
+    QString m_text;
+};
+
+/// A text field's drop: the field inserts the text itself; when the text
+/// was moved (no Ctrl) out of another field of this program, it is removed
+/// there afterwards, as a move does. Qt's line edits offer their drags as
+/// copies only.
+class TextDropListener : public QObject {
+public:
+    explicit TextDropListener(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 /// Event filter behind addDropForwarder (and the drop window): plain text
 /// only, taken as a copy (nothing is removed from the program it came from).
 class TextDropForwarder : public QObject {

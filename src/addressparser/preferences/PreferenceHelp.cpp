@@ -1,5 +1,7 @@
 #include "PreferenceHelp.h"
 
+#include "addressparser/HelpBrowser.h"
+
 namespace {
 PreferenceHelp::Opener& opener()
 {
@@ -22,4 +24,6 @@ void PreferenceHelp::openHelpPage(const QString& page)
 {
     if (opener())
         opener()(page);
+    else
+        HelpBrowser::openHelp(page);
 }

@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-/// The door through which pages open their help pages. The program installs
-/// its help routine (online help address by page name and language); with
-/// none installed a help request does nothing.
+/// The door through which pages open their help pages: the program's help
+/// routine (online help address by page name and the interface language),
+/// unless a test installs an opener of its own.
 class PreferenceHelp {
 public:
     using Opener = std::function<void(const QString& page)>;

@@ -6,45 +6,46 @@
 #include <algorithm>
 
 namespace {
-PreferenceNode node(const char* id, const QString& label, const char* pageType)
+std::unique_ptr<PreferenceNode> node(const char* id, const QString& label, const char* pageClass)
 {
-    return PreferenceNode{QString::fromLatin1(id), label, QString::fromLatin1(pageType), {}};
+    return std::make_unique<PreferenceNode>(QString::fromLatin1(id), label, QString::fromLatin1(pageClass));
 }
 
-QString msg(const char* key)
+QString main(const char* key)
 {
     return AddressParserMessages::getString(QString::fromLatin1(key));
 }
-
-QList<ApplicationDescriptor> sorted(QList<ApplicationDescriptor> list)
-{
-    std::stable_sort(list.begin(), list.end());
-    return list;
-}
 } // namespace
 
-QList<PreferenceNode> PreferenceTree::build(ApplicationQuery* registry)
+std::unique_ptr<PreferenceManager> PreferenceTree::build(ApplicationQuery* registry)
 {
-    PreferenceNode parser = node("PARSER", msg("ParserSettingsPreferencePage_ParserSettings"), "ParserSettingsPreferencePage");
-    parser.children = {
-        node("separatorPreferencePage", msg("SeparatorPreferencePage_Separator"), "SeparatorPreferencePage"),
-        node("textRemovalPreference", msg("TextRemovalPreferencePage_TextRemoval"), "TextRemovalPreferencePage"),
-        node("AdressFormat", msg("AdressFormat_AdressFormat"), "AddressFormatPreferencePage"),
-        node("salutationPreferencePage", msg("SalutationPreferencePage_Salutation"), "SalutationPreferencePage"),
-    };
-    PreferenceNode applications = node("applications", msg("Applications"), "ApplicationsPreferencePage");
-    if (registry) {
-        // Targets that share a settings page under the page's node name,
-        // then the targets made by class, each list in name order.
-        for (const ApplicationDescriptor& d : sorted(registry->getDescriptorsByPage()))
-            applications.children.append(PreferenceNode{d.getId(), d.getPrefName(), d.getPrefClass(), {}});
-        for (const ApplicationDescriptor& d : sorted(registry->getClassInstances()))
-            applications.children.append(PreferenceNode{d.getId(), d.getName(), d.getPrefClass(), {}});
-    }
-    return {
-        node("proxyPreference", msg("Proxy"), "ProxyPreferencePageImpl"),
-        parser,
-        applications,
-        node("hotKeyPreference", ViewUtilsMessages::getString(QStringLiteral("HotKey_HotKey_Capture")), "HotkeyPreferencePage"),
-    };
+    auto manager = std::make_unique<PreferenceManager>();
+    manager->addToRoot(node("proxyPreference", main("Proxy"), "ProxyPreferencePageImpl"));
+    PreferenceNode* parser = manager->addToRoot(
+        node("PARSER", main("ParserSettingsPreferencePage_ParserSettings"), "ParserSettingsPreferencePage"));
+    parser->add(node("separatorPreferencePage", main("SeparatorPreferencePage_Separator"), "SeparatorPreferencePage"));
+    parser->add(node("textRemovalPreference", main("TextRemovalPreferencePage_TextRemoval"), "TextRemovalPreferencePage"));
+    parser->add(node("AdressFormat", main("AdressFormat_AdressFormat"), "AddressFormatPreferencePage"));
+    parser->add(node("salutationPreferencePage", main("SalutationPreferencePage_Salutation"), "SalutationPreferencePage"));
+    parser->add(node("userDefinedFieldPreference", main("PreferenceNode_UserDefinedFields"), "UserDefinedFieldPreferencePage"));
+    PreferenceNode* applications = manager->addToRoot(node("applications", main("Applications"), "ApplicationsPreferencePage"));
+    if (registry)
+        addApplicationNodes(*applications, *registry);
+    manager->addToRoot(node("hotKeyPreference", ViewUtilsMessages::getString(QStringLiteral("HotKey_HotKey_Capture")),
+                            "HotkeyPreferencePage"));
+    manager->addToRoot(node("IMPORT", main("PreferenceNode_Import"), "ImportPreferencePage"));
+    manager->addToRoot(node("userAddressPreference", main("PreferenceNode_UserAddress"), "UserAddressPreferencePage"));
+    return manager;
+}
+
+void PreferenceTree::addApplicationNodes(PreferenceNode& applications, ApplicationQuery& registry)
+{
+    QList<ApplicationDescriptor> byPage = registry.getDescriptorsByPage();
+    std::stable_sort(byPage.begin(), byPage.end());
+    for (const ApplicationDescriptor& d : byPage)
+        applications.add(std::make_unique<PreferenceNode>(d.getId(), d.getPrefName(), d.getPrefClass()));
+    QList<ApplicationDescriptor> classes = registry.getClassInstances();
+    std::stable_sort(classes.begin(), classes.end());
+    for (const ApplicationDescriptor& d : classes)
+        applications.add(std::make_unique<PreferenceNode>(d.getId(), d.getName(), d.getPrefClass()));
 }

@@ -2,13 +2,15 @@
 
 #include "PreferenceNode.h"
 
+#include <memory>
+
 class ApplicationQuery;
 
-/// The preference dialog's node tree, built anew for each opening: proxy,
-/// parser settings with their four sub-pages, applications with one node
-/// per export target, hot keys.
+/// The program's tree of preference nodes; the children of "applications"
+/// come from the export registry at every call.
 class PreferenceTree {
 public:
-    /// `registry` null: "applications" has no children.
-    static QList<PreferenceNode> build(ApplicationQuery* registry);
+    static std::unique_ptr<PreferenceManager> build(ApplicationQuery* registry);
+    /// Adds one node per export target under "applications".
+    static void addApplicationNodes(PreferenceNode& applications, ApplicationQuery& registry);
 };

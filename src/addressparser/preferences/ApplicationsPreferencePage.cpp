@@ -1,0 +1,8 @@
+#include "ApplicationsPreferencePage.h"
+
+#include "PreferenceHelp.h"
+
+void ApplicationsPreferencePage::performHelp()
+{
+    PreferenceHelp::openHelpPage(QStringLiteral("intro.htm"));
+}
