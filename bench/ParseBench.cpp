@@ -9,6 +9,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 const char* const kSignature = "Mit freundlichen Grüßen\n"
@@ -116,8 +121,69 @@ void BM_Long4000(benchmark::State& state)
     parseText(state, longInput());
 }
 
+// Address blocks of many countries and kinds, for the slowest of many
+// parses: each template gets a running number in its house number and
+// phone, so no two blocks are the same text.
+const char* const kMixed[] = {
+    "Best regards,\n\nOliver Grant\nHead of Sales\nNorthbridge Tools Ltd\nUnit %1, Kelvin Park\nStation Road\n"
+    "Reading RG1 8AX\nUnited Kingdom\nT: +44 118 496 %1\noliver.grant@northbridge.co.uk",
+    "Cumprimentos,\nMarta Sousa\nRua do Carmo %1\n1200-094 Lisboa\nPortugal\nTel. +351 21 342 %1",
+    "Ion Marin\nStrada Lipscani nr. %1\n030031 București\nRomania\nTel: +40 21 312 %1",
+    "Avenida Paulista, %1\nBela Vista\nSão Paulo - SP\n01310-200\nBrasil",
+    "Rua Augusta %1, 1100-048 Lisboa, Portugal",
+    "Mit freundlichen Grüßen\nJan Roth\nRoth Metallbau GmbH\nIndustriestraße %1\n70565 Stuttgart\n"
+    "Tel. 0711 123 %1\nj.roth@roth-metallbau.de",
+    "Impressum\nAlpenblick AG\nBahnhofstrasse %1\n8001 Zürich\nVertreten durch: Beat Keller\nTelefon: +41 44 211 %1",
+    "Sophie Martin\n%1 rue de la République\n69002 Lyon\nFrance\nTél. +33 4 78 42 %1",
+    "Javier Ruiz\nCalle de Alcalá %1\n28014 Madrid\nEspaña\nTel. +34 91 521 %1",
+    "Anna Kowalska\nul. Marszałkowska %1\n00-514 Warszawa\nPolska",
+    "John Miller\n%1 Market Street\nSan Francisco, CA 94103\nUSA\nPhone (415) 555-%1",
+    "Eva Nilsson\nStorgatan %1\n114 55 Stockholm\nSverige",
+    "Kirkeveien %1",
+    "Rue Sainte-Catherine, Bordeaux",
+};
+
+QString mixedBlock(int i)
+{
+    const int n = int(std::size(kMixed));
+    return QString::fromUtf8(kMixed[i % n]).replace(QLatin1String("%1"), QString::number(10 + i % 90));
+}
+
+// 1,000 mixed blocks with the international parser: the median and the
+// slowest single parse, as counters (microseconds).
+void BM_MixedBlocks(benchmark::State& state)
+{
+    PreferenceStore* store = setup().store.get();
+    store->setValue(QStringLiteral("parser.international.active"), true);
+    ParseController controller(store);
+    controller.setApplyFormats(false);
+    // loading the tables and rules is the first parse's work, not a parse's
+    for (int i = 0; i < int(std::size(kMixed)); ++i) {
+        AddressVO record;
+        record.setInputText(mixedBlock(i));
+        controller.run(&record, nullptr);
+    }
+    std::vector<double> micros;
+    for (auto _ : state) {
+        micros.clear();
+        for (int i = 0; i < 1000; ++i) {
+            AddressVO record;
+            record.setInputText(mixedBlock(i));
+            const auto start = std::chrono::steady_clock::now();
+            controller.run(&record, nullptr);
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            benchmark::DoNotOptimize(record.getZip());
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["max_us"] = micros.back();
+    store->setValue(QStringLiteral("parser.international.active"), false);
+}
+
 } // namespace
 
+BENCHMARK(BM_MixedBlocks)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Signature)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Imprint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Long4000)->Unit(benchmark::kMillisecond);

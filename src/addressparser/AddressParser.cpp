@@ -14,6 +14,7 @@
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ClipboardEmptyDialog.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
 #include "addressparser/view/VideosTray.h"
 #include "addressparser/view/WelcomeDialog.h"
@@ -33,6 +34,8 @@
 #include "addressparser/model/AddressFormatter.h"
 #include "addressparser/model/ParserServices.h"
 #include "addressparser/model/UserDefinedFieldRegistry.h"
+#include "addressparser/model/UserDefinedFieldSet.h"
+#include "SideTrayUserFieldArea.h"
 #include "PersonNameSplit.h"
 #include "util/AppLogger.h"
 #include "util/AssertUtil.h"
@@ -239,6 +242,7 @@ void AddressParser::createContents(MainShell* shell)
     outerLayout->addWidget(content, 0, 0);
     outerLayout->setColumnStretch(0, 1);
     m_sideTray = std::make_unique<SideTrayArea>(outer);
+    m_userFieldArea = std::make_unique<SideTrayUserFieldArea>(m_sideTray.get());
 
     createToolBars(content);
     createScrolledForm(content);
@@ -953,9 +957,12 @@ bool AddressParser::captureText(bool fromActiveWindow)
     if (auto& empty = ShellContributions::instance().showClipboardEmpty) {
         empty(*this, m_shell);
     } else {
-        QMessageBox box(QMessageBox::Information, msg("ClipboardEmptyDialog_Clipboard_is_Empty"),
-                        msg("ClipboardEmptyDialog_Desc"), QMessageBox::Ok, m_shell);
-        DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("clipboardEmpty"), box.windowTitle(), box.text(), QString()});
+        QPointer<AddressParser> view(this);
+        ClipboardEmptyDialog dialog(m_shell, [view](const QString& node) {
+            if (view)
+                view->openPreferenceDialog(node, nullptr);
+        });
+        dialog.open(QStringLiteral("clipboardEmpty"));
     }
     return false;
 }
@@ -1065,6 +1072,18 @@ void AddressParser::showRecord()
         colourInput(undefined);
     else
         m_dataInput->setStyleRanges({});
+    showUserFields();
+}
+
+void AddressParser::showUserFields()
+{
+    // The panel shows the set of the record on screen; the tray comes up by
+    // itself only when the record brought a value of its own.
+    auto set = std::shared_ptr<UserDefinedFieldSet>(m_model, &m_model->getUserDefinedFields());
+    const bool hasValue = !set->copy().isEmpty();
+    UserDefinedFieldRegistry::showSet(set);
+    if (hasValue && getPreferenceStore()->getBoolean(QStringLiteral("userDefinedField_enabled")))
+        UserDefinedFieldRegistry::show(m_userFieldArea.get());
 }
 
 void AddressParser::colourInput(const QStringList& undefinedLines)
@@ -1096,6 +1115,8 @@ std::shared_ptr<AddressVO> AddressParser::readForm()
     for (const QString& id : hiddenKeys())
         kept.insert(id, m_model->getField(id));
     const QString oldCountry = m_model->getCountry();
+    if (auto shown = UserDefinedFieldRegistry::getShownSet(); shown && shown.get() == &m_model->getUserDefinedFields())
+        UserDefinedFieldRegistry::storeInto(shown);
     m_model->clear();
     for (auto it = kept.constBegin(); it != kept.constEnd(); ++it) {
         if (!it.value().isNull())
@@ -1129,6 +1150,7 @@ void AddressParser::refreshFromSettings(bool flag)
     if (auto& refill = ShellContributions::instance().refillExportSelector)
         refill(*this, flag);
     fillSeparatorCombo();
+    loadSalutations();
     if (getPreferenceStore()->getBoolean(QStringLiteral("userDefinedField_enabled")) && !UserDefinedFieldRegistry::isCurrent())
         UserDefinedFieldRegistry::refreshIfAlive();
 }

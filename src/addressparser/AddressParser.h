@@ -28,6 +28,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class SideTrayArea;
+class SideTrayUserFieldArea;
 class TrayPage;
 struct InputRecordList;
 
@@ -70,6 +71,8 @@ public:
     void parseInput(bool exportAfter) override;
     void setModel(std::shared_ptr<AddressVO> record, bool exportAfter) override;
     virtual void showRecord();
+    /// Hands the shown record's user-defined values to the value panel.
+    void showUserFields();
     virtual std::shared_ptr<AddressVO> readForm();
     virtual void colourInput(const QStringList& undefinedLines);
     virtual void refreshFromSettings(bool flag);
@@ -114,6 +117,7 @@ public:
     PreferenceStore* getPreferenceStore() const;
     MainShell* getShell() const { return m_shell; }
     SideTrayArea* getSideTrayArea() const { return m_sideTray.get(); }
+    SideTrayUserFieldArea* getUserFieldArea() const { return m_userFieldArea.get(); }
     /// The debug console; off and without window until someone enables it.
     DebugConsole* getDebugConsole() const { return m_debugConsole.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
@@ -181,6 +185,7 @@ private:
     QPointer<QTabWidget> m_inputTabFolder;
     QList<DataInputTarget*> m_dataInputs;
     std::unique_ptr<SideTrayArea> m_sideTray;
+    std::unique_ptr<SideTrayUserFieldArea> m_userFieldArea;
     std::unique_ptr<DebugConsole> m_debugConsole;
     QPointer<QAction> m_internationalItem;
     QPointer<QAction> m_germanItem;

@@ -1,5 +1,8 @@
 #include "MainWindow.h"
 
+#include "addressparser/preferences/PreferenceHelp.h"
+#include "util/PreferenceStoreFile.h"
+
 #include "HelpBrowser.h"
 
 #include "AddressParser.h"
@@ -49,6 +52,11 @@ void showGuarded(const std::function<void()>& work)
 MainWindow::MainWindow(IPlugin* application)
     : m_progressManager(std::make_unique<ProgressThreadManager>(this)), m_application(application)
 {
+    // The settings pages open their help pages in the help browser.
+    PreferenceHelp::setOpener([](const QString& page) {
+        if (PreferenceStore* store = PreferenceStoreFile::getPreferenceStore())
+            HelpBrowser::openHelpPage(*store, page);
+    });
 }
 
 MainWindow::~MainWindow()

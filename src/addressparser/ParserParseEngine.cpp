@@ -4,6 +4,7 @@
 
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/ParseController.h"
+#include "addressparser/extractfields/ExtractFieldsStage.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/ProgressMonitor.h"
 
@@ -39,5 +40,6 @@ std::unique_ptr<ParseEngine> ParseEngine::createDefault(PreferenceStore* store)
 {
     // The record asks the parser for country codes and phone parts.
     ParserServiceProviders::install();
+    ExtractFieldsStage::install();
     return std::make_unique<ControllerEngine>(store);
 }

@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "PluginHolder.h"
 #include "ShellExportHost.h"
+#include "addressparser/extractfields/ExtractFieldsStage.h"
 #include "addressparser/export/vcard/VCardTempFile.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "platform/HttpClient.h"
@@ -56,6 +57,7 @@ int Plugin::run()
     LanguageSettings::applyDefaultLocale(*store);
     ParserPreferenceDefaults::apply(*store);
     ParserServiceProviders::install();
+    ExtractFieldsStage::install();
     // The help items of the input pages open their pages by the help rule.
     DataInputHelpListener::setOpener([](const QString& page) { HelpBrowser::openHelp(page); });
     HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), AppConstants::userAgent());

@@ -1,5 +1,6 @@
 #include "SeparatorList.h"
 
+#include "util/PartReader.h"
 #include "util/XmlListCodec.h"
 
 namespace SeparatorList {
@@ -28,7 +29,14 @@ QStringList itemsFromStored(const QStringList& stored)
 
 QStringList itemsFromXml(const QString& xml)
 {
-    return itemsFromStored(XmlListCodec::parseNameList(xml));
+    // A part without a value (a separator edited to blanks) offers nothing.
+    NameAttributeReader reader;
+    QStringList present;
+    for (const QString& name : XmlListCodec::parseList<QString>(reader, xml)) {
+        if (!name.isNull())
+            present.append(name);
+    }
+    return itemsFromStored(present);
 }
 
 QStringList listToStore(const QStringList& items, const QString& text)

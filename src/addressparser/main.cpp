@@ -1,4 +1,5 @@
 #include "HotKeyShellHooks.h"
+#include "ViewShellHooks.h"
 #include "Plugin.h"
 #include "PreferenceWiring.h"
 #include "util/AppLogger.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication display(argc, argv);
     try {
         HotKeyShellHooks::install();
+        ViewShellHooks::install();
         PreferenceWiring::install();
         Plugin plugin;
         return plugin.run();

@@ -195,6 +195,12 @@ QString nullToEmpty(const QString& text)
     return text.isNull() ? emptyText() : text;
 }
 
+QString trimToNull(const QString& text)
+{
+    const QString t = trim(text);
+    return t.isEmpty() ? QString() : t;
+}
+
 QString trimLeading(const QString& text)
 {
     return JavaString::trimLeading(text);

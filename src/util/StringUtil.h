@@ -42,6 +42,8 @@ void appendSeparated(QString& buffer, const QString& text, const QString& separa
 
 // Trimming, stripping and removing
 QString nullToEmpty(const QString& text);
+/// The trimmed text; absent where nothing is left (or the text is absent).
+QString trimToNull(const QString& text);
 QString trimLeading(const QString& text);
 QString lettersOnly(const QString& text);
 QString trimToLetters(const QString& text);

@@ -1,6 +1,7 @@
 #include "UrlQueryParser.h"
 
 #include "JavaString.h"
+#include "StringUtil.h"
 
 #include <QRegularExpression>
 
@@ -63,8 +64,7 @@ QString UrlQueryParser::getParameter(const QString& name) const
     auto it = m_parameters.constFind(name);
     if (it == m_parameters.constEnd())
         return QString();
-    const QString v = JavaString::trim(*it);
-    return v.isEmpty() ? QString() : v;
+    return StringUtil::trimToNull(*it);
 }
 
 bool UrlSchemeCheck::isHttpUrl(const QString& text)

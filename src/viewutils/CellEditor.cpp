@@ -1,5 +1,6 @@
 #include "viewutils/CellEditor.h"
 
+#include "viewutils/CheckboxCellEditor.h"
 #include "viewutils/ComboBoxCellEditor.h"
 #include "viewutils/ListenerBase.h"
 #include "viewutils/SwitchableCellEditor.h"
@@ -379,4 +380,20 @@ void SwitchableCellEditor::doSetFocus()
         m_textPart->setFocus();
     else if (getCombo())
         getCombo()->setFocus();
+}
+
+// --- the check box editor -----------------------------------------------------
+
+QWidget* CheckboxCellEditor::createControl(QWidget* parent)
+{
+    // Nothing to show: the flag flips as soon as the edit opens.
+    auto* control = new QWidget(parent);
+    control->setFixedSize(0, 0);
+    return control;
+}
+
+void CheckboxCellEditor::doSetFocus()
+{
+    m_value = !m_value;
+    fireApplyEditorValue();
 }

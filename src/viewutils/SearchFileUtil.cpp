@@ -47,6 +47,12 @@ QString choosePath(QWidget* parent, const QStringList& paths)
     return row >= 0 ? paths.at(row) : QString();
 }
 
+SearchFileUtil::PathChooser& pathChooser()
+{
+    static SearchFileUtil::PathChooser chooser;
+    return chooser;
+}
+
 } // namespace
 
 void SearchFileProgress::run(ProgressMonitor& monitor)
@@ -83,7 +89,14 @@ QString SearchFileUtil::chooseAndSearch(QWidget* parent, const QString& fileName
     }
     if (paths.isEmpty())
         return QString();
+    if (const PathChooser& chooser = pathChooser())
+        return chooser(parent, paths);
     return choosePath(parent, paths);
+}
+
+void SearchFileUtil::setPathChooser(PathChooser chooser)
+{
+    pathChooser() = std::move(chooser);
 }
 
 void SearchFileUtil::searchFiles(const QString& folder, const QString& fileName, QStringList& results,

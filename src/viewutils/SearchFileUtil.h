@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ProgressMonitor;
 class QWidget;
@@ -9,6 +10,12 @@ class QWidget;
 /// Finds a file by name in a folder tree the user picks.
 class SearchFileUtil {
 public:
+    /// Lets the user pick one of the found paths; null when none was chosen.
+    using PathChooser = std::function<QString(QWidget* parent, const QStringList& paths)>;
+    /// The program's selection dialog replaces the plain list; an empty
+    /// chooser restores it.
+    static void setPathChooser(PathChooser chooser);
+
     /// Asks for a folder, searches it for `fileName` (ignoring case) under a
     /// cancellable progress dialog and lets the user pick one of the found
     /// paths not in `skip`. Null when nothing was chosen or found.

@@ -20,7 +20,10 @@ void TextControlLinkListener::focusLost()
 
 bool TextControlLinkListener::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == m_control.data())
+    // A field being destroyed loses the focus too, when it is no longer a
+    // QLineEdit (qobject_cast sees that): such a field is left alone.
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched) != nullptr &&
+        watched == m_control.data())
         ListenerBase::guard([this]() { focusLost(); });
     return QObject::eventFilter(watched, event);
 }

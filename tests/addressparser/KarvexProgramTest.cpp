@@ -315,3 +315,43 @@ TEST_F(KarvexProgramTest, FreshStartOpensTheIntegrationWizardAndFinishEnablesThe
 }
 
 } // namespace
+
+TEST_F(KarvexProgramTest, FirstStartOfAVersionOpensTheThreeStartupPagesOnce)
+{
+    startTray();
+    enableATarget();
+    setPreference(QStringLiteral("language"), QStringLiteral("en"));
+    const QStringList keys{QStringLiteral("WELCOME_DIALOG_KVO_SL_FREE_2.4.5"), QStringLiteral("FIRST_STEPS_KVO_SL_FREE_2.4.5"),
+                           QStringLiteral("VIDEOS_KVO_SL_FREE_2.4.5")};
+    for (const QString& key : keys)
+        EXPECT_NE(preference(key), QStringLiteral("true")) << key.toStdString();
+    launch();
+    const QString window = waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); });
+    ASSERT_FALSE(window.isEmpty()) << m_program.readAll().toStdString();
+    const QString id = window.section(QLatin1Char('\n'), 0, 0);
+    // The side tray widens the window once the pages are in.
+    const auto width = [&]() {
+        const QString geometry = m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        const int at = int(geometry.indexOf(QLatin1String("Width:")));
+        return at < 0 ? 0 : geometry.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    };
+    const int first = width();
+    waitFor([&]() { return width() > first ? QStringLiteral("wide") : QString(); }, 5000);
+
+    const QString outDir = QStringLiteral(KARVEX_TEST_OUTPUT_DIR);
+    QDir().mkpath(outDir);
+    const QString png = outDir + QStringLiteral("/startup_pages_en.png");
+    QFile::remove(png);
+    int code = -1;
+    m_x.run(QStringLiteral(SCREEN_GRAB_BINARY),
+            {png, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1100"), QStringLiteral("800")}, {}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(QFileInfo(png).size(), 1000);
+
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty());
+    trayMenu(centre, {QStringLiteral("Up")}); // "Exit" saves the store
+    ASSERT_TRUE(m_program.waitForFinished(15000));
+    for (const QString& key : keys)
+        EXPECT_EQ(preference(key), QStringLiteral("true")) << key.toStdString();
+}

@@ -15,6 +15,7 @@
 #include "addressparser/input/DataInput.h"
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ClipboardEmptyDialog.h"
 #include "platform/Platform.h"
 #include "platform/RecordingUrlOpener.h"
 #include "util/KvException.h"
@@ -26,6 +27,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -242,6 +246,32 @@ private:
     QStringList m_opened;
     QStringList m_pages;
 };
+
+TEST_F(MainViewCommandsTest, EmptyClipboardLeadsToTheHotKeyPageAndClosesAfterIt)
+{
+    AddressParser* view = open();
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral(" \n\t \r\n"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QStringList seen;
+    bool emptyDialogBehind = false;
+    PreferenceAnswers answers;
+    DialogAnswerSeam::setHandler([&](const DialogRequest& request) {
+        seen.append(request.kind);
+        if (request.kind == QLatin1String("clipboardEmpty"))
+            return IdDialog::pressAnswer(ClipboardEmptyDialog::CONFIGURE_HOT_KEY);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<PreferencesDialog*>(w))
+                seen.append(dialog->currentNodeId());
+            if (w->windowTitle() == AddressParserMessages::getString(QStringLiteral("ClipboardEmptyDialog_Clipboard_is_Empty")))
+                emptyDialogBehind = true;
+        }
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(view->captureText(false));
+    EXPECT_EQ(seen, (QStringList{"clipboardEmpty", "preferences", "hotKeyPreference"}));
+    EXPECT_TRUE(emptyDialogBehind);
+}
 
 TEST_F(MainViewCommandsTest, PreferenceDialogOpensAtTheAskedNodeOrWhereItWas)
 {

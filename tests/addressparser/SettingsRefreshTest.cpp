@@ -7,6 +7,11 @@
 #include "addressparser/model/UserDefinedFieldList.h"
 #include "addressparser/model/UserDefinedFieldRegistry.h"
 #include "addressparser/model/UserDefinedFieldStore.h"
+#include "addressparser/model/SalutationListStore.h"
+
+#include "util/XmlListCodec.h"
+
+#include <QComboBox>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -61,6 +66,41 @@ TEST(SettingsRefreshTest, UserFieldsAreReloadedOnlyWhenSwitchedOnAndChanged)
     EXPECT_EQ(panel.refreshes, 2);
 
     UserDefinedFieldRegistry::setPanel(nullptr, nullptr);
+    window.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+namespace {
+
+TEST(SettingsRefreshTest, SalutationAndSeparatorCombosFollowTheStoredLists)
+{
+    testsupport::ScopedWorkDir dir;
+    FakePlugin plugin;
+    auto window = std::make_unique<MainWindow>(&plugin);
+    window->putDefaults();
+    window->show();
+    AddressParser* view = window->getView();
+    QComboBox* combo = view->salutationCombo();
+    ASSERT_NE(combo, nullptr);
+    SalutationListStore::save({StringPair(QStringLiteral("Dr."), QStringLiteral(""))}, plugin.store());
+    view->refreshSettings(QString());
+    EXPECT_EQ(combo->count(), 5);
+    SalutationListStore::save({}, plugin.store());
+    view->refreshSettings(QString());
+    EXPECT_EQ(combo->count(), 4) << "only the four built-in entries";
+
+    // A separator stored without value is not offered (and not as "null").
+    plugin.store().setValue(QStringLiteral("address_separators"),
+                            XmlListCodec::toNameListXml({QStringLiteral(","), QString(), QStringLiteral(";")}));
+    view->refreshSettings(QString());
+    QStringList offered;
+    for (int i = 0; i < view->separatorCombo()->count(); ++i)
+        offered << view->separatorCombo()->itemText(i);
+    EXPECT_TRUE(offered.contains(QStringLiteral(",")) && offered.contains(QStringLiteral(";")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("null")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("")));
     window.reset();
     QCoreApplication::processEvents();
 }

@@ -5,10 +5,10 @@
 // list can shrink. KARVEX_CORPUS_WRITE_GAPS=FILE writes the current gaps.
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/ParseController.h"
-#include "addressparser/parser/ParserServiceProviders.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
+#include "ParserTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QSet>
 #include <QTextStream>
 
@@ -74,13 +73,7 @@ QSet<QString> loadGaps()
 TEST(CorpusRegression, EveryRecognisedFieldStaysRight)
 {
     testsupport::ScopedWorkDir dir;
-    ParserServiceProviders::install();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto store = std::make_shared<PreferenceStore>();
-    store->setValue(QStringLiteral("language"), QStringLiteral("de"));
-    store->setValue(QStringLiteral("parser.part_separator"), QStringLiteral("<AUTO>"));
-    store->setValue(QStringLiteral("parser.flat_table"), false);
-    PreferenceStoreFile::setPreferenceStoreForTesting(store);
+    const auto store = parsertest::installWholeParseStore();
     ParseController controller(store.get());
     controller.setApplyFormats(false);
 

@@ -55,6 +55,10 @@ void LoopbackHttpServer::serve(QTcpSocket* socket)
         qsizetype headEnd = 0;
         if (!parseRequestHead(*buffer, request, headEnd))
             return;
+        const qsizetype length = request.headers.value("content-length").toLongLong();
+        if (buffer->size() - headEnd < length)
+            return;
+        request.body = buffer->mid(headEnd, length);
         buffer->clear();
         m_requests.append(request);
         const QByteArray path = QUrl(QString::fromLatin1(request.target)).path(QUrl::FullyEncoded).toLatin1();

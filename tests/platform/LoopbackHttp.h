@@ -11,6 +11,7 @@ struct SeenRequest {
     QByteArray method;
     QByteArray target; // as written in the request line
     QHash<QByteArray, QByteArray> headers; // lower-case names
+    QByteArray body; // as far as Content-Length says
 };
 
 /// A tiny HTTP server on 127.0.0.1 with canned answers per path. It runs in

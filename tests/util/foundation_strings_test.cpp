@@ -135,6 +135,10 @@ TEST(StringUtil, TrimStripAndRemove)
         {StringUtil::stripPrefixes("Hans Dr.", {"dr."}), "Hans Dr.", false},
         {StringUtil::stripPrefixes("Prof.Dr. Eva", {"", "prof.", "dr."}), "Eva", false},
         {StringUtil::nullToEmpty(QString()), "", false},
+        {StringUtil::trimToNull(" \t a b\r\n"), "a b", false},
+        {StringUtil::trimToNull(" \t\r\n"), QString(), true},
+        {StringUtil::trimToNull(""), QString(), true},
+        {StringUtil::trimToNull(QString()), QString(), true},
         {StringUtil::trimLeading("  a "), "a ", false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

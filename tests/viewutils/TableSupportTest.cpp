@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QValidator>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -354,3 +355,32 @@ TEST(SmallHoldersTest, HolderKeepsAbsentApartAndTheQuietFocusListenerPassesFocus
 }
 
 } // namespace
+
+// A field that has the focus loses it while it is destroyed (with its
+// dialog); the completion must not write into the half-destroyed field.
+// The field's validator, which outlives it, sees every text written.
+TEST(TextControlLinkListenerTest, FocusedFieldDestroyedIsLeftAlone)
+{
+    struct RecordingValidator : QValidator {
+        using QValidator::QValidator;
+        State validate(QString& input, int&) const override
+        {
+            seen << input;
+            return Acceptable;
+        }
+        mutable QStringList seen;
+    };
+    QWidget window;
+    RecordingValidator validator(&window);
+    auto* edit = new QLineEdit(&window);
+    new TextControlLinkListener(edit);
+    edit->setText(QStringLiteral("www.example.org"));
+    edit->setValidator(&validator);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    validator.seen.clear();
+    delete edit;
+    EXPECT_TRUE(validator.seen.isEmpty()) << validator.seen.join(QLatin1Char('|')).toStdString();
+}

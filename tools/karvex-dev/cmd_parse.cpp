@@ -10,6 +10,7 @@
 // controller's bound (ParseController::kMaxParsedLength characters).
 #include "DevCommand.h"
 
+#include "addressparser/extractfields/ExtractFieldsStage.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/ParseController.h"
 #include "addressparser/parser/ParserServiceProviders.h"
@@ -112,6 +113,7 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
     AppLogger::setConsoleEnabled(false);
     AppLogger::setLogFilePath(QString());
     ParserServiceProviders::install();
+    ExtractFieldsStage::install();
 
     std::shared_ptr<PreferenceStore> store = std::make_shared<PreferenceStore>();
     if (!o.prefsFile.isNull()) {

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <functional>
 
-class QLabel;
 class QTableWidget;
 class QWidget;
 
@@ -32,5 +31,7 @@ private:
     QTableWidget* m_table;
     std::function<QString(int)> m_fullText;
     QPointer<QWidget> m_tip;
-    QPointer<QLabel> m_label;
+    // Held as a plain object: the filter still sees the label's events while
+    // it is being destroyed, when it is no longer a QLabel.
+    QPointer<QObject> m_label;
 };

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class QLabel;
 class QMenu;
 class QWidget;
 
@@ -54,7 +53,9 @@ private:
     DragBoxReceiver* m_receiver;
     QPointer<QMenu> m_menu;
     QPointer<QWidget> m_shell;
-    QPointer<QLabel> m_picture;
+    // Held as a plain object: the filter still sees the label's events while
+    // it is being destroyed, when it is no longer a QLabel.
+    QPointer<QObject> m_picture;
     std::optional<QPoint> m_anchor;
     bool m_dragging = false;
 };

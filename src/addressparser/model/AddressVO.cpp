@@ -3,6 +3,7 @@
 #include "AddressFormatter.h"
 #include "FieldSuppression.h"
 #include "util/JavaString.h"
+#include "util/StringUtil.h"
 #include "util/KvException.h"
 #include "util/Messages.h"
 
@@ -67,12 +68,6 @@ const QHash<QString, int>& fieldIndex()
         return h;
     }();
     return index;
-}
-
-QString trimmedOrNull(const QString& s)
-{
-    const QString t = JavaString::trim(s);
-    return t.isEmpty() ? QString() : t;
 }
 
 // No one means a NUL, a bell or a vertical tab in a name or a street: each
@@ -165,7 +160,7 @@ QString AddressVO::setField(const QString& value, const QString& id)
     auto it = fieldIndex().constFind(id);
     if (it == fieldIndex().constEnd())
         throw IllegalArgumentException(QStringLiteral("Not a field of the record: ") + id);
-    const QString stored = trimmedOrNull(withoutControls(value));
+    const QString stored = StringUtil::trimToNull(withoutControls(value));
     m_holders[size_t(*it)].setValue(stored);
     return stored;
 }
@@ -219,7 +214,7 @@ QString AddressVO::setCountry(const QString& name)
 {
     const QString stored = setField(name, QStringLiteral("AddressVO_Country"));
     if (!JavaString::trim(name).isEmpty()) {
-        const QString code = trimmedOrNull(ParserServices::getIsoCode(name));
+        const QString code = StringUtil::trimToNull(ParserServices::getIsoCode(name));
         if (!code.isNull())
             setField(code, QStringLiteral("AddressVO_CountryISO"));
     }
@@ -228,17 +223,17 @@ QString AddressVO::setCountry(const QString& name)
 
 QString AddressVO::getStreet1Line() const
 {
-    return trimmedOrNull(m_streetSchema.street1Line());
+    return StringUtil::trimToNull(m_streetSchema.street1Line());
 }
 
 QString AddressVO::getStreet2Line() const
 {
-    return trimmedOrNull(m_streetSchema.street2Line());
+    return StringUtil::trimToNull(m_streetSchema.street2Line());
 }
 
 QString AddressVO::getPostBoxLine() const
 {
-    return trimmedOrNull(m_streetSchema.postBoxLine());
+    return StringUtil::trimToNull(m_streetSchema.postBoxLine());
 }
 
 QString AddressVO::getAllStreets(const QString& separator) const
@@ -255,7 +250,8 @@ QString AddressVO::getHouseAndStreet1() const
 
 QString AddressVO::getName() const
 {
-    const QString name = joinPresent(trimmedOrNull(getFirst_Name()), trimmedOrNull(getLast_Name()), QStringLiteral(" "));
+    const QString name =
+        joinPresent(StringUtil::trimToNull(getFirst_Name()), StringUtil::trimToNull(getLast_Name()), QStringLiteral(" "));
     return name.isNull() ? QStringLiteral("") : name;
 }
 
@@ -274,7 +270,7 @@ QString AddressVO::getAnrede() const
     if (salutation.isNull())
         return QString();
     const AcademicTitleSplit split = ParserServices::splitAcademicTitle(salutation + QStringLiteral(" x"));
-    return split.success ? trimmedOrNull(split.salutation) : QString();
+    return split.success ? StringUtil::trimToNull(split.salutation) : QString();
 }
 
 QString AddressVO::getTitle() const
@@ -283,7 +279,7 @@ QString AddressVO::getTitle() const
     if (salutation.isNull())
         return QString();
     const AcademicTitleSplit split = ParserServices::splitAcademicTitle(salutation + QStringLiteral(" x"));
-    return split.success ? trimmedOrNull(split.title) : QString();
+    return split.success ? StringUtil::trimToNull(split.title) : QString();
 }
 
 void AddressVO::setSuppressionFlag(bool parsed)
@@ -316,7 +312,7 @@ std::unique_ptr<AddressVO> AddressVO::copy() const
 {
     auto c = std::make_unique<AddressVO>();
     for (int i = 0; i < kFieldCount; ++i)
-        c->m_holders[size_t(i)].setValue(trimmedOrNull(getField(kFieldIds.at(i))));
+        c->m_holders[size_t(i)].setValue(StringUtil::trimToNull(getField(kFieldIds.at(i))));
     c->m_parsed = m_parsed;
     c->m_streetSchema.setSchema(m_streetSchema.getSchema());
     c->m_sourceText = m_sourceText;

@@ -4,15 +4,7 @@
 #include "ParserServices.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
-
-
-namespace {
-QString trimmedOrNull(const QString& s)
-{
-    const QString t = JavaString::trim(s);
-    return t.isEmpty() ? QString() : t;
-}
-} // namespace
+#include "util/StringUtil.h"
 
 QString EmailFormatterBase::stripBrackets(const QString& text)
 {
@@ -34,7 +26,7 @@ QString EmailFormatterBase::extractAddress(const QString& value)
         return QString();
     // The parser's own e-mail step decides, so the formatters accept exactly
     // the addresses a parse would find.
-    const QString address = trimmedOrNull(ParserServices::findEmailAddress(line));
+    const QString address = StringUtil::trimToNull(ParserServices::findEmailAddress(line));
     if (address.isNull() && LOG->isFineEnabled())
         LOG->fine(QStringLiteral("No e-mail address in: ") + line);
     return address;
@@ -62,12 +54,12 @@ void EmailFormatterBase::appendNames(const QString& first, const QString& second
 
 QString EmailFormatterBase::firstName(const AddressVO& record)
 {
-    return trimmedOrNull(record.getFirst_Name());
+    return StringUtil::trimToNull(record.getFirst_Name());
 }
 
 QString EmailFormatterBase::lastName(const AddressVO& record)
 {
-    return trimmedOrNull(record.getLast_Name());
+    return StringUtil::trimToNull(record.getLast_Name());
 }
 
 QString NoOperationEmail::format(const QString& value, const AddressVO&) const

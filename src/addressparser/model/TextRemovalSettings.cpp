@@ -3,6 +3,7 @@
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
+#include "util/StringUtil.h"
 #include "util/XmlListCodec.h"
 
 #include <mutex>
@@ -168,8 +169,7 @@ QString TextRemover::removeLeadingTagsOfLine(const QString& line, const Preferen
         return processLine(line, activeEntries(store));
     } catch (const std::exception& e) {
         LOG->errorWithCause(QStringLiteral("Exception while removeing leading tags."), e);
-        const QString t = JavaString::trim(line);
-        return t.isEmpty() ? QString() : t;
+        return StringUtil::trimToNull(line);
     }
 }
 

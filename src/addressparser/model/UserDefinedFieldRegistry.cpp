@@ -1,6 +1,7 @@
 #include "UserDefinedFieldRegistry.h"
 
 #include "UserDefinedFieldList.h"
+#include "UserDefinedFieldSet.h"
 #include "UserDefinedFieldStore.h"
 #include "util/PreferenceStore.h"
 
@@ -11,6 +12,7 @@ struct RegistryState {
     UserDefinedFieldPanel* panel = nullptr;
     PreferenceStore* store = nullptr;
     UserDefinedFieldTrayArea* trayArea = nullptr;
+    std::shared_ptr<UserDefinedFieldSet> shownSet;
     QString shownSignature; // null until the first refresh
 };
 
@@ -31,6 +33,11 @@ void UserDefinedFieldRegistry::setPanel(UserDefinedFieldPanel* panel, Preference
 void UserDefinedFieldRegistry::setTrayArea(UserDefinedFieldTrayArea* trayArea)
 {
     state().trayArea = trayArea;
+}
+
+UserDefinedFieldTrayArea* UserDefinedFieldRegistry::getTrayArea()
+{
+    return state().trayArea;
 }
 
 bool UserDefinedFieldRegistry::isAlive()
@@ -94,4 +101,43 @@ void UserDefinedFieldRegistry::closeTrayWhenIdle()
 {
     if (isAlive() && state().trayArea != nullptr && !state().trayArea->hasNoTray())
         state().trayArea->closeTray(QLatin1String(TRAY_ID));
+}
+
+void UserDefinedFieldRegistry::show(UserDefinedFieldTrayArea* trayArea)
+{
+    state().trayArea = trayArea;
+    if (trayArea == nullptr)
+        return;
+    if (isAlive())
+        trayArea->selectTray(QLatin1String(TRAY_ID));
+    else
+        trayArea->openUserDefinedFieldsTray();
+}
+
+void UserDefinedFieldRegistry::showSet(std::shared_ptr<UserDefinedFieldSet> set)
+{
+    state().shownSet = std::move(set);
+    if (!state().shownSet)
+        return;
+    state().shownSet->applyDefaults();
+    if (state().panel != nullptr)
+        state().panel->setRows(state().shownSet->toEntries(QLatin1Char(',')));
+}
+
+void UserDefinedFieldRegistry::storeInto(std::shared_ptr<UserDefinedFieldSet> set)
+{
+    if (!isAlive() || !set)
+        return;
+    state().shownSet = set;
+    set->setEntries(QLatin1Char(','), state().panel->getRows());
+}
+
+std::shared_ptr<UserDefinedFieldSet> UserDefinedFieldRegistry::getShownSet()
+{
+    return state().shownSet;
+}
+
+UserDefinedFieldPanel* UserDefinedFieldRegistry::getPanel()
+{
+    return state().panel;
 }

@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class PreferenceStore;
+class UserDefinedFieldSet;
 
 /// One definition's pick list, as the value cell of the panel offers it.
 class UserFieldPair {
@@ -35,6 +37,10 @@ public:
     virtual ~UserDefinedFieldTrayArea() = default;
     virtual bool hasNoTray() const = 0;
     virtual void closeTray(const QString& trayId) = 0;
+    virtual void selectTray(const QString& trayId) = 0;
+    /// Opens a new tray of the user-defined field values; building it
+    /// creates the panel.
+    virtual void openUserDefinedFieldsTray() = 0;
 };
 
 /// Keeps the one panel of the user-defined field values in step with the
@@ -46,6 +52,7 @@ public:
     /// The panel and its settings; neither is owned. nullptr forgets them.
     static void setPanel(UserDefinedFieldPanel* panel, PreferenceStore* store);
     static void setTrayArea(UserDefinedFieldTrayArea* trayArea);
+    static UserDefinedFieldTrayArea* getTrayArea();
     /// True while a panel is set and its control exists.
     static bool isAlive();
 
@@ -58,6 +65,18 @@ public:
     /// settings hold now.
     static bool isCurrent();
     static void closeTrayWhenIdle();
+
+    /// Brings the tray up in trayArea (kept for later closing): the open
+    /// tray is selected, else a new one is opened.
+    static void show(UserDefinedFieldTrayArea* trayArea);
+    /// Shows the values of set (a record's set, kept alive while shown)
+    /// after filling its empty fields with their defaults.
+    static void showSet(std::shared_ptr<UserDefinedFieldSet> set);
+    /// Writes the panel's rows into set (values split at commas) while the
+    /// panel is alive.
+    static void storeInto(std::shared_ptr<UserDefinedFieldSet> set);
+    static std::shared_ptr<UserDefinedFieldSet> getShownSet();
+    static UserDefinedFieldPanel* getPanel();
 
 private:
     static QString definitionsSignature(const PreferenceStore& store);

@@ -7,9 +7,11 @@
 #include "JobTitleRecognizer.h"
 #include "PersonNameParser.h"
 #include "VatIdRecognizer.h"
+#include "WebFormFieldStage.h"
 #include "ZipStateTables.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/JavaString.h"
+#include "addressparser/model/UserDefinedFieldList.h"
 #include "util/PreferenceStore.h"
 
 void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore,
@@ -49,6 +51,10 @@ void AddressParserStages::beginStages()
     m_record->setSuppressionFlag(false);
     m_lines = std::make_shared<TextLines>();
     m_lines->setLines(m_record->getLines());
+    // User-defined values first: their lines are then no longer free for
+    // the recognition steps.
+    if (m_preferenceStore)
+        UserDefinedFieldList::extractFromLines(*m_preferenceStore, *m_record, *m_lines);
     if (isOn("parser.tax_parser.active")) {
         parseVatId();
         parseRegisterNumber();
@@ -205,4 +211,13 @@ void AddressParserStages::countryFromWebDomain(int domainMode)
     DomainRecognizer step(m_monitor);
     step.setMode(domainMode);
     setField("AddressVO_CountryISO", step.countryCodeOf(field("AddressVO_Web_Site")));
+}
+
+void AddressParserStages::parseWebFormFields()
+{
+    std::shared_ptr<LabelledValueExtraction> extraction = WebFormFieldStage::installed();
+    if (!extraction || !m_record || !isOn("IMPORT_EXTRACT_FIELDS_ENABLED"))
+        return;
+    runStage([&]() { return std::make_shared<WebFormFieldStep>(m_monitor, extraction, m_preferenceStore, *m_record); },
+             [this](ParserStep& step) { static_cast<WebFormFieldStep&>(step).copyChangedFields(*m_record); });
 }

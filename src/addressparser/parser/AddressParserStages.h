@@ -36,6 +36,10 @@ public:
     virtual void parseStreetAgain();
     /// The post-office box stage; the rule stage runs it around its rules.
     virtual void parsePostBox();
+    /// The labelled values of a pasted web form, from the lines still
+    /// unclassified; only with "IMPORT_EXTRACT_FIELDS_ENABLED" on and an
+    /// extraction installed (WebFormFieldStage).
+    virtual void parseWebFormFields();
     /// Runs a given street step once and copies its streets.
     void runStreetStep(const std::shared_ptr<StreetRecognizer>& step);
     virtual void countryFromEmailDomain();

@@ -1,5 +1,6 @@
 #include "AddressRuleRecognizer.h"
 
+#include "CountryEvidence.h"
 #include "PatternSource.h"
 #include "RuleFieldCollector.h"
 #include "RuleFileReader.h"
@@ -13,6 +14,7 @@
 #include "util/PreferenceStore.h"
 
 #include <QFileInfo>
+#include <atomic>
 
 namespace {
 
@@ -21,6 +23,16 @@ RuleListCache& cache()
     static RuleListCache rules;
     return rules;
 }
+
+// The rules made from the address formats of the world, tried after the
+// hand-written ones and only for the countries the text points at.
+RuleListCache& worldCache()
+{
+    static RuleListCache rules;
+    return rules;
+}
+
+std::atomic<bool> g_worldRulesOn{true};
 
 const QString kStripChars = QStringLiteral(",/#\\-");
 
@@ -71,7 +83,19 @@ AddressRuleList AddressRuleRecognizer::rules()
 
 void AddressRuleRecognizer::setRulesForTesting(AddressRuleList rules)
 {
+    // a test's own rules are the only ones it means to try; an empty list
+    // goes back to the program's rules
+    g_worldRulesOn = rules.empty();
     cache().setRules(std::move(rules));
+}
+
+AddressRuleList AddressRuleRecognizer::worldRules()
+{
+    if (!g_worldRulesOn)
+        return {};
+    worldCache().loadIfEmpty(
+        [] { return RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR_WORLD.txt")); });
+    return worldCache().rules();
 }
 
 void AddressRuleRecognizer::loadRules()
@@ -112,6 +136,16 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     for (const auto& rule : rules()) {
         if (rule && (!ruleCountries || ruleCountries->contains(rule->iso())))
             tried.push_back(rule);
+    }
+    const AddressRuleList world = worldRules();
+    if (!world.empty()) {
+        const QStringList evidence = CountryEvidence::collect(lines);
+        for (const auto& rule : world) {
+            // rules of no country ("G") need no evidence
+            const bool wanted = rule && (rule->iso() == QLatin1String("G") || evidence.contains(rule->iso()));
+            if (wanted && (!ruleCountries || ruleCountries->contains(rule->iso())))
+                tried.push_back(rule);
+        }
     }
     TextSegmentJoiner joiner(lines);
     const QString text = joiner.buildText();

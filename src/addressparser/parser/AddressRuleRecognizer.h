@@ -39,6 +39,9 @@ public:
     /// Whether a street text begins with a post-box keyword.
     static const Regex& postBoxPattern();
     static AddressRuleList rules();
+    /// The generated rules of the world's address formats (none while a
+    /// test has set rules of its own).
+    static AddressRuleList worldRules();
     /// Test seam: replaces the cache (an empty list makes loadRules read again).
     static void setRulesForTesting(AddressRuleList rules);
 

@@ -1,14 +1,9 @@
 #include "CommercialRegisterEntry.h"
 
 #include "util/JavaString.h"
+#include "util/StringUtil.h"
 
 namespace {
-QString trimmedOrNull(const QString& s)
-{
-    const QString t = JavaString::trim(s);
-    return t.isEmpty() ? QString() : t;
-}
-
 QString orNull(const QString& s)
 {
     return s.isNull() ? QStringLiteral("null") : s;
@@ -22,12 +17,12 @@ QString CommercialRegisterEntry::toString() const
 
 void CommercialRegisterEntry::setRegisterNumber(const QString& value)
 {
-    m_registerNumber = trimmedOrNull(value);
+    m_registerNumber = StringUtil::trimToNull(value);
 }
 
 void CommercialRegisterEntry::setRegion(const QString& value)
 {
-    m_region = trimmedOrNull(value);
+    m_region = StringUtil::trimToNull(value);
 }
 
 void CommercialRegisterEntry::setCourt(const QString& value)
@@ -38,17 +33,17 @@ void CommercialRegisterEntry::setCourt(const QString& value)
 QString CommercialRegisterEntry::cleanCourt(const QString& value)
 {
     static const QString prefixes[] = {QStringLiteral("ag"), QStringLiteral("amtsgericht")};
-    QString text = trimmedOrNull(value);
+    QString text = StringUtil::trimToNull(value);
     bool changed = true;
     while (changed && !text.isNull()) {
         changed = false;
         for (const QString& prefix : prefixes) {
             if (JavaString::toLowerCase(text).startsWith(prefix)) {
-                text = trimmedOrNull(text.mid(prefix.size()));
+                text = StringUtil::trimToNull(text.mid(prefix.size()));
                 changed = true;
                 break;
             }
         }
     }
-    return trimmedOrNull(text);
+    return StringUtil::trimToNull(text);
 }

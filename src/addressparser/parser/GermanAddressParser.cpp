@@ -53,6 +53,7 @@ void GermanAddressParser::runStages()
         countryFromWebDomain(1);
         countryFromEmailDomain();
     }
+    parseWebFormFields();
     if (isOn("parser.address.active") && field("AddressVO_State").isNull() && !field("AddressVO_Zip").isNull()) {
         // Germany only when nothing else named a country: a dialling code or
         // a domain may have found Austria for a five-digit ZIP already.

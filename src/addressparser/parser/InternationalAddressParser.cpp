@@ -66,6 +66,7 @@ void InternationalAddressParser::runStages()
         countryFromWebDomain(2);
         countryFromWebDomain(1);
     }
+    parseWebFormFields();
 
     clearFieldRepeatingCountry(false);
     if (isOn("parser.address.active") && isOn("parser.guess.state") && field("AddressVO_State").isNull() &&

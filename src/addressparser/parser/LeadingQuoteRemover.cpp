@@ -3,14 +3,7 @@
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
-
-namespace {
-QString orNull(const QString& text)
-{
-    const QString t = JavaString::trim(text);
-    return t.isEmpty() ? QString() : t;
-}
-} // namespace
+#include "util/StringUtil.h"
 
 QString LeadingQuoteRemover::removeLeadingQuotes(const QString& text)
 {
@@ -36,7 +29,7 @@ QString LeadingQuoteRemover::removeLeadingQuotes(const QString& text)
     } catch (const std::exception& e) {
         LOG->errorWithCause(QStringLiteral("Exception while removeing leading tags.\nEx="), e);
     }
-    return orNull(t);
+    return StringUtil::trimToNull(t);
 }
 
 QStringList LeadingQuoteRemover::removeFromLines(const QStringList& lines)

@@ -1,19 +1,11 @@
 #include "PhoneNumber.h"
 
-#include "util/JavaString.h"
-
-namespace {
-QString part(const QString& s)
-{
-    const QString t = JavaString::trim(s);
-    return t.isEmpty() ? QString() : t;
-}
-} // namespace
+#include "util/StringUtil.h"
 
 PhoneNumber::PhoneNumber(const QString& rawText, const QString& countryCode, const QString& areaCode,
                          const QString& subscriberNumber)
-    : m_rawText(part(rawText)), m_countryCode(part(countryCode)), m_areaCode(part(areaCode)),
-      m_subscriberNumber(part(subscriberNumber))
+    : m_rawText(StringUtil::trimToNull(rawText)), m_countryCode(StringUtil::trimToNull(countryCode)),
+      m_areaCode(StringUtil::trimToNull(areaCode)), m_subscriberNumber(StringUtil::trimToNull(subscriberNumber))
 {
 }
 

@@ -1,6 +1,8 @@
 #include "PhoneRecognizer.h"
 
+#include "CountryEvidence.h"
 #include "PatternSource.h"
+#include "TextLines.h"
 #include "SubstringHelper.h"
 #include "util/JavaString.h"
 
@@ -135,6 +137,9 @@ void PhoneRecognizer::parse(TextLines& lines)
         const QString text = number.captured();
         if (JavaString::trim(text).isEmpty() || lower.indexOf(text) != 0 || text.size() < 4)
             continue;
+        // a word that labels a phone ("Zentrale", "office") keeps it a phone
+        if (!m_phoneLinePattern->find(lower, this) && isZipOfLine(text, line->getText().mid(text.size()), lines))
+            continue;
         if (addUnlabelledNumber(text))
             lines.setCode(line, ClassifiedLine::Phone);
         if (i > 0) {
@@ -143,6 +148,29 @@ void PhoneRecognizer::parse(TextLines& lines)
                 lines.setCode(before, ClassifiedLine::Phone);
         }
     }
+}
+
+bool PhoneRecognizer::isZipOfLine(const QString& numberText, const QString& rest, const TextLines& lines)
+{
+    const QString number = JavaString::trim(numberText);
+    if (number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1String("00")) ||
+        number.startsWith(QLatin1Char('(')))
+        return false; // the dialling-code forms are phone numbers
+    const QString after = JavaString::trim(rest);
+    if (!after.isEmpty()) {
+        // a ZIP code and its city: a number of some country's ZIP shape
+        // followed by a word
+        return after[0].isLetter() && !after.startsWith(QLatin1String("ext"), Qt::CaseInsensitive) &&
+               CountryEvidence::fitsAnyZip(number);
+    }
+    // a ZIP code alone on its line, of the shape of a country the text names
+    QStringList texts;
+    for (int i = 0; i < lines.size(); ++i)
+        texts.append(lines.getLine(i)->getText());
+    for (const QString& iso : CountryEvidence::namedCountries(texts))
+        if (CountryEvidence::fitsZip(iso, number))
+            return true;
+    return false;
 }
 
 bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString& lineText)

@@ -19,6 +19,11 @@ public:
 
     bool addLabelledNumber(const QString& number, const QString& line);
     bool addUnlabelledNumber(const QString& number);
+    /// Whether an unlabelled number at the start of a line is a ZIP code:
+    /// followed by a word and of some country's ZIP shape, or alone on its
+    /// line and of the shape of a country the text names. Numbers in a
+    /// dialling-code form never are.
+    static bool isZipOfLine(const QString& number, const QString& restOfLine, const TextLines& lines);
 
     // The result slots (empty until filled); the second pass seeds them.
     std::optional<PhoneNumber> phone, phone2, mobile, pager, fax;

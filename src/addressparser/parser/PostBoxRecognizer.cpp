@@ -3,15 +3,7 @@
 #include "PatternSource.h"
 #include "TextSegmentJoiner.h"
 #include "ZipStateTables.h"
-#include "util/JavaString.h"
-
-namespace {
-QString nullIfEmpty(const QString& s)
-{
-    const QString t = JavaString::trim(s);
-    return t.isEmpty() ? QString() : t;
-}
-} // namespace
+#include "util/StringUtil.h"
 
 PostBoxRecognizer::PostBoxRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
@@ -25,11 +17,11 @@ bool PostBoxRecognizer::offerResult(const QString& box, const QString& zip, cons
 {
     if (!poBox.isNull())
         return false;
-    poBox = nullIfEmpty(box);
-    poZip = nullIfEmpty(zip);
-    poCity = nullIfEmpty(city);
-    poCountryIso = nullIfEmpty(countryIso);
-    poCountry = nullIfEmpty(country);
+    poBox = StringUtil::trimToNull(box);
+    poZip = StringUtil::trimToNull(zip);
+    poCity = StringUtil::trimToNull(city);
+    poCountryIso = StringUtil::trimToNull(countryIso);
+    poCountry = StringUtil::trimToNull(country);
     return true;
 }
 
@@ -40,12 +32,12 @@ void PostBoxRecognizer::parse(TextLines& lines)
     const RegexMatch m = m_expression->search(text, 0, this);
     if (!m.hasMatch())
         return;
-    const QString box = nullIfEmpty(m.captured(QStringLiteral("PO_BOX")));
+    const QString box = StringUtil::trimToNull(m.captured(QStringLiteral("PO_BOX")));
     if (box.isNull() || !poBox.isNull())
         return;
     // The rules write the country as it stands before the ZIP ("D-", "CH-");
     // the record keeps an ISO code.
-    QString iso = nullIfEmpty(m.captured(QStringLiteral("PO_CTRY_ISO")));
+    QString iso = StringUtil::trimToNull(m.captured(QStringLiteral("PO_CTRY_ISO")));
     if (!iso.isNull()) {
         const QString code = ZipPrefixCountryTable::countryForPrefix(iso);
         if (!code.isNull())

@@ -2,14 +2,9 @@
 
 #include "PatternSource.h"
 #include "util/JavaString.h"
+#include "util/StringUtil.h"
 
 namespace {
-
-QString nullIfEmpty(const QString& s)
-{
-    const QString t = JavaString::trim(s);
-    return t.isEmpty() ? QString() : t;
-}
 
 const QStringList& labels()
 {
@@ -47,7 +42,7 @@ QString StreetRecognizer::stripLabels(const QString& text)
 
 void StreetRecognizer::splitStreetAndNumber(const QString& text, StreetResult& result)
 {
-    result.street = nullIfEmpty(text);
+    result.street = StringUtil::trimToNull(text);
     result.houseNumber = QString();
     const QString t = JavaString::trim(text);
     if (t.isEmpty() || t.at(0).isDigit())
@@ -57,8 +52,8 @@ void StreetRecognizer::splitStreetAndNumber(const QString& text, StreetResult& r
                        "(?:\\s*[-\\x{2013}/]\\s*\\d+(?:\\s?\\p{L}(?!\\p{L}))?)*)\\s*$"));
     const RegexMatch m = trailing->matchWhole(t);
     if (m.hasMatch()) {
-        result.street = nullIfEmpty(m.captured(1));
-        result.houseNumber = nullIfEmpty(m.captured(2));
+        result.street = StringUtil::trimToNull(m.captured(1));
+        result.houseNumber = StringUtil::trimToNull(m.captured(2));
         return;
     }
     int digit = -1;
@@ -69,8 +64,8 @@ void StreetRecognizer::splitStreetAndNumber(const QString& text, StreetResult& r
         }
     }
     if (digit > 0) {
-        result.street = nullIfEmpty(t.left(digit));
-        result.houseNumber = nullIfEmpty(t.mid(digit));
+        result.street = StringUtil::trimToNull(t.left(digit));
+        result.houseNumber = StringUtil::trimToNull(t.mid(digit));
     }
 }
 

@@ -37,10 +37,18 @@ QString describe(int rc)
     }
 }
 
+// Every library opened stays loaded for the process's lifetime: threads may
+// still be inside one when the last caller is gone. The list keeps them
+// reachable (it is never freed, so it outlives all static destructors);
+// callers hold the state's lock.
+QList<QLibrary*>& keptLibraries()
+{
+    static auto* kept = new QList<QLibrary*>();
+    return *kept;
+}
+
 std::shared_ptr<const NativeHotKeyApi> loadFrom(const QString& path, QString& failure)
 {
-    // The library stays loaded for the process's lifetime: threads may still
-    // be inside it when the last caller is gone.
     auto* lib = new QLibrary(path);
     if (!lib->load()) {
         failure += QStringLiteral("\n") + lib->errorString();
@@ -59,6 +67,7 @@ std::shared_ptr<const NativeHotKeyApi> loadFrom(const QString& path, QString& fa
         delete lib;
         return nullptr;
     }
+    keptLibraries().append(lib);
     return api;
 }
 

@@ -75,6 +75,24 @@ void pressRow(QTableWidget* table, int row, Qt::MouseButton button)
     QApplication::sendEvent(table->viewport(), &release);
 }
 
+// Rests the pointer on a row's second cell, where the row tip opens.
+QPoint hoverRow(QTableWidget* table, int row)
+{
+    const QPoint at = table->visualRect(table->model()->index(row, 1)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &hover);
+    return at;
+}
+
+// A left click on the open row tip.
+void clickTip(QWidget* tip)
+{
+    QLabel* label = tip->findChild<QLabel*>();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &click);
+}
+
 QStringList rowTexts(const QTableWidget* table, int row)
 {
     QStringList texts;
@@ -277,9 +295,7 @@ TEST_F(ListInputPagesTest, CsvPageSplitsAtTheChosenSeparatorAndHandsOverEveryFie
     // The tip shows every field, one per line; a pointer move closes it.
     auto* tipper = table->findChild<CsvRowToolTip*>();
     ASSERT_NE(tipper, nullptr);
-    const QPoint at = table->visualRect(table->model()->index(0, 1)).center();
-    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(table->viewport(), &hover);
+    const QPoint at = hoverRow(table, 0);
     ASSERT_NE(tipper->tip(), nullptr);
     EXPECT_EQ(tipper->tip()->findChild<QLabel*>()->text(), "Meier\nHauptstr.\n1\n12345\nBerlin\n030\n5\n6");
     QMouseEvent move(QEvent::MouseMove, at + QPoint(3, 0), table->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -288,14 +304,11 @@ TEST_F(ListInputPagesTest, CsvPageSplitsAtTheChosenSeparatorAndHandsOverEveryFie
     EXPECT_EQ(tipper->tip(), nullptr);
 
     // A click on the tip selects its row and parses nothing.
-    QApplication::sendEvent(table->viewport(), &hover);
+    hoverRow(table, 0);
     ASSERT_NE(tipper->tip(), nullptr);
     table->clearSelection();
     const int parsesBefore = int(m_owner.parses.size());
-    QLabel* label = tipper->tip()->findChild<QLabel*>();
-    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(label, &click);
+    clickTip(tipper->tip());
     EXPECT_EQ(table->selectedItems().value(0)->row(), 0);
     EXPECT_EQ(m_owner.parses.size(), parsesBefore);
 
@@ -545,18 +558,13 @@ TEST_F(ListInputPagesTest, VCardPageShowsOneRowPerCardAndHandsOnTheRecordUnparse
     // The tip shows the record's address lines; a click on it selects its row.
     auto* tipper = table->findChild<CsvRowToolTip*>();
     ASSERT_NE(tipper, nullptr);
-    const QPoint at = table->visualRect(table->model()->index(0, 1)).center();
-    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(table->viewport(), &hover);
+    hoverRow(table, 0);
     ASSERT_NE(tipper->tip(), nullptr);
     const QString tipText = tipper->tip()->findChild<QLabel*>()->text();
     EXPECT_TRUE(tipText.contains(QStringLiteral("Anna Berg"))) << tipText.toStdString();
     EXPECT_TRUE(tipText.contains(QStringLiteral("53111 Bonn"))) << tipText.toStdString();
     table->clearSelection();
-    QLabel* label = tipper->tip()->findChild<QLabel*>();
-    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(label, &click);
+    clickTip(tipper->tip());
     EXPECT_EQ(table->selectedItems().value(0)->row(), 0);
     EXPECT_EQ(m_owner.models.size(), 1);
 

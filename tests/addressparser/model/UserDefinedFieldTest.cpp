@@ -200,8 +200,12 @@ class RecordingTrayArea : public UserDefinedFieldTrayArea {
 public:
     bool hasNoTray() const override { return !anyTray; }
     void closeTray(const QString& id) override { closed << id; }
+    void selectTray(const QString& id) override { selected << id; }
+    void openUserDefinedFieldsTray() override { ++opened; }
     bool anyTray = true;
     QStringList closed;
+    QStringList selected;
+    int opened = 0;
 };
 
 class UserDefinedFieldRegistryTest : public ModelTest {
@@ -271,4 +275,39 @@ TEST_F(UserDefinedFieldRegistryTest, SwitchedOffClearsThePanelAndClosesTheTray)
     UserDefinedFieldRegistry::refreshIfAlive();
     EXPECT_EQ(panel.refreshes, before);
     EXPECT_FALSE(UserDefinedFieldRegistry::isCurrent());
+}
+
+TEST_F(UserDefinedFieldRegistryTest, ShowSelectsAnOpenTrayAndOpensOneOtherwise)
+{
+    UserDefinedFieldRegistry::setPanel(nullptr, nullptr);
+    UserDefinedFieldRegistry::show(&trayArea);
+    EXPECT_EQ(trayArea.opened, 1);
+    EXPECT_TRUE(trayArea.selected.isEmpty());
+    UserDefinedFieldRegistry::setPanel(&panel, &store);
+    UserDefinedFieldRegistry::show(&trayArea);
+    EXPECT_EQ(trayArea.opened, 1) << "an alive panel is only selected";
+    EXPECT_EQ(trayArea.selected, QStringList{QStringLiteral("USERDEFINED_FIELDS")});
+}
+
+TEST_F(UserDefinedFieldRegistryTest, ShownSetTakesDefaultsAndGetsThePanelRowsBack)
+{
+    UserDefinedFieldStore::save(store, {def("Revenue", "Revenue:", true, false, "0"), def("Source", "Src:")});
+    auto set = std::make_shared<UserDefinedFieldSet>();
+    set->add(FieldEntry(QStringLiteral("Source"), QStringLiteral("Fair")));
+    UserDefinedFieldRegistry::showSet(set);
+    EXPECT_EQ(UserDefinedFieldRegistry::getShownSet(), set);
+    ASSERT_EQ(panel.rows.size(), 2);
+    EXPECT_EQ(panel.rows[0], FieldEntry(QStringLiteral("Source"), QStringLiteral("Fair")));
+    EXPECT_EQ(panel.rows[1], FieldEntry(QStringLiteral("Revenue"), QStringLiteral("0")));
+
+    panel.rows[0].setValue(QStringLiteral("Fair, Web ,"));
+    UserDefinedFieldRegistry::storeInto(set);
+    EXPECT_EQ(set->getText(QStringLiteral("Source"), QLatin1Char('|')), QStringLiteral("Fair|Web"));
+
+    // A gone panel writes nothing back.
+    panel.disposed = true;
+    panel.rows[0].setValue(QStringLiteral("Other"));
+    UserDefinedFieldRegistry::storeInto(set);
+    EXPECT_EQ(set->getText(QStringLiteral("Source"), QLatin1Char(',')), QStringLiteral("Fair,Web"));
+    UserDefinedFieldRegistry::showSet(nullptr);
 }

@@ -110,8 +110,9 @@ TEST_F(ParserVariants, ErrorOutOfTheSequenceEndsItAndOnlyTheInternationalParserL
         const QString text = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
         EXPECT_EQ(text.contains("Error while parsing: "), c.logged) << text.toStdString();
         EXPECT_EQ(text.contains("phone stage broke"), c.logged) << text.toStdString();
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(text.contains("SEVERE")) << text.toStdString();
+        }
     }
 }
 

@@ -204,6 +204,22 @@ TEST(PhoneRecognizerTest, BareMobileNumberIsTheMobileWhereverItStands)
     }
 }
 
+TEST(PhoneRecognizerTest, SecondPassLeavesZipCodesAlone)
+{
+    // ZIP and city lines, and a ZIP alone where the text names its country
+    auto [step, lines] = runPass(2, {"1100-048 Lisboa", "030031 Bucure\u0219ti", "01310-200", "Brasil", "0711 1234567"});
+    EXPECT_EQ(slot(step->phone), "0711 1234567");
+    EXPECT_EQ(slot(step->fax), "-");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines->getLine(i)->isUndefined()) << i;
+
+    // without the country named, a bare number of ZIP shape stays a phone;
+    // dialling-code forms are phones whatever follows them
+    auto [other, otherLines] = runPass(2, {"01310-200", "+351 1100-048 Lisboa"});
+    EXPECT_EQ(slot(other->phone), "01310-200");
+    EXPECT_EQ(slot(other->fax), "+351 1100-048");
+}
+
 TEST(PhoneRecognizerTest, StagesNeverOverwriteRecordFieldsAndFindTheCountry)
 {
     ASSERT_TRUE(QFile::exists(PropertiesLoader::resourcePath("orv2/addressparser/parser/res/inteliso.properties")))

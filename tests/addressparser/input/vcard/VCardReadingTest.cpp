@@ -164,7 +164,7 @@ TEST_F(VCardReadingTest, LinesAreUnfoldedAndSoftBreaksJoinOnlyOverTwoCharacters)
     for (const Case& c : cases)
         EXPECT_EQ(readLines(c.text), c.lines) << c.text.toStdString();
 
-    for (const QByteArray mangled : {QByteArray("A:1\r\n\r\nB:2"), QByteArray("A:1\n\n\nB:2")}) {
+    for (const QByteArray& mangled : {QByteArray("A:1\r\n\r\nB:2"), QByteArray("A:1\n\n\nB:2")}) {
         try {
             readLines(mangled);
             ADD_FAILURE() << "three breaks in a row must fail: " << mangled.toStdString();

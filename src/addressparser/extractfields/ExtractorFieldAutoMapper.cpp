@@ -1,0 +1,8 @@
+#include "ExtractorFieldAutoMapper.h"
+
+#include "Extractor.h"
+
+QStringList ExtractorFieldAutoMapper::autoMap(const QStringList& names)
+{
+    return Extractor::autoMapNames(names);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// How the web-form dialogs open a help page.
+class WebFormHelpService {
+public:
+    virtual ~WebFormHelpService() = default;
+    virtual void showHelpPage(const QString& page) = 0;
+};
+
+/// Opens the data-input help page through the opener the program installed
+/// for the data inputs (DataInputHelpListener).
+class DataInputHelpService : public WebFormHelpService {
+public:
+    void showHelpPage(const QString& page) override;
+};

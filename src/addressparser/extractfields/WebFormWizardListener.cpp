@@ -1,0 +1,9 @@
+#include "WebFormWizardListener.h"
+
+#include "ExtractFieldsInputWizard.h"
+
+void WebFormWizardListener::handle(const SelectionEvent& event)
+{
+    (void)event;
+    m_wizard->updateButtons();
+}

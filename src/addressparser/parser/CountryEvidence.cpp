@@ -1,0 +1,206 @@
+#include "CountryEvidence.h"
+
+#include "CountryTable.h"
+#include "DiallingCodeCountryRecognizer.h"
+#include "PropertiesLoader.h"
+#include "TextLines.h"
+#include "TopLevelDomainTable.h"
+#include "util/JavaString.h"
+#include "util/Regex.h"
+
+#include <QHash>
+#include <QSet>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct ZipShapes {
+    // country -> the shapes of its ZIP examples ("9999-999")
+    QHash<QString, QStringList> profiles;
+    // country -> its ZIP expression anchored at both ends
+    std::map<QString, std::shared_ptr<const Regex>> whole;
+    // the countries whose shape is evidence, with an expression that finds a
+    // code of that shape between word boundaries, letters in capitals as
+    // codes are written (a word in lower case is no code)
+    std::map<QString, std::shared_ptr<const Regex>> distinct;
+};
+
+std::shared_ptr<ReferenceProperties> load(const QString& name)
+{
+    try {
+        return PropertiesLoader::loadFromResource(QStringLiteral("orv2/addressparser/parser/res/world/") + name);
+    } catch (const std::exception&) {
+        return PropertiesLoader::createEmpty();
+    }
+}
+
+const ZipShapes& shapes()
+{
+    static const ZipShapes table = [] {
+        ZipShapes t;
+        const auto formats = load(QStringLiteral("zip_formats.properties"));
+        const auto distinct = load(QStringLiteral("zip_distinct.properties"));
+        const auto profiles = load(QStringLiteral("zip_profiles.properties"));
+        for (const QString& iso : profiles->keys())
+            t.profiles.insert(iso, profiles->getProperty(iso).split(QLatin1Char('|')));
+        for (const QString& iso : formats->keys()) {
+            const QString expr = formats->getProperty(iso);
+            try {
+                t.whole[iso] = Regex::compile(QStringLiteral("^(?:") + expr + QStringLiteral(")$"), Regex::IgnoreCase);
+                if (distinct->containsKey(iso))
+                    t.distinct[iso] = Regex::compile(QStringLiteral("(?<![\\p{L}\\d])(?:") + expr +
+                                                         QStringLiteral(")(?![\\p{L}\\d])"));
+            } catch (const std::exception&) {
+                // a table entry that does not compile is no evidence
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+const Regex& diallingCode()
+{
+    static const auto pattern = Regex::compile(QStringLiteral("(?<![\\w+])(?:\\+|00)[1-9][\\d \\-/()]{6,}\\d"));
+    return *pattern;
+}
+
+const Regex& domain()
+{
+    static const auto pattern =
+        Regex::compile(QStringLiteral("(?:@|www\\.|https?://)[\\w.\\-]*\\.([a-z]{2})(?![\\w.\\-])"), Regex::IgnoreCase);
+    return *pattern;
+}
+
+// Marks that end a country line without being part of the name.
+QString withoutEnds(const QString& text)
+{
+    QString t = JavaString::trim(text);
+    while (!t.isEmpty() && (t.back() == QLatin1Char('.') || t.back() == QLatin1Char(',') || t.back() == QLatin1Char(';')))
+        t = JavaString::trim(t.left(t.size() - 1));
+    while (t.startsWith(QLatin1Char('>')))
+        t = JavaString::trim(t.mid(1));
+    return t;
+}
+
+// The country table first; then the names the address formats' countries
+// have in their own languages ("日本", "Ελλάδα"), which it may lack.
+QString isoOfName(const QString& name)
+{
+    const QString iso = CountryTable::getIsoCode(name);
+    if (!iso.isNull())
+        return iso;
+    static const std::shared_ptr<ReferenceProperties> own = load(QStringLiteral("country_names.properties"));
+    return own->getProperty(JavaString::toLowerCase(name));
+}
+
+} // namespace
+
+QString CountryEvidence::countryOfLine(const QString& line)
+{
+    const QString t = withoutEnds(line);
+    if (t.isEmpty() || t.size() > 60)
+        return QString();
+    QString iso = isoOfName(t);
+    if (iso.isNull()) {
+        const qsizetype comma = t.lastIndexOf(QLatin1Char(','));
+        if (comma > 0)
+            iso = isoOfName(withoutEnds(t.mid(comma + 1)));
+    }
+    // two-letter codes are too often something else to count on a line of
+    // their own (two letters of other scripts are names: "日本")
+    const QString last = withoutEnds(t.mid(t.lastIndexOf(QLatin1Char(',')) + 1));
+    if (!iso.isNull() && last.size() < 3 && last.front().unicode() < 0x80)
+        return QString();
+    return iso;
+}
+
+QStringList CountryEvidence::namedCountries(const QStringList& lineTexts)
+{
+    QStringList out;
+    for (const QString& line : lineTexts) {
+        const QString iso = countryOfLine(line);
+        if (!iso.isNull() && !out.contains(iso))
+            out.append(iso);
+    }
+    return out;
+}
+
+// 9 for a digit, A for a letter: the shape a code is written in.
+static QString profileOf(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isDigit() ? QLatin1Char('9') : c.isLetter() ? QLatin1Char('A') : c;
+    return out;
+}
+
+bool CountryEvidence::fitsZip(const QString& iso, const QString& text)
+{
+    const QString t = JavaString::trim(text);
+    const auto it = shapes().whole.find(iso);
+    if (it == shapes().whole.end() || !it->second->matches(t))
+        return false;
+    // an expression may admit more than the country writes ("555 1234" for
+    // codes like "A65 F4E2"): the shape of one of its examples decides
+    const auto profiles = shapes().profiles.constFind(iso);
+    return profiles == shapes().profiles.constEnd() || profiles->contains(profileOf(t));
+}
+
+bool CountryEvidence::fitsAnyZip(const QString& text)
+{
+    for (const auto& entry : shapes().whole)
+        if (fitsZip(entry.first, text))
+            return true;
+    return false;
+}
+
+bool CountryEvidence::hasDistinctZipShape(const QString& text)
+{
+    const QString t = JavaString::trim(text);
+    for (const auto& [iso, pattern] : shapes().distinct)
+        if (shapes().whole.at(iso)->matches(t))
+            return true;
+    return false;
+}
+
+QStringList CountryEvidence::zipCountries()
+{
+    QStringList out;
+    for (const auto& entry : shapes().whole)
+        out.append(entry.first);
+    return out;
+}
+
+QStringList CountryEvidence::collect(const QStringList& lineTexts)
+{
+    QSet<QString> found;
+    for (const QString& iso : namedCountries(lineTexts))
+        found.insert(iso);
+    const QString text = lineTexts.join(QLatin1Char('\n'));
+    for (const auto& [iso, pattern] : shapes().distinct)
+        if (pattern->find(text))
+            found.insert(iso);
+    for (const RegexMatch& m : diallingCode().searchAll(text)) {
+        const QString iso = DiallingCodeCountryRecognizer::countryOfNumber(m.captured());
+        if (!iso.isNull())
+            found.insert(iso);
+    }
+    for (const RegexMatch& m : domain().searchAll(text)) {
+        const QString iso = TopLevelDomainTable::getCountryCode(m.captured(1).toLower());
+        if (!iso.isNull())
+            found.insert(iso);
+    }
+    QStringList out(found.begin(), found.end());
+    out.sort();
+    return out;
+}
+
+QStringList CountryEvidence::collect(const TextLines& lines)
+{
+    QStringList texts;
+    for (int i = 0; i < lines.size(); ++i)
+        texts.append(lines.getLine(i)->getText());
+    return collect(texts);
+}

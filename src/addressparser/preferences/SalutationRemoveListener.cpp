@@ -1,0 +1,8 @@
+#include "SalutationRemoveListener.h"
+
+#include "SalutationPreferencePage.h"
+
+void SalutationRemoveListener::handle(const SelectionEvent&)
+{
+    m_page->removeSelected();
+}

@@ -1,0 +1,8 @@
+#include "SalutationTitleDialogListener.h"
+
+#include "SalutationTitleInputDialog.h"
+
+void SalutationTitleDialogListener::modifyText()
+{
+    m_dialog->validate();
+}

@@ -1,0 +1,8 @@
+#include "SalutationTitleModifyListener.h"
+
+#include "SalutationTitleInputDialog.h"
+
+void SalutationTitleModifyListener::modifyText()
+{
+    m_dialog->validate();
+}

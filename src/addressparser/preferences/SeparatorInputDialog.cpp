@@ -1,0 +1,8 @@
+#include "SeparatorInputDialog.h"
+
+#include "SeparatorPreferencePage.h"
+
+void SeparatorInputDialog::handle(const SelectionEvent&)
+{
+    m_page->newPressed();
+}

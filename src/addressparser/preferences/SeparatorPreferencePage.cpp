@@ -1,0 +1,114 @@
+#include "SeparatorPreferencePage.h"
+
+#include "EntryInputDialog.h"
+#include "SettingsListTable.h"
+#include "addressparser/parser/AddressLineSplitter.h"
+#include "util/Messages.h"
+#include "util/PartReader.h"
+#include "util/PartWriter.h"
+#include "util/PreferenceStore.h"
+#include "util/XmlListCodec.h"
+#include "viewutils/ListenerBase.h"
+
+#include <QGridLayout>
+#include <QItemSelectionModel>
+
+namespace {
+QString msg(const char* key)
+{
+    return AddressParserMessages::getString(QString::fromLatin1(key));
+}
+const QString kSeparators = QStringLiteral("address_separators");
+} // namespace
+
+SeparatorPreferencePage::SeparatorPreferencePage()
+{
+    setDescription(msg("SeparatorPreferencePage_Description"));
+}
+
+QList<SingleFieldHolder> SeparatorPreferencePage::parse(const QString& xml)
+{
+    NameAttributeReader reader;
+    QList<SingleFieldHolder> entries;
+    for (const QString& name : XmlListCodec::parseList<QString>(reader, xml))
+        entries.append(SingleFieldHolder(name));
+    return entries;
+}
+
+QWidget* SeparatorPreferencePage::createContents(QWidget* parent)
+{
+    auto* composite = new QWidget(parent);
+    auto* layout = new QGridLayout(composite);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(5);
+    const auto buttons = SettingsListTable::placeTableAndButtons(
+        layout, m_table.createControl(composite), 0, msg("SeparatorPreferencePage_New"),
+        msg("SeparatorPreferencePage_Remove"), [this]() { m_addListener.widgetSelected(SelectionEvent{m_new}); },
+        [this]() { m_removeListener.widgetSelected(SelectionEvent{m_remove}); }, false);
+    m_new = buttons.newButton;
+    m_remove = buttons.removeButton;
+    QTableView* table = m_table.getViewer();
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
+                     [this, table]() { m_selectionListener.widgetSelected(SelectionEvent{table}); });
+
+    m_list.clear();
+    if (PreferenceStore* prefs = getPreferenceStore())
+        m_list.append(parse(prefs->getString(kSeparators)));
+    m_table.refresh();
+    updateNewButton();
+    return composite;
+}
+
+void SeparatorPreferencePage::updateNewButton()
+{
+    if (m_new)
+        m_new->setEnabled(m_list.size() < MAX_ENTRIES);
+}
+
+void SeparatorPreferencePage::newPressed()
+{
+    EntryInputDialog dialog(m_new ? m_new->window() : nullptr, msg("SeparatorPreferencePage_New_Separator"),
+                            msg("SeparatorPreferencePage_Please_input_a_separator_value"), QStringLiteral(""));
+    if (dialog.exec() == QDialog::Accepted && !dialog.getValue().isNull())
+        addEntry(dialog.getValue());
+}
+
+void SeparatorPreferencePage::addEntry(const QString& value)
+{
+    m_list.append(SingleFieldHolder(value));
+    m_table.refresh();
+    updateNewButton();
+}
+
+void SeparatorPreferencePage::removeSelected()
+{
+    if (const SingleFieldHolder* row = SettingsListTable::selectedRow<SingleFieldHolder>(m_table.getViewer()))
+        SettingsListTable::removeRow(m_list, row);
+    m_remove->setEnabled(false);
+    m_table.refresh();
+    updateNewButton();
+}
+
+bool SeparatorPreferencePage::performOk()
+{
+    PreferenceStore* prefs = getPreferenceStore();
+    if (prefs == nullptr)
+        return true;
+    QStringList values;
+    for (const SingleFieldHolder& entry : m_list)
+        values.append(entry.getValue());
+    // A value-less entry becomes a part without "name"; the main view
+    // refills its combo when the dialog reports the changed settings.
+    prefs->setValue(kSeparators, XmlListCodec::toNameListXml(values));
+    return true;
+}
+
+void SeparatorPreferencePage::performDefaults()
+{
+    m_list.clear();
+    for (const QString& separator : AddressLineSplitter::SEPARATOR_CHOICES())
+        m_list.append(SingleFieldHolder(separator));
+    m_table.refresh();
+    updateNewButton();
+    ParserPageBase::performDefaults();
+}

@@ -1,0 +1,79 @@
+#include "SettingsListTable.h"
+
+#include "viewutils/ListenerBase.h"
+#include "viewutils/TableViewer.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+TableViewer* SettingsListTable::createViewer(QWidget* parent, QAbstractItemModel* model, const QList<int>& widths,
+                                           const QStringList& properties, const TableLabelProvider* labels,
+                                           const QList<CellEditor*>& editors, CellModifier* modifier)
+{
+    auto* table = new QTableView(parent);
+    auto* viewer = new TableViewer(table);
+    configure(table, nullptr, {});
+    table->horizontalHeader()->setSectionsMovable(true);
+    // The viewer opens the editors itself, on a click.
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    viewer->setContentProvider(model);
+    viewer->setLabelProvider(labels);
+    viewer->setColumnProperties(properties);
+    viewer->setCellEditors(editors);
+    viewer->setCellModifier(modifier);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    return viewer;
+}
+
+void SettingsListTable::configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths)
+{
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setShowGrid(true);
+    table->horizontalHeader()->setVisible(true);
+    table->verticalHeader()->setVisible(false);
+    table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
+                           | QAbstractItemView::EditKeyPressed);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (model)
+        table->setModel(model);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+}
+
+bool SettingsListTable::hasSelection(const QTableView* table)
+{
+    return table && table->selectionModel() && table->selectionModel()->hasSelection();
+}
+
+SettingsListTable::ListButtons SettingsListTable::placeTableAndButtons(QGridLayout* layout, QTableView* table, int firstRow,
+                                                                     const QString& newText, const QString& removeText,
+                                                                     std::function<void()> onNew,
+                                                                     std::function<void()> onRemove,
+                                                                     bool removeFollowsSelection)
+{
+    QWidget* composite = layout->parentWidget();
+    layout->addWidget(table, firstRow, 0, 2, 1);
+    ListButtons buttons;
+    buttons.newButton = new QPushButton(newText, composite);
+    buttons.newButton->setObjectName(QStringLiteral("newButton"));
+    layout->addWidget(buttons.newButton, firstRow, 1, Qt::AlignTop);
+    buttons.removeButton = new QPushButton(removeText, composite);
+    buttons.removeButton->setObjectName(QStringLiteral("removeButton"));
+    buttons.removeButton->setEnabled(false);
+    layout->addWidget(buttons.removeButton, firstRow + 1, 1, Qt::AlignTop);
+    layout->setRowStretch(firstRow + 1, 1);
+    QObject::connect(buttons.newButton, &QPushButton::clicked, buttons.newButton,
+                     [onNew]() { ListenerBase::guard(onNew); });
+    QObject::connect(buttons.removeButton, &QPushButton::clicked, buttons.removeButton,
+                     [onRemove]() { ListenerBase::guard(onRemove); });
+    if (removeFollowsSelection) {
+        QPushButton* remove = buttons.removeButton;
+        QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, remove,
+                         [remove, table]() { remove->setEnabled(hasSelection(table)); });
+    }
+    return buttons;
+}

@@ -1,0 +1,8 @@
+#include "UserDefinedFieldListener.h"
+
+#include "UserDefinedFieldPreferencePage.h"
+
+void UserDefinedFieldListener::handle(const SelectionEvent&)
+{
+    m_page->updateButtons();
+}

@@ -1,0 +1,102 @@
+#include "AboutAction.h"
+#include "AboutDialog.h"
+
+#include "FeedbackSites.h"
+#include "LinkOpener.h"
+
+#include "addressparser/AppConstants.h"
+#include "addressparser/LanguageSettings.h"
+#include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/UiHelper.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+/// The libraries that ship with the program and their licences.
+const char* const LIBRARIES_TEXT = "\nThis product includes the Qt libraries of The Qt Company,\n"
+                                   "used under the GNU Lesser General Public License v3";
+const char* const LIBRARIES_SITE = "https://www.qt.io/licensing/open-source-lgpl-obligations";
+
+QLabel* link(QWidget* parent, const QString& target, const QString& text, QWidget* focusAfter, const char* name)
+{
+    auto* label = new QLabel(QStringLiteral("<a href=\"") + target.toHtmlEscaped() + QStringLiteral("\">") +
+                                 text.toHtmlEscaped() + QStringLiteral("</a>"),
+                             parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::RichText);
+    QObject::connect(label, &QLabel::linkActivated, parent, [focusAfter](const QString& address) {
+        LinkOpener::open(address);
+        // The clicked link should not keep the focus.
+        if (focusAfter)
+            focusAfter->setFocus();
+    });
+    return label;
+}
+} // namespace
+
+AboutInfo AboutAction::aboutInfo(const QString& applicationName, const QString& version, const PreferenceStore& store)
+{
+    AboutInfo info;
+    info.titleLine = applicationName + QStringLiteral("\u00AE");
+    info.versionLine = version + QStringLiteral(" Build: ") + AppConstants::BUILD_ID;
+    info.image = UiHelper::getImage(AppConstants::SPLASH_IMAGE);
+    info.productSite = FeedbackSites::productSite(store);
+    info.agreementAddress = agreementAddress(store);
+    return info;
+}
+
+QString AboutAction::agreementAddress(const PreferenceStore& store)
+{
+    return FeedbackSites::agreementBase(store) + QStringLiteral("index.php?go=affiliate&app=") + AppConstants::EDITION_ID +
+           QStringLiteral("&lang=") + LanguageSettings::getLanguage(store);
+}
+
+void AboutAction::run(QWidget* shell, const QString& applicationName, const QString& version, const PreferenceStore& store)
+{
+    AboutDialog(shell, aboutInfo(applicationName, version, store)).openModal();
+}
+
+AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info) : QDialog(parent), m_info(info)
+{
+    setWindowTitle(QStringLiteral("About"));
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout();
+    grid->setContentsMargins(5, 5, 5, 5);
+    grid->setSpacing(5);
+    m_image = new QLabel(this);
+    m_image->setPixmap(info.image);
+    m_image->setAlignment(Qt::AlignTop);
+    m_image->setFocusPolicy(Qt::StrongFocus);
+    grid->addWidget(m_image, 0, 0, 6, 1);
+    m_text = new QLabel(mainText(), this);
+    m_text->setObjectName(QStringLiteral("aboutText"));
+    m_text->setTextFormat(Qt::PlainText);
+    grid->addWidget(m_text, 0, 1);
+    grid->addWidget(link(this, info.productSite, info.productSite, m_image, "productSite"), 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral(" "), this), 2, 1);
+    grid->addWidget(link(this, info.agreementAddress, QStringLiteral("End-User License Agreement"), m_image, "agreement"), 3, 1);
+    grid->addWidget(new QLabel(QString::fromLatin1(LIBRARIES_TEXT), this), 4, 1);
+    grid->addWidget(link(this, QString::fromLatin1(LIBRARIES_SITE), QString::fromLatin1(LIBRARIES_SITE), m_image, "libraries"), 5, 1);
+    outer->addLayout(grid);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    outer->addWidget(buttons);
+    m_image->setFocus();
+}
+
+QString AboutDialog::mainText() const
+{
+    return m_info.titleLine + QStringLiteral("\n\n") + QStringLiteral("Version: ") + m_info.versionLine +
+           QStringLiteral("\n\n") + QStringLiteral("Copyright (c) 2006-2010 The Karvex developers.\n\n") +
+           QStringLiteral("Karvelo is a trademark of its owner.\n") + QStringLiteral("All rights reserved.\n") +
+           QStringLiteral("Written by the Karvex team.");
+}
+
+int AboutDialog::openModal()
+{
+    return DialogAnswerSeam::exec(*this, {QStringLiteral("about"), windowTitle(), mainText(), QString()});
+}

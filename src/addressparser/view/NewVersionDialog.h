@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+/// The dialog form of a found version: message, a link to the history page,
+/// OK and "Download" (the default). "Download" ends it with code 1.
+class NewVersionDialog : public QDialog {
+public:
+    static constexpr int DOWNLOAD = 1;
+    NewVersionDialog(QWidget* parent, const QString& title, const QString& message, const QString& historyAddress);
+    /// Modal, through the dialog answer seam ("newVersion"); 0 OK, 1 Download.
+    int openModal();
+
+private:
+    QString m_message;
+};

@@ -1,8 +1,0 @@
-#include "VideosTray.h"
-
-#include "util/Messages.h"
-
-VideosTray::VideosTray(SideTrayArea* area, IPlugin* application)
-    : StartupTrayPage(area, application, ID, QStringLiteral("Videos"), shownKey(SHOWN_PREFIX))
-{
-}

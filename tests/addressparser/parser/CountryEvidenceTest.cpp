@@ -1,0 +1,81 @@
+#include "addressparser/parser/AddressRuleRecognizer.h"
+#include "addressparser/parser/CountryEvidence.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+TEST(CountryEvidenceTest, CountryLineAloneOrAsLastCommaPart)
+{
+    const struct {
+        const char* line;
+        const char* iso; // nullptr: none
+    } cases[] = {
+        {"Portugal", "PT"},
+        {"  România.", "RO"},
+        {"Rua Augusta 125, 1100-048 Lisboa, Portugal", "PT"},
+        {"Lisboa", nullptr},
+        {"UK", nullptr}, // two letters on their own are too often something else
+        {"Portugal Telecom SA, Lisboa", nullptr},
+        {"\u65E5\u672C", "JP"}, // a country's own name the locale lists lack
+        {"\u0395\u03BB\u03BB\u03AC\u03B4\u03B1", "GR"},
+    };
+    for (const auto& c : cases) {
+        const QString iso = CountryEvidence::countryOfLine(QString::fromUtf8(c.line));
+        if (c.iso)
+            EXPECT_EQ(iso, QString::fromLatin1(c.iso)) << c.line;
+        else
+            EXPECT_TRUE(iso.isNull()) << c.line << " gave " << iso.toStdString();
+    }
+}
+
+TEST(CountryEvidenceTest, ZipShapesOfTheCountries)
+{
+    EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("PT"), QStringLiteral("1100-048")));
+    EXPECT_FALSE(CountryEvidence::fitsZip(QStringLiteral("PT"), QStringLiteral("11000-48")));
+    EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("RO"), QStringLiteral("030031")));
+    EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("BR"), QStringLiteral("01310-200")));
+    EXPECT_FALSE(CountryEvidence::fitsZip(QStringLiteral("XX"), QStringLiteral("12345")));
+    // Ireland's expression admits seven digits; its codes are never written so
+    EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("IE"), QStringLiteral("A65 F4E2")));
+    EXPECT_FALSE(CountryEvidence::fitsZip(QStringLiteral("IE"), QStringLiteral("555 1234")));
+    EXPECT_FALSE(CountryEvidence::fitsAnyZip(QStringLiteral("555 1234")));
+    EXPECT_GT(CountryEvidence::zipCountries().size(), 150);
+    EXPECT_TRUE(CountryEvidence::hasDistinctZipShape(QStringLiteral("1100-048")));
+    // five digits are the shape of dozens of countries
+    EXPECT_FALSE(CountryEvidence::hasDistinctZipShape(QStringLiteral("80331")));
+}
+
+TEST(CountryEvidenceTest, CollectsNamesCodesDomainsAndShapes)
+{
+    auto has = [](const QStringList& lines, const char* iso) {
+        return CountryEvidence::collect(lines).contains(QString::fromLatin1(iso));
+    };
+    EXPECT_TRUE(has({QStringLiteral("Strada Lipscani 20"), QStringLiteral("Romania")}, "RO"));
+    EXPECT_TRUE(has({QStringLiteral("Tel. +351 21 123 4567")}, "PT"));
+    EXPECT_TRUE(has({QStringLiteral("Tel. 00351 21 123 4567")}, "PT"));
+    EXPECT_TRUE(has({QStringLiteral("ana@exemplo.pt")}, "PT"));
+    EXPECT_TRUE(has({QStringLiteral("www.exemplo.ro")}, "RO"));
+    EXPECT_TRUE(has({QStringLiteral("3060-187 Cantanhede")}, "PT"));
+    // a word in small letters is no code, whatever shape its letters have
+    EXPECT_TRUE(CountryEvidence::collect({QStringLiteral("Operations Lead")}).isEmpty());
+    EXPECT_TRUE(CountryEvidence::collect({QStringLiteral("80331 München"), QStringLiteral("089 123456")}).isEmpty());
+}
+
+TEST(CountryEvidenceTest, WorldRulesLoadWithACountryEach)
+{
+    const AddressRuleList world = AddressRuleRecognizer::worldRules();
+    ASSERT_GT(world.size(), 500u);
+    // a country code, or G for the street rules that belong to no country
+    static const QRegularExpression code(QStringLiteral("^(?:[A-Z]{2}|G)$"));
+    bool portugal = false;
+    for (const auto& rule : world) {
+        ASSERT_TRUE(rule);
+        EXPECT_TRUE(code.match(rule->iso()).hasMatch()) << rule->toString().toStdString();
+        // the hand-written rules of these countries stay the only ones
+        EXPECT_NE(rule->iso(), QStringLiteral("DE"));
+        EXPECT_NE(rule->iso(), QStringLiteral("CH"));
+        portugal = portugal || rule->iso() == QStringLiteral("PT");
+    }
+    EXPECT_TRUE(portugal);
+}
