@@ -11,12 +11,15 @@
 #include "addressparser/export/ExportApplicationHost.h"
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/preferences/ExportPreferencePage.h"
+#include "addressparser/preferences/HotkeyPreferencePage.h"
+#include "addressparser/preferences/ImportPreferencePage.h"
 #include "addressparser/preferences/PreferencePages.h"
 #include "addressparser/view/ApplicationIntegrationWizard.h"
 #include "addressparser/view/IntegrationWizardHost.h"
 #include "addressparser/view/StartApplicationIntegrationWizard.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 ApplicationQuery* exportRegistry()
@@ -60,6 +63,27 @@ void PreferenceWiring::install()
     c.viewCommands.insert(QStringLiteral("integrationWizard"), [](AddressParser& view) { openIntegrationWizard(view); });
     c.integrationWizardCreated = &ApplicationIntegrationWizard::wasCreated;
     ExportPreferencePage::setSettingsRefresh([]() { PluginHolder::getDefault()->refreshUserDefinedFields(); });
+    HotkeyPreferencePage::setHotKeyStateRefresh([]() {
+        if (PluginHolder::isSet())
+            PluginHolder::getDefault()->refreshHotKeyState();
+    });
+    ImportPreferencePage::setUserFieldAreaRefresh(&PreferenceWiring::postUserFieldAreaRefresh);
+}
+
+void PreferenceWiring::postUserFieldAreaRefresh()
+{
+    // Without the application (tests of pages alone) there is no view to refresh.
+    if (!PluginHolder::isSet())
+        return;
+    auto* window = dynamic_cast<MainWindow*>(PluginHolder::getDefault()->getWindow());
+    QPointer<AddressParser> view = window ? window->getView() : nullptr;
+    if (!view)
+        return;
+    // After the dialog's OK handling, on the GUI thread.
+    QTimer::singleShot(0, view, [view]() {
+        if (view)
+            view->refreshUserFieldArea();
+    });
 }
 
 void PreferenceWiring::uninstall()
@@ -68,6 +92,8 @@ void PreferenceWiring::uninstall()
     c.viewCommands.remove(QStringLiteral("integrationWizard"));
     c.integrationWizardCreated = nullptr;
     ExportPreferencePage::setSettingsRefresh(nullptr);
+    HotkeyPreferencePage::setHotKeyStateRefresh(nullptr);
+    ImportPreferencePage::setUserFieldAreaRefresh(nullptr);
 }
 
 void PreferenceWiring::refreshSettings(AddressParser& view, const QString& name)

@@ -6,8 +6,8 @@ class AddressParser;
 
 /// Joins the settings pages and the integration wizard to the shell: the
 /// page table, the main view's "integrationWizard" command (Help menu, start
-/// and the export selector without an enabled target) and the refresh after
-/// the export page's OK.
+/// and the export selector without an enabled target) and the refreshes after
+/// OK on the export, hot-key and import pages.
 class PreferenceWiring {
 public:
     PreferenceWiring() = delete;
@@ -19,4 +19,6 @@ public:
     static bool openIntegrationWizard(AddressParser& view);
     /// The main view's settings refresh; a name selects that target's entry.
     static void refreshSettings(AddressParser& view, const QString& name);
+    /// Posts the main view's rebuild of its input area (import page's OK).
+    static void postUserFieldAreaRefresh();
 };

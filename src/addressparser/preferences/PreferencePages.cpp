@@ -1,14 +1,19 @@
 #include "PreferencePages.h"
 
 #include "ApplicationsPreferencePage.h"
+#include "BlankPreferencePage.h"
+#include "HotkeyPreferencePage.h"
+#include "ImportPreferencePage.h"
 #include "OutlookPreferencePage.h"
 #include "PreferencePageFactory.h"
+#include "ProxyPreferencePageImpl.h"
 #include "VCardPreferencePage.h"
 #include "AddressFormatPreferencePage.h"
 #include "ParserSettingsPreferencePage.h"
 #include "SalutationPreferencePage.h"
 #include "SeparatorPreferencePage.h"
 #include "TextRemovalPreferencePage.h"
+#include "UserAddressPreferencePage.h"
 #include "UserDefinedFieldPreferencePage.h"
 
 void PreferencePages::registerAll()
@@ -31,4 +36,14 @@ void PreferencePages::registerAll()
                                          []() { return std::make_unique<UserDefinedFieldPreferencePage>(); });
     PreferencePageFactory::registerClass(QStringLiteral("AddressFormatPreferencePage"),
                                          []() { return std::make_unique<AddressFormatPreferencePage>(); });
+    PreferencePageFactory::registerClass(QStringLiteral("ProxyPreferencePageImpl"),
+                                         []() { return std::make_unique<ProxyPreferencePageImpl>(); });
+    PreferencePageFactory::registerClass(QStringLiteral("HotkeyPreferencePage"),
+                                         []() { return std::make_unique<HotkeyPreferencePage>(); });
+    PreferencePageFactory::registerClass(QStringLiteral("UserAddressPreferencePage"),
+                                         []() { return std::make_unique<UserAddressPreferencePage>(); });
+    PreferencePageFactory::registerClass(QStringLiteral("ImportPreferencePage"),
+                                         []() { return std::make_unique<ImportPreferencePage>(); });
+    PreferencePageFactory::registerClass(QStringLiteral("BlankPreferencePage"),
+                                         []() { return std::make_unique<BlankPreferencePage>(); });
 }

@@ -41,34 +41,34 @@ QString HotKeyKeyListener::keyNameOf(int qtKey)
 
 bool HotKeyKeyListener::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const QString name = keyNameOf(static_cast<QKeyEvent*>(event)->key());
     if (name.isNull())
         return false;
-    select(name);
+    selectByName(m_combo, name);
     // Taken here: a plain combo would open its list on Space.
     return true;
 }
 
-void HotKeyKeyListener::select(const QString& name)
+void HotKeyKeyListener::selectByName(QComboBox* combo, const QString& name)
 {
-    const int index = m_combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!m_combo->isEditable()) {
+    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!combo->isEditable()) {
         if (index >= 0)
-            m_combo->setCurrentIndex(index);
+            combo->setCurrentIndex(index);
         return;
     }
     if (index < 0) {
-        m_combo->setCurrentIndex(-1);
-        m_combo->clearEditText();
+        combo->setCurrentIndex(-1);
+        combo->clearEditText();
         return;
     }
-    if (index == m_combo->currentIndex() && m_combo->currentText() == name)
+    if (index == combo->currentIndex() && combo->currentText() == name)
         return;
-    m_combo->setCurrentIndex(index);
-    if (m_combo->lineEdit())
-        m_combo->lineEdit()->selectAll();
-    if (QAbstractItemView* view = m_combo->view())
-        view->scrollTo(m_combo->model()->index(index, m_combo->modelColumn()));
+    combo->setCurrentIndex(index);
+    if (combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    if (QAbstractItemView* view = combo->view())
+        view->scrollTo(combo->model()->index(index, combo->modelColumn()));
 }

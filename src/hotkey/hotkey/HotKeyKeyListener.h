@@ -6,8 +6,8 @@
 
 class QComboBox;
 
-/// Lets the key combo of the hot-key page follow a pressed Space or F1..F12:
-/// the item of that name is selected. Every other key is left to the combo
+/// Lets the key combo of the hot-key page follow Space or F1..F12 (on press
+/// and on release): the item of that name is selected. Every other key is left to the combo
 /// (letters and digits already select by the combo's own keyboard search).
 class HotKeyKeyListener : public QObject {
     Q_OBJECT
@@ -23,11 +23,14 @@ public:
     /// "F12"; a null QString for every other key.
     static QString keyNameOf(int qtKey);
 
+    /// Selects the item of that name; an editable combo without it is
+    /// cleared, a read-only one keeps its selection.
+    static void selectByName(QComboBox* combo, const QString& name);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void select(const QString& name);
 
     QComboBox* m_combo;
 };

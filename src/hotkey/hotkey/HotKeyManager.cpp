@@ -193,6 +193,11 @@ void HotKeyManager::init(HotKeyReceiver* receiver, PreferenceStore* store)
     restart(store);
 }
 
+bool HotKeyManager::hasReceiver()
+{
+    return registration().receiver != nullptr;
+}
+
 void HotKeyManager::restart(PreferenceStore* store)
 {
     AssertUtil::isNotNull(store, QStringLiteral("store"));

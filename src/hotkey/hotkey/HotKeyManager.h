@@ -61,6 +61,8 @@ public:
     static void init(HotKeyReceiver* receiver, PreferenceStore* store);
     /// init again with the receiver init registered.
     static void restart(PreferenceStore* store);
+    /// init has registered a receiver (restart needs one).
+    static bool hasReceiver();
     /// Starts the stored list as it is.
     static void startFromStore(const PreferenceStore& store);
     /// Starts the "HotKey" thread with the registrable entries; refused

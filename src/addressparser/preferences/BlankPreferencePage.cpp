@@ -1,0 +1,8 @@
+#include "BlankPreferencePage.h"
+
+#include <QLabel>
+
+QWidget* BlankPreferencePage::createContents(QWidget* parent)
+{
+    return new QLabel(parent);
+}

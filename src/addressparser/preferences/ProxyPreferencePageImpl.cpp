@@ -1,0 +1,8 @@
+#include "ProxyPreferencePageImpl.h"
+
+#include "PreferenceHelp.h"
+
+void ProxyPreferencePageImpl::performHelp()
+{
+    PreferenceHelp::openHelpPage(kHelpPage);
+}
