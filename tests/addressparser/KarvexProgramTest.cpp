@@ -125,6 +125,33 @@ protected:
             m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
         m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     }
+    /// Chooses a tray-menu item until `done` holds: on a slow machine the
+    /// pop-up may not be up yet when the keys arrive, so it is tried again.
+    bool trayMenuUntil(const QString& centre, const QStringList& keys, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (attempt > 0)
+                m_x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            trayMenu(centre, keys);
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < 8000) {
+                if (done())
+                    return true;
+                m_program.waitForFinished(100);
+            }
+        }
+        return done();
+    }
+    bool exitByTray(const QString& centre)
+    {
+        return trayMenuUntil(centre, {QStringLiteral("Up")}, [this]() { return m_program.state() == QProcess::NotRunning; });
+    }
+    bool closeWindowByTray(const QString& centre)
+    {
+        return trayMenuUntil(centre, {QStringLiteral("Down"), QStringLiteral("Down")},
+                             [this]() { return windowNamed(QStringLiteral("spot it - take it")).isEmpty(); });
+    }
     QString log() const
     {
         QFile file(m_dir.filePath(QStringLiteral("file.log")));
@@ -149,11 +176,8 @@ TEST_F(KarvexProgramTest, StartsWithTitleAndExitsFromTheTrayMenu)
 
     const QString centre = waitFor([&]() { return trayIconCentre(); });
     ASSERT_FALSE(centre.isEmpty());
-    trayMenu(centre, {QStringLiteral("Down"), QStringLiteral("Down")}); // "Close Window": saves the view state
-    ASSERT_TRUE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")).isEmpty() ? QStringLiteral("gone") : QString(); }, 5000)
-                    .size() > 0);
-    trayMenu(centre, {QStringLiteral("Up")}); // "Exit"
-    ASSERT_TRUE(m_program.waitForFinished(15000));
+    ASSERT_TRUE(closeWindowByTray(centre)); // "Close Window": saves the view state
+    ASSERT_TRUE(exitByTray(centre));        // "Exit"
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0);
     EXPECT_TRUE(log().contains(QStringLiteral("finished ")));
@@ -222,8 +246,7 @@ TEST_F(KarvexProgramTest, MinimisedStartBuildsTheWindowOnATrayClick)
     QThread::msleep(1500); // the parse runs in the program; nothing to wait on from here
     EXPECT_TRUE(windowNamed(QStringLiteral("^Clipboard (is Empty|ist leer)")).isEmpty())
         << m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")}).toStdString();
-    trayMenu(again, {QStringLiteral("Up")});
-    ASSERT_TRUE(m_program.waitForFinished(15000));
+    ASSERT_TRUE(exitByTray(again));
     EXPECT_EQ(m_program.exitCode(), 0);
     // Only a parse stores the separators when the program ends by the tray's Exit.
     EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
@@ -306,11 +329,8 @@ TEST_F(KarvexProgramTest, FreshStartOpensTheIntegrationWizardAndFinishEnablesThe
     // The selector holds the one enabled target, selected: "Close Window" stores its row.
     const QString centre = waitFor([&]() { return trayIconCentre(); });
     ASSERT_FALSE(centre.isEmpty());
-    trayMenu(centre, {QStringLiteral("Down"), QStringLiteral("Down")});
-    ASSERT_TRUE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")).isEmpty() ? QStringLiteral("gone") : QString(); }, 5000)
-                    .size() > 0);
-    trayMenu(centre, {QStringLiteral("Up")});
-    ASSERT_TRUE(m_program.waitForFinished(15000));
+    ASSERT_TRUE(closeWindowByTray(centre));
+    ASSERT_TRUE(exitByTray(centre));
     EXPECT_EQ(preference(QStringLiteral("export_index")), QStringLiteral("0"));
 }
 
@@ -350,8 +370,7 @@ TEST_F(KarvexProgramTest, FirstStartOfAVersionOpensTheThreeStartupPagesOnce)
 
     const QString centre = waitFor([&]() { return trayIconCentre(); });
     ASSERT_FALSE(centre.isEmpty());
-    trayMenu(centre, {QStringLiteral("Up")}); // "Exit" saves the store
-    ASSERT_TRUE(m_program.waitForFinished(15000));
+    ASSERT_TRUE(exitByTray(centre)); // "Exit" saves the store
     for (const QString& key : keys)
         EXPECT_EQ(preference(key), QStringLiteral("true")) << key.toStdString();
 }
