@@ -24,26 +24,21 @@ SalutationPreferencePage::SalutationPreferencePage()
 
 QWidget* SalutationPreferencePage::createContents(QWidget* parent)
 {
-    auto* composite = new QWidget(parent);
-    auto* layout = new QGridLayout(composite);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
-    const auto buttons = SettingsListTable::placeTableAndButtons(
-        layout, m_table.createControl(composite), 0, msg("SalutationPreferencePage_New"),
-        msg("SalutationPreferencePage_Remove"), [this]() { m_addListener.widgetSelected(SelectionEvent{m_new}); },
-        [this]() { m_removeListener.widgetSelected(SelectionEvent{m_remove}); }, false);
-    m_new = buttons.newButton;
-    m_remove = buttons.removeButton;
-    QTableView* table = m_table.getViewer();
-    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
-                     [this, table]() { m_selectionListener.widgetSelected(SelectionEvent{table}); });
+    const auto page = SettingsListTable::createListPage(
+        parent, [this](QWidget* composite) { return m_table.createControl(composite); },
+        msg("SalutationPreferencePage_New"), msg("SalutationPreferencePage_Remove"),
+        [this]() { m_addListener.widgetSelected(SelectionEvent{m_new}); },
+        [this]() { m_removeListener.widgetSelected(SelectionEvent{m_remove}); },
+        [this](QTableView* table) { m_selectionListener.widgetSelected(SelectionEvent{table}); });
+    m_new = page.buttons.newButton;
+    m_remove = page.buttons.removeButton;
 
     m_list.clear();
     if (PreferenceStore* prefs = getPreferenceStore())
         m_list.append(SalutationListStore::load(*prefs));
     m_table.refresh();
     updateNewButton();
-    return composite;
+    return page.composite;
 }
 
 void SalutationPreferencePage::updateNewButton()
@@ -69,8 +64,7 @@ void SalutationPreferencePage::addEntry(const QString& salutation, const QString
 
 void SalutationPreferencePage::removeSelected()
 {
-    if (const StringPair* row = SettingsListTable::selectedRow<StringPair>(m_table.getViewer()))
-        SettingsListTable::removeRow(m_list, row);
+    SettingsListTable::removeSelectedRow(m_list, m_table.getViewer());
     m_remove->setEnabled(false);
     m_table.refresh();
     updateNewButton();

@@ -37,26 +37,21 @@ QList<SingleFieldHolder> SeparatorPreferencePage::parse(const QString& xml)
 
 QWidget* SeparatorPreferencePage::createContents(QWidget* parent)
 {
-    auto* composite = new QWidget(parent);
-    auto* layout = new QGridLayout(composite);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
-    const auto buttons = SettingsListTable::placeTableAndButtons(
-        layout, m_table.createControl(composite), 0, msg("SeparatorPreferencePage_New"),
-        msg("SeparatorPreferencePage_Remove"), [this]() { m_addListener.widgetSelected(SelectionEvent{m_new}); },
-        [this]() { m_removeListener.widgetSelected(SelectionEvent{m_remove}); }, false);
-    m_new = buttons.newButton;
-    m_remove = buttons.removeButton;
-    QTableView* table = m_table.getViewer();
-    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
-                     [this, table]() { m_selectionListener.widgetSelected(SelectionEvent{table}); });
+    const auto page = SettingsListTable::createListPage(
+        parent, [this](QWidget* composite) { return m_table.createControl(composite); },
+        msg("SeparatorPreferencePage_New"), msg("SeparatorPreferencePage_Remove"),
+        [this]() { m_addListener.widgetSelected(SelectionEvent{m_new}); },
+        [this]() { m_removeListener.widgetSelected(SelectionEvent{m_remove}); },
+        [this](QTableView* table) { m_selectionListener.widgetSelected(SelectionEvent{table}); });
+    m_new = page.buttons.newButton;
+    m_remove = page.buttons.removeButton;
 
     m_list.clear();
     if (PreferenceStore* prefs = getPreferenceStore())
         m_list.append(parse(prefs->getString(kSeparators)));
     m_table.refresh();
     updateNewButton();
-    return composite;
+    return page.composite;
 }
 
 void SeparatorPreferencePage::updateNewButton()
@@ -82,8 +77,7 @@ void SeparatorPreferencePage::addEntry(const QString& value)
 
 void SeparatorPreferencePage::removeSelected()
 {
-    if (const SingleFieldHolder* row = SettingsListTable::selectedRow<SingleFieldHolder>(m_table.getViewer()))
-        SettingsListTable::removeRow(m_list, row);
+    SettingsListTable::removeSelectedRow(m_list, m_table.getViewer());
     m_remove->setEnabled(false);
     m_table.refresh();
     updateNewButton();

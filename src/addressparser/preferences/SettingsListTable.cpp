@@ -77,3 +77,24 @@ SettingsListTable::ListButtons SettingsListTable::placeTableAndButtons(QGridLayo
     }
     return buttons;
 }
+
+SettingsListTable::ListPage SettingsListTable::createListPage(QWidget* parent,
+                                                              const std::function<QTableView*(QWidget*)>& makeTable,
+                                                              const QString& newText, const QString& removeText,
+                                                              std::function<void()> onNew,
+                                                              std::function<void()> onRemove,
+                                                              std::function<void(QTableView*)> onSelection)
+{
+    ListPage page;
+    page.composite = new QWidget(parent);
+    auto* layout = new QGridLayout(page.composite);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(5);
+    page.table = makeTable(page.composite);
+    page.buttons = placeTableAndButtons(layout, page.table, 0, newText, removeText, std::move(onNew),
+                                        std::move(onRemove), false);
+    QTableView* table = page.table;
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, table,
+                     [onSelection, table]() { onSelection(table); });
+    return page;
+}

@@ -43,6 +43,20 @@ ListButtons placeTableAndButtons(QGridLayout* layout, QTableView* table, int fir
                                  const QString& removeText, std::function<void()> onNew,
                                  std::function<void()> onRemove, bool removeFollowsSelection);
 
+struct ListPage {
+    QWidget* composite = nullptr;
+    QTableView* table = nullptr;
+    ListButtons buttons;
+};
+
+/// The body of a page that is one settings list: a composite (margins and
+/// spacing 5) holding the table makeTable creates in it and New and Remove
+/// beside it as placeTableAndButtons places them (Remove left to the page).
+/// Each change of the table's selection runs onSelection.
+ListPage createListPage(QWidget* parent, const std::function<QTableView*(QWidget*)>& makeTable,
+                        const QString& newText, const QString& removeText, std::function<void()> onNew,
+                        std::function<void()> onRemove, std::function<void(QTableView*)> onSelection);
+
 /// Whether the table has a selected row.
 bool hasSelection(const QTableView* table);
 
@@ -71,6 +85,14 @@ bool removeRow(QList<Row>& list, const Row* row)
         }
     }
     return false;
+}
+
+/// Removes the element shown in the table's selected row from list, if any.
+template <typename Row>
+void removeSelectedRow(QList<Row>& list, const QTableView* table)
+{
+    if (const Row* row = selectedRow<Row>(table))
+        removeRow(list, row);
 }
 
 } // namespace SettingsListTable
