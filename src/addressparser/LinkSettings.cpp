@@ -10,14 +10,22 @@
 namespace {
 QString siteValue(const PreferenceStore& store, const QString& key, const QString& fallback)
 {
-    QString value = JavaString::trim(store.getString(key));
-    if (value.isEmpty())
-        value = fallback;
-    while (value.endsWith(QLatin1Char('/')))
-        value.chop(1);
-    return value;
+    return LinkSettings::withoutFinalSlash(LinkSettings::storedOr(store, key, fallback));
 }
 } // namespace
+
+QString LinkSettings::storedOr(const PreferenceStore& store, const QString& key, const QString& fallback)
+{
+    const QString stored = JavaString::trim(store.getString(key));
+    return stored.isEmpty() ? fallback : stored;
+}
+
+QString LinkSettings::withoutFinalSlash(QString text)
+{
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
 
 QString LinkSettings::localPagesUrl()
 {

@@ -28,4 +28,9 @@ public:
     static QString helpBase(const PreferenceStore& store);
     /// The file URL of the folder of pages beside the running program.
     static QString localPagesUrl();
+
+    /// A link setting's stored value trimmed, or fallback when that is empty.
+    static QString storedOr(const PreferenceStore& store, const QString& key, const QString& fallback);
+    /// text without any "/" at its end.
+    static QString withoutFinalSlash(QString text);
 };
