@@ -6,21 +6,19 @@
 // the clipboard-empty box and parses nothing; the clipboard counts as
 // plain text only.
 
+#include "HotKeyProgramSettings.h"
 #include "HotKeyTestLog.h"
 
 #include "addressparser/AddressParser.h"
-#include "addressparser/AppConstants.h"
 #include "addressparser/HotKeyShellHooks.h"
 #include "addressparser/MainShell.h"
 #include "addressparser/MainWindow.h"
 #include "addressparser/Plugin.h"
 #include "addressparser/QueuedHotKeyReceiver.h"
 #include "addressparser/input/DataInput.h"
-#include "hotkey/HotKeyApplicationStore.h"
 #include "hotkey/HotKeyManager.h"
 #include "hotkey/HotKeyPreferenceKeys.h"
 #include "util/PreferenceStore.h"
-#include "util/PreferenceStoreFile.h"
 #include "viewutils/DialogAnswerSeam.h"
 
 #include "TestSupport.h"
@@ -33,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
@@ -66,32 +63,18 @@ QString fieldText(MainWindow* window, const char* key)
 
 TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
 {
-    for (const char* tool : {"xdotool", "xclip"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
-    if (!testsupport::XvfbSession::available() || !testsupport::XvfbSession::trayHostAvailable())
-        GTEST_SKIP() << "Xvfb or the tray host is not installed";
+    const QString missing = testsupport::XvfbSession::missingForTrayTest({QStringLiteral("xdotool"), QStringLiteral("xclip")});
+    if (!missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     testsupport::XvfbSession x;
-    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
-    ASSERT_TRUE(x.startTrayHost()) << x.errorText().toStdString();
-    qputenv("DISPLAY", x.display().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    ASSERT_TRUE(x.startWithTrayHost()) << x.errorText().toStdString();
 
     testsupport::ScopedWorkDir work;
     HotKeyTestLog log(work.filePath(QStringLiteral("karvex.log")));
-    static int argc = 1;
-    static char name[] = "karvex";
-    static char* argv[] = {name, nullptr};
-    QApplication display(argc, argv);
+    QApplication display(testsupport::appArguments().argc, testsupport::appArguments().argv);
 
-    PreferenceStoreFile::load(false, AppConstants::EDITION_ID);
-    {
-        PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
-        store->setValue(QStringLiteral("export.minimize_application_after_start"), QStringLiteral("true"));
-        HotKeyApplicationStore::save(*store, {HotKeyApplication(QStringLiteral("Mail"), QStringLiteral("STRG"),
-                                                                QStringLiteral("F9"), true)});
-        ASSERT_TRUE(PreferenceStoreFile::save());
-    }
+    ASSERT_TRUE(storeMinimisedStartWithHotKey(
+        HotKeyApplication(QStringLiteral("Mail"), QStringLiteral("STRG"), QStringLiteral("F9"), true)));
 
     HotKeyShellHooks::install();
     ScopedDialogAnswers answers;

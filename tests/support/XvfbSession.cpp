@@ -17,6 +17,16 @@ bool XvfbSession::trayHostAvailable()
     return !QStandardPaths::findExecutable("trayer").isEmpty();
 }
 
+QString XvfbSession::missingForTrayTest(const QStringList& tools)
+{
+    for (const QString& tool : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return tool + QStringLiteral(" is not installed");
+    if (!available() || !trayHostAvailable())
+        return QStringLiteral("Xvfb or the tray host is not installed");
+    return QString();
+}
+
 XvfbSession::XvfbSession() = default;
 
 XvfbSession::~XvfbSession()

@@ -14,6 +14,10 @@ public:
     /// True when Xvfb is installed; tests GTEST_SKIP() otherwise.
     static bool available();
     static bool trayHostAvailable();
+    /// For a test of the program with a tray: why it cannot run here (the
+    /// first of tools not installed, or Xvfb or the tray host missing), or
+    /// empty when it can.
+    static QString missingForTrayTest(const QStringList& tools);
 
     XvfbSession();
     ~XvfbSession();
@@ -36,6 +40,16 @@ public:
     {
         qputenv("DISPLAY", m_display.toUtf8());
         qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+
+    /// start(), startTrayHost() and useInThisProcess() in one: false (with
+    /// errorText()) at the first step that fails.
+    bool startWithTrayHost()
+    {
+        if (!start() || !startTrayHost())
+            return false;
+        useInThisProcess();
+        return true;
     }
 
     /// Runs a program (xdotool, xclip, xprop ...) on this display and

@@ -3,20 +3,19 @@
 // without a stall, and STRG+F9 then brings the main window up with the
 // PRIMARY selection parsed.
 
+#include "HotKeyProgramSettings.h"
+#include "HotKeyTestLog.h"
+
 #include "addressparser/AddressParser.h"
-#include "addressparser/AppConstants.h"
 #include "addressparser/HotKeyShellHooks.h"
 #include "addressparser/MainShell.h"
 #include "addressparser/MainWindow.h"
 #include "addressparser/Plugin.h"
 #include "addressparser/input/DataInput.h"
 #include "addressparser/preferences/HotkeyPreferencePage.h"
-#include "hotkey/HotKeyApplicationStore.h"
 #include "hotkey/HotKeyManager.h"
 #include "hotkey/HotKeyPreferenceKeys.h"
-#include "util/AppLogger.h"
 #include "util/PreferenceStore.h"
-#include "util/PreferenceStoreFile.h"
 #include "viewutils/DialogAnswerSeam.h"
 
 #include "TestSupport.h"
@@ -27,9 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -43,42 +40,20 @@ QString fieldText(MainWindow* window, const char* key)
     return edit ? edit->text() : QString();
 }
 
-QString readLog(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 TEST(HotkeyPageEndToEndTest, OkOnThePageRestartsTheHotKeyWithTheNewKey)
 {
-    for (const char* tool : {"xdotool", "xclip"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
-    if (!testsupport::XvfbSession::available() || !testsupport::XvfbSession::trayHostAvailable())
-        GTEST_SKIP() << "Xvfb or the tray host is not installed";
+    const QString missing = testsupport::XvfbSession::missingForTrayTest({QStringLiteral("xdotool"), QStringLiteral("xclip")});
+    if (!missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     testsupport::XvfbSession x;
-    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
-    ASSERT_TRUE(x.startTrayHost()) << x.errorText().toStdString();
-    qputenv("DISPLAY", x.display().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    ASSERT_TRUE(x.startWithTrayHost()) << x.errorText().toStdString();
 
     testsupport::ScopedWorkDir work;
-    const QString logPath = work.filePath(QStringLiteral("karvex.log"));
-    AppLogger::setConsoleEnabled(false);
-    AppLogger::setLogFilePath(logPath);
-    static int argc = 1;
-    static char name[] = "karvex";
-    static char* argv[] = {name, nullptr};
-    QApplication display(argc, argv);
+    HotKeyTestLog testLog(work.filePath(QStringLiteral("karvex.log")));
+    QApplication display(testsupport::appArguments().argc, testsupport::appArguments().argv);
 
-    PreferenceStoreFile::load(false, AppConstants::EDITION_ID);
-    {
-        PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
-        store->setValue(QStringLiteral("export.minimize_application_after_start"), QStringLiteral("true"));
-        HotKeyApplicationStore::save(*store, {HotKeyApplication(QStringLiteral("_dummy_"), QStringLiteral("STRG"),
-                                                                QStringLiteral("F8"), true)});
-        ASSERT_TRUE(PreferenceStoreFile::save());
-    }
+    ASSERT_TRUE(storeMinimisedStartWithHotKey(
+        HotKeyApplication(QStringLiteral("_dummy_"), QStringLiteral("STRG"), QStringLiteral("F8"), true)));
 
     HotKeyShellHooks::install();
     ScopedDialogAnswers answers;
@@ -122,8 +97,7 @@ TEST(HotkeyPageEndToEndTest, OkOnThePageRestartsTheHotKeyWithTheNewKey)
     HotKeyManager::stopHotKey();
     HotkeyPreferencePage::setHotKeyStateRefresh(nullptr);
 
-    const QString log = readLog(logPath);
-    AppLogger::setLogFilePath(QString());
+    const QString log = testLog.text();
     EXPECT_TRUE(runningBefore);
     EXPECT_TRUE(runningAfter);
     EXPECT_GE(okMs, 0);
