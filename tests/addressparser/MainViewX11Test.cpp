@@ -3,6 +3,7 @@
 // the offscreen platform never does.
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
+#include "X11AppTest.h"
 #include "XvfbSession.h"
 
 #include "addressparser/AddressParser.h"
@@ -22,19 +23,15 @@ using namespace shelltest;
 
 namespace {
 
+class MainViewX11Test : public testsupport::X11AppTest {};
+
 QString k(const char* field)
 {
     return QStringLiteral("AddressVO_") + QString::fromLatin1(field);
 }
 
-TEST(MainViewX11Test, MenuShortcutsWorkWhileAFieldHasTheFocus)
+TEST_F(MainViewX11Test, MenuShortcutsWorkWhileAFieldHasTheFocus)
 {
-    if (!testsupport::XvfbSession::available())
-        GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::XvfbSession x;
-    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
-    x.useInThisProcess();
-    QApplication display(testsupport::appArguments().argc, testsupport::appArguments().argv);
     // What makes the fault: the field's own binding of the export's key.
     ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(QKeySequence(Qt::CTRL | Qt::Key_E)));
 
@@ -74,14 +71,8 @@ TEST(MainViewX11Test, MenuShortcutsWorkWhileAFieldHasTheFocus)
 } // namespace
 
 // A real drag on the display: selected text of one form field moved into another.
-TEST(MainViewX11Test, SelectedTextDragsFromOneFieldIntoAnother)
+TEST_F(MainViewX11Test, SelectedTextDragsFromOneFieldIntoAnother)
 {
-    if (!testsupport::XvfbSession::available())
-        GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::XvfbSession x;
-    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
-    x.useInThisProcess();
-    QApplication display(testsupport::appArguments().argc, testsupport::appArguments().argv);
     testsupport::ScopedWorkDir work;
     FakePlugin plugin;
     auto log = std::make_shared<FakeEngineLog>();

@@ -2,6 +2,7 @@
 // picture is left in the test output for a person to look at.
 #include "TestSupport.h"
 #include "WaitUntil.h"
+#include "X11AppTest.h"
 #include "XvfbSession.h"
 
 #include "util/AppLogger.h"
@@ -16,14 +17,10 @@
 
 namespace {
 
-TEST(SlideyPopupX11Test, ANoticeRisesAtTheBottomRightCorner)
+class SlideyPopupX11Test : public testsupport::X11AppTest {};
+
+TEST_F(SlideyPopupX11Test, ANoticeRisesAtTheBottomRightCorner)
 {
-    if (!testsupport::XvfbSession::available())
-        GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::XvfbSession x;
-    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
-    x.useInThisProcess();
-    QApplication display(testsupport::appArguments().argc, testsupport::appArguments().argv);
     testsupport::ScopedWorkDir work;
     AppLogger::setConsoleEnabled(false);
     AppLogger::setLogFilePath(work.filePath(QStringLiteral("file.log")));

@@ -2,6 +2,7 @@
 // each showing loaded rows; a picture of each tab goes to the output folder.
 #include "LoopbackHttp.h"
 #include "TestSupport.h"
+#include "X11AppTest.h"
 #include "XvfbSession.h"
 
 #include "addressparser/input/DataInputTarget.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+class ListInputPagesX11Test : public testsupport::X11AppTest {};
+
 class SilentOwner : public InputPageOwner {
 public:
     void setInputText(const QString&, bool) override {}
@@ -29,18 +32,8 @@ public:
     void setModel(std::shared_ptr<AddressVO>, bool) override {}
 };
 
-TEST(ListInputPagesX11Test, TheFourSwitchedOnTabsShowTheirRows)
+TEST_F(ListInputPagesX11Test, TheFourSwitchedOnTabsShowTheirRows)
 {
-    if (!testsupport::XvfbSession::available())
-        GTEST_SKIP() << "Xvfb is not installed";
-    testsupport::XvfbSession x;
-    ASSERT_TRUE(x.start()) << x.errorText().toStdString();
-    qputenv("DISPLAY", x.display().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    static int argc = 1;
-    static char name[] = "karvex";
-    static char* argv[] = {name, nullptr};
-    QApplication display(argc, argv);
 
     testsupport::ScopedWorkDir work;
     auto store = std::make_shared<PreferenceStore>();
