@@ -67,10 +67,7 @@ protected:
             viewer->close();
             waitUntil([&]() { return shell.isNull(); });
         }
-        m_window.reset();
-        ExportWiring::uninstall();
-        m_host.reset();
-        QCoreApplication::processEvents();
+        closeJoinedWindow(m_window, m_host);
     }
 
     AddressParser* open()

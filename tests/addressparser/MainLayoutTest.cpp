@@ -67,10 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
-        ExportWiring::uninstall();
-        m_host.reset();
-        QCoreApplication::processEvents();
+        closeJoinedWindow(m_window, m_host);
     }
 
     void resizeTo(const QSize& size)

@@ -57,10 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
-        ExportWiring::uninstall();
-        m_host.reset();
-        QCoreApplication::processEvents();
+        closeJoinedWindow(m_window, m_host);
         Platform::setUrlOpener(nullptr);
     }
     /// The program's window with the export joined; its view parses with a fake engine.

@@ -77,11 +77,8 @@ protected:
     void SetUp() override { PreferenceWiring::install(); }
     void TearDown() override
     {
-        m_window.reset();
-        ExportWiring::uninstall();
+        closeJoinedWindow(m_window, m_host);
         PreferenceWiring::uninstall();
-        m_host.reset();
-        QCoreApplication::processEvents();
     }
     AddressParser* open()
     {

@@ -69,11 +69,8 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
-        ExportWiring::uninstall();
+        closeJoinedWindow(m_window, m_host);
         PreferenceWiring::uninstall();
-        m_host.reset();
-        QCoreApplication::processEvents();
     }
 
     testsupport::ScopedWorkDir m_dir;

@@ -95,7 +95,7 @@ private:
 
 /// A main window with the export joined as the program joins it: the host
 /// installed and the registry filled before the window exists. The caller
-/// ends with ExportWiring::uninstall() once the window is gone.
+/// ends with closeJoinedWindow().
 inline std::unique_ptr<MainWindow> openJoinedWindow(IPlugin& plugin, std::unique_ptr<ShellExportHost>& host)
 {
     host = std::make_unique<ShellExportHost>(&plugin);
@@ -105,6 +105,16 @@ inline std::unique_ptr<MainWindow> openJoinedWindow(IPlugin& plugin, std::unique
     window->putDefaults();
     host->setMainWindow(window.get());
     return window;
+}
+
+/// Undoes openJoinedWindow: the window goes first, then the export's
+/// registry and host; events the closing left are handled.
+inline void closeJoinedWindow(std::unique_ptr<MainWindow>& window, std::unique_ptr<ShellExportHost>& host)
+{
+    window.reset();
+    ExportWiring::uninstall();
+    host.reset();
+    QCoreApplication::processEvents();
 }
 
 /// The export as the view starts it, counted; the former one is back afterwards.
