@@ -17,6 +17,7 @@
 #include "util/PreferenceStoreFile.h"
 #include "viewutils/UiHelper.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 #include <memory>
