@@ -43,6 +43,13 @@ QString unescape(const QString& piece)
                 ++i;
                 continue;
             }
+            // A written line break: every record field is one line, so it
+            // reads as the blank a street line would make of it anyway.
+            if (next == QLatin1Char('n') || next == QLatin1Char('N')) {
+                out += QLatin1Char(' ');
+                ++i;
+                continue;
+            }
         }
         out += c;
     }
@@ -77,6 +84,13 @@ QString componentText(const QStringList& parts, int index)
 }
 
 bool isSet(const QString& value) { return !value.isEmpty(); }
+
+// A value without components: vCard 3.0 writers escape "," and ";" in every
+// text value, so "Doe\, John" must not keep its backslash.
+QString plainText(const VersitProperty& property)
+{
+    return VCardValueSplit::unescape(property.getDecodedValue());
+}
 
 const QString kLastName = QStringLiteral("AddressVO_Last_Name");
 const QString kFirstName = QStringLiteral("AddressVO_First_Name");
@@ -129,7 +143,7 @@ void VCardFnHandler::handle(const VersitProperty& property, AddressVO& record) c
 {
     if (isSet(record.getField(kLastName)) || isSet(record.getField(kFirstName)))
         return;
-    record.setField(property.getDecodedValue(), kLastName);
+    record.setField(plainText(property), kLastName);
 }
 
 void VCardAdrHandler::handle(const VersitProperty& property, AddressVO& record) const
@@ -154,7 +168,7 @@ void VCardAdrHandler::handle(const VersitProperty& property, AddressVO& record) 
 
 void VCardTelHandler::handle(const VersitProperty& property, AddressVO& record) const
 {
-    const QString value = property.getDecodedValue();
+    const QString value = plainText(property);
     std::optional<QStringList> types = property.getParameterValues(QStringLiteral("TYPE"));
     if (!types || types->isEmpty())
         types = property.getParameterValues(QStringLiteral("DEFAULT"));
@@ -182,7 +196,7 @@ void VCardTelHandler::handle(const VersitProperty& property, AddressVO& record) 
 
 void VCardEmailHandler::handle(const VersitProperty& property, AddressVO& record) const
 {
-    const QString value = property.getDecodedValue();
+    const QString value = plainText(property);
     if (!isSet(record.getField(QStringLiteral("AddressVO_Email"))))
         record.setField(value, QStringLiteral("AddressVO_Email"));
     else if (!isSet(record.getField(QStringLiteral("AddressVO_Email_2"))))
@@ -191,7 +205,7 @@ void VCardEmailHandler::handle(const VersitProperty& property, AddressVO& record
 
 void VCardTitleHandler::handle(const VersitProperty& property, AddressVO& record) const
 {
-    record.setField(property.getDecodedValue(), QStringLiteral("AddressVO_Job_Title"));
+    record.setField(plainText(property), QStringLiteral("AddressVO_Job_Title"));
 }
 
 void VCardOrgHandler::handle(const VersitProperty& property, AddressVO& record) const
@@ -207,5 +221,5 @@ void VCardOrgHandler::handle(const VersitProperty& property, AddressVO& record) 
 
 void VCardUrlHandler::handle(const VersitProperty& property, AddressVO& record) const
 {
-    record.setField(property.getDecodedValue(), QStringLiteral("AddressVO_Web_Site"));
+    record.setField(plainText(property), QStringLiteral("AddressVO_Web_Site"));
 }

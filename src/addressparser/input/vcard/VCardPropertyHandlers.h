@@ -9,7 +9,8 @@
 /// the decoded value; structured values are cut into components at every ";"
 /// that is not escaped, lists at every unescaped ",", and "\;", "\," and "\\"
 /// then stand for the character itself (vCard writers escape them so, our
-/// own export included).
+/// own export included); "\n" stands for a line break and reads as a blank.
+/// Plain values (FN, TEL, EMAIL, TITLE, URL) have their escapes resolved too.
 namespace VCardValueSplit {
 /// Positional components, empty ones included.
 QStringList components(const QString& value);

@@ -238,6 +238,8 @@ TEST_F(VCardReadingTest, PropertiesFillTheRecord)
         {"FN:John Doe\r\nN:Doe;John", "John", "Doe"},
         {"N:\r\nFN:ACME Inc.", QString(), "ACME Inc."},
         {"N:M\\;N\\,O;A\\\\B", "A\\B", "M;N,O"},
+        {"N:\r\nFN:Doe\\, John", QString(), "Doe, John"},
+        {"N:\r\nFN:A\\;B\\\\C\\nD", QString(), "A;B\\C D"},
     };
     for (const NameCase& c : names) {
         auto rec = recordOf(c.n + "\r\n");
@@ -277,6 +279,27 @@ TEST_F(VCardReadingTest, PropertiesFillTheRecord)
     EXPECT_TRUE(r->getCountry().isNull());
     EXPECT_TRUE(r->getCountryISO().isNull());
     EXPECT_EQ(r->getCity(), QStringLiteral("Springfield"));
+}
+
+TEST_F(VCardReadingTest, PlainValuesLoseTheirEscapesAndLaterPropertiesOverwrite)
+{
+    // As a vCard 3.0 writer puts them: commas and semicolons escaped in every text value.
+    auto r = recordOf("N:x\r\nTITLE:Head of Sales\\, EMEA\r\nEMAIL:a\\,b@x\r\nURL:http://x.example/a\\;b\r\n"
+                      "TEL;VOICE:111\r\nTEL;TYPE=PREF:222\r\n"
+                      "ADR:;;Old Road 1;Oldtown;;11111;\r\nADR:;;;Newtown;;22222;\r\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getJob_Title(), QStringLiteral("Head of Sales, EMEA"));
+    EXPECT_EQ(r->getEmail(), QStringLiteral("a,b@x"));
+    EXPECT_EQ(r->getWeb_Site(), QStringLiteral("http://x.example/a;b"));
+    // VOICE and PREF name no field of the record.
+    EXPECT_TRUE(r->getPhone().isNull());
+    EXPECT_TRUE(r->getPhone_2().isNull());
+    EXPECT_TRUE(r->getMobile().isNull());
+    EXPECT_TRUE(r->getFax().isNull());
+    // The second address replaces what it has and leaves the rest.
+    EXPECT_EQ(r->getStreet1(), QStringLiteral("Old Road 1"));
+    EXPECT_EQ(r->getCity(), QStringLiteral("Newtown"));
+    EXPECT_EQ(r->getZip(), QStringLiteral("22222"));
 }
 
 TEST_F(VCardReadingTest, RegistryRefusesARepeatedExtension)
