@@ -1,5 +1,7 @@
 #include "addressparser/export/ExportLogWriter.h"
 
+#include "util/RegularFile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
@@ -31,9 +33,12 @@ void ExportLogWriter::log(const QString& first, const QString& second)
         // One write per entry under one lock: another thread's entry can
         // never land inside this one.
         std::lock_guard<std::mutex> lock(g_logMutex);
-        QFile file(QStringLiteral("export.log"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            report(QStringLiteral("IOException: export.log: ") + file.errorString());
+        // The log lies in the working folder, where anybody may have planted
+        // a link or a FIFO under its name: only a regular file is written.
+        QFile file;
+        QString error;
+        if (!RegularFile::openForAppending(file, QStringLiteral("export.log"), false, &error)) {
+            report(QStringLiteral("IOException: export.log: ") + error);
             return;
         }
         const qint64 written = file.write(entry);

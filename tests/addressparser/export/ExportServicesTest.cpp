@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -135,6 +136,22 @@ TEST(ExportLogWriterTest, MissingTextAndUnopenableFileWriteNothing)
         ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("export.log")));
         ExportLogWriter::log(QStringLiteral("A"), QStringLiteral("B"));
         EXPECT_TRUE(QFileInfo(other.filePath("export.log")).isDir());
+    }
+    {
+        // A link planted under the log's name is not followed.
+        testsupport::ScopedWorkDir other;
+        const QString target = other.filePath("elsewhere");
+        testsupport::putFile(target, "target\n");
+        ASSERT_TRUE(QFile::link(target, other.filePath("export.log")));
+        ExportLogWriter::log(QStringLiteral("A"), QStringLiteral("B"));
+        EXPECT_EQ(testsupport::fileBytes(target), QByteArray("target\n"));
+    }
+    {
+        // A FIFO under the log's name neither blocks the writer nor is written.
+        testsupport::ScopedWorkDir other;
+        ASSERT_EQ(::mkfifo(QFile::encodeName(other.filePath("export.log")).constData(), 0600), 0);
+        ExportLogWriter::log(QStringLiteral("A"), QStringLiteral("B"));
+        EXPECT_FALSE(QFileInfo(other.filePath("export.log")).isFile());
     }
 }
 
