@@ -3,6 +3,11 @@
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -15,6 +20,12 @@ std::function<QLocale()>& source()
 {
     static std::function<QLocale()> function;
     return function;
+}
+// The toolkit catalogue installed now; it belongs to the application object.
+QPointer<QTranslator>& toolkitTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
 }
 } // namespace
 
@@ -66,4 +77,30 @@ QString LanguageSettings::getLanguage(const PreferenceStore& store)
 void LanguageSettings::applyDefaultLocale(const PreferenceStore& store)
 {
     QLocale::setDefault(getLocale(store));
+}
+
+QString LanguageSettings::toolkitTranslationFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool LanguageSettings::installToolkitTranslation(const QLocale& locale, const QString& folder)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return false;
+    if (QTranslator* old = toolkitTranslator().data()) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    if (!isGerman(locale))
+        return false;
+    auto translator = std::make_unique<QTranslator>(application);
+    // "qtbase" holds the texts of the widgets module (buttons, wizard,
+    // message and file dialogs).
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    toolkitTranslator() = translator.release();
+    return true;
 }

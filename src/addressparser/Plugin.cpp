@@ -55,6 +55,11 @@ int Plugin::run()
     }
     PreferenceStore* store = getPreferenceStore();
     LanguageSettings::applyDefaultLocale(*store);
+    // Qt draws some buttons and dialogs itself; they follow the same language.
+    const QLocale locale = LanguageSettings::getLocale(*store);
+    if (!LanguageSettings::installToolkitTranslation(locale) && LanguageSettings::isGerman(locale))
+        log()->warn(QStringLiteral("Qt's German texts were not found in ") + LanguageSettings::toolkitTranslationFolder() +
+                    QStringLiteral(": its own buttons stay English (Debian package qt6-translations-l10n)"));
     ParserPreferenceDefaults::apply(*store);
     ParserServiceProviders::install();
     ExtractFieldsStage::install();

@@ -5,6 +5,7 @@
 #include "viewutils/ListenerBase.h"
 #include "viewutils/UiHelper.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -49,9 +50,10 @@ ExtractFieldsWizardDialog::ExtractFieldsWizardDialog(QWidget* parent, std::share
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    m_back = buttons->addButton(QStringLiteral("< &Back"), QDialogButtonBox::ActionRole);
-    m_next = buttons->addButton(QStringLiteral("&Next >"), QDialogButtonBox::ActionRole);
-    m_finish = buttons->addButton(QStringLiteral("&Finish"), QDialogButtonBox::AcceptRole);
+    // The texts of Qt's own wizard, so Qt's catalogue translates them.
+    m_back = buttons->addButton(QCoreApplication::translate("QWizard", "< &Back"), QDialogButtonBox::ActionRole);
+    m_next = buttons->addButton(QCoreApplication::translate("QWizard", "&Next >"), QDialogButtonBox::ActionRole);
+    m_finish = buttons->addButton(QCoreApplication::translate("QWizard", "&Finish"), QDialogButtonBox::AcceptRole);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     for (QPushButton* b : {m_back.data(), m_next.data(), m_finish.data(), m_cancel.data()}) {
         b->setAutoDefault(false);

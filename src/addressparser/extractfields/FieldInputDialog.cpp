@@ -4,6 +4,7 @@
 #include "util/Messages.h"
 #include "viewutils/ListenerBase.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,9 +80,10 @@ void FieldInputDialog::createButtonsForButtonBar(QWidget* parent)
 {
     auto* row = new QHBoxLayout(parent);
     row->addStretch(1);
-    m_ok = new QPushButton(tr("OK"), parent);
+    // Qt's standard button texts, translated by Qt's catalogue.
+    m_ok = new QPushButton(QCoreApplication::translate("QPlatformTheme", "OK"), parent);
     m_ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"), parent);
+    auto* cancel = new QPushButton(QCoreApplication::translate("QPlatformTheme", "Cancel"), parent);
     row->addWidget(m_ok);
     row->addWidget(cancel);
     connect(m_ok, &QPushButton::clicked, this, [this] { ListenerBase::guard([this] { buttonPressed(OK); }); });

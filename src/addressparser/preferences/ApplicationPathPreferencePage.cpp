@@ -89,7 +89,8 @@ QWidget* ApplicationPathPreferencePage::createContents(QWidget* parent)
     m_pathText = new QLineEdit(composite);
     m_pathText->setObjectName(QStringLiteral("path"));
     grid->addWidget(m_pathText, 2, 1);
-    m_browseButton = new QPushButton(tr("&Browse..."), composite);
+    // Qt has no text of its own for this button; our bundles have one.
+    m_browseButton = new QPushButton(text("Browse"), composite);
     m_browseButton->setObjectName(QStringLiteral("browse"));
     m_browseButton->setAutoDefault(false);
     grid->addWidget(m_browseButton, 2, 2);

@@ -6,6 +6,7 @@
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -96,10 +97,11 @@ void PreferenceDialogBase::createWindow()
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    m_okButton = new QPushButton(tr("OK"), this);
+    // Qt's standard button texts, translated by Qt's catalogue.
+    m_okButton = new QPushButton(QCoreApplication::translate("QPlatformTheme", "OK"), this);
     m_okButton->setObjectName(QStringLiteral("ok"));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton = new QPushButton(QCoreApplication::translate("QPlatformTheme", "Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancel"));
     buttons->addWidget(m_okButton);
     buttons->addWidget(m_cancelButton);

@@ -3,6 +3,7 @@
 #include "PreferencePageContainer.h"
 #include "viewutils/ListenerBase.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,9 +41,10 @@ void PreferencePage::createControl(QWidget* parent)
     if (m_createDefaultAndApply) {
         auto* row = new QHBoxLayout();
         row->addStretch(1);
-        m_defaultsButton = new QPushButton(QStringLiteral("Restore &Defaults"), control);
+        // The texts of Qt's own standard buttons, so Qt's catalogue translates them.
+        m_defaultsButton = new QPushButton(QCoreApplication::translate("QPlatformTheme", "Restore Defaults"), control);
         m_defaultsButton->setObjectName(QStringLiteral("restoreDefaults"));
-        m_applyButton = new QPushButton(QStringLiteral("&Apply"), control);
+        m_applyButton = new QPushButton(QCoreApplication::translate("QPlatformTheme", "Apply"), control);
         m_applyButton->setObjectName(QStringLiteral("apply"));
         m_defaultsButton->setAutoDefault(false);
         m_applyButton->setAutoDefault(false);

@@ -12,6 +12,7 @@
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -64,11 +65,12 @@ void ApplicationIntegrationWizardDialog::create()
     outer->addWidget(m_stack, 1);
 
     auto* buttons = new QHBoxLayout();
-    m_help = new QPushButton(tr("&Help"), this);
-    m_back = new QPushButton(tr("< &Back"), this);
-    m_next = new QPushButton(tr("&Next >"), this);
-    m_finish = new QPushButton(tr("&Finish"), this);
-    m_cancel = new QPushButton(tr("Cancel"), this);
+    // The texts of Qt's own wizard, so Qt's catalogue translates them.
+    m_help = new QPushButton(QCoreApplication::translate("QWizard", "&Help"), this);
+    m_back = new QPushButton(QCoreApplication::translate("QWizard", "< &Back"), this);
+    m_next = new QPushButton(QCoreApplication::translate("QWizard", "&Next >"), this);
+    m_finish = new QPushButton(QCoreApplication::translate("QWizard", "&Finish"), this);
+    m_cancel = new QPushButton(QCoreApplication::translate("QWizard", "Cancel"), this);
     m_help->setObjectName(QStringLiteral("help"));
     m_back->setObjectName(QStringLiteral("back"));
     m_next->setObjectName(QStringLiteral("next"));
