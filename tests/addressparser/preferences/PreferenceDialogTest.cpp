@@ -100,7 +100,7 @@ TEST_F(PreferenceDialogTest, TreeIsExpandedInInsertionOrderWithTheTargetsUnderAp
     dialog.createWindow();
     QTreeWidget* tree = dialog.treeControl();
     EXPECT_EQ(itemTexts(nullptr, tree),
-              (QStringList{"Proxy", "Parser Settings", "Applications", "HotKey Capture", "Import", "User Address"}));
+              (QStringList{"Proxy", "Parser Settings", "Applications", "HotKey / Capture", "Import", "User Address"}));
     EXPECT_EQ(itemTexts(tree->topLevelItem(1), tree),
               (QStringList{"Separator", "Text Removal", "Adress Format", "Salutation", "User Defined Fields"}));
     QTreeWidgetItem* applications = tree->topLevelItem(2);
