@@ -387,6 +387,9 @@ bool AddressFormatPreferencePage::performOk()
 {
     if (PreferenceStore* prefs = getPreferenceStore()) {
         AddressFormatStore::save(*prefs, m_map);
+        // The formatter keeps the formats it loaded first; the next record
+        // is to be formatted by the ones just stored.
+        AddressFormatter::reload(*prefs);
         // The element shown now is the one the page opens with next time.
         if (m_current >= 0)
             prefs->setValue(kLastSelected, m_current);

@@ -1,12 +1,14 @@
 #include "TestSupport.h"
 
 #include "addressparser/model/AddressFormatter.h"
+#include "addressparser/model/AddressVO.h"
 #include "addressparser/preferences/AddressFormatPreferencePage.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -140,6 +142,33 @@ TEST_F(AddressFormatPageTest, LastSelectedAndPreviewClicks)
     EXPECT_EQ(page.currentElement(), 5);
     EXPECT_EQ(page.elementList()->currentRow(), 5) << "City is selected in the list";
     EXPECT_TRUE(zipCity->font().bold());
+}
+
+TEST_F(AddressFormatPageTest, OkPutsTheStoredFormatsIntoUseForTheNextRecord)
+{
+    // A table already in use, as after the first parse of the run.
+    FormatTable before;
+    before.insert(QStringLiteral("Format_AddressVO_Last_Name"), QStringLiteral("CapitalizeFullFormatter_CapitalizeFully"));
+    AddressFormatStore::save(store, before);
+    const auto formattedLastName = [this](const char* lastName) {
+        AddressVO record;
+        record.setLast_Name(QString::fromUtf8(lastName));
+        AddressFormatter::formatRecord(store, record);
+        return record.getLast_Name();
+    };
+    ASSERT_EQ(formattedLastName("BERG"), QStringLiteral("Berg"));
+
+    AddressFormatPreferencePage& page = open();
+    page.elementList()->setCurrentRow(2); // Last Name
+    page.formatterRadios().last()->click(); // Upper
+    ASSERT_TRUE(page.performOk());
+    EXPECT_EQ(formattedLastName("berg"), QStringLiteral("BERG"));
+
+    // Back to no formatting, through Apply: the name stays as typed.
+    page.formatterRadios()[0]->click();
+    ASSERT_NE(page.applyButton(), nullptr);
+    page.applyButton()->click();
+    EXPECT_EQ(formattedLastName("bERG"), QStringLiteral("bERG"));
 }
 
 } // namespace
