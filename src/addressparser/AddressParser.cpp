@@ -1,6 +1,7 @@
 #include "AddressParser.h"
 
 #include "AppConstants.h"
+#include "ExportWiring.h"
 #include "HelpBrowser.h"
 #include "IPlugin.h"
 #include "LanguageSwitchAction.h"
@@ -11,6 +12,7 @@
 #include "WebPageLinks.h"
 #include "addressparser/export/ApplicationRegistry.h"
 #include "addressparser/export/ExportApplicationHost.h"
+#include "addressparser/export/ExportSelector.h"
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencesDialog.h"
@@ -1246,8 +1248,20 @@ void AddressParser::openPreferenceDialog(const QString& nodeId, QWidget* focusCo
 
 void AddressParser::refreshSettings(const QString& nodeId)
 {
-    Q_UNUSED(nodeId);
     refreshFromSettings(true);
+    // After a target's own settings page the selector moves to a listed
+    // target of that page. Any other page (most of them) keeps the selection:
+    // the selector would otherwise be left with nothing selected.
+    ExportSelector* selector = ExportWiring::selectorOf(*this);
+    ApplicationQuery* registry = selector && selector->combo() ? selector->getRegistry() : nullptr;
+    if (registry && !nodeId.isNull()) {
+        const QList<ApplicationDescriptor> group = registry->getDescriptorsWithSamePage(nodeId);
+        const bool listed = std::any_of(group.begin(), group.end(), [selector](const ApplicationDescriptor& d) {
+            return selector->combo()->findText(d.getName(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+        });
+        if (listed)
+            selector->selectSamePage(nodeId);
+    }
     if (m_window)
         m_window->refreshTrayState();
 }

@@ -62,7 +62,12 @@ void PreferenceWiring::install()
     ShellContributions& c = ShellContributions::instance();
     c.viewCommands.insert(QStringLiteral("integrationWizard"), [](AddressParser& view) { openIntegrationWizard(view); });
     c.integrationWizardCreated = &ApplicationIntegrationWizard::wasCreated;
-    ExportPreferencePage::setSettingsRefresh([]() { PluginHolder::getDefault()->refreshUserDefinedFields(); });
+    // Without the application (a view or page tested alone) there is no main
+    // view to refresh; the dialog's own refresh after OK still runs.
+    ExportPreferencePage::setSettingsRefresh([]() {
+        if (PluginHolder::isSet())
+            PluginHolder::getDefault()->refreshUserDefinedFields();
+    });
     HotkeyPreferencePage::setHotKeyStateRefresh([]() {
         if (PluginHolder::isSet())
             PluginHolder::getDefault()->refreshHotKeyState();

@@ -161,6 +161,66 @@ TEST_F(PreferenceWiringTest, SettingsRefreshRefillsTheSelectorAndMovesToTheNamed
     EXPECT_EQ(selector->getSelected()->getId(), QStringLiteral("VCard"));
 }
 
+// Presses OK in each preference dialog that opens, on the page it opened with.
+class ModalOkPresser {
+public:
+    ModalOkPresser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto* dialog = qobject_cast<PreferencesDialog*>(modal);
+            if (!dialog) { // any other window fails the test instead of blocking it
+                others << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+                return;
+            }
+            dialog->okButton()->click();
+            if (dialog->isVisible()) { // a page refused: the test fails on it
+                refused << dialog->currentNodeId();
+                dialog->cancelButton()->click();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList refused;
+    QStringList others;
+
+private:
+    QTimer m_timer;
+};
+
+TEST_F(PreferenceWiringTest, OkMovesTheSelectorOnlyAfterATargetsOwnSettingsPage)
+{
+    m_plugin.store().setValue(QStringLiteral("app.Outlook.enabled"), true);
+    m_plugin.store().setValue(QStringLiteral("app.Outlook.path"), QStringLiteral("/nowhere/outlook.exe"));
+    m_plugin.store().setValue(QStringLiteral("app.VCard.enabled"), true);
+    AddressParser* view = open();
+    QCoreApplication::processEvents();
+    ExportSelector* selector = ExportWiring::selectorOf(*view);
+    ASSERT_EQ(selector->combo()->count(), 2);
+    const auto selected = [selector]() { return selector->getSelected() ? selector->getSelected()->getId() : QString(); };
+    ASSERT_EQ(selected(), QStringLiteral("Outlook"));
+
+    ModalOkPresser presser;
+    struct Step {
+        const char* node;
+        const char* selected;
+    } steps[] = {{"proxyPreference", "Outlook"}, {"VCard", "VCard"}, {"PARSER", "VCard"}, {"hotKeyPreference", "VCard"}};
+    for (const Step& step : steps) {
+        view->openPreferenceDialog(QString::fromLatin1(step.node), nullptr);
+        EXPECT_EQ(selected(), QString::fromLatin1(step.selected)) << "OK on " << step.node;
+    }
+    // A target's page whose target is not listed (disabled) keeps the entry shown.
+    m_plugin.store().setValue(QStringLiteral("app.VCard.enabled"), false);
+    view->openPreferenceDialog(QStringLiteral("VCard"), nullptr);
+    EXPECT_EQ(selector->combo()->count(), 1);
+    EXPECT_EQ(selected(), QStringLiteral("Outlook"));
+    EXPECT_TRUE(presser.refused.isEmpty()) << presser.refused.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(presser.others.isEmpty()) << presser.others.join(QLatin1Char(' ')).toStdString();
+}
+
 // The application as a launcher needs it, failing when the wizard asks for its store.
 class FailingHost : public IntegrationWizardHost {
 public:
