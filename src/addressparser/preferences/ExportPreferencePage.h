@@ -21,7 +21,9 @@ public:
     QCheckBox* minimizeAfterStartBox() const { return m_minimizeAfterStart.data(); }
     QCheckBox* minimizeAfterExportBox() const { return m_minimizeAfterExport.data(); }
 
-    /// Refreshes the main view from the settings after OK; the program installs it.
+    /// Refreshes the main view from the settings after OK or Apply of the
+    /// pages whose settings it shows at once (export, targets, separators,
+    /// salutations); the program installs it.
     static void setSettingsRefresh(std::function<void()> refresh);
     static void refreshSettings();
 

@@ -1,5 +1,6 @@
 #include "SalutationPreferencePage.h"
 
+#include "ExportPreferencePage.h"
 #include "SettingsListTable.h"
 #include "SalutationTitleInputDialog.h"
 #include "addressparser/model/SalutationListStore.h"
@@ -72,10 +73,10 @@ void SalutationPreferencePage::removeSelected()
 
 bool SalutationPreferencePage::performOk()
 {
-    // The main view refills its salutation combo when the dialog reports
-    // the changed settings.
     if (PreferenceStore* prefs = getPreferenceStore())
         SalutationListStore::save(m_list, *prefs);
+    // The main view's salutation combo follows at once, also on Apply.
+    ExportPreferencePage::refreshSettings();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "SeparatorPreferencePage.h"
 
 #include "EntryInputDialog.h"
+#include "ExportPreferencePage.h"
 #include "SettingsListTable.h"
 #include "addressparser/parser/AddressLineSplitter.h"
 #include "util/Messages.h"
@@ -91,9 +92,10 @@ bool SeparatorPreferencePage::performOk()
     QStringList values;
     for (const SingleFieldHolder& entry : m_list)
         values.append(entry.getValue());
-    // A value-less entry becomes a part without "name"; the main view
-    // refills its combo when the dialog reports the changed settings.
+    // A value-less entry becomes a part without "name".
     prefs->setValue(kSeparators, XmlListCodec::toNameListXml(values));
+    // The main view's separator combo follows at once, also on Apply.
+    ExportPreferencePage::refreshSettings();
     return true;
 }
 
