@@ -6,7 +6,6 @@
 #include "hotkey/HotKeyComboSupport.h"
 #include "hotkey/HotKeyManager.h"
 #include "hotkey/HotKeyPreferenceKeys.h"
-#include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
@@ -17,18 +16,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
-AppLogger* logger()
-{
-    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("HotkeyPreferencePage"));
-    return LOG;
-}
-
 std::function<void()>& hotKeyStateRefresh()
 {
     static std::function<void()> refresh;
     return refresh;
+}
+
+std::function<void(PreferenceStore*)>& hotKeyRestart()
+{
+    static std::function<void(PreferenceStore*)> restart;
+    return restart;
 }
 
 QString ui(const char* key)
@@ -72,6 +72,11 @@ QString selectedName(const QComboBox* combo)
 void HotkeyPreferencePage::setHotKeyStateRefresh(std::function<void()> refresh)
 {
     hotKeyStateRefresh() = std::move(refresh);
+}
+
+void HotkeyPreferencePage::setHotKeyRestart(std::function<void(PreferenceStore*)> restart)
+{
+    hotKeyRestart() = std::move(restart);
 }
 
 QWidget* HotkeyPreferencePage::createContents(QWidget* parent)
@@ -151,16 +156,23 @@ void HotkeyPreferencePage::saveHotKeyValues()
     const HotKeyApplication entry(kApplication, selectedName(m_modifier), selectedName(m_key), m_enable->isChecked());
     updateComboState();
     HotKeyApplicationStore::save(*store, {entry});
-    if (HotKeyManager::hasReceiver()) {
-        try {
+    // A failed restart is the dialog's to report (it stays open); the capture
+    // switch is stored and the tray follows first, so that only the hot key
+    // itself is left undone.
+    std::exception_ptr restartFailure;
+    try {
+        if (hotKeyRestart())
+            hotKeyRestart()(store);
+        else if (HotKeyManager::hasReceiver())
             HotKeyManager::restart(store);
-        } catch (const std::exception& failure) {
-            logger()->errorWithCause(QStringLiteral("The hot key could not be restarted"), failure);
-        }
+    } catch (...) {
+        restartFailure = std::current_exception();
     }
     store->setValue(HotKeyPreferenceKeys::kCaptureEnabled, m_capture->isChecked());
     if (hotKeyStateRefresh())
         hotKeyStateRefresh()();
+    if (restartFailure)
+        std::rethrow_exception(restartFailure);
 }
 
 void HotkeyPreferencePage::updateComboState()

@@ -33,6 +33,9 @@ public:
     /// What lets the tray follow the hot-key settings after OK (the
     /// application's refresh); none installed: nothing.
     static void setHotKeyStateRefresh(std::function<void()> refresh);
+    /// What restarts the capture with the entry just stored; none installed:
+    /// the hot-key manager's restart, while a capture receiver is registered.
+    static void setHotKeyRestart(std::function<void(PreferenceStore*)> restart);
 
     QCheckBox* enableBox() const { return m_enable.data(); }
     QComboBox* modifierCombo() const { return m_modifier.data(); }

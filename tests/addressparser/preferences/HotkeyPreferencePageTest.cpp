@@ -3,6 +3,10 @@
 
 #include "PageHarness.h"
 #include "addressparser/preferences/HotkeyPreferencePage.h"
+#include "addressparser/preferences/PreferencePageFactory.h"
+#include "addressparser/preferences/PreferencesDialog.h"
+#include "util/KvException.h"
+#include "viewutils/DialogAnswerSeam.h"
 #include "hotkey/HotKeyApplicationStore.h"
 #include "hotkey/HotKeyPreferenceKeys.h"
 
@@ -139,6 +143,49 @@ TEST(HotkeyPreferencePageTest, CaptureSwitchIsStoredAndTheTrayRefreshedAfterTheE
     HotkeyPreferencePage::setHotKeyStateRefresh(nullptr);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("off"), QStringLiteral("1")}));
     EXPECT_FALSE(h.store->getBoolean(HotKeyPreferenceKeys::kCaptureEnabled));
+}
+
+TEST(HotkeyPreferencePageTest, AFailedRestartIsShownByTheDialogWhichStaysOpen)
+{
+    ScopedDialogAnswers answers;
+    PreferenceStore store;
+    PreferencePageFactory::registerClass(QStringLiteral("HotkeyPreferencePage"),
+                                         []() { return std::make_unique<HotkeyPreferencePage>(); });
+    auto tree = std::make_unique<PreferenceManager>();
+    tree->addToRoot(std::make_unique<PreferenceNode>(HotkeyPreferencePage::kNodeId, QStringLiteral("HotKey"),
+                                                     QStringLiteral("HotkeyPreferencePage")));
+    QStringList steps;
+    HotkeyPreferencePage::setHotKeyRestart([&](PreferenceStore* given) {
+        steps << (HotKeyApplicationStore::load(*given).value(0).isEnabled() ? QStringLiteral("restart on")
+                                                                             : QStringLiteral("restart off"));
+        throw KvException(QStringLiteral("the key is taken by another program"));
+    });
+    HotkeyPreferencePage::setHotKeyStateRefresh([&]() {
+        steps << (store.getBoolean(HotKeyPreferenceKeys::kCaptureEnabled) ? QStringLiteral("tray, capture on")
+                                                                          : QStringLiteral("tray, capture off"));
+    });
+    PreferencesDialog dialog(nullptr, std::move(tree), nullptr);
+    dialog.setPreferenceStore(&store);
+    dialog.createWindow();
+    dialog.show();
+    auto* page = dynamic_cast<HotkeyPreferencePage*>(dialog.getCurrentPage());
+    ASSERT_NE(page, nullptr);
+    page->enableBox()->click();
+    page->captureBox()->click();
+    dialog.okButton()->click();
+    HotkeyPreferencePage::setHotKeyRestart(nullptr);
+    HotkeyPreferencePage::setHotKeyStateRefresh(nullptr);
+
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests().front().kind, QStringLiteral("error"));
+    EXPECT_TRUE(answers.requests().front().details.contains(QStringLiteral("the key is taken by another program")))
+        << answers.requests().front().details.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    // Everything but the running hot key is in place.
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("restart on"), QStringLiteral("tray, capture on")}));
+    EXPECT_TRUE(stored(store).value(0).isEnabled());
+    EXPECT_TRUE(store.getBoolean(HotKeyPreferenceKeys::kCaptureEnabled));
 }
 
 } // namespace
