@@ -481,8 +481,14 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         for (const QString& title : allTitles()) {
             if (!begins(work, title))
                 continue;
-            line += title;
-            titleText += title;
+            // Only the German titles join the salutation ("Frau Dr."); the
+            // others are cut off the name and dropped, so the salutation
+            // stays the one the first name gives ("Frau", not "Frau Mgr.").
+            const bool greeted = titles().contains(title);
+            if (greeted) {
+                line += title;
+                titleText += title;
+            }
             work = cut(work, title.size());
             took = true;
             found = true;
@@ -492,8 +498,10 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
                 for (const QString& entry : suffixes) {
                     if (!begins(work, entry))
                         continue;
-                    line += entry + QLatin1Char(' ');
-                    titleText += entry + QLatin1Char(' ');
+                    if (greeted) {
+                        line += entry + QLatin1Char(' ');
+                        titleText += entry + QLatin1Char(' ');
+                    }
                     work = cut(work, entry.size());
                     suffix = true;
                 }

@@ -118,10 +118,12 @@ TEST_F(PersonNameTest, SplitAcademicTitleCases)
         {"Mr. John Smith", "Mr.", "-", "Mr.", "John Smith", true},
         {"Frau Dr.", "Frau", "Dr.", "Frau  Dr.", "", true},
         {"Hans Meier", "-", "-", "-", "Hans Meier", false},
-        // Degrees written before the name in Central Europe, with a dot or without.
-        {"Mgr. Jana Nováková", "-", "Mgr.", "Mgr.", "Jana Nováková", true},
-        {"Ing. arch. Petr Svoboda", "-", "Ing. arch.", "Ing. arch.", "Petr Svoboda", true},
-        {"dr hab. inż. Jan Kowalski", "-", "Dr hab. inż.", "Dr hab. inż.", "Jan Kowalski", true},
+        // Degrees written before the name in other countries, with a dot or
+        // without, are cut off the name but take no part in the salutation.
+        {"Mgr. Jana Nováková", "-", "-", "-", "Jana Nováková", true},
+        {"Ing. arch. Petr Svoboda", "-", "-", "-", "Petr Svoboda", true},
+        {"dr hab. inż. Jan Kowalski", "-", "-", "-", "Jan Kowalski", true},
+        {"Frau Mag. Eva Hollerer", "Frau", "-", "Frau", "Eva Hollerer", true},
     };
     for (const Case& c : cases) {
         FirstNameSalutation name;
