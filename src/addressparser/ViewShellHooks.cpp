@@ -10,7 +10,6 @@
 #include "ShellContributions.h"
 
 #include "addressparser/view/AboutAction.h"
-#include "addressparser/view/BrowserWindow.h"
 #include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/SelectItemDialog.h"
 #include "addressparser/view/ShowSendBugDialog.h"
@@ -58,13 +57,6 @@ void ViewShellHooks::install()
     });
     c.viewCommands.insert(QStringLiteral("newsletter"), [](AddressParser& view) {
         NewsletterLink(view.getPreferenceStore()).widgetSelected({nullptr});
-    });
-    c.viewCommands.insert(QStringLiteral("demo"), [](AddressParser& view) {
-        // One demo window for the run; a second choice brings it forward.
-        static std::unique_ptr<DemoMovieLink> demo;
-        if (!demo)
-            demo = std::make_unique<DemoMovieLink>(view.getShell());
-        demo->run();
     });
     c.viewCommands.insert(QStringLiteral("changeLog"),
                           [](AddressParser& view) { ChangeLogDialog::show(view.getPreferenceStore()); });
