@@ -16,6 +16,7 @@
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
 #include "addressparser/view/VideosTray.h"
@@ -643,6 +644,11 @@ void AddressParser::createMenuBar(MainShell* shell)
     }
     help->addSeparator();
     command(help, "AddressParser_About", QStringLiteral("info.gif"), "about");
+    // The change log sits beside the About box, the other window about the
+    // program itself.
+    addItem(help, msg("AddressParser_ChangeLog"), none, none, {},
+            std::make_unique<FunctionListener>([this](const SelectionEvent&) { showChangeLog(); }))
+        ->setObjectName(QStringLiteral("menuChangeLog"));
 }
 
 void AddressParser::setParserChoiceItems(QAction* international, QAction* german)
@@ -1201,7 +1207,7 @@ void AddressParser::openSupportRequest()
 
 void AddressParser::showChangeLog()
 {
-    runCommand("changeLog");
+    ChangeLogDialog::show(getPreferenceStore());
 }
 
 void AddressParser::exportNow()

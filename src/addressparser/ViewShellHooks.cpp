@@ -10,7 +10,6 @@
 #include "ShellContributions.h"
 
 #include "addressparser/view/AboutAction.h"
-#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/SelectItemDialog.h"
 #include "addressparser/view/ShowSendBugDialog.h"
 #include "addressparser/view/SupportOpeners.h"
@@ -58,8 +57,6 @@ void ViewShellHooks::install()
     c.viewCommands.insert(QStringLiteral("newsletter"), [](AddressParser& view) {
         NewsletterLink(view.getPreferenceStore()).widgetSelected({nullptr});
     });
-    c.viewCommands.insert(QStringLiteral("changeLog"),
-                          [](AddressParser& view) { ChangeLogDialog::show(view.getPreferenceStore()); });
     c.startVersionCheck = [](MainWindow& window) { startCheck(&window, false); };
     SearchFileUtil::setPathChooser(&SelectItemDialog::choosePath);
     // The welcome page's and window's wizard links open the main view's wizard.

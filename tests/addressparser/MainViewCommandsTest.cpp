@@ -19,6 +19,7 @@
 #include "addressparser/input/DataInput.h"
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
 #include "platform/Platform.h"
 #include "platform/RecordingUrlOpener.h"
@@ -629,6 +630,34 @@ TEST_F(MainViewCommandsTest, TabMovesToTheNextFieldAndNoTabCharacterStays)
     first->paste();
     EXPECT_EQ(first->text(), QStringLiteral("AnnaBerg"));
     EXPECT_EQ(first->cursorPosition(), 8);
+}
+
+TEST_F(MainViewCommandsTest, ChangeLogItemOpensTheChangeLogWindow)
+{
+    open();
+    QAction* changeLog = item("menuChangeLog");
+    ASSERT_NE(changeLog, nullptr);
+    EXPECT_TRUE(changeLog->isEnabled());
+    EXPECT_EQ(changeLog->text(), AddressParserMessages::getString(QStringLiteral("AddressParser_ChangeLog")));
+    // Beside the About box, at the end of the Help menu.
+    const QList<QAction*> help = m_window->getShell()->findChild<QMenu*>(QStringLiteral("helpMenu"))->actions();
+    ASSERT_GE(help.size(), 2);
+    EXPECT_EQ(help.at(help.size() - 2)->objectName(), QStringLiteral("menu_about"));
+    EXPECT_EQ(help.last(), changeLog);
+
+    changeLog->trigger();
+    ChangeLogDialog* log = ChangeLogDialog::instance();
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(log->getWindow(), nullptr);
+    EXPECT_TRUE(log->getWindow()->isVisible());
+    EXPECT_EQ(log->getWindow()->windowTitle(), AddressParserMessages::getString(QStringLiteral("ChangeLogDialog_Change_Log")));
+    EXPECT_EQ(log->getText()->toPlainText(), ChangeLogDialog::loadText());
+    // Again: the same window.
+    QWidget* window = log->getWindow();
+    m_window->getView()->showChangeLog();
+    EXPECT_EQ(log->getWindow(), window);
+    window->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(MainViewCommandsTest, DemoItemOpensOneWindowOnTheShell)
