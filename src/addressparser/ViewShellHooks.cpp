@@ -10,8 +10,6 @@
 
 #include "addressparser/input/DataInput.h"
 #include "addressparser/view/AboutAction.h"
-#include "addressparser/view/BrowserWindow.h"
-#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/SelectItemDialog.h"
 #include "addressparser/view/ShowSendBugDialog.h"
 #include "addressparser/view/SupportOpeners.h"
@@ -51,15 +49,6 @@ void ViewShellHooks::install()
     c.viewCommands.insert(QStringLiteral("newsletter"), [](AddressParser& view) {
         NewsletterLink(view.getPreferenceStore()).widgetSelected({nullptr});
     });
-    c.viewCommands.insert(QStringLiteral("demo"), [](AddressParser& view) {
-        // One demo window for the run; a second choice brings it forward.
-        static std::unique_ptr<DemoMovieLink> demo;
-        if (!demo)
-            demo = std::make_unique<DemoMovieLink>(view.getShell());
-        demo->run();
-    });
-    c.viewCommands.insert(QStringLiteral("changeLog"),
-                          [](AddressParser& view) { ChangeLogDialog::show(view.getPreferenceStore()); });
     c.startVersionCheck = [](MainWindow& window) { VersionCheckAction::startFor(window, false); };
     SearchFileUtil::setPathChooser(&SelectItemDialog::choosePath);
     // The welcome page's and window's wizard links open the main view's wizard.
