@@ -40,6 +40,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 class RecordingTarget : public DataInputTarget {
@@ -327,6 +332,22 @@ TEST_F(InputSupportTest, PostListenerAnswersAllButPostAndStopsAtOnce)
     ASSERT_TRUE(silent.waitForConnected(5000));
     EXPECT_EQ(exchange(port, "GET /\r\n\r\n"), PostImporter::answer());
     silent.abort();
+
+    // Nor does one that sends half a request and then resets the connection.
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        ASSERT_EQ(::send(fd, "POS", 3, 0), 3);
+        const linger reset{1, 0}; // closing with a zero linger time sends RST
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+    }
+    EXPECT_EQ(exchange(port, "GET /\r\n\r\n"), PostImporter::answer());
 
     // Nothing listens beyond the loopback address.
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
