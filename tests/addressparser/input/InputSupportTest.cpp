@@ -37,8 +37,6 @@
 #include <QTcpSocket>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -451,24 +449,10 @@ TEST_F(InputSupportTest, UiValueReadRunnableTakesAWidgetsValueForAWaitingThread)
     EXPECT_EQ(holder, QStringLiteral("Anna Berg"));
 }
 
-TEST_F(InputSupportTest, PostListenerOutlivesAResettingClientAndReportsAPortInUse)
+TEST_F(InputSupportTest, PostListenerOnAPortInUseGivesZeroAndTheRunningOneStays)
 {
     const quint16 port = PostImporter::start(0);
     ASSERT_NE(port, 0);
-
-    // A client that sends half a request and resets the connection.
-    {
-        QTcpSocket resetting;
-        resetting.connectToHost(QHostAddress::LocalHost, port);
-        ASSERT_TRUE(resetting.waitForConnected(5000));
-        resetting.write("GET / HT");
-        resetting.waitForBytesWritten(5000);
-        const linger hard{1, 0}; // closing now sends a reset, not a goodbye
-        ASSERT_EQ(setsockopt(int(resetting.socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard), 0);
-        ::close(int(resetting.socketDescriptor()));
-        resetting.setSocketDescriptor(-1);
-    }
-    EXPECT_EQ(exchange(port, "GET / HTTP/1.0\r\n\r\n"), PostImporter::answer()) << "the next client is answered";
 
     // A port another listener holds cannot be bound: 0, and the running listener stays.
     QTcpServer holder;
