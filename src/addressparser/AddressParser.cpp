@@ -5,17 +5,20 @@
 #include "HelpBrowser.h"
 #include "IPlugin.h"
 #include "LanguageSwitchAction.h"
+#include "MainViewActions.h"
+#include "MainViewLinks.h"
+#include "MainViewListeners.h"
+#include "StartupPageOpeners.h"
 #include "MapLinkBuilder.h"
 #include "PluginHolder.h"
-#include "RecommendMailLink.h"
 #include "TrayPage.h"
-#include "WebPageLinks.h"
 #include "addressparser/export/ApplicationRegistry.h"
 #include "addressparser/export/ExportApplicationHost.h"
 #include "addressparser/export/ExportSelector.h"
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferenceTree.h"
 #include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
 #include "addressparser/view/VideosTray.h"
@@ -38,7 +41,6 @@
 #include "addressparser/model/UserDefinedFieldRegistry.h"
 #include "addressparser/model/UserDefinedFieldSet.h"
 #include "SideTrayUserFieldArea.h"
-#include "PersonNameSplit.h"
 #include "util/AppLogger.h"
 #include "util/AssertUtil.h"
 #include "util/JavaString.h"
@@ -104,28 +106,6 @@ const QStringList& hiddenKeys()
     return keys;
 }
 
-// Enter in the separator box parses without export.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QObject* parent, std::function<void()> onEnter) : QObject(parent), m_onEnter(std::move(onEnter)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto* keyEvent = static_cast<QKeyEvent*>(event);
-            if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
-                ListenerBase::guard(m_onEnter);
-                return true; // no insertion of the typed text on Enter
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onEnter;
-};
-
 // A line edit takes some key combinations for itself before any shortcut
 // sees them (Ctrl+E moves to the end of the line): the menu items' keys of
 // this view pass from every field of its shell. Watches the application,
@@ -157,21 +137,6 @@ private:
     QPointer<QWidget> m_shell;
     QList<QPointer<QAction>> m_actions;
 };
-
-// A tab character typed or pasted into a form field is refused; Tab itself
-// moves the focus (the line edit's own behaviour).
-void installFieldListeners(QLineEdit* field)
-{
-    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-        if (text.contains(QLatin1Char('\t'))) {
-            const int cursor = field->cursorPosition();
-            QString cleaned = text;
-            cleaned.remove(QLatin1Char('\t'));
-            field->setText(cleaned);
-            field->setCursorPosition(qMin(cursor, int(cleaned.size())));
-        }
-    });
-}
 
 // The groups' grids sit a little tighter than the style's default, so that
 // the whole form and five lines of input fit a window of 700 x 700.
@@ -258,15 +223,15 @@ void AddressParser::postStartupPages()
     QPointer<AddressParser> self(this);
     // Queued: the pages open once the view is built, in this order, each
     // only while its own "shown" setting is still false.
-    const std::pair<QString, QString> pages[] = {{WelcomeDialog::ID, WelcomeDialog::SHOWN_PREFIX},
-                                                 {FirstStepsDialogTray::ID, FirstStepsDialogTray::SHOWN_PREFIX},
-                                                 {VideosTray::ID, VideosTray::SHOWN_PREFIX}};
-    for (const auto& [id, prefix] : pages) {
+    const std::pair<QString, std::shared_ptr<StartupPageOpener>> pages[] = {
+        {WelcomeDialog::SHOWN_PREFIX, std::make_shared<WelcomeDialogRunnable>(this)},
+        {FirstStepsDialogTray::SHOWN_PREFIX, std::make_shared<FirstStepsTrayStarter>(this)},
+        {VideosTray::SHOWN_PREFIX, std::make_shared<ShowVideosAction>(this)}};
+    for (const auto& [prefix, opener] : pages) {
         if (store->getBoolean(StartupTrayPage::shownKey(prefix)))
             continue;
         QMetaObject::invokeMethod(
-            this, [self, id]() { ListenerBase::guard([&]() { if (self) self->toggleStartupTray(id); }); },
-            Qt::QueuedConnection);
+            this, [opener = opener]() { opener->widgetSelected(SelectionEvent{}); }, Qt::QueuedConnection);
     }
     // The integration wizard, when no export target is enabled yet and the
     // wizard has not been made in this run.
@@ -298,12 +263,7 @@ void AddressParser::createToolBars(QWidget* parent)
     QAction* start = first->addAction(QIcon(UiHelper::getImage(QStringLiteral("data.gif"))), QStringLiteral("Start"));
     start->setObjectName(QStringLiteral("startCapture"));
     start->setToolTip(msg("AddressParser_Copy_ClipboardText_into_Karvelo"));
-    connect(start, &QAction::triggered, this, [this]() {
-        ListenerBase::guard([this]() {
-            if (captureText(false))
-                parseInput(true);
-        });
-    });
+    ViewAction::attachTo(std::make_unique<StartCaptureToolAction>(this), start, &QAction::triggered);
     layout->addWidget(first);
     // The export selector goes here, after the Start tool bar.
     if (auto& create = ShellContributions::instance().createExportSelector)
@@ -314,8 +274,7 @@ void AddressParser::createToolBars(QWidget* parent)
     QAction* prefs = second->addAction(QIcon(UiHelper::getImage(QStringLiteral("preferences.gif"))), msg("Preferences"));
     prefs->setToolTip(msg("Preferences"));
     prefs->setObjectName(QStringLiteral("toolPreferences"));
-    connect(prefs, &QAction::triggered, this,
-            [this]() { ListenerBase::guard([this]() { openPreferenceDialog(QString(), nullptr); }); });
+    ViewAction::attachTo(std::make_unique<PreferencesToolAction>(this), prefs, &QAction::triggered);
     // Its text would not fit the row at the window's first size beside the
     // export selector: the picture alone, the text in its tool tip.
     QAction* wrong = second->addAction(QIcon(UiHelper::getImage(QStringLiteral("bug.gif"))),
@@ -330,7 +289,7 @@ void AddressParser::createToolBars(QWidget* parent)
     QAction* help = second->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
     help->setObjectName(QStringLiteral("toolHelp"));
     help->setToolTip(msg("AddressParser_Help_Contents"));
-    connect(help, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { openHelpIntro(); }); });
+    ViewAction::attachTo(std::make_unique<OpenHelpIntroAction>(this), help, &QAction::triggered);
     layout->addWidget(second);
     layout->addStretch(1);
     parent->layout()->addWidget(row);
@@ -399,7 +358,8 @@ QLineEdit* AddressParser::createField(QWidget* parent, const QString& fieldKey)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(fieldKey);
-    installFieldListeners(field);
+    new TabVerifyListener(field);
+    new TabTraverseKeyListener(field);
     m_fields.insert(fieldKey, field);
     return field;
 }
@@ -423,7 +383,7 @@ QWidget* AddressParser::createGeneralGroup(QWidget* parent)
     exchange->setIcon(QIcon(UiHelper::getImage(QStringLiteral("ex1b.gif"))));
     exchange->setToolTip(msg("AddressParser_Exchange_Name_and_Company"));
     exchange->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    connect(exchange, &QPushButton::clicked, this, [this]() { ListenerBase::guard([this]() { exchangeNameAndCompany(); }); });
+    ViewAction::attachTo(std::make_unique<ExchangeNameAndCompanyListener>(this), exchange, &QPushButton::clicked);
     grid->addWidget(exchange, 1, 2, 3, 1);
     grid->addWidget(new QLabel(msg("Last_Name"), group), 2, 0);
     grid->addWidget(createField(group, key("Last_Name")), 2, 1);
@@ -516,12 +476,7 @@ void AddressParser::createInputArea(QWidget* parent)
     clipboard->setImage(UiHelper::getImage(QStringLiteral("copy.gif")));
     clipboard->setText(msg("Clipboard"));
     clipboard->setToolTip(msg("Clipboard"));
-    connect(clipboard, &ImageTextButton::clicked, this, [this]() {
-        ListenerBase::guard([this]() {
-            if (captureText(false))
-                parseInput(true);
-        });
-    });
+    ViewAction::attachTo(std::make_unique<ClipboardButtonAction>(this), clipboard, &ImageTextButton::clicked);
     grid->addWidget(clipboard, 0, 1);
 
     auto* clear = new ImageTextButton(area);
@@ -529,7 +484,7 @@ void AddressParser::createInputArea(QWidget* parent)
     clear->setImage(UiHelper::getImage(QStringLiteral("clear.gif")));
     clear->setText(msg("AddressParser_Clear"));
     clear->setToolTip(msg("AddressParser_Clear"));
-    connect(clear, &ImageTextButton::clicked, this, [this]() { ListenerBase::guard([this]() { clearInput(); }); });
+    ViewAction::attachTo(std::make_unique<ClearInputButtonAction>(this), clear, &ImageTextButton::clicked);
     grid->addWidget(clear, 0, 2);
 
     grid->addWidget(new QLabel(msg("SeparatorPreferencePage_Separator") + QStringLiteral(":"), area), 0, 3);
@@ -539,10 +494,7 @@ void AddressParser::createInputArea(QWidget* parent)
     // Enter parses; it must not add the typed text as an item of its own.
     m_separatorCombo->setInsertPolicy(QComboBox::NoInsert);
     m_separatorCombo->setMinimumContentsLength(6);
-    auto* enter = new EnterFilter(m_separatorCombo, [this]() { parseInput(false); });
-    m_separatorCombo->installEventFilter(enter);
-    if (m_separatorCombo->lineEdit())
-        m_separatorCombo->lineEdit()->installEventFilter(enter);
+    new ParseOnEnterListener(this, m_separatorCombo);
     grid->addWidget(m_separatorCombo, 0, 4);
     fillSeparatorCombo();
 
@@ -570,25 +522,7 @@ QWidget* AddressParser::createParseAgainButton(QWidget* parent)
     auto* tools = new QToolBar(parent);
     tools->setObjectName(QStringLiteral("parseAgainBar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* parseButton = new QToolButton(tools);
-    parseButton->setObjectName(QStringLiteral("parseAgain"));
-    parseButton->setIcon(QIcon(UiHelper::getImage(QStringLiteral("refresh.gif"))));
-    parseButton->setText(msg("Parse_Again"));
-    parseButton->setToolTip(msg("Parse_Again"));
-    parseButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    parseButton->setPopupMode(QToolButton::MenuButtonPopup);
-    auto* choice = new QMenu(parseButton);
-    m_internationalChoice = choice->addAction(msg("AddressParser_InternationalParser"));
-    m_internationalChoice->setCheckable(true);
-    connect(m_internationalChoice, &QAction::triggered, this,
-            [this]() { ListenerBase::guard([this]() { setParserVariant(true); }); });
-    m_germanChoice = choice->addAction(msg("AddressParser_GermanParser"));
-    m_germanChoice->setCheckable(true);
-    connect(m_germanChoice, &QAction::triggered, this,
-            [this]() { ListenerBase::guard([this]() { setParserVariant(false); }); });
-    parseButton->setMenu(choice);
-    connect(parseButton, &QToolButton::clicked, this, [this]() { ListenerBase::guard([this]() { parseInput(true); }); });
-    tools->addWidget(parseButton);
+    tools->addWidget(ParserChoiceMenu::create(this, tools)->getButton());
     return tools;
 }
 
@@ -600,9 +534,9 @@ void AddressParser::createMenuBar(MainShell* shell)
     auto* shortcuts = new ViewShortcutFilter(this, shell);
     QApplication::instance()->installEventFilter(shortcuts);
     // An item shows its shortcut as the text after the tab; the key itself
-    // is the action's shortcut.
-    auto addItem = [this, shortcuts](QMenu* menu, const QString& text, const QString& image, const QString& shortcutText,
-                                     const QKeySequence& shortcut, std::function<void()> work) {
+    // is the action's shortcut. The item keeps its handler.
+    const auto addItem = [shortcuts](QMenu* menu, const QString& text, const QString& image, const QString& shortcutText,
+                                     const QKeySequence& shortcut, std::unique_ptr<ListenerBase> handler) {
         const QString label = text + shortcutText;
         QAction* action = image.isEmpty() ? menu->addAction(label)
                                           : menu->addAction(QIcon(UiHelper::getImage(image)), label);
@@ -610,11 +544,14 @@ void AddressParser::createMenuBar(MainShell* shell)
             action->setShortcut(shortcut);
             shortcuts->add(action);
         }
-        connect(action, &QAction::triggered, this, [work]() { ListenerBase::guard(work); });
+        ViewAction::attachTo(std::move(handler), action, &QAction::triggered);
         return action;
     };
+    // The windows that other parts of the program contribute as commands;
+    // an item stays disabled while its command is not there.
     const auto command = [this, addItem](QMenu* menu, const char* text, const QString& image, const char* name) {
-        QAction* action = addItem(menu, msg(text), image, QString(), {}, [this, name]() { runCommand(name); });
+        QAction* action = addItem(menu, msg(text), image, QString(), {},
+                                  std::make_unique<FunctionListener>([this, name](const SelectionEvent&) { runCommand(name); }));
         action->setObjectName(QStringLiteral("menu_") + QString::fromLatin1(name));
         action->setEnabled(ShellContributions::instance().viewCommands.contains(QString::fromLatin1(name)));
         return action;
@@ -623,100 +560,97 @@ void AddressParser::createMenuBar(MainShell* shell)
 
     QMenu* main = bar->addMenu(QStringLiteral("&") + msg("AddressParser"));
     addItem(main, msg("AddressParser_Export"), QStringLiteral("export.gif"), QStringLiteral("\tCTRL+E"),
-            QKeySequence(Qt::CTRL | Qt::Key_E), [this]() { startExport(); })
+            QKeySequence(Qt::CTRL | Qt::Key_E), std::make_unique<ExportMenuAction>(this))
         ->setObjectName(QStringLiteral("menuExport"));
-    addItem(main, msg("AddressParser_Clear"), QStringLiteral("clear.gif"), none, {}, [this]() { clearInput(); })
+    addItem(main, msg("AddressParser_Clear"), QStringLiteral("clear.gif"), none, {}, std::make_unique<ClearInputAction>(this))
         ->setObjectName(QStringLiteral("menuClear"));
     addItem(main, msg("Clipboard"), QStringLiteral("copy.gif"), QStringLiteral("\tCTRL+W"), QKeySequence(Qt::CTRL | Qt::Key_W),
-            [this]() {
-                if (captureText(false))
-                    parseInput(true);
-            })
+            std::make_unique<ClipboardMenuListener>(this))
         ->setObjectName(QStringLiteral("menuClipboard"));
     addItem(main, msg("Parse_Again"), QStringLiteral("refresh.gif"), QStringLiteral("\tF5"), QKeySequence(Qt::Key_F5),
-            [this]() { parseInput(true); })
+            std::make_unique<ParseAgainAction>(this))
         ->setObjectName(QStringLiteral("menuParseAgain"));
     main->addSeparator();
     command(main, "AddressParser_ApplicaionIntegration_Wizard", none, "integrationWizard");
     addItem(main, msg("Preferences"), QStringLiteral("preferences.gif"), msg("AddressParser_CTRL_SPACE"),
-            QKeySequence(Qt::CTRL | Qt::Key_Space), [this]() { openPreferenceDialog(QString(), nullptr); })
+            QKeySequence(Qt::CTRL | Qt::Key_Space), std::make_unique<OpenPreferencesAction>(this))
         ->setObjectName(QStringLiteral("menuPreferences"));
     main->addSeparator();
     // A window manager usually takes Alt+F4 for itself: the shell then
     // closes through its close handler, as with the close box.
     addItem(main, msg("AddressParser_Exit"), QStringLiteral("exit.gif"), QStringLiteral("\tALT-F4"),
-            QKeySequence(Qt::ALT | Qt::Key_F4), [this]() {
-                saveViewState();
-                if (m_window)
-                    m_window->exit();
-            })
+            QKeySequence(Qt::ALT | Qt::Key_F4), std::make_unique<ExitAction>(this))
         ->setObjectName(QStringLiteral("menuExit"));
 
     QMenu* parser = bar->addMenu(QStringLiteral("&") + msg("AddressParser_Parser"));
     m_internationalItem = addItem(parser, msg("AddressParser_InternationalParser"), none, QStringLiteral("\tALT-1"),
-                                  QKeySequence(Qt::ALT | Qt::Key_1), [this]() { setParserVariant(true); });
+                                  QKeySequence(Qt::ALT | Qt::Key_1), std::make_unique<InternationalParsingToggle>(this));
     m_internationalItem->setCheckable(true);
     m_internationalItem->setObjectName(QStringLiteral("menuInternationalParser"));
     m_germanItem = addItem(parser, msg("AddressParser_GermanParser"), none, QStringLiteral("\tALT-2"),
-                           QKeySequence(Qt::ALT | Qt::Key_2), [this]() { setParserVariant(false); });
+                           QKeySequence(Qt::ALT | Qt::Key_2), std::make_unique<GermanParserMenuListener>(this));
     m_germanItem->setCheckable(true);
     m_germanItem->setObjectName(QStringLiteral("menuGermanParser"));
     parser->addSeparator();
     addItem(parser, msg("ParserSettingsPreferencePage_ParserSettings"), none, none, {},
-            [this]() { openPreferenceDialog(QStringLiteral("PARSER"), nullptr); })
+            std::make_unique<OpenParserPreferencesAction>(this))
         ->setObjectName(QStringLiteral("menuParserSettings"));
 
     QMenu* help = bar->addMenu(msg("AddressParser_Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
     const QString programIcon = AppConstants::APPLICATION_IMAGE;
-    const struct {
-        QString text;
-        QString id;
-    } pages[] = {{msg("WelcomeDialog_Welcome"), WelcomeDialog::ID},
-                 {msg("FirstStepsDialogTray_First_Steps"), FirstStepsDialogTray::ID},
-                 {QStringLiteral("Videos"), VideosTray::ID}};
-    for (const auto& page : pages) {
-        const QString id = page.id;
-        addItem(help, page.text, programIcon, none, {}, [this, id]() { toggleStartupTray(id); })
-            ->setObjectName(QStringLiteral("menuPage_") + id);
+    std::pair<QString, std::unique_ptr<StartupPageOpener>> pages[] = {
+        {msg("WelcomeDialog_Welcome"), std::make_unique<WelcomeMenuListener>(this)},
+        {msg("FirstStepsDialogTray_First_Steps"), std::make_unique<FirstStepsMenuAction>(this)},
+        {QStringLiteral("Videos"), std::make_unique<VideosMenuAction>(this)}};
+    for (auto& [text, opener] : pages) {
+        const QString id = opener->pageId();
+        addItem(help, text, programIcon, none, {}, std::move(opener))->setObjectName(QStringLiteral("menuPage_") + id);
     }
     addItem(help, msg("AddressParser_Help_Contents"), QStringLiteral("help.gif"), QStringLiteral("\tF1"),
-            QKeySequence(Qt::Key_F1), [this]() { openHelpIntro(); })
+            QKeySequence(Qt::Key_F1), std::make_unique<HelpMenuLink>(this))
         ->setObjectName(QStringLiteral("menuHelpContents"));
-    command(help, "AddressParser_Demo_Karvelo", none, "demo");
-    addItem(help, msg("AddressParser_Example_Adresses"), none, none, {},
-            [this]() { WebPageLinks::openPage(*getPreferenceStore(), WebPageLinks::SAMPLE_ADDRESSES_PAGE); })
+    addItem(help, msg("AddressParser_Demo_Karvelo"), none, none, {}, std::make_unique<DemoMenuAction>(this))
+        ->setObjectName(QStringLiteral("menu_demo"));
+    addItem(help, msg("AddressParser_Example_Adresses"), none, none, {}, std::make_unique<SampleAddressesLink>(this))
         ->setObjectName(QStringLiteral("menuSampleAddresses"));
-    addItem(help, msg("AddressParser_WhatsNew"), none, none, {},
-            [this]() { WebPageLinks::openPage(*getPreferenceStore(), WebPageLinks::HISTORY_PAGE); })
+    addItem(help, msg("AddressParser_WhatsNew"), none, none, {}, std::make_unique<HistoryMenuLink>(this))
         ->setObjectName(QStringLiteral("menuWhatsNew"));
     help->addSeparator();
     command(help, "Version_Check", QStringLiteral("softwareUpdate.gif"), "versionCheck");
     command(help, "Send_Bug", QStringLiteral("bug.gif"), "sendBug");
     help->addSeparator();
     command(help, "AddressParser_RequestNewsletter", none, "newsletter");
-    addItem(help, msg("AddressParser_TellYourFriend"), none, none, {},
-            [this]() { RecommendMailLink::open(*getPreferenceStore()); })
+    addItem(help, msg("AddressParser_TellYourFriend"), none, none, {}, std::make_unique<RecommendByMailAction>(this))
         ->setObjectName(QStringLiteral("menuTellYourFriend"));
     help->addSeparator();
     auto* languages = new QActionGroup(help);
     const struct {
         const char* text;
         const char* image;
-        QLocale locale;
-    } choices[] = {{"Deutsch", "de.gif", QLocale(QLocale::German, QLocale::Germany)},
-                   {"English", "en.gif", QLocale(QLocale::English, QLocale::UnitedStates)}};
+        bool german;
+    } choices[] = {{"Deutsch", "de.gif", true}, {"English", "en.gif", false}};
     for (const auto& choice : choices) {
         QAction* item = help->addAction(QIcon(UiHelper::getImage(QString::fromLatin1(choice.image))),
                                         QString::fromLatin1(choice.text));
         item->setObjectName(QStringLiteral("menuLanguage_") + QString::fromLatin1(choice.image).left(2));
         item->setCheckable(true);
         languages->addAction(item);
-        item->setChecked((QLocale().language() == QLocale::German) == (choice.locale.language() == QLocale::German));
-        LanguageSwitchAction::attach(item, choice.locale, getPreferenceStore(), shell);
+        item->setChecked((QLocale().language() == QLocale::German) == choice.german);
+        std::unique_ptr<ListenerBase> action;
+        if (choice.german)
+            action = std::make_unique<GermanLanguageAction>(item, shell, this);
+        else
+            action = std::make_unique<EnglishLanguageAction>(item, shell, this);
+        ViewAction::attachTo(std::move(action), item, &QAction::triggered);
     }
     help->addSeparator();
     command(help, "AddressParser_About", QStringLiteral("info.gif"), "about");
+    // The change log sits beside the About box, the other window about the
+    // program itself.
+    addItem(help, msg("AddressParser_ChangeLog"), none, none, {},
+            std::make_unique<FunctionListener>([this](const SelectionEvent&) { showChangeLog(); }))
+        ->setObjectName(QStringLiteral("menuChangeLog"));
 }
 
 void AddressParser::setParserChoiceItems(QAction* international, QAction* german)
@@ -780,32 +714,6 @@ void AddressParser::loadSalutations()
     m_salutation->clear();
     m_salutation->addItems(items);
     m_salutation->setEditText(text);
-}
-
-void AddressParser::exchangeNameAndCompany()
-{
-    QLineEdit* company = m_fields.value(key("Company"));
-    QLineEdit* first = m_fields.value(key("First_Name"));
-    QLineEdit* last = m_fields.value(key("Last_Name"));
-    if (!company || !first || !last)
-        return;
-    const QString formerCompany = company->text();
-    QStringList name;
-    for (const QString& part : {first->text(), last->text()}) {
-        if (!part.isEmpty())
-            name.append(part);
-    }
-    company->setText(JavaString::trim(name.join(QLatin1Char(' '))));
-    PersonNameSplit person;
-    if (PersonNameSplit::split(formerCompany, person)) {
-        m_salutation->setEditText(person.salutation.isNull() ? QStringLiteral("") : person.salutation);
-        first->setText(person.firstName.isNull() ? QStringLiteral("") : JavaString::trim(person.firstName));
-        last->setText(person.lastName.isNull() ? QStringLiteral("") : JavaString::trim(person.lastName));
-    } else {
-        m_salutation->setEditText(QStringLiteral(""));
-        first->setText(QStringLiteral(""));
-        last->setText(JavaString::trim(formerCompany));
-    }
 }
 
 void AddressParser::startExport()
@@ -1159,44 +1067,8 @@ void AddressParser::refreshFromSettings(bool flag)
 
 void AddressParser::refreshUserFieldArea()
 {
-    QPointer<AddressParser> self(this);
-    GuiThread::syncExec([self]() {
-        if (!self || !self->m_inputTabHolder)
-            return;
-        for (QWidget* child : self->m_inputTabHolder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->hide();
-            child->deleteLater();
-        }
-        self->m_inputTabFolder = nullptr;
-        self->m_dataInputs.clear();
-        // The import switches decide whether the input gets tabs: without any
-        // the raw input (or grid) stands alone, as most users have it.
-        const QList<InputPageEntry> pages = InputPageRegistry::enabledEntries(*self->getPreferenceStore());
-        if (pages.isEmpty()) {
-            self->m_dataInput->createInput(self->m_pendingInput, self->m_inputTabHolder);
-        } else {
-            auto* folder = new QTabWidget(self->m_inputTabHolder);
-            folder->setObjectName(QStringLiteral("inputTabFolder"));
-            self->m_inputTabHolder->layout()->addWidget(folder);
-            self->m_dataInput->createContents(self->m_pendingInput, folder);
-            QList<DataInputTarget*> inputs;
-            for (const InputPageEntry& entry : pages) {
-                auto* tab = new QWidget(folder);
-                auto* layout = new QVBoxLayout(tab);
-                layout->setContentsMargins(0, 0, 0, 0);
-                const InputPage page = entry.create(tab, self.data());
-                if (page.widget)
-                    layout->addWidget(page.widget);
-                folder->addTab(tab, AddressParserMessages::getString(entry.captionKey));
-                if (page.dataInput)
-                    inputs.append(page.dataInput);
-            }
-            self->setInputTabFolder(folder);
-            self->setDataInputs(inputs);
-        }
-        if (self->m_inputTabHolder->layout())
-            self->m_inputTabHolder->layout()->activate();
-    });
+    const UserFieldAreaRefresher refresher(this);
+    GuiThread::syncExec([refresher]() { refresher.run(); });
 }
 
 void AddressParser::acceptInput(std::shared_ptr<InputRecordList> input)
@@ -1349,7 +1221,7 @@ void AddressParser::openSupportRequest()
 
 void AddressParser::showChangeLog()
 {
-    runCommand("changeLog");
+    ChangeLogDialog::show(getPreferenceStore());
 }
 
 void AddressParser::exportNow()

@@ -104,6 +104,9 @@ public:
     /// otherwise open a new one.
     virtual void toggleStartupTray(const QString& pageId);
     virtual void clearInputStyles();
+    /// Stores the parser variant (true: international) and shows it in the
+    /// parser items and the label; the input is not parsed again.
+    void setParserVariant(bool international);
     virtual void openHelpIntro();
     /// The same with the store of the application in the holder ("Plugin not set").
     static void openHelpIntroOfApplication();
@@ -122,6 +125,9 @@ public:
     DebugConsole* getDebugConsole() const { return m_debugConsole.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
     std::shared_ptr<AddressVO> getModel() const { return m_model; }
+    /// The records that the input area shows as a grid when there are
+    /// several; null when none came in.
+    std::shared_ptr<InputRecordList> getPendingInput() const { return m_pendingInput; }
     QLineEdit* field(const QString& key) const { return m_fields.value(key); }
     QComboBox* salutationCombo() const { return m_salutation; }
     QComboBox* separatorCombo() const { return m_separatorCombo; }
@@ -154,8 +160,6 @@ private:
     void createInputArea(QWidget* parent);
     QWidget* createParseAgainButton(QWidget* parent);
     QLineEdit* createField(QWidget* parent, const QString& key);
-    void exchangeNameAndCompany();
-    void setParserVariant(bool international);
     void startExport();
     void runCommand(const char* name);
     void postStartupPages();

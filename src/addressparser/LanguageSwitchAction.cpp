@@ -4,11 +4,10 @@
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/DialogAnswerSeam.h"
-#include "viewutils/ListenerBase.h"
 
 #include <QAction>
 #include <QMessageBox>
-#include <QPointer>
+#include <QWidget>
 
 void LanguageSwitchAction::switchLanguage(const QLocale& locale, PreferenceStore& store, QWidget* parentShell)
 {
@@ -22,12 +21,25 @@ void LanguageSwitchAction::switchLanguage(const QLocale& locale, PreferenceStore
     DialogAnswerSeam::exec(box, DialogRequest{QStringLiteral("languageRestart"), box.windowTitle(), box.text(), QString()});
 }
 
-void LanguageSwitchAction::attach(QAction* item, const QLocale& locale, PreferenceStore* store, QWidget* parentShell)
+LanguageSwitchAction::LanguageSwitchAction(QAction* item, QWidget* control, AddressParser* view, const QLocale& locale)
+    : ViewAction(view), m_item(item), m_control(control), m_locale(locale)
 {
-    QPointer<QWidget> parent(parentShell);
-    QObject::connect(item, &QAction::triggered, item, [locale, store, parent](bool checked) {
-        if (!checked || !store)
-            return;
-        ListenerBase::guard([&]() { switchLanguage(locale, *store, parent); });
-    });
+}
+
+void LanguageSwitchAction::run(AddressParser& view)
+{
+    // A radio pair reports the change to both items.
+    if (!m_item || !m_item->isChecked())
+        return;
+    switchLanguage(m_locale, *view.getPreferenceStore(), m_control ? m_control->window() : nullptr);
+}
+
+GermanLanguageAction::GermanLanguageAction(QAction* item, QWidget* control, AddressParser* view)
+    : LanguageSwitchAction(item, control, view, QLocale(QLocale::German, QLocale::Germany))
+{
+}
+
+EnglishLanguageAction::EnglishLanguageAction(QAction* item, QWidget* control, AddressParser* view)
+    : LanguageSwitchAction(item, control, view, QLocale(QLocale::English, QLocale::UnitedStates))
+{
 }

@@ -34,9 +34,8 @@ struct ShellContributions {
     std::function<void(MainWindow& window)> startVersionCheck;
     /// The windows of the main view's commands that come with their own
     /// parts of the program, by name: "about", "versionCheck", "sendBug",
-    /// "newsletter", "demo", "wrongParsing", "integrationWizard",
-    /// "supportRequest", "changeLog". A menu or tool item whose window is
-    /// not there is disabled.
+    /// "newsletter", "wrongParsing", "integrationWizard", "supportRequest".
+    /// A menu or tool item whose window is not there is disabled.
     QHash<QString, std::function<void(AddressParser& view)>> viewCommands;
     /// Whether the integration wizard was made in this run already; the view
     /// then does not offer it at start-up.

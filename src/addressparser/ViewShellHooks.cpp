@@ -1,7 +1,6 @@
 #include "ViewShellHooks.h"
 
 #include "AddressParser.h"
-#include "AppConstants.h"
 #include "MainShell.h"
 #include "MainWindow.h"
 #include "PluginHolder.h"
@@ -9,16 +8,14 @@
 #include "IPlugin.h"
 #include "ShellContributions.h"
 
+#include "addressparser/input/DataInput.h"
 #include "addressparser/view/AboutAction.h"
-#include "addressparser/view/BrowserWindow.h"
-#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/SelectItemDialog.h"
 #include "addressparser/view/ShowSendBugDialog.h"
 #include "addressparser/view/SupportOpeners.h"
-#include "addressparser/view/VersionChecker.h"
+#include "addressparser/view/VersionCheckAction.h"
 #include "addressparser/view/WebLinks.h"
 #include "viewutils/SearchFileUtil.h"
-#include "viewutils/UiHelper.h"
 
 #include <memory>
 
@@ -26,13 +23,6 @@ namespace {
 IMainWindow* windowOf(AddressParser& view)
 {
     return view.getWindow();
-}
-
-void startCheck(IMainWindow* window, bool fromMenu)
-{
-    VersionChecker::start(window->getPreferenceStore(), window->getApplicationName(),
-                          UiHelper::getImage(AppConstants::SHELL_ICON), window->getVersion(), fromMenu, fromMenu,
-                          !fromMenu);
 }
 } // namespace
 
@@ -43,15 +33,15 @@ void ViewShellHooks::install()
         IMainWindow* window = windowOf(view);
         AboutAction::run(view.getShell(), window->getApplicationName(), window->getVersion(), *view.getPreferenceStore());
     });
-    c.viewCommands.insert(QStringLiteral("versionCheck"), [](AddressParser& view) {
-        if (IMainWindow* window = windowOf(view))
-            startCheck(window, true);
-    });
+    c.viewCommands.insert(QStringLiteral("versionCheck"),
+                          [](AddressParser& view) { VersionCheckAction(windowOf(view)).widgetSelected({nullptr}); });
     c.viewCommands.insert(QStringLiteral("sendBug"), [](AddressParser& view) {
         SendBugMenuListener(windowOf(view), view.getDataInput()).widgetSelected({nullptr});
     });
     c.viewCommands.insert(QStringLiteral("supportRequest"), [](AddressParser& view) {
-        ShowSendBugDialog(windowOf(view), QString(""), QString("")).run();
+        // The request starts with what is in the input, as the menu's does.
+        const DataInput* input = view.getDataInput();
+        ShowSendBugDialog(windowOf(view), QString(), input ? input->getText() : QString()).run();
     });
     c.viewCommands.insert(QStringLiteral("wrongParsing"), [](AddressParser& view) {
         WrongParsingReportAction(windowOf(view), view.getDataInput()).widgetSelected({nullptr});
@@ -59,16 +49,7 @@ void ViewShellHooks::install()
     c.viewCommands.insert(QStringLiteral("newsletter"), [](AddressParser& view) {
         NewsletterLink(view.getPreferenceStore()).widgetSelected({nullptr});
     });
-    c.viewCommands.insert(QStringLiteral("demo"), [](AddressParser& view) {
-        // One demo window for the run; a second choice brings it forward.
-        static std::unique_ptr<DemoMovieLink> demo;
-        if (!demo)
-            demo = std::make_unique<DemoMovieLink>(view.getShell());
-        demo->run();
-    });
-    c.viewCommands.insert(QStringLiteral("changeLog"),
-                          [](AddressParser& view) { ChangeLogDialog::show(view.getPreferenceStore()); });
-    c.startVersionCheck = [](MainWindow& window) { startCheck(&window, false); };
+    c.startVersionCheck = [](MainWindow& window) { VersionCheckAction::startFor(window, false); };
     SearchFileUtil::setPathChooser(&SelectItemDialog::choosePath);
     // The welcome page's and window's wizard links open the main view's wizard.
     StartIntegrationWizardLink::setOpener([](QWidget*) {

@@ -109,6 +109,14 @@ void HttpClient::setProxy(const QString& host, quint16 port)
     m_proxyPort = port;
 }
 
+bool HttpClient::isSameOrigin(const QUrl& target, const QUrl& origin)
+{
+    const auto defaultPort = [](const QUrl& url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80; };
+    return target.isValid() && target.scheme().compare(origin.scheme(), Qt::CaseInsensitive) == 0
+           && target.host().compare(origin.host(), Qt::CaseInsensitive) == 0
+           && target.port(defaultPort(target)) == origin.port(defaultPort(origin));
+}
+
 HttpResponse HttpClient::execute(const HttpRequest& request)
 {
     if (!QCoreApplication::instance())
@@ -129,7 +137,11 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     manager.setAutoDeleteReplies(false);
 
     QNetworkRequest networkRequest(request.url);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Under the same-origin policy each redirect waits for the check below.
+    const bool sameOriginOnly = m_redirectPolicy == RedirectPolicy::SameOrigin;
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                sameOriginOnly ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                               : QNetworkRequest::NoLessSafeRedirectPolicy);
     networkRequest.setMaximumRedirectsAllowed(MAX_REDIRECTS);
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const QString userAgent = globalParameter(QString::fromLatin1(USER_AGENT));
@@ -180,7 +192,18 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
         if (phase == Phase::Reading)
             arm(Phase::Reading);
     });
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&] { arm(Phase::WaitingForConnection); });
+    QUrl refusedTarget;
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
+        arm(Phase::WaitingForConnection);
+        if (!sameOriginOnly)
+            return;
+        if (isSameOrigin(request.url.resolved(target), request.url)) {
+            emit reply->redirectAllowed();
+        } else {
+            refusedTarget = request.url.resolved(target);
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     bool cancelled = false;
     QTimer cancelPoll;
@@ -200,6 +223,9 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     cancelPoll.stop();
     if (cancelled)
         throw cancelledFailure();
+    if (!refusedTarget.isEmpty())
+        throw RedirectRefusedException(QStringLiteral("%1: Redirect to another host refused: %2")
+                                           .arg(request.url.toDisplayString(), refusedTarget.toDisplayString()));
 
     if (timedOut) {
         const QString text = QStringLiteral("%1: %2").arg(request.url.toDisplayString(),

@@ -9,6 +9,8 @@
 
 /// A request given up because its caller asked to stop.
 KV_DECLARE_EXCEPTION(RequestCancelledException, IOException, "RequestCancelledException")
+/// A redirect the client's policy does not follow.
+KV_DECLARE_EXCEPTION(RedirectRefusedException, IOException, "RedirectRefusedException")
 
 /// The three limits of one request, in milliseconds.
 struct HttpTimeouts {
@@ -41,6 +43,19 @@ public:
     static void setGlobalParameter(const QString& name, const QString& value);
     static QString globalParameter(const QString& name);
 
+    /// Which redirects are followed.
+    enum class RedirectPolicy {
+        /// Any target whose scheme is as safe as the one left (the default).
+        NoLessSafe,
+        /// Only targets of the request's own scheme, host and port; another
+        /// target ends the request with RedirectRefusedException.
+        SameOrigin,
+    };
+    void setRedirectPolicy(RedirectPolicy policy) { m_redirectPolicy = policy; }
+    RedirectPolicy redirectPolicy() const { return m_redirectPolicy; }
+    /// Same scheme, host and port (a missing port counts as the scheme's own).
+    static bool isSameOrigin(const QUrl& target, const QUrl& origin);
+
     const HttpTimeouts& timeouts() const { return m_timeouts; }
     void setTimeouts(const HttpTimeouts& timeouts) { m_timeouts = timeouts; }
 
@@ -62,4 +77,5 @@ private:
     QString m_proxyHost;
     quint16 m_proxyPort = 0;
     std::function<bool()> m_cancelCheck;
+    RedirectPolicy m_redirectPolicy = RedirectPolicy::NoLessSafe;
 };

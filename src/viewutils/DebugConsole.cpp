@@ -1,6 +1,9 @@
 #include "viewutils/DebugConsole.h"
 
 #include "viewutils/ClearLogAction.h"
+#include "viewutils/DebugConsoleRunnable.h"
+#include "viewutils/DebugInfoListener.h"
+#include "viewutils/DebugInfoListener2.h"
 #include "viewutils/DebugShell.h"
 #include "viewutils/DebugShellAction.h"
 #include "viewutils/DebugShellClipboardWriter.h"
@@ -144,42 +147,60 @@ DebugConsole::~DebugConsole()
         delete m_window->getShell();
 }
 
+QString DebugConsole::getStampFormat()
+{
+    const QLocale locale;
+    return locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + locale.timeFormat(QLocale::LongFormat);
+}
+
 QString DebugConsole::stamp()
 {
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(UiClock::currentTimeMillis());
-    const QLocale locale;
-    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(now, locale.timeFormat(QLocale::LongFormat));
+    return QLocale().toString(UiClock::now(), getStampFormat());
+}
+
+QString DebugConsole::stampLine()
+{
+    m_clock = UiClock::now();
+    return QLocale().toString(m_clock, getStampFormat());
+}
+
+void DebugInfoListener::run() const
+{
+    const QString line = m_console->stampLine() + QStringLiteral(": ") + m_text;
+    m_console->openWindow();
+    m_console->getWindow()->setText(line);
+}
+
+void DebugInfoListener2::run() const
+{
+    const QString line = m_console->stampLine() + QStringLiteral(": ") + m_text + QLatin1Char('\n');
+    m_console->openWindow();
+    m_console->getWindow()->append(line);
+}
+
+void DebugConsoleRunnable::run() const
+{
+    if (!m_console->isWindowClosed())
+        m_console->getWindow()->clear();
 }
 
 void DebugConsole::showText(const QString& text)
 {
     if (!isEnabled())
         return;
-    GuiThread::asyncExec([this, text]() {
-        const QString line = stamp() + QStringLiteral(": ") + text;
-        openWindow();
-        m_window->setText(line);
-    }, this);
+    GuiThread::asyncExec([runnable = DebugInfoListener(this, text)]() { runnable.run(); }, this);
 }
 
 void DebugConsole::appendLine(const QString& text)
 {
     if (!isEnabled())
         return;
-    GuiThread::asyncExec([this, text]() {
-        const QString line = stamp() + QStringLiteral(": ") + text + QLatin1Char('\n');
-        openWindow();
-        m_window->append(line);
-    }, this);
+    GuiThread::asyncExec([runnable = DebugInfoListener2(this, text)]() { runnable.run(); }, this);
 }
 
 void DebugConsole::clear()
 {
-    GuiThread::asyncExec([this]() {
-        if (!isWindowClosed())
-            m_window->clear();
-    }, this);
+    GuiThread::asyncExec([runnable = DebugConsoleRunnable(this)]() { runnable.run(); }, this);
 }
 
 void DebugConsole::openWindow()

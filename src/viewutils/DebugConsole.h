@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,11 +28,20 @@ public:
     void openWindow();
     bool isWindowClosed() const;
     DebugShell* getWindow() const;
+    /// The time the last line was stamped with (GUI thread); null before
+    /// the first line.
+    QDateTime getClock() const { return m_clock; }
+    /// The pattern of the stamps: the default locale's short date, a blank,
+    /// its long time (with the time zone).
+    static QString getStampFormat();
 
-    /// The stamp of the current time: the locale's short date and long time.
+    /// The stamp of the current time in getStampFormat().
     static QString stamp();
+    /// GUI thread: reads the clock and answers its stamp; the lines' runnables use it.
+    QString stampLine();
 
 private:
     std::atomic<bool> m_enabled{false};
+    QDateTime m_clock;
     QPointer<DebugShell> m_window;
 };

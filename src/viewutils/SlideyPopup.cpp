@@ -4,6 +4,7 @@
 #include "util/AppLogger.h"
 #include "util/KvException.h"
 #include "util/Messages.h"
+#include "viewutils/GuiThread.h"
 #include "viewutils/LinkMarkup.h"
 #include "viewutils/SlideyCloseListener.h"
 #include "viewutils/SlideyPopupHoverListener.h"
@@ -24,8 +25,10 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -39,6 +42,22 @@ QList<SlideyPopup*>& openPopups()
 {
     static QList<SlideyPopup*> list;
     return list;
+}
+
+// Every notice object not yet deleted. Another thread may hold a pointer to
+// a notice that has gone meanwhile; it asks here before handing it on.
+std::mutex g_liveMutex;
+
+QSet<const SlideyPopup*>& livePopups()
+{
+    static QSet<const SlideyPopup*> set;
+    return set;
+}
+
+bool isLive(const SlideyPopup* popup)
+{
+    std::lock_guard<std::mutex> lock(g_liveMutex);
+    return livePopups().contains(popup);
 }
 
 void whiteBackground(QWidget* widget)
@@ -99,6 +118,10 @@ SlideyPopup::SlideyPopup(const QString& applicationName, const QPixmap& image, i
                          const QString& message, const QList<PopupButton>& buttons)
     : m_kind(kind)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_liveMutex);
+        livePopups().insert(this);
+    }
     try {
         build(applicationName, image, title, message, buttons);
     } catch (const std::exception& failure) {
@@ -111,6 +134,12 @@ SlideyPopup::SlideyPopup(const QString& applicationName, const QPixmap& image, i
         openPopups().removeAll(this);
         deleteLater();
     }
+}
+
+SlideyPopup::~SlideyPopup()
+{
+    std::lock_guard<std::mutex> lock(g_liveMutex);
+    livePopups().remove(this);
 }
 
 void SlideyPopup::build(const QString& applicationName, const QPixmap& image, const QString& title,
@@ -290,8 +319,16 @@ QRect SlideyPopup::boundsForFrame(const QMargins& frame)
 
 void SlideyPopup::close(SlideyPopup* popup)
 {
-    if (popup && !popup->isDisposed())
-        SlideyRunnable(popup->getShell(), popup).run();
+    // Window work is GUI-thread work: another thread hands it over and
+    // waits. A notice already deleted (its window closed meanwhile) is left
+    // alone, on either side of the hand-off.
+    const auto closeWindow = [popup]() {
+        if (isLive(popup) && !popup->isDisposed())
+            SlideyRunnable(popup->getShell(), popup).run();
+    };
+    if (!popup || !isLive(popup))
+        return;
+    GuiThread::syncExec(closeWindow);
 }
 
 void SlideyPopup::setNext(SlideyPopup* next, const QRect& bounds)

@@ -28,8 +28,10 @@ public:
 
     SlideyPopup(const QString& applicationName, const QPixmap& image, int kind, const QString& title,
                 const QString& message, const QList<PopupButton>& buttons = {});
+    ~SlideyPopup() override;
 
-    /// Closes the notice's window, if it is still there.
+    /// Closes the notice's window, if it is still there. Any thread may call
+    /// it: off the GUI thread it waits until the GUI thread has done it.
     static void close(SlideyPopup* popup);
     /// `next` waits behind this notice and will stand at `bounds`.
     void setNext(SlideyPopup* next, const QRect& bounds);

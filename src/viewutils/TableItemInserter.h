@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 
 class QMimeData;
 
@@ -20,12 +22,26 @@ public:
     bool dropAccept(const QPoint& pos) const;
     /// Writes the text; answers the row written, -1 when none.
     int drop(const QPoint& pos, const QMimeData* data);
+    /// The feedback while a text is dragged over `pos` (viewport
+    /// coordinates): the row there is selected when writing into rows, and
+    /// near an edge of the viewport the table scrolls that way, step by
+    /// step, until the pointer leaves the edge or the drag ends.
+    void dragOver(const QPoint& pos);
+    /// True while the table scrolls for a drag.
+    bool isScrolling() const { return m_scrollTimer.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The direction to scroll for the pointer at `pos`: -1, 0 or 1 per axis.
+    QPoint scrollDirection(const QPoint& pos) const;
+    void scrollStep();
+    void stopScrolling() { m_scrollTimer.stop(); }
+
     QPointer<QTableWidget> m_table;
+    QTimer m_scrollTimer;
+    QPoint m_dragPos;
     int m_column;
     bool m_replace;
 };

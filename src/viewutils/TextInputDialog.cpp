@@ -93,11 +93,12 @@ void TextInputDialog::createButtonsForButtonBar(QWidget* parent)
     createButton(parent, OK, QDialogButtonBox(QDialogButtonBox::Ok).button(QDialogButtonBox::Ok)->text(), true);
     createButton(parent, CANCEL, QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), false);
     m_input->setFocus();
-    if (!m_value.isNull()) {
-        // Setting the text is no change by the user.
-        const QSignalBlocker block(m_input.data());
+    // The initial text is a change like any other: the modify listener
+    // checks it, so a message set for an earlier text does not stay.
+    if (!m_value.isNull())
         m_input->setPlainText(m_value);
-    }
+    // The area showed the kept message before OK existed: OK follows it now.
+    setErrorMessage(m_errorMessage);
 }
 
 void TextInputDialog::buttonPressed(int id)

@@ -1,6 +1,7 @@
 // The addresses behind the help, web, mail and map links, as the opener
 // receives them.
 #include "addressparser/HelpBrowser.h"
+#include "addressparser/HistoryPageLink.h"
 #include "addressparser/IPlugin.h"
 #include "addressparser/LanguageSettings.h"
 #include "addressparser/LinkLauncher.h"
@@ -134,6 +135,53 @@ TEST_F(LinksTest, WebPagesHaveNoSuffixInGerman)
         WebPageLinks::openPage(m_store, QString::fromLatin1(c.path));
         EXPECT_EQ(lastAddress(), kWebSite + QString::fromLatin1(c.address)) << c.path;
     }
+}
+
+TEST_F(LinksTest, HistoryPageInTheLanguageOfTheStore)
+{
+    const struct {
+        const char* language;
+        QLocale system;
+        const char* address;
+    } cases[] = {
+        {"de", kUs, "/karvelo_history.ht%6D"},
+        {" EN", kGermany, "/karvelo_history_en.ht%6D"},
+        {nullptr, kGermany, "/karvelo_history.ht%6D"},
+        {nullptr, QLocale(QLocale::French, QLocale::France), "/karvelo_history_en.ht%6D"},
+    };
+    for (const auto& c : cases) {
+        onSystem(c.system);
+        setLanguage(c.language ? QString::fromLatin1(c.language) : QString());
+        HistoryPageLink::open(m_store);
+        EXPECT_EQ(lastAddress(), kWebSite + QString::fromLatin1(c.address)) << (c.language ? c.language : "-");
+    }
+    EXPECT_EQ(m_opener->addresses().size(), int(std::size(cases)));
+}
+
+TEST_F(LinksTest, LanguageCodeAndDefaultLocaleFollowTheRule)
+{
+    const QLocale before;
+    const struct {
+        const char* language;
+        QLocale system;
+        const char* code;
+        QLocale::Language locale;
+    } cases[] = {
+        {"EN", kGermany, "en", QLocale::English},
+        {" de ", kUs, "de", QLocale::German},
+        {"fr", QLocale(QLocale::Italian, QLocale::Italy), "it", QLocale::Italian},
+        {nullptr, QLocale(QLocale::French, QLocale::France), "fr", QLocale::French},
+        // The POSIX locale reads as English.
+        {nullptr, QLocale::c(), "en", QLocale::English},
+    };
+    for (const auto& c : cases) {
+        onSystem(c.system);
+        setLanguage(c.language ? QString::fromLatin1(c.language) : QString());
+        EXPECT_EQ(LanguageSettings::getLanguage(m_store), QString::fromLatin1(c.code)) << (c.language ? c.language : "-");
+        LanguageSettings::applyDefaultLocale(m_store);
+        EXPECT_EQ(QLocale().language(), c.locale) << (c.language ? c.language : "-");
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(LinksTest, SitesDefaultToThePagesBesideTheProgram)

@@ -7,7 +7,11 @@
 #include "addressparser/AddressParser.h"
 #include "addressparser/ChmHelpLauncher.h"
 #include "addressparser/LanguageSettings.h"
+#include "addressparser/LanguageSwitchAction.h"
 #include "addressparser/LinkSettings.h"
+#include "addressparser/MainViewActions.h"
+#include "addressparser/MainViewLinks.h"
+#include "addressparser/StartupPageOpeners.h"
 #include "addressparser/MainShell.h"
 #include "addressparser/MainWindow.h"
 #include "addressparser/ShellContributions.h"
@@ -15,6 +19,7 @@
 #include "addressparser/input/DataInput.h"
 #include "addressparser/model/AddressXmlCodec.h"
 #include "addressparser/preferences/PreferencesDialog.h"
+#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
 #include "platform/Platform.h"
 #include "platform/RecordingUrlOpener.h"
@@ -133,7 +138,7 @@ TEST_F(MainViewCommandsTest, MenuItemsShowTheirShortcutTextsOverRealKeys)
         EXPECT_EQ(action->shortcut(), c.key) << c.name;
     }
     // The windows of later parts are not there yet: their items are disabled.
-    for (const char* name : {"menu_about", "menu_versionCheck", "menu_sendBug", "menu_newsletter", "menu_demo",
+    for (const char* name : {"menu_about", "menu_versionCheck", "menu_sendBug", "menu_newsletter",
                              "menu_integrationWizard"}) {
         ASSERT_NE(item(name), nullptr) << name;
         EXPECT_FALSE(item(name)->isEnabled()) << name;
@@ -472,6 +477,228 @@ TEST_F(MainViewCommandsTest, HelpFileGoesToTheDesktopAsAFile)
     EXPECT_EQ(m_opener->addresses(), QStringList{QStringLiteral("file:///opt/karvex/help%20file.chm")});
     EXPECT_THROW(ChmHelpLauncher(nullptr, QStringLiteral("x.chm")), IllegalStateException);
     EXPECT_THROW(ChmHelpLauncher(&shell, QString()), IllegalStateException);
+}
+
+/// The handlers of the menus, tool items and buttons, each run on its own:
+/// what it changes, and that it changes nothing else.
+TEST_F(MainViewCommandsTest, EachViewHandlerDoesItsOneThing)
+{
+    m_plugin.store().setValue(QStringLiteral("export.immediately"), QStringLiteral("true"));
+    AddressParser* view = open();
+    using Make = std::function<std::unique_ptr<ListenerBase>(AddressParser*)>;
+    const struct {
+        const char* name;
+        Make make;
+        int runs;
+        int exports;
+        int international; // -1: not touched
+        const char* node;  // the page the preference dialog opened at; null: no dialog
+        QString address;   // what the opener got; null: nothing
+        const char* tray;  // the start-up page opened; null: none
+    } cases[] = {
+        {"ParseAgainAction", [](AddressParser* v) { return std::make_unique<ParseAgainAction>(v); }, 1, 1, -1, nullptr, {}, nullptr},
+        {"ClipboardButtonAction", [](AddressParser* v) { return std::make_unique<ClipboardButtonAction>(v); }, 1, 1, -1, nullptr, {}, nullptr},
+        {"ExportMenuAction", [](AddressParser* v) { return std::make_unique<ExportMenuAction>(v); }, 0, 1, -1, nullptr, {}, nullptr},
+        {"InternationalParserChoiceAction", [](AddressParser* v) { return std::make_unique<InternationalParserChoiceAction>(v); },
+         0, 0, 1, nullptr, {}, nullptr},
+        {"GermanParserMenuListener", [](AddressParser* v) { return std::make_unique<GermanParserMenuListener>(v); }, 0, 0, 0,
+         nullptr, {}, nullptr},
+        {"OpenParserPreferencesAction", [](AddressParser* v) { return std::make_unique<OpenParserPreferencesAction>(v); }, 0, 0,
+         -1, "PARSER", {}, nullptr},
+        // Without a node the dialog opens where it was last.
+        {"PreferencesToolAction", [](AddressParser* v) { return std::make_unique<PreferencesToolAction>(v); }, 0, 0, -1,
+         "PARSER", {}, nullptr},
+        {"HelpMenuLink", [](AddressParser* v) { return std::make_unique<HelpMenuLink>(v); }, 0, 0, -1, nullptr,
+         kHelpBase + QStringLiteral("kvo_sl_free_de/intro.ht%6D"), nullptr},
+        {"HistoryMenuLink", [](AddressParser* v) { return std::make_unique<HistoryMenuLink>(v); }, 0, 0, -1, nullptr,
+         QStringLiteral("http://www.example.org/karvelo_history.ht%6D"), nullptr},
+        {"SampleAddressesLink2", [](AddressParser* v) { return std::make_unique<SampleAddressesLink2>(v); }, 0, 0, -1, nullptr,
+         QStringLiteral("http://www.example.org/karvelo_adressen_beispiele_einstellungen.ht%6D"), nullptr},
+        {"InternationalParsingToggle", [](AddressParser* v) { return std::make_unique<InternationalParsingToggle>(v); }, 0, 0, 1,
+         nullptr, {}, nullptr},
+        {"GermanParserChoiceAction", [](AddressParser* v) { return std::make_unique<GermanParserChoiceAction>(v); }, 0, 0, 0,
+         nullptr, {}, nullptr},
+        {"SampleAddressesLink", [](AddressParser* v) { return std::make_unique<SampleAddressesLink>(v); }, 0, 0, -1, nullptr,
+         QStringLiteral("http://www.example.org/karvelo_adressen_beispiele_einstellungen.ht%6D"), nullptr},
+        {"WelcomeDialogRunnable", [](AddressParser* v) { return std::make_unique<WelcomeDialogRunnable>(v); }, 0, 0, -1, nullptr,
+         {}, "WELCOME"},
+        {"FirstStepsTrayStarter", [](AddressParser* v) { return std::make_unique<FirstStepsTrayStarter>(v); }, 0, 0, -1, nullptr,
+         {}, "FIRST_STEPS"},
+        {"FirstStepsMenuAction", [](AddressParser* v) { return std::make_unique<FirstStepsMenuAction>(v); }, 0, 0, -1, nullptr,
+         {}, "FIRST_STEPS"},
+        {"ShowVideosAction", [](AddressParser* v) { return std::make_unique<ShowVideosAction>(v); }, 0, 0, -1, nullptr, {},
+         "VIDEOS_"},
+        {"VideosMenuAction", [](AddressParser* v) { return std::make_unique<VideosMenuAction>(v); }, 0, 0, -1, nullptr, {},
+         "VIDEOS_"},
+    };
+    CountedExport exports;
+    PreferenceAnswers answers;
+    QGuiApplication::clipboard()->setText(QStringLiteral("Otto Kurz"));
+    for (const auto& c : cases) {
+        // The variant starts as the other one, so that a choice shows.
+        m_plugin.store().setValue(QStringLiteral("parser.international.active"), c.international != 1);
+        view->updateParserLabel();
+        const bool variantBefore = m_plugin.store().getBoolean(QStringLiteral("parser.international.active"));
+        const int runs = m_log->runs;
+        const int exported = exports.count();
+        const qsizetype dialogs = answers.opened().size();
+        const qsizetype addresses = m_opener->addresses().size();
+        view->setInputText(QStringLiteral("Anna Berg"), true);
+        c.make(view)->widgetSelected(SelectionEvent{});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_log->runs - runs, c.runs) << c.name;
+        EXPECT_EQ(exports.count() - exported, c.exports) << c.name;
+        const bool variant = m_plugin.store().getBoolean(QStringLiteral("parser.international.active"));
+        if (c.international < 0)
+            EXPECT_EQ(variant, variantBefore) << c.name;
+        else
+            EXPECT_EQ(variant, c.international == 1) << c.name;
+        EXPECT_EQ(view->internationalParserItem()->isChecked(), variant) << c.name;
+        EXPECT_EQ(answers.opened().mid(dialogs), c.node ? QStringList{QString::fromLatin1(c.node)} : QStringList()) << c.name;
+        EXPECT_EQ(m_opener->addresses().mid(addresses), c.address.isNull() ? QStringList() : QStringList{c.address}) << c.name;
+        EXPECT_EQ(openTrays(), c.tray ? QStringList{QString::fromLatin1(c.tray)} : QStringList()) << c.name;
+        for (const QString& id : openTrays())
+            view->getSideTrayArea()->closeTray(id);
+    }
+}
+
+TEST_F(MainViewCommandsTest, HandlersOfAViewThatIsGoneDoNothing)
+{
+    AddressParser* view = open();
+    std::unique_ptr<ListenerBase> handlers[] = {std::make_unique<ParseAgainAction>(view), std::make_unique<ClearInputAction>(view),
+                                                std::make_unique<HelpMenuLink>(view), std::make_unique<WelcomeMenuListener>(view),
+                                                std::make_unique<ExchangeNameAndCompanyListener>(view)};
+    m_window->closeShell();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_window->getShell(), nullptr);
+    ScopedDialogAnswers answers;
+    for (const auto& handler : handlers)
+        handler->widgetSelected(SelectionEvent{});
+    EXPECT_EQ(m_log->runs, 0);
+    EXPECT_TRUE(m_opener->addresses().isEmpty());
+    EXPECT_EQ(answers.count(), 0);
+}
+
+TEST_F(MainViewCommandsTest, OnlyTheLanguageItemCheckedAfterTheClickSwitches)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AddressParser* view = open();
+    QAction item(nullptr);
+    item.setCheckable(true);
+    const struct {
+        bool english;
+        bool checked;
+        QString stored; // null: the setting stays as it was
+    } cases[] = {{true, false, QString()}, {true, true, QStringLiteral("en")}, {false, true, QStringLiteral("de")},
+                 {false, false, QString()}};
+    for (const auto& c : cases) {
+        m_plugin.store().setValue(QStringLiteral("language"), QStringLiteral("fr"));
+        item.setChecked(c.checked);
+        std::unique_ptr<LanguageSwitchAction> action;
+        if (c.english)
+            action = std::make_unique<EnglishLanguageAction>(&item, view->field(k("City")), view);
+        else
+            action = std::make_unique<GermanLanguageAction>(&item, view->field(k("City")), view);
+        ScopedDialogAnswers answers;
+        action->widgetSelected(SelectionEvent{&item});
+        EXPECT_EQ(answers.count(), c.checked ? 1 : 0) << c.english << c.checked;
+        EXPECT_EQ(m_plugin.store().getString(QStringLiteral("language")),
+                  c.stored.isNull() ? QStringLiteral("fr") : c.stored) << c.english << c.checked;
+        if (c.checked)
+            EXPECT_EQ(QLocale().language(), c.english ? QLocale::English : QLocale::German);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(MainViewCommandsTest, TabMovesToTheNextFieldAndNoTabCharacterStays)
+{
+    AddressParser* view = open();
+    activate();
+    QLineEdit* first = view->field(k("First_Name"));
+    first->setText(QStringLiteral("Anna"));
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([first]() { return first->hasFocus(); }));
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(view->field(k("Last_Name"))->hasFocus());
+    EXPECT_EQ(first->text(), QStringLiteral("Anna"));
+    // Shift+Tab is the toolkit's way back, not the listener's.
+    QTest::keyClick(view->field(k("Last_Name")), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus());
+    // A tab that comes in a paste is taken out.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\tBerg\t"));
+    first->setCursorPosition(4);
+    first->paste();
+    EXPECT_EQ(first->text(), QStringLiteral("AnnaBerg"));
+    EXPECT_EQ(first->cursorPosition(), 8);
+}
+
+TEST_F(MainViewCommandsTest, ChangeLogItemOpensTheChangeLogWindow)
+{
+    open();
+    QAction* changeLog = item("menuChangeLog");
+    ASSERT_NE(changeLog, nullptr);
+    EXPECT_TRUE(changeLog->isEnabled());
+    EXPECT_EQ(changeLog->text(), AddressParserMessages::getString(QStringLiteral("AddressParser_ChangeLog")));
+    // Beside the About box, at the end of the Help menu.
+    const QList<QAction*> help = m_window->getShell()->findChild<QMenu*>(QStringLiteral("helpMenu"))->actions();
+    ASSERT_GE(help.size(), 2);
+    EXPECT_EQ(help.at(help.size() - 2)->objectName(), QStringLiteral("menu_about"));
+    EXPECT_EQ(help.last(), changeLog);
+
+    changeLog->trigger();
+    ChangeLogDialog* log = ChangeLogDialog::instance();
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(log->getWindow(), nullptr);
+    EXPECT_TRUE(log->getWindow()->isVisible());
+    EXPECT_EQ(log->getWindow()->windowTitle(), AddressParserMessages::getString(QStringLiteral("ChangeLogDialog_Change_Log")));
+    EXPECT_EQ(log->getText()->toPlainText(), ChangeLogDialog::loadText());
+    // Again: the same window.
+    QWidget* window = log->getWindow();
+    m_window->getView()->showChangeLog();
+    EXPECT_EQ(log->getWindow(), window);
+    window->close();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(MainViewCommandsTest, DemoItemOpensOneWindowOnTheShell)
+{
+    open();
+    QAction* demo = item("menu_demo");
+    ASSERT_NE(demo, nullptr);
+    EXPECT_TRUE(demo->isEnabled());
+    demo->trigger();
+    demo->trigger();
+    const QList<QWidget*> windows = m_window->getShell()->findChildren<QWidget*>(QStringLiteral("browserWindow"));
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows.first()->isVisible());
+    EXPECT_EQ(windows.first()->windowTitle(), AddressParserMessages::getString(QStringLiteral("AddressParser_Demo_Karvelo")));
+}
+
+TEST_F(MainViewCommandsTest, CommandsWithoutAnItemOfTheirOwn)
+{
+    AddressParser* view = open();
+    {
+        CountedExport exports;
+        view->exportNow();
+        EXPECT_EQ(exports.count(), 1);
+        EXPECT_EQ(m_log->runs, 0);
+    }
+    view->setInputText(QStringLiteral("Hello\nAnna"), true);
+    view->colourInput({QStringLiteral("Hello")});
+    ASSERT_EQ(view->getDataInput()->styleRanges().size(), 1);
+    view->clearInputStyles();
+    EXPECT_TRUE(view->getDataInput()->styleRanges().isEmpty());
+    EXPECT_EQ(view->getDataInput()->getText(), QStringLiteral("Hello\nAnna"));
+
+    // The view's own openers open a page and only select it when it is open.
+    view->openVideosTray();
+    view->openFirstStepsTray();
+    EXPECT_EQ(openTrays(), (QStringList{QStringLiteral("VIDEOS_"), QStringLiteral("FIRST_STEPS")}));
+    view->openVideosTray();
+    EXPECT_EQ(openTrays(), (QStringList{QStringLiteral("VIDEOS_"), QStringLiteral("FIRST_STEPS")}));
+    EXPECT_EQ(view->getSideTrayArea()->tabFolder()->currentIndex(), 0);
+    view->openFirstStepsTray();
+    EXPECT_EQ(view->getSideTrayArea()->tabFolder()->currentIndex(), 1);
 }
 
 } // namespace

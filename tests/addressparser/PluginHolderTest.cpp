@@ -2,9 +2,14 @@
 // this process of its own.
 #include "ShellTestSupport.h"
 
+#include "addressparser/AddressParser.h"
+#include "addressparser/LinkSettings.h"
 #include "addressparser/Plugin.h"
 #include "addressparser/PluginHolder.h"
+#include "platform/Platform.h"
+#include "platform/RecordingUrlOpener.h"
 #include "util/KvException.h"
+#include "util/PreferenceStore.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,6 +40,30 @@ TEST(PluginHolderTest, EmptySlotNullAndSecondApplicationAreRefused)
     EXPECT_EQ(failureOf([]() { Plugin second; }), QStringLiteral("Plugin already set"));
     EXPECT_EQ(failureOf([first]() { PluginHolder::setDefault(first); }), QStringLiteral("Plugin already set"));
     EXPECT_EQ(PluginHolder::getDefault(), first);
+}
+
+// The view's help for callers without a view: the store of the application in
+// the holder decides, and without an application nothing opens. Runs before
+// or after the test above, in one process or in its own.
+TEST(PluginHolderTest, HelpIntroOfTheApplicationUsesTheHeldStore)
+{
+    auto opener = std::make_shared<RecordingUrlOpener>();
+    Platform::setUrlOpener(opener);
+    if (!PluginHolder::isSet()) {
+        EXPECT_EQ(failureOf([]() { AddressParser::openHelpIntroOfApplication(); }), QStringLiteral("Plugin not set"));
+        EXPECT_TRUE(opener->addresses().isEmpty());
+        PluginHolder::setDefault(new shelltest::FakePlugin()); // the slot keeps it for the process
+    }
+    PreferenceStore* store = PluginHolder::getDefault()->getPreferenceStore();
+    store->setValue(LinkSettings::HELP_SITE_KEY, QStringLiteral("http://help.example.org"));
+    for (const char* language : {"de", "en"}) {
+        store->setValue(QStringLiteral("language"), QString::fromLatin1(language));
+        AddressParser::openHelpIntroOfApplication();
+        EXPECT_EQ(opener->addresses().last(), QStringLiteral("http://help.example.org/orv2bo/help/topic/karvelo/html/kvo_sl_free_") +
+                                                  QString::fromLatin1(language) + QStringLiteral("/intro.ht%6D"));
+    }
+    EXPECT_EQ(opener->addresses().size(), 2);
+    Platform::setUrlOpener(nullptr);
 }
 
 } // namespace

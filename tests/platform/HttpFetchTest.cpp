@@ -96,6 +96,47 @@ TEST_F(HttpFetchTest, RedirectsAreFollowedOnlyToEquallySafeSchemes)
     EXPECT_EQ(failureText([&] { fetch(url); }), QStringLiteral("Cannot read ") + url + QStringLiteral("\n(302 - Found)"));
 }
 
+TEST_F(HttpFetchTest, SameOriginPolicyFollowsOnlyRedirectsOfTheRequestsSchemeHostAndPort)
+{
+    LoopbackHttpServer other;
+    other.answer("/elsewhere", LoopbackHttpServer::response(200, "OK", "text/plain", "other origin"));
+    m_server.answer("/final", LoopbackHttpServer::response(200, "OK", "text/plain", "arrived"));
+    const QByteArray otherPort = QByteArray::number(other.port());
+    const QByteArray ownPort = QByteArray::number(m_server.port());
+    struct Case {
+        const char* name;
+        QByteArray location;
+        bool followed;
+    } cases[] = {
+        {"relative path", "/final", true},
+        {"absolute, same origin", "http://127.0.0.1:" + ownPort + "/final", true},
+        {"another port of this machine", "http://127.0.0.1:" + otherPort + "/elsewhere", false},
+        {"another host name for the same port", "http://localhost:" + ownPort + "/final", false},
+        {"another scheme", "https://127.0.0.1:" + ownPort + "/final", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.answer("/start", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: " + c.location + "\r\n"));
+        HttpClient client(m_timeouts);
+        client.setRedirectPolicy(HttpClient::RedirectPolicy::SameOrigin);
+        const QUrl start(m_server.url(QStringLiteral("/start")));
+        if (c.followed) {
+            const HttpResponse response = client.get(start);
+            EXPECT_EQ(response.statusCode, 200);
+            EXPECT_EQ(response.body, QByteArray("arrived"));
+        } else {
+            EXPECT_THROW(client.get(start), RedirectRefusedException);
+        }
+    }
+    EXPECT_TRUE(other.requests().isEmpty()) << "a refused target is never asked";
+    EXPECT_EQ(m_server.requests().size(), 2 + 2 + 3) << "followed cases ask twice, refused ones once";
+
+    // The default policy still follows the redirect to the other port.
+    m_server.answer("/start", LoopbackHttpServer::response(302, "Found", "text/plain", "",
+                                                           "Location: http://127.0.0.1:" + otherPort + "/elsewhere\r\n"));
+    EXPECT_EQ(HttpClient(m_timeouts).get(QUrl(m_server.url(QStringLiteral("/start")))).body, QByteArray("other origin"));
+}
+
 TEST_F(HttpFetchTest, SilentServerIsGivenUpAfterTheReadTimeout)
 {
     m_server.setSilent(true);

@@ -2,6 +2,8 @@
 #include "DevToolRun.h"
 #include "TestSupport.h"
 
+#include <QFileInfo>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,43 @@ TEST(ToolsLink, PrintsTheAddressAsItIsLaunched)
         EXPECT_EQ(r.exitCode, 2) << wrong.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+// Without a site the addresses are the program's own pages, which exist:
+// the printed file, its rewritten ending undone, is there to open.
+TEST(ToolsLink, WithoutASiteNamesThePagesThatShipWithTheProgram)
+{
+    testsupport::ScopedWorkDir dir;
+    const struct {
+        QStringList args;
+        const char* end;
+    } cases[] = {
+        {{"--language", "de", "help", "intro.htm"}, "/karvex-pages/orv2bo/help/topic/karvelo/html/kvo_sl_free_de/intro.ht%6D"},
+        {{"--language", "en", "help", "pref_vcard.htm"},
+         "/karvex-pages/orv2bo/help/topic/karvelo/html/kvo_sl_free_en/pref_vcard.ht%6D"},
+        {{"--language", "de", "web", "/karvelo_history"}, "/karvex-pages/karvelo_history.ht%6D"},
+        {{"--language", "en", "web", "/karvelo_adressen_beispiele_einstellungen"},
+         "/karvex-pages/karvelo_adressen_beispiele_einstellungen_en.ht%6D"},
+    };
+    for (const auto& c : cases) {
+        const devtool::Result r = devtool::run(dir.path(), QStringList{"link"} + c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        const QString printed = r.text().trimmed();
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("file:///"))) << printed.toStdString();
+        EXPECT_TRUE(printed.endsWith(QString::fromLatin1(c.end))) << printed.toStdString();
+        QString opened = printed;
+        opened.replace(QStringLiteral(".ht%6D"), QStringLiteral(".htm"));
+        const QFileInfo page(QUrl(opened).toLocalFile());
+        EXPECT_TRUE(page.isFile()) << page.filePath().toStdString();
+        // Not a folder of the tool's own.
+        EXPECT_FALSE(page.filePath().contains(QStringLiteral("/tools/karvex-dev/"))) << page.filePath().toStdString();
+    }
+    // A site given for one kind leaves the other at the pages.
+    const devtool::Result r =
+        devtool::run(dir.path(), {"link", "--set", "links.help_site=http://help.example.org", "--language", "de", "web", "/x"});
+    EXPECT_TRUE(r.text().startsWith(QStringLiteral("file:///"))) << r.text().toStdString();
+    EXPECT_TRUE(r.text().endsWith(QStringLiteral("/karvex-pages/x.ht%6D\n"))) << r.text().toStdString();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ViewUtilsTestHelpers.h"
 
 #include "viewutils/DebugConsole.h"
+#include "viewutils/DebugConsoleRunnable.h"
+#include "viewutils/DebugInfoListener.h"
+#include "viewutils/DebugInfoListener2.h"
 #include "viewutils/DebugShell.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/GuiThread.h"
@@ -72,9 +75,13 @@ TEST_F(DebugConsoleTest, DisabledShowsNothing)
 
 TEST_F(DebugConsoleTest, LinesAppendAndShowTextReplaces)
 {
+    // Short date, long time with AM/PM, then the zone's abbreviation.
+    EXPECT_EQ(DebugConsole::getStampFormat(), QStringLiteral("M/d/yy h:mm:ss AP t"));
+    const QString zone = QDateTime(QDate(2026, 3, 4), QTime(14, 5, 30)).timeZoneAbbreviation();
+    ASSERT_FALSE(zone.isEmpty());
     const QString stamp = DebugConsole::stamp();
-    EXPECT_TRUE(stamp.startsWith(QStringLiteral("3/4/26 2:05:30"))) << stamp.toStdString();
-    EXPECT_TRUE(stamp.contains(QStringLiteral("PM"))) << stamp.toStdString();
+    EXPECT_EQ(stamp, QStringLiteral("3/4/26 2:05:30 PM ") + zone);
+    EXPECT_TRUE(m_console.getClock().isNull());
 
     m_console.setEnabled(true);
     m_console.appendLine(QStringLiteral("one"));
@@ -83,6 +90,7 @@ TEST_F(DebugConsoleTest, LinesAppendAndShowTextReplaces)
     ASSERT_FALSE(m_console.isWindowClosed());
     EXPECT_EQ(m_console.getWindow()->getShell()->windowTitle(), QStringLiteral("DebugShell"));
     EXPECT_EQ(text(), stamp + QStringLiteral(": one\n") + stamp + QStringLiteral(": two\n"));
+    EXPECT_EQ(m_console.getClock(), QDateTime(QDate(2026, 3, 4), QTime(14, 5, 30)));
     QPlainTextEdit* area = m_console.getWindow()->getTextWidget();
     EXPECT_EQ(area->textCursor().position(), area->document()->characterCount() - 2);
 
@@ -97,6 +105,25 @@ TEST_F(DebugConsoleTest, LinesAppendAndShowTextReplaces)
     EXPECT_EQ(text(), QStringLiteral(""));
     m_console.getWindow()->scrollToEnd();
     EXPECT_EQ(area->textCursor().position(), 0);
+}
+
+TEST_F(DebugConsoleTest, RunnablesActOnTheWindowWhenRun)
+{
+    // Run directly, as the GUI thread runs them; the enabled flag is the
+    // console's business, not theirs.
+    DebugConsoleRunnable(&m_console).run();
+    EXPECT_TRUE(m_console.isWindowClosed());
+
+    DebugInfoListener2(&m_console, QStringLiteral("a")).run();
+    ASSERT_FALSE(m_console.isWindowClosed());
+    DebugInfoListener2(&m_console, QStringLiteral("b")).run();
+    const QString stamp = DebugConsole::stamp();
+    EXPECT_EQ(text(), stamp + QStringLiteral(": a\n") + stamp + QStringLiteral(": b\n"));
+    DebugInfoListener(&m_console, QStringLiteral("c")).run();
+    EXPECT_EQ(text(), stamp + QStringLiteral(": c"));
+    DebugConsoleRunnable(&m_console).run();
+    EXPECT_EQ(text(), QStringLiteral(""));
+    EXPECT_FALSE(m_console.isWindowClosed());
 }
 
 TEST_F(DebugConsoleTest, DontShowAgainSilencesTheConsole)

@@ -14,8 +14,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QThread>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -212,6 +217,57 @@ TEST_F(SlideyPopupTest, WaitUntilClosedReturnsOnceTheWindowIsGone)
     QTimer::singleShot(0, [popup]() { SlideyPopup::close(popup); });
     popup->waitUntilClosed();
     EXPECT_TRUE(SlideyPopup::getOpenPopups().isEmpty());
+}
+
+// Notes on which thread a window's close event arrives.
+class CloseThreadWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++closes;
+            onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int closes = 0;
+    bool onGuiThread = false;
+};
+
+TEST_F(SlideyPopupTest, CloseFromAWorkerIsDoneOnTheGuiThread)
+{
+    SlideyPopup* popup = make(SlideyPopup::ICON_ERROR);
+    ASSERT_TRUE(waitUntil([&]() { return phase(popup) == Phase::Standing; }));
+    CloseThreadWatcher watcher;
+    popup->getShell()->installEventFilter(&watcher);
+
+    std::atomic<bool> returned{false};
+    std::thread worker([&]() {
+        SlideyPopup::close(popup);
+        returned = true;
+    });
+    // The worker waits for the GUI thread, which runs here.
+    EXPECT_TRUE(waitUntil([&]() { return returned.load(); }));
+    worker.join();
+    EXPECT_EQ(watcher.closes, 1);
+    EXPECT_TRUE(watcher.onGuiThread);
+    EXPECT_TRUE(SlideyPopup::getOpenPopups().isEmpty());
+
+    // Once the notice is deleted, a worker still holding it hands nothing
+    // over: it returns without the GUI thread's help.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::promise<void> lateDone;
+    std::future<void> late = lateDone.get_future();
+    std::thread lateWorker([&]() {
+        SlideyPopup::close(popup);
+        lateDone.set_value();
+    });
+    // This thread blocks on purpose: a worker that handed work over would
+    // wait for it in vain.
+    EXPECT_EQ(late.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    // When it did hand over, let the work run so that the worker can end.
+    waitUntil([&]() { return late.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    lateWorker.join();
 }
 
 TEST_F(SlideyPopupTest, OnlyWebLinksAreOpened)

@@ -86,6 +86,50 @@ TEST(TextInputDialogTest, SubclassSizeIsTheMinimum)
     EXPECT_EQ(dialog.minimumSize(), QSize(600, 500));
 }
 
+// Refuses texts holding a blank, to see that the initial text is checked.
+class NoBlanksInput : public TextInputDialog {
+public:
+    using TextInputDialog::TextInputDialog;
+    void validateInput() override
+    {
+        const QString text = getInput()->toPlainText();
+        setErrorMessage(text.contains(QLatin1Char(' ')) ? QStringLiteral("no blanks") : QString());
+    }
+};
+
+TEST(TextInputDialogTest, TheInitialTextIsValidatedOnOpening)
+{
+    struct Case {
+        QString value;
+        QString errorLine;
+        bool okEnabled;
+    };
+    // A message kept from before opening stands only while no text was set.
+    const Case plainCases[] = {
+        {QStringLiteral("abc"), QStringLiteral(""), true},
+        {QString(), QStringLiteral("earlier"), false},
+    };
+    for (const Case& c : plainCases) {
+        TextInputDialog dialog(nullptr, c.value);
+        dialog.setErrorMessage(QStringLiteral("earlier"));
+        dialog.create();
+        EXPECT_EQ(dialog.getErrorLine()->text(), c.errorLine) << c.value.toStdString();
+        EXPECT_EQ(dialog.getButton(TextInputDialog::OK)->isEnabled(), c.okEnabled) << c.value.toStdString();
+    }
+    const Case checkedCases[] = {
+        {QStringLiteral("a b"), QStringLiteral("no blanks"), false},
+        {QStringLiteral("ab"), QStringLiteral(""), true},
+    };
+    for (const Case& c : checkedCases) {
+        NoBlanksInput dialog(nullptr, c.value);
+        dialog.setErrorMessage(QStringLiteral("earlier"));
+        dialog.create();
+        EXPECT_EQ(dialog.getErrorLine()->text(), c.errorLine) << c.value.toStdString();
+        EXPECT_EQ(dialog.getButton(TextInputDialog::OK)->isEnabled(), c.okEnabled) << c.value.toStdString();
+        EXPECT_EQ(dialog.getInput()->toPlainText(), c.value);
+    }
+}
+
 TEST(LabeledValuesDialogTest, MandatoryBlanksDisableOkAndOkTrims)
 {
     LabeledValuesDialog dialog(nullptr, QStringLiteral("Title"), QStringLiteral("Enter"));

@@ -17,15 +17,22 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+using viewtest::waitUntil;
 
 // A name/value table as the program's would be: rows over a model, texts from
 // the label provider, the value column edited by the switchable editor.
@@ -228,6 +235,77 @@ TEST(TableItemInserterTest, PlaceholderWritesAnEmptyCellAndReplaceNeedsARow)
 
     EXPECT_EQ(TableItemInserter::dragEnter(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction), Qt::CopyAction);
     EXPECT_EQ(TableItemInserter::dragEnter(Qt::MoveAction, Qt::MoveAction), Qt::IgnoreAction);
+}
+
+TEST(TableItemInserterTest, DraggingAtAnEdgeScrollsAndInTheMiddleSelects)
+{
+    QTableWidget table(60, 1);
+    for (int row = 0; row < 60; ++row)
+        table.setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+    table.resize(200, 160);
+    table.show();
+    TableItemInserter inserter(&table, 0, true);
+    QWidget* viewport = table.viewport();
+    QScrollBar* bar = table.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    QMimeData text;
+    text.setText(QStringLiteral("x"));
+    // A drag enters the viewport before it moves over it: the application
+    // hands moves only to the widget that took the entry.
+    bool entered = false;
+    auto dragTo = [&](const QPoint& pos, const QMimeData* data) {
+        if (!entered) {
+            QDragEnterEvent enter(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &enter);
+            entered = enter.isAccepted();
+        }
+        QDragMoveEvent move(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        return move.isAccepted();
+    };
+    const QPoint bottom(20, viewport->height() - 3);
+    const QPoint middle(20, viewport->height() / 2);
+    const QPoint top(20, 2);
+
+    // The middle: the row there is selected, nothing scrolls.
+    ASSERT_TRUE(dragTo(middle, &text));
+    EXPECT_FALSE(inserter.isScrolling());
+    EXPECT_EQ(table.currentRow(), table.rowAt(middle.y()));
+    EXPECT_EQ(bar->value(), 0);
+
+    // Resting at the bottom edge: the table moves on down by itself.
+    ASSERT_TRUE(dragTo(bottom, &text));
+    EXPECT_TRUE(inserter.isScrolling());
+    EXPECT_TRUE(waitUntil([&]() { return bar->value() >= 3; }));
+    // Leaving the edge stops it where it is.
+    dragTo(middle, &text);
+    EXPECT_FALSE(inserter.isScrolling());
+    const int reached = bar->value();
+
+    // The top edge scrolls back up; the drag leaving the table ends it.
+    dragTo(top, &text);
+    EXPECT_TRUE(waitUntil([&]() { return bar->value() < reached; }));
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(viewport, &leave);
+    entered = false;
+    EXPECT_FALSE(inserter.isScrolling());
+
+    // At the very end there is nothing more to scroll: it stops by itself.
+    bar->setValue(bar->maximum());
+    dragTo(bottom, &text);
+    EXPECT_TRUE(waitUntil([&]() { return !inserter.isScrolling(); }));
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // A drag without text is refused and gets no feedback: the scrolling
+    // a text drag started there ends.
+    bar->setValue(0);
+    ASSERT_TRUE(dragTo(bottom, &text));
+    EXPECT_TRUE(inserter.isScrolling());
+    QMimeData image;
+    image.setImageData(QImage(1, 1, QImage::Format_RGB32));
+    EXPECT_FALSE(dragTo(bottom, &image));
+    EXPECT_FALSE(inserter.isScrolling());
 }
 
 class FakeListDialog : public SelectItemListHost {

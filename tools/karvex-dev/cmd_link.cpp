@@ -3,14 +3,23 @@
 // Prints the address the program would hand to the browser for a help page,
 // a page of the web site, or a map search or route ("-" is an absent
 // address part), exactly as it is launched (".htm" ending as ".ht%6D").
-// Without --language the system's locale decides, as in the program.
+// Without --language the system's locale decides, as in the program. A site
+// not given with --set is the folder of pages beside the program, as the
+// program has it by default; the tool does not read the user's settings.
 #include "DevCommand.h"
 
 #include "addressparser/HelpBrowser.h"
+#include "addressparser/LinkSettings.h"
 #include "addressparser/MapLinkBuilder.h"
 #include "addressparser/WebPageLinks.h"
 #include "platform/WebPageFetcher.h"
 #include "util/PreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -20,6 +29,38 @@ const char* const kUsage = "[--language de|en] [--set KEY=VALUE]... help PAGE | 
 QString part(const QString& arg)
 {
     return arg == QLatin1String("-") ? QString() : arg;
+}
+
+// The folder of the program itself: beside this tool when both are
+// installed together, else where the build puts it, else on the PATH. Empty
+// when none is found.
+QString programFolder()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {here.filePath(QStringLiteral("karvex")),
+                                     here.filePath(QStringLiteral("../../src/addressparser/karvex")),
+                                     QStandardPaths::findExecutable(QStringLiteral("karvex"))}) {
+        const QFileInfo program(candidate);
+        if (!candidate.isEmpty() && program.isFile() && program.isExecutable())
+            return program.canonicalPath();
+    }
+    return QString();
+}
+
+// The sites the user left unset become the program's own pages, as the
+// program fills them in: the folder of pages beside its binary.
+void defaultSitesToProgramPages(PreferenceStore& store, QTextStream& err)
+{
+    QString folder = programFolder();
+    if (folder.isEmpty()) {
+        err << "link: the program karvex was not found; its pages are taken as beside karvex-dev\n";
+        folder = QCoreApplication::applicationDirPath();
+    }
+    const QString pages = QUrl::fromLocalFile(QDir(folder).filePath(LinkSettings::PAGES_FOLDER)).toString(QUrl::FullyEncoded);
+    for (const QString& key : {LinkSettings::HELP_SITE_KEY, LinkSettings::WEB_SITE_KEY}) {
+        if (LinkSettings::storedOr(store, key, QString()).isEmpty())
+            store.setValue(key, pages);
+    }
 }
 
 int usage(QTextStream& err)
@@ -56,6 +97,8 @@ static int runLink(const QStringList& args, QTextStream& out, QTextStream& err)
     if (rest.isEmpty())
         return usage(err);
     const QString kind = rest.takeFirst();
+    if (kind == QLatin1String("help") || kind == QLatin1String("web"))
+        defaultSitesToProgramPages(store, err);
     QString address;
     if (kind == QLatin1String("help") && rest.size() == 1)
         address = HelpBrowser::helpAddress(store, rest[0]);

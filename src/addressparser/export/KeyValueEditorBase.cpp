@@ -1,9 +1,11 @@
 #include "addressparser/export/KeyValueEditorBase.h"
 
+#include "addressparser/export/KeyValueColumnListener.h"
 #include "util/Messages.h"
 #include "viewutils/ListenerBase.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTreeView>
 
@@ -56,11 +58,24 @@ void KeyValueEditorBase::attach(QAbstractItemView* view, KeyValueRowModel* model
     m_view = view;
     m_model = model;
     view->setModel(model);
+    QHeaderView* header = nullptr;
+    if (auto* table = qobject_cast<QTableView*>(view))
+        header = table->horizontalHeader();
+    else if (auto* tree = qobject_cast<QTreeView*>(view))
+        header = tree->header();
+    m_columnListeners.clear();
     for (int column : {0, 1}) {
-        if (auto* table = qobject_cast<QTableView*>(view))
-            table->setColumnWidth(column, 200);
-        else if (auto* tree = qobject_cast<QTreeView*>(view))
-            tree->setColumnWidth(column, 200);
+        if (header)
+            header->resizeSection(column, 200);
+        auto listener = std::make_shared<KeyValueColumnListener>(this, column);
+        m_columnListeners.append(listener);
+        // The connection holds the listener, so a header that outlives the
+        // panel never reaches a deleted one.
+        if (header)
+            QObject::connect(header, &QHeaderView::sectionClicked, header, [listener, header, column](int section) {
+                if (section == column)
+                    listener->widgetSelected(SelectionEvent{header});
+            });
     }
 }
 

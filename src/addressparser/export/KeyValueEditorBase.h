@@ -6,9 +6,12 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
+#include <memory>
 #include <optional>
 
 class AddressFieldHolder;
+class KeyValueColumnListener;
 class QAbstractItemView;
 class QObject;
 class QWidget;
@@ -67,6 +70,12 @@ public:
     QAbstractItemModel* getViewer() const { return m_model; }
     void updateCells() override;
 
+    /// Hands back what it is given: a pass-through hook for a caller that
+    /// wants one. The panel never calls it.
+    QVariant identity(const QVariant& value) const { return value; }
+    /// The listeners on the column headers, column 0 first (after createControl).
+    const QList<std::shared_ptr<KeyValueColumnListener>>& getColumnListeners() const { return m_columnListeners; }
+
     /// The row at `index` of the input; null beside it.
     AddressFieldHolder* rowAt(int index) const;
     int rowCount() const { return m_input ? int(m_input->size()) : 0; }
@@ -85,4 +94,5 @@ private:
     bool m_editable = true;
     QPointer<QAbstractItemView> m_view;
     QPointer<KeyValueRowModel> m_model;
+    QList<std::shared_ptr<KeyValueColumnListener>> m_columnListeners;
 };

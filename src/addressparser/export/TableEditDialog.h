@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QVariant>
 
 class QLabel;
 class QTableView;
@@ -31,6 +32,9 @@ public:
     /// Shown only when the contents are built later.
     void setDescription(const QString& text) { m_description = text; }
     QString getDescription() const { return m_description; }
+    /// Hands back what it is given: a pass-through hook for a caller that
+    /// wants one. The dialog never calls it.
+    QVariant identity(const QVariant& value) const { return value; }
     QTableView* getTable() const { return m_table; }
     TableEditModel* getViewer() const { return m_model; }
     QLabel* descriptionLabel() const { return m_label; }

@@ -4,8 +4,7 @@
 
 void DataInputHelpService::showHelpPage(const QString& page)
 {
-    // The data inputs know one help page; the web-form dialogs ask for it too.
-    (void)page;
-    DataInputHelpListener listener;
-    listener.widgetSelected(SelectionEvent{});
+    const QString shown = page.trimmed().isEmpty() ? QString::fromLatin1(DataInputHelpListener::PAGE) : page;
+    // Under the listener base like the help items: a failing opener is shown, not thrown.
+    ListenerBase::guard([&shown]() { DataInputHelpListener::openPage(shown); });
 }

@@ -9,8 +9,9 @@ public:
     virtual void showHelpPage(const QString& page) = 0;
 };
 
-/// Opens the data-input help page through the opener the program installed
-/// for the data inputs (DataInputHelpListener).
+/// Opens the help page asked for through the opener the program installed
+/// for the data inputs (DataInputHelpListener); a blank page name stands for
+/// the data-input page.
 class DataInputHelpService : public WebFormHelpService {
 public:
     void showHelpPage(const QString& page) override;

@@ -136,14 +136,14 @@ QWidget* CharacterSeparatedValuesTable::createContents(QWidget* parent)
     auto* tools = new QToolBar(composite);
     QAction* help = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
     help->setToolTip(AddressParserMessages::getString(QStringLiteral("AddressParser_Help")));
-    m_helpListener = std::make_shared<KlickTelViewHelpListener>();
+    m_helpListener = std::make_shared<HelpPageLinkDataInput>();
     connect(help, &QAction::triggered, this, [this, help]() { m_helpListener->widgetSelected(SelectionEvent{help}); });
     grid->addWidget(tools, 0, 4);
 
     m_csvTable = std::make_unique<CsvDataTable>(this);
     m_table = m_csvTable->createTable(this, composite);
     grid->addWidget(m_table, 1, 0, 1, 5);
-    new ListTableEventFilter(m_table, [this]() { parseSelectedRow(); }, [this]() { parseSelectedRow(); });
+    new CsvViewMouseListener(m_table, [this]() { parseSelectedRow(); });
     return composite;
 }
 
@@ -185,12 +185,18 @@ void CharacterSeparatedValuesTable::resetSeparators()
 
 void CharacterSeparatedValuesTable::saveSeparators()
 {
-    if (!m_separatorCombo || !m_store)
+    SeparatorListSaver(m_store).save(m_separatorCombo);
+}
+
+void SeparatorListSaver::save(const QComboBox* combo) const
+{
+    if (!combo || !m_store)
         return;
     QStringList items;
-    for (int i = 0; i < m_separatorCombo->count(); ++i)
-        items.append(m_separatorCombo->itemText(i));
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
     const QString xml = XmlListCodec::toNameListXml(items);
-    m_store->setValue(QString::fromLatin1(SEPARATOR_LIST_KEY), xml);
-    m_store->setValue(QString::fromLatin1(SEPARATOR_INDEX_KEY), selectedIndex(m_separatorCombo));
+    m_store->setValue(QString::fromLatin1(CharacterSeparatedValuesTable::SEPARATOR_LIST_KEY), xml);
+    m_store->setValue(QString::fromLatin1(CharacterSeparatedValuesTable::SEPARATOR_INDEX_KEY),
+                      CharacterSeparatedValuesTable::selectedIndex(combo));
 }

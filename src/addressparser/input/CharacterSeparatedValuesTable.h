@@ -18,6 +18,17 @@ class ListenerBase;
 class PreferenceStore;
 class QWidget;
 
+/// Writes a separator combo's items (as a name list) and its selection index
+/// under the page's two preference keys; without a combo or store, nothing.
+class SeparatorListSaver {
+public:
+    explicit SeparatorListSaver(PreferenceStore* store) : m_store(store) {}
+    void save(const QComboBox* combo) const;
+
+private:
+    PreferenceStore* m_store;
+};
+
 /// The character-separated input page: Load CSV-File, the separator combo
 /// (its list kept in the preferences), Reset Separators, help, and the
 /// table. Captured, pasted, dropped or loaded text fills the table; a chosen

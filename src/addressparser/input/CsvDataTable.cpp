@@ -26,6 +26,8 @@ QTableWidget* CsvDataTable::createTable(DataInputTarget* dataInput, QWidget* par
                                   QStringLiteral("clear.gif"), QStringLiteral("csvClear"),
                                   std::make_shared<CsvTableClearListener>(this));
     ClipboardSupport::addPasteKeyListener(table, dataInput);
+    new CsvTableKeyListener(table, [this]() { m_page->parseSelectedRow(); });
+    new CsvTableHoverListener(table);
     new CsvRowToolTip(table, [this](int row) {
         const QList<CsvTableRow>& rows = m_page->getRows();
         return row >= 0 && row < rows.size() ? rows.at(row).fullText : QString();
@@ -85,9 +87,7 @@ void CsvDataTable::loadText(const QString& separatorChars, const QString& text)
 
 void CsvDataTable::refresh()
 {
-    const QList<CsvTableRow>& rows = m_page->getRows();
-    ListTableSupport::fill(m_table, int(rows.size()),
-                           [&rows](int row, int column) { return CsvRowLabelProvider::columnText(rows.at(row), column); });
+    CsvTableContentProvider(m_page->getRows()).fill(m_table, &CsvRowLabelProvider::columnText);
 }
 
 void CsvDataTable::clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListTableSupport.h"
 #include "lists/KlickTelRow.h"
 
 #include <QObject>
@@ -16,6 +17,9 @@ class CsvRowLabelProvider {
 public:
     static QString columnText(const CsvTableRow& row, int column) { return row.column(column); }
 };
+
+// Every list table shows its page's rows the same way.
+using CsvTableContentProvider = ListTableContentProvider<CsvTableRow>;
 
 /// The four-column table of the character-separated input. A load splits
 /// each line at any character of the separator chosen in the page's combo.

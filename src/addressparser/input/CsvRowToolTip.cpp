@@ -12,6 +12,28 @@ namespace {
 const char* const TABLE_ROW_PROPERTY = "_TABLEITEM";
 } // namespace
 
+CsvRowToolTipLabelListener::CsvRowToolTipLabelListener(CsvRowToolTip* tipper, QTableWidget* table, int row, QObject* label)
+    : QObject(label), m_tipper(tipper), m_table(table), m_row(row)
+{
+    label->setProperty(TABLE_ROW_PROPERTY, row);
+    label->installEventFilter(this);
+}
+
+bool CsvRowToolTipLabelListener::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        ListenerBase::guard([this]() {
+            if (m_row >= 0 && m_row < m_table->rowCount())
+                m_table->selectRow(m_row);
+        });
+        m_tipper->closeLater();
+        return true;
+    }
+    if (event->type() == QEvent::Leave)
+        m_tipper->closeLater();
+    return false;
+}
+
 CsvRowToolTip::CsvRowToolTip(QTableWidget* table, std::function<QString(int)> fullText)
     : QObject(table), m_table(table), m_fullText(std::move(fullText))
 {
@@ -32,25 +54,15 @@ void CsvRowToolTip::close()
         delete m_tip.data();
 }
 
+void CsvRowToolTip::closeLater()
+{
+    if (m_tip)
+        m_tip->deleteLater();
+    m_tip = nullptr;
+}
+
 bool CsvRowToolTip::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const int row = m_label->property(TABLE_ROW_PROPERTY).toInt();
-            ListenerBase::guard([this, row]() {
-                if (row >= 0 && row < m_table->rowCount())
-                    m_table->selectRow(row);
-            });
-            m_tip->deleteLater();
-            m_tip = nullptr;
-            return true;
-        }
-        if (event->type() == QEvent::Leave) {
-            m_tip->deleteLater();
-            m_tip = nullptr;
-        }
-        return false;
-    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseMove:
@@ -89,13 +101,11 @@ void CsvRowToolTip::show(int row)
     label->setBackgroundRole(QPalette::ToolTipBase);
     label->setAutoFillBackground(true);
     label->setMargin(2);
-    label->setProperty(TABLE_ROW_PROPERTY, row);
-    label->installEventFilter(this);
+    new CsvRowToolTipLabelListener(this, m_table, row, label);
     layout->addWidget(label);
     tip->adjustSize();
     const QRect cell = m_table->visualRect(m_table->model()->index(row, 0));
     tip->move(m_table->viewport()->mapToGlobal(cell.topLeft()));
     m_tip = tip;
-    m_label = label;
     tip->show();
 }

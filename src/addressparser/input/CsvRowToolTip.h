@@ -7,6 +7,23 @@
 class QTableWidget;
 class QWidget;
 
+class CsvRowToolTip;
+
+/// The label of an open row tip: a press selects the tip's row in the table
+/// (without a parse) and closes the tip; the pointer leaving closes it.
+class CsvRowToolTipLabelListener : public QObject {
+public:
+    CsvRowToolTipLabelListener(CsvRowToolTip* tipper, QTableWidget* table, int row, QObject* label);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CsvRowToolTip* m_tipper;
+    QTableWidget* m_table;
+    int m_row;
+};
+
 /// The row tip of a table: resting the pointer on a row shows all of the
 /// row's fields, one per line, in a small window at the row's first cell.
 /// A key, a pointer move or the table's end closes it; a click on the tip
@@ -21,6 +38,9 @@ public:
     /// The open tip, if any.
     QWidget* tip() const { return m_tip; }
     void close();
+    /// Closes the tip once control is back in the event loop (its label
+    /// may still be handling an event).
+    void closeLater();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +51,8 @@ private:
     QTableWidget* m_table;
     std::function<QString(int)> m_fullText;
     QPointer<QWidget> m_tip;
-    // Held as a plain object: the filter still sees the label's events while
-    // it is being destroyed, when it is no longer a QLabel.
-    QPointer<QObject> m_label;
 };
+
+// The vCard table's row tip works alike; only its text differs.
+using VCardTableToolTipListener = CsvRowToolTip;
+using VCardTableItemListener = CsvRowToolTipLabelListener;

@@ -51,7 +51,7 @@ void DragBox::addDropTarget(QWidget* control, DragBox* dragBox)
 {
     QPointer<DragBox> box(dragBox);
     control->setAcceptDrops(true);
-    control->installEventFilter(new TextDropForwarder(
+    control->installEventFilter(new DragBoxDropListener(
         [box](const QString& text) {
             if (box && box->getReceiver())
                 box->getReceiver()->setText(text, true);
@@ -88,13 +88,16 @@ void DragBox::open()
     auto* layout = new QVBoxLayout(shell);
     auto* picture = new QLabel(shell);
     picture->setPixmap(UiHelper::getImage(QStringLiteral("DragBox.bmp")));
+    // The hand shows from the start: the pointer may already rest where the
+    // window opens, and Qt sends no enter event for that.
     picture->setCursor(Qt::PointingHandCursor);
-    picture->setMouseTracking(true);
-    picture->installEventFilter(this);
+    new DragBoxMoveListener(this, picture);
+    new DragBoxDragListener(this, picture);
+    new DragBoxHoverListener(this, picture);
+    new DragBoxCloseListener(this, picture);
     layout->addWidget(picture);
     addDropTarget(shell, this);
     m_shell = shell;
-    m_picture = picture;
 
     shell->adjustSize();
     PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
@@ -129,41 +132,65 @@ void DragBox::moveTo(const QPoint& p)
     m_shell->move(x, y);
 }
 
-bool DragBox::eventFilter(QObject* watched, QEvent* event)
+DragBoxPictureListener::DragBoxPictureListener(DragBox* box, QWidget* picture)
+    : QObject(picture), m_box(box), m_picture(picture)
 {
-    if (watched != m_picture)
-        return false;
+    picture->installEventFilter(this);
+}
+
+bool DragBoxPictureListener::eventFilter(QObject*, QEvent* event)
+{
     bool handled = false;
-    ListenerBase::guard([&]() {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton)
-                return;
-            m_dragging = true;
-            m_anchor = mouse->position().toPoint();
-            handled = true;
-            return;
-        }
-        case QEvent::MouseMove:
-            if (m_dragging) {
-                moveTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-                handled = true;
-            }
-            return;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
-            m_anchor.reset();
-            return;
-        case QEvent::ContextMenu:
-            if (m_menu) {
-                m_menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-                handled = true;
-            }
-            return;
-        default:
-            return;
-        }
-    });
+    ListenerBase::guard([&]() { handled = handle(event); });
     return handled;
+}
+
+bool DragBoxMoveListener::handle(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        box()->setDragging(true);
+        box()->setAnchor(mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        box()->setDragging(false);
+        box()->setAnchor(std::nullopt);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool DragBoxDragListener::handle(QEvent* event)
+{
+    if (event->type() != QEvent::MouseMove || !box()->isDragging())
+        return false;
+    box()->moveTo(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return true;
+}
+
+DragBoxHoverListener::DragBoxHoverListener(DragBox* box, QWidget* picture) : DragBoxPictureListener(box, picture)
+{
+    picture->setMouseTracking(true);
+}
+
+bool DragBoxHoverListener::handle(QEvent* event)
+{
+    if (event->type() == QEvent::Enter)
+        picture()->setCursor(Qt::PointingHandCursor);
+    else if (event->type() == QEvent::Leave)
+        picture()->unsetCursor();
+    return false;
+}
+
+bool DragBoxCloseListener::handle(QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || !box()->getMenu())
+        return false;
+    box()->getMenu()->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
 }

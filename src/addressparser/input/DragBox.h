@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DragBoxReceiver.h"
+#include "TextDragDropSupport.h"
 
 #include <QObject>
 #include <QPoint>
@@ -44,18 +45,74 @@ public:
     /// Where a window of `size` goes on `screen` for the stored text.
     static QPoint placement(const QString& stored, const QSize& size, const QRect& screen, const QPoint& current);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    /// Moves the window so that the anchor lies under the pointer, kept
+    /// wholly on the screen; nothing without a window or an anchor.
     void moveTo(const QPoint& globalPointer);
 
+private:
     DragBoxReceiver* m_receiver;
     QPointer<QMenu> m_menu;
     QPointer<QWidget> m_shell;
-    // Held as a plain object: the filter still sees the label's events while
-    // it is being destroyed, when it is no longer a QLabel.
-    QPointer<QObject> m_picture;
     std::optional<QPoint> m_anchor;
     bool m_dragging = false;
 };
+
+/// The picture's handlers below each watch one kind of event of the
+/// picture; a failure in one is shown and goes no further.
+class DragBoxPictureListener : public QObject {
+public:
+    DragBoxPictureListener(DragBox* box, QWidget* picture);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) final;
+    /// Handles the picture's event; true consumes it.
+    virtual bool handle(QEvent* event) = 0;
+    DragBox* box() const { return m_box; }
+    QWidget* picture() const { return m_picture; }
+
+private:
+    DragBox* m_box;
+    QWidget* m_picture;
+};
+
+/// A left press on the picture starts dragging from the pressed point; a
+/// release ends it.
+class DragBoxMoveListener : public DragBoxPictureListener {
+public:
+    using DragBoxPictureListener::DragBoxPictureListener;
+
+protected:
+    bool handle(QEvent* event) override;
+};
+
+/// While dragging, each pointer move takes the window along.
+class DragBoxDragListener : public DragBoxPictureListener {
+public:
+    using DragBoxPictureListener::DragBoxPictureListener;
+
+protected:
+    bool handle(QEvent* event) override;
+};
+
+/// Over the picture the pointer is a hand; leaving it restores the pointer.
+class DragBoxHoverListener : public DragBoxPictureListener {
+public:
+    DragBoxHoverListener(DragBox* box, QWidget* picture);
+
+protected:
+    bool handle(QEvent* event) override;
+};
+
+/// A right click on the picture opens the window's menu (which holds its
+/// Close item), when one was given.
+class DragBoxCloseListener : public DragBoxPictureListener {
+public:
+    using DragBoxPictureListener::DragBoxPictureListener;
+
+protected:
+    bool handle(QEvent* event) override;
+};
+
+// A drop on the window or on any added target hands its text on, like any
+// other text drop target.
+using DragBoxDropListener = TextDropForwarder;

@@ -15,14 +15,19 @@ QTableWidget* KlickTelInputPage::createContents(QWidget* parent)
     m_tableView = std::make_unique<KlickTelTableView>(this);
     QTableWidget* table = m_tableView->createTable(this, parent);
     ListTableSupport::placeInGrid(table);
-    // Every change of the selection parses, by click or arrow key; a double
-    // click or Return parses the row again.
+    // Every click on a row parses it, also on the row already selected (the
+    // first one after a load); an arrow key parses the row it moves to; a
+    // double click or Return parses the row again.
     m_selectionListener = std::make_shared<KlickTelViewSelectionListener>(this);
-    // The page is the connections' context: they end when it does.
     auto parse = [this, table]() { m_selectionListener->widgetSelected(SelectionEvent{table}); };
-    connect(table, &QTableWidget::itemSelectionChanged, this, parse);
-    connect(table, &QTableWidget::activated, this, parse);
-    new ListTableEventFilter(table, [this]() { parseSelectedRow(); }, nullptr);
+    auto* click = new ListTableLeftPress(table, parse);
+    // The page is the connections' context: they end when it does.
+    connect(table, &QTableWidget::itemSelectionChanged, this, [click, parse]() {
+        if (!click->isHandlingPress()) // the click parses once it has selected
+            parse();
+    });
+    connect(table, &QTableWidget::doubleClicked, this, parse);
+    new ListTableReturnKey(table, parse);
     return table;
 }
 

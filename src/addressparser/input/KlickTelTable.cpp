@@ -27,17 +27,31 @@ QTableWidget* KlickTelTable::createTable(QWidget* parent)
     ListTableSupport::addMenuItem(table, AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")),
                                   QStringLiteral("clear.gif"), QStringLiteral("klickTelClear"),
                                   std::make_shared<KlickTelTableClearListener>(this));
-    ClipboardSupport::addPasteKeyListener(table, &m_receiver);
+    new KlickTelPasteKeyListener(&m_receiver, table, [this]() { m_page->parseSelectedRow(); });
+    new KlickTelTableHoverListener(table);
     m_table = table;
     refresh();
     return table;
 }
 
+KlickTelPasteKeyListener::KlickTelPasteKeyListener(DataInputTarget* listAddress, QTableWidget* table,
+                                                   std::function<void()> parseSelectedRow)
+    : PasteKeyListener(listAddress, table), m_parseSelectedRow(std::move(parseSelectedRow))
+{
+    table->installEventFilter(this);
+}
+
+bool KlickTelPasteKeyListener::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!ListTableReturnKey::isReturnPress(event))
+        return PasteKeyListener::eventFilter(watched, event);
+    ListenerBase::guard(m_parseSelectedRow);
+    return true;
+}
+
 void KlickTelTable::refresh()
 {
-    const QList<KlickTelRow>& rows = m_page->getRows();
-    ListTableSupport::fill(m_table, int(rows.size()),
-                           [&rows](int row, int column) { return KlickTelRowLabelProvider::columnText(rows.at(row), column); });
+    KlickTelTableContentProvider(m_page->getRows()).fill(m_table, &KlickTelRowLabelProvider::columnText);
 }
 
 void KlickTelTable::clear()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListTableSupport.h"
+#include "ClipboardSupport.h"
 #include "DataInputTarget.h"
 #include "lists/KlickTelRow.h"
 
@@ -15,6 +17,22 @@ class QWidget;
 class KlickTelRowLabelProvider {
 public:
     static QString columnText(const KlickTelRow& row, int column) { return row.column(column); }
+};
+
+// Every list table shows its page's rows the same way.
+using KlickTelTableContentProvider = ListTableContentProvider<KlickTelRow>;
+
+/// Keys of the exhibitor table: Ctrl+V takes the clipboard text as a list
+/// address; Return and keypad Enter (consumed) parse the selected exhibitor.
+class KlickTelPasteKeyListener : public PasteKeyListener {
+public:
+    KlickTelPasteKeyListener(DataInputTarget* listAddress, QTableWidget* table, std::function<void()> parseSelectedRow);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> m_parseSelectedRow;
 };
 
 /// The table of a trade fair's exhibitors ("Col1" to "Col4"). A list address

@@ -14,7 +14,7 @@ QTableWidget* KlickTelTablePage::createContents(QWidget* parent)
     m_klickTelTable = std::make_unique<KlickTelTable>(this);
     QTableWidget* table = m_klickTelTable->createTable(parent);
     ListTableSupport::placeInGrid(table);
-    new ListTableEventFilter(table, [this]() { parseSelectedRow(); }, [this]() { parseSelectedRow(); });
+    new KlickTelTableSelectionListener(table, [this]() { parseSelectedRow(); });
     return table;
 }
 

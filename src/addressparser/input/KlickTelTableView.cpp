@@ -55,6 +55,7 @@ QTableWidget* KlickTelTableView::createTable(DataInputTarget* dataInput, QWidget
                                   QStringLiteral("help.gif"), QStringLiteral("klickTelViewHelp"),
                                   std::make_shared<KlickTelViewHelpListener>());
     ClipboardSupport::addPasteKeyListener(table, dataInput);
+    new KlickTelViewHoverListener(table);
     m_table = table;
     refresh();
     return table;
@@ -62,9 +63,7 @@ QTableWidget* KlickTelTableView::createTable(DataInputTarget* dataInput, QWidget
 
 void KlickTelTableView::refresh()
 {
-    const QList<KlickTelViewRow>& rows = m_page->getRows();
-    ListTableSupport::fill(m_table, int(rows.size()),
-                           [&rows](int row, int column) { return KlickTelTableLabelProvider::columnText(rows.at(row), column); });
+    KlickTelViewContentProvider(m_page->getRows()).fill(m_table, &KlickTelTableLabelProvider::columnText);
 }
 
 void KlickTelTableView::clear()

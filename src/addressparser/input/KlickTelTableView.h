@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListTableSupport.h"
 #include "lists/KlickTelViewRow.h"
 
 #include <QObject>
@@ -16,6 +17,9 @@ class KlickTelTableLabelProvider {
 public:
     static QString columnText(const KlickTelViewRow& row, int column);
 };
+
+// Every list table shows its page's rows the same way.
+using KlickTelViewContentProvider = ListTableContentProvider<KlickTelViewRow>;
 
 /// The table of a comma list copied from the telephone directory program
 /// (Name, Street, City, Tel). Pasted text replaces it; choosing a row hands

@@ -51,6 +51,9 @@ protected:
     void handle(const SelectionEvent&) override;
 };
 
+// The CSV page's help tool item opens the same page.
+using HelpPageLinkDataInput = KlickTelViewHelpListener;
+
 /// A changed or activated selection of the KlickTel view parses its row.
 class KlickTelViewSelectionListener : public ListenerBase {
 public:

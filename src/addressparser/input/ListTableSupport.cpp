@@ -122,41 +122,68 @@ QAction* ListTableSupport::addMenuItem(QTableWidget* table, const QString& text,
     return item;
 }
 
-ListTableEventFilter::ListTableEventFilter(QTableWidget* table, std::function<void()> onReturn,
-                                           std::function<void()> onLeftPress)
-    : QObject(table), m_table(table), m_onReturn(std::move(onReturn)), m_onLeftPress(std::move(onLeftPress))
+ListTableHoverFocus::ListTableHoverFocus(QTableWidget* table) : QObject(table), m_table(table)
 {
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
-    if (m_onLeftPress) {
-        // Qt's pressed signal comes after the press has selected the row
-        // under the pointer, so the hand-off sees that row.
-        connect(table, &QAbstractItemView::pressed, this, [this](const QModelIndex&) {
-            if (m_leftPress)
-                ListenerBase::guard(m_onLeftPress);
-        });
-    }
 }
 
-bool ListTableEventFilter::eventFilter(QObject*, QEvent* event)
+bool ListTableHoverFocus::eventFilter(QObject*, QEvent* event)
 {
     // Look at the event first: others arrive while the table is being destroyed.
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) && !m_table->hasFocus())
+        m_table->setFocus();
+    return false;
+}
+
+ListTableReturnKey::ListTableReturnKey(QTableWidget* table, std::function<void()> onReturn)
+    : QObject(table), m_onReturn(std::move(onReturn))
+{
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+}
+
+bool ListTableReturnKey::isReturnPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool ListTableReturnKey::eventFilter(QObject*, QEvent* event)
+{
+    if (!isReturnPress(event) || !m_onReturn)
+        return false;
+    ListenerBase::guard(m_onReturn);
+    return true;
+}
+
+ListTableLeftPress::ListTableLeftPress(QTableWidget* table, std::function<void()> onLeftPress)
+    : QObject(table), m_onLeftPress(std::move(onLeftPress))
+{
+    table->viewport()->installEventFilter(this);
+    // Qt's pressed signal comes after the press has selected the row under
+    // the pointer, so the hand-off sees that row.
+    connect(table, &QAbstractItemView::pressed, this, [this](const QModelIndex&) {
+        m_handlingPress = false;
+        if (m_leftButton && m_onLeftPress)
+            ListenerBase::guard(m_onLeftPress);
+    });
+}
+
+bool ListTableLeftPress::eventFilter(QObject*, QEvent* event)
+{
     switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-        if (!m_table->hasFocus())
-            m_table->setFocus();
-        return false;
     case QEvent::MouseButtonPress:
-        m_leftPress = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    case QEvent::MouseButtonDblClick:
+        m_leftButton = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        m_handlingPress = m_leftButton;
         return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !m_onReturn)
-            return false;
-        ListenerBase::guard(m_onReturn);
-        return true;
-    }
+    case QEvent::MouseButtonRelease:
+        // A press beside the rows sends no pressed signal.
+        m_handlingPress = false;
+        return false;
     default:
         return false;
     }

@@ -47,20 +47,82 @@ public:
                                 const QString& name, std::shared_ptr<ListenerBase> listener);
 };
 
-/// Events of a list table, each handed to its handler under the listener
-/// base: the pointer entering takes the focus (so Ctrl+V reaches the table
-/// without a click), Return and keypad Enter are consumed and run
-/// `onReturn`, a left-button press on a row runs `onLeftPress`.
-class ListTableEventFilter : public QObject {
+/// The rows a list table shows: the elements of its page's row list, in
+/// list order, each cell's text from the row's label provider.
+template <typename Row>
+class ListTableContentProvider {
 public:
-    ListTableEventFilter(QTableWidget* table, std::function<void()> onReturn, std::function<void()> onLeftPress);
+    explicit ListTableContentProvider(const QList<Row>& rows) : m_rows(rows) {}
+    const QList<Row>& getElements() const { return m_rows; }
+    /// Refills `table` from the rows (ListTableSupport::fill).
+    void fill(QTableWidget* table, QString (*columnText)(const Row& row, int column)) const
+    {
+        ListTableSupport::fill(table, int(m_rows.size()),
+                               [this, columnText](int row, int column) { return columnText(m_rows.at(row), column); });
+    }
+
+private:
+    const QList<Row>& m_rows;
+};
+
+/// The pointer entering a list table gives it the keyboard focus, so that
+/// Ctrl+V reaches the table without a click.
+class ListTableHoverFocus : public QObject {
+public:
+    explicit ListTableHoverFocus(QTableWidget* table);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableWidget* m_table;
-    std::function<void()> m_onReturn;
-    std::function<void()> m_onLeftPress;
-    bool m_leftPress = false;
 };
+
+// Every list table takes the focus the same way.
+using KlickTelTableHoverListener = ListTableHoverFocus;
+using KlickTelViewHoverListener = ListTableHoverFocus;
+using CsvTableHoverListener = ListTableHoverFocus;
+using VCardTableHoverListener = ListTableHoverFocus;
+
+/// Return and keypad Enter in a list table are consumed and run `onReturn`
+/// (under the listener base), also when no row is selected.
+class ListTableReturnKey : public QObject {
+public:
+    ListTableReturnKey(QTableWidget* table, std::function<void()> onReturn);
+    /// A press of Return or of the keypad's Enter.
+    static bool isReturnPress(const QEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> m_onReturn;
+};
+
+// Return parses the selected row of these tables alike.
+using CsvTableKeyListener = ListTableReturnKey;
+using VCardTableKeyListener = ListTableReturnKey;
+
+/// A left-button press on a row of a list table runs `onLeftPress` (under
+/// the listener base) once the press has selected that row, also when the
+/// row was selected before; other buttons run nothing.
+class ListTableLeftPress : public QObject {
+public:
+    ListTableLeftPress(QTableWidget* table, std::function<void()> onLeftPress);
+    /// True while a left press is being handled: a selection change seen
+    /// meanwhile comes from that press, which runs `onLeftPress` itself.
+    bool isHandlingPress() const { return m_handlingPress; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> m_onLeftPress;
+    bool m_leftButton = false;
+    bool m_handlingPress = false;
+};
+
+// A left press parses the row on every list table alike.
+using KlickTelTableSelectionListener = ListTableLeftPress;
+using CsvViewMouseListener = ListTableLeftPress;
+using VCardTableClickListener = ListTableLeftPress;

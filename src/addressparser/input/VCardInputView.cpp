@@ -56,7 +56,9 @@ QWidget* VCardInputView::createContents(QWidget* parent)
     m_control = m_table->createControl(this, composite);
     grid->addWidget(m_control, 1, 0, 1, 5);
     // Return, keypad Enter and a left-button press hand the chosen row on.
-    new ListTableEventFilter(m_control, [this]() { parseSelectedRow(); }, [this]() { parseSelectedRow(); });
+    new VCardTableKeyListener(m_control, [this]() { parseSelectedRow(); });
+    new VCardTableClickListener(m_control, [this]() { parseSelectedRow(); });
+    new VCardTableHoverListener(m_control);
     return composite;
 }
 

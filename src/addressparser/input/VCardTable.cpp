@@ -111,9 +111,7 @@ void VCardTable::loadCards(const QString& text)
 
 void VCardTable::refresh()
 {
-    const QList<VCardTableRow>& rows = m_view->getRows();
-    ListTableSupport::fill(m_table, int(rows.size()),
-                           [&rows](int row, int column) { return VCardTableLabelProvider::columnText(rows.at(row), column); });
+    VCardTableContentProvider(m_view->getRows()).fill(m_table, &VCardTableLabelProvider::columnText);
 }
 
 void VCardTable::clear()

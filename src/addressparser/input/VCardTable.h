@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListTableSupport.h"
 #include "viewutils/ListenerBase.h"
 
 #include <QList>
@@ -31,6 +32,9 @@ class VCardTableLabelProvider {
 public:
     static QString columnText(const VCardTableRow& row, int column);
 };
+
+// Every list table shows its page's rows the same way.
+using VCardTableContentProvider = ListTableContentProvider<VCardTableRow>;
 
 /// The four-column table of the vCard input over the view's rows.
 class VCardTable : public QObject {

@@ -1,12 +1,14 @@
 #include "CompanyRecognizer.h"
 
 #include "AddressLabelStripper.h"
+#include "CountryEvidence.h"
 #include "Deadline.h"
 #include "DomainRecognizer.h"
 #include "EmailRecognizer.h"
 #include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
 #include "PatternSource.h"
+#include "PersonNameParser.h"
 #include "PropertiesLoader.h"
 #include "util/AppLogger.h"
 #include "util/HiddenTextDecoder.h"
@@ -136,6 +138,25 @@ void CompanyRecognizer::parse(TextLines& lines)
         findCompanyByPosition(lines);
 }
 
+bool CompanyRecognizer::isPlaceLine(const QString& text)
+{
+    // A country alone ("Portugal" above the name) or a street named by its
+    // type word ("1 Queen St") is part of the address, even where its place
+    // in the text looks like a company's; a legal form still makes it one.
+    static const std::shared_ptr<const Regex> street = [] {
+        try {
+            return PatternSource::compiled(QStringLiteral("street"));
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the street pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    if (CountryEvidence::isCountryName(text))
+        return true;
+    return street && street->find(JavaString::toLowerCase(JavaString::trim(text))) &&
+           !PersonNameParser::holdsLegalForm(text);
+}
+
 bool CompanyRecognizer::acceptCompanyLine(const QString& text)
 {
     if (!company.isNull())
@@ -167,6 +188,8 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
     }
 
     if (t.at(t.size() - 1).category() == QChar::Number_DecimalDigit)
+        return false;
+    if (isPlaceLine(t))
         return false;
     t = JavaString::trim(t);
     if (t.isEmpty())

@@ -29,6 +29,9 @@ public:
     static QString cutAfterLegalForm(const QString& text, qsizetype formEnd);
     /// One word, known as a first name ("Mike", "Fiona,").
     static bool isLoneFirstName(const QString& text);
+    /// Whether a line is a country alone or a street line named by its type
+    /// word, without a legal form: no company then.
+    static bool isPlaceLine(const QString& text);
     /// Two or more words, all of them words of a name line (code 1).
     static bool repeatsNameLine(const TextLines& lines, const QString& text);
 

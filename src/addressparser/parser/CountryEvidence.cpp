@@ -116,6 +116,14 @@ QString CountryEvidence::countryOfLine(const QString& line)
     return iso;
 }
 
+bool CountryEvidence::isCountryName(const QString& text)
+{
+    const QString t = withoutEnds(text);
+    if (t.isEmpty() || t.size() > 60 || (t.size() < 3 && t.front().unicode() < 0x80))
+        return false;
+    return !isoOfName(t).isNull();
+}
+
 QStringList CountryEvidence::namedCountries(const QStringList& lineTexts)
 {
     QStringList out;

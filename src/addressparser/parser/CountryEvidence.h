@@ -19,6 +19,9 @@ public:
     /// The country of a line that is a country name alone; the last comma
     /// part of a one-line address counts too. Null when there is none.
     static QString countryOfLine(const QString& line);
+    /// Whether the whole text is a country's name ("Portugal", "대한민국"),
+    /// never a company or a person. Two-letter codes do not count.
+    static bool isCountryName(const QString& text);
     /// The countries named by a line of their own.
     static QStringList namedCountries(const QStringList& lineTexts);
     /// Whether the whole text is a ZIP code of the country's shape.

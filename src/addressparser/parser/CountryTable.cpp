@@ -73,6 +73,9 @@ const Alias kWrittenForms[] = {
     {"fürstentum liechtenstein", "LI"}, {"principality of liechtenstein", "LI"},
     {"grand-duché de luxembourg", "LU"}, {"grand duchy of luxembourg", "LU"},
     {"schweizerische eidgenossenschaft", "CH"}, {"republik österreich", "AT"},
+    {"republic of korea", "KR"}, {"korea, republic of", "KR"},
+    // Taiwan's own name in its everyday characters besides the formal "臺灣"
+    {"台灣", "TW"}, {"台湾", "TW"},
 };
 
 // Languages a country's own name is written in besides the one the locale

@@ -1,8 +1,11 @@
 #include "PersonNameParser.h"
 
+#include "CountryEvidence.h"
 #include "FbTable.h"
 #include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
+#include "JobTitleRecognizer.h"
+#include "LocalityTable.h"
 #include "PatternSource.h"
 #include "SubstringHelper.h"
 #include "addressparser/model/AddressVO.h"
@@ -49,6 +52,35 @@ const QStringList& titles()
                                    QStringLiteral("Dres. "),       QStringLiteral("Drs. "),
                                    QStringLiteral("PhD "),         QStringLiteral("PH "),
                                    QStringLiteral("PD ")};
+    return words;
+}
+
+// Titles written before a name in the other languages the parser reads:
+// Czech and Slovak degrees, Polish "dr"/"mgr" (written without a dot, with
+// "hab." and "inż." after them as title suffixes), Austrian, Italian,
+// Dutch, Spanish and Portuguese ones. Without them the title stays in the
+// first name ("hab. Jan") or makes the line look like a company name.
+// Compound forms come before the titles they start with.
+const QStringList& regionalTitles()
+{
+    static const QStringList words = [] {
+        QStringList w;
+        for (const char* t : {"Ing. arch. ", "Ing. ", "Mgr. ", "Mgr ", "MgA. ", "Bc. ", "BcA. ", "PhDr. ", "MUDr. ",
+                              "MDDr. ", "JUDr. ", "RNDr. ", "PaedDr. ", "PharmDr. ", "MVDr. ", "ThDr. ", "ThLic. ",
+                              "RSDr. ", "Doc. ", "Dr ", "Prof ", "Inż. ", "Lek. ", "Mag. ", "Mag.a ", "MMag. ",
+                              "Dott.ssa ", "Dott. ", "Dr.ssa ", "Prof.ssa ", "Avv. ", "Arch. ", "Geom. ", "Rag. ",
+                              "Ir. ", "Dra. ", "Lic. ", "Licda. ", "Arq. ", "Eng. ", "Profa. ", "Prof.ª ", "Dr.ª ",
+                              "Doç. "})
+            w += QString::fromUtf8(t);
+        return w;
+    }();
+    return words;
+}
+
+// The titles in the order they are tried: the German ones first.
+const QStringList& allTitles()
+{
+    static const QStringList words = titles() + regionalTitles();
     return words;
 }
 
@@ -446,11 +478,17 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
     bool took = true;
     while (took) {
         took = false;
-        for (const QString& title : titles()) {
+        for (const QString& title : allTitles()) {
             if (!begins(work, title))
                 continue;
-            line += title;
-            titleText += title;
+            // Only the German titles join the salutation ("Frau Dr."); the
+            // others are cut off the name and dropped, so the salutation
+            // stays the one the first name gives ("Frau", not "Frau Mgr.").
+            const bool greeted = titles().contains(title);
+            if (greeted) {
+                line += title;
+                titleText += title;
+            }
             work = cut(work, title.size());
             took = true;
             found = true;
@@ -460,8 +498,10 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
                 for (const QString& entry : suffixes) {
                     if (!begins(work, entry))
                         continue;
-                    line += entry + QLatin1Char(' ');
-                    titleText += entry + QLatin1Char(' ');
+                    if (greeted) {
+                        line += entry + QLatin1Char(' ');
+                        titleText += entry + QLatin1Char(' ');
+                    }
                     work = cut(work, entry.size());
                     suffix = true;
                 }
@@ -854,9 +894,12 @@ void PersonNameParser::parse(TextLines& lines)
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
             continue;
-        const QString text = HiddenPatternExtractor::cutLeadingNoise(line->getText());
+        QString text = HiddenPatternExtractor::cutLeadingNoise(line->getText());
         if (text.isNull())
             continue;
+        const QString afterRole = afterRoleLabel(text);
+        if (!afterRole.isNull())
+            text = afterRole;
         FirstNameSalutation candidate;
         candidate.line = line;
         candidate.text = text;
@@ -872,7 +915,7 @@ void PersonNameParser::parse(TextLines& lines)
             continue;
         if (!m_namePattern)
             break;
-        if (holdsLegalForm(rest))
+        if (holdsLegalForm(rest) || (!candidate.found && isPlaceLine(lines, i, rest)))
             continue;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         // Salutation and line are taken over only with an accepted name, so
@@ -885,7 +928,8 @@ void PersonNameParser::parse(TextLines& lines)
             accepted = true;
             break;
         }
-        if (!fallbackLine && !m_companyKnown) {
+        // After a role label only a known first name makes a person.
+        if (!fallbackLine && !m_companyKnown && afterRole.isNull()) {
             fallback = candidate;
             fallbackLine = line;
         }
@@ -895,6 +939,38 @@ void PersonNameParser::parse(TextLines& lines)
         lines.setCode(fallbackLine, ClassifiedLine::Name);
     }
     name.getSalutation();
+}
+
+QString PersonNameParser::afterRoleLabel(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return QString();
+    const QString role = JavaString::trim(text.left(colon));
+    const QString rest = JavaString::trim(text.mid(colon + 1));
+    // A role is a few words of letters; a longer label is a sentence.
+    if (role.isEmpty() || rest.isEmpty() || role.size() > 60 || role.count(QLatin1Char(' ')) > 5)
+        return QString();
+    for (const QChar c : role)
+        if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') &&
+            c != QLatin1Char('&') && c != QLatin1Char('/'))
+            return QString();
+    const QString lower = JavaString::toLowerCase(role);
+    for (const auto& pattern : JobTitleRecognizer::titlePatterns())
+        if (pattern->find(lower))
+            return rest;
+    return QString();
+}
+
+bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)
+{
+    // A country alone is never a person; neither is a known place standing
+    // right above the ZIP code and city line (a district: "Bela Vista",
+    // "Santa Maria Maior"), where a name line would not stand.
+    if (CountryEvidence::isCountryName(text))
+        return true;
+    return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity &&
+           LocalityTable::isCityName(text);
 }
 
 bool PersonNameParser::holdsLegalForm(const QString& text)

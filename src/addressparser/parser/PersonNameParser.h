@@ -27,6 +27,13 @@ public:
     void setCompanyKnown(bool known) { m_companyKnown = known; }
     /// True when the text holds a company's legal form ("GmbH", "Ltd").
     static bool holdsLegalForm(const QString& text);
+    /// The name after a role written as its label ("Sales Director: John
+    /// Miller", "Directeur commercial : Paul Martin"); null when the text
+    /// before the first colon is no job title.
+    static QString afterRoleLabel(const QString& text);
+    /// Whether the rest of line `index` names a place, not a person: a
+    /// country alone, or a known place right above the ZIP/city line.
+    static bool isPlaceLine(const TextLines& lines, int index, const QString& text);
     /// "J." and the like.
     static bool isInitial(const QString& word);
     /// Written as an abbreviation: with a dot, in brackets or with two capitals.

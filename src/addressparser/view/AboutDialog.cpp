@@ -2,7 +2,7 @@
 #include "AboutDialog.h"
 
 #include "FeedbackSites.h"
-#include "LinkOpener.h"
+#include "WebLinks.h"
 
 #include "addressparser/AppConstants.h"
 #include "addressparser/LanguageSettings.h"
@@ -18,23 +18,6 @@ namespace {
 /// The libraries that ship with the program and their licences.
 const char* const LIBRARIES_TEXT = "\nThis product includes the Qt libraries of The Qt Company,\n"
                                    "used under the GNU Lesser General Public License v3";
-const char* const LIBRARIES_SITE = "https://www.qt.io/licensing/open-source-lgpl-obligations";
-
-QLabel* link(QWidget* parent, const QString& target, const QString& text, QWidget* focusAfter, const char* name)
-{
-    auto* label = new QLabel(QStringLiteral("<a href=\"") + target.toHtmlEscaped() + QStringLiteral("\">") +
-                                 text.toHtmlEscaped() + QStringLiteral("</a>"),
-                             parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::RichText);
-    QObject::connect(label, &QLabel::linkActivated, parent, [focusAfter](const QString& address) {
-        LinkOpener::open(address);
-        // The clicked link should not keep the focus.
-        if (focusAfter)
-            focusAfter->setFocus();
-    });
-    return label;
-}
 } // namespace
 
 AboutInfo AboutAction::aboutInfo(const QString& applicationName, const QString& version, const PreferenceStore& store)
@@ -75,17 +58,37 @@ AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info) : QDialog(paren
     m_text->setObjectName(QStringLiteral("aboutText"));
     m_text->setTextFormat(Qt::PlainText);
     grid->addWidget(m_text, 0, 1);
-    grid->addWidget(link(this, info.productSite, info.productSite, m_image, "productSite"), 1, 1);
+    // Each link hands the focus back to the picture, so none keeps it.
+    grid->addWidget(addLink(info.productSite, info.productSite, std::make_shared<ProductWebsiteLink>(info.productSite, m_image),
+                            "productSite"),
+                    1, 1);
     grid->addWidget(new QLabel(QStringLiteral(" "), this), 2, 1);
-    grid->addWidget(link(this, info.agreementAddress, QStringLiteral("End-User License Agreement"), m_image, "agreement"), 3, 1);
+    grid->addWidget(addLink(info.agreementAddress, QStringLiteral("End-User License Agreement"),
+                            std::make_shared<LicenceAgreementLinkListener>(info.agreementAddress, m_image), "agreement"),
+                    3, 1);
     grid->addWidget(new QLabel(QString::fromLatin1(LIBRARIES_TEXT), this), 4, 1);
-    grid->addWidget(link(this, QString::fromLatin1(LIBRARIES_SITE), QString::fromLatin1(LIBRARIES_SITE), m_image, "libraries"), 5, 1);
+    grid->addWidget(addLink(AboutApacheLinkListener::ADDRESS, AboutApacheLinkListener::ADDRESS,
+                            std::make_shared<AboutApacheLinkListener>(m_image), "libraries"),
+                    5, 1);
     outer->addLayout(grid);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     outer->addWidget(buttons);
     m_image->setFocus();
+}
+
+QLabel* AboutDialog::addLink(const QString& target, const QString& text, std::shared_ptr<ListenerBase> action,
+                             const char* name)
+{
+    auto* label = new QLabel(QStringLiteral("<a href=\"") + target.toHtmlEscaped() + QStringLiteral("\">") +
+                                 text.toHtmlEscaped() + QStringLiteral("</a>"),
+                             this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::RichText);
+    connect(label, &QLabel::linkActivated, label, [action, label] { action->widgetSelected({label}); });
+    m_links.append(std::move(action));
+    return label;
 }
 
 QString AboutDialog::mainText() const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QPixmap>
 #include <QString>
+#include <memory>
 
+class ListenerBase;
 class QLabel;
 
 /// What the About box shows; assembled anew each time it opens.
@@ -27,7 +30,11 @@ public:
     QLabel* imageLabel() const { return m_image; }
 
 private:
+    /// A link label showing `text` whose click runs `action`.
+    QLabel* addLink(const QString& target, const QString& text, std::shared_ptr<ListenerBase> action, const char* name);
+
     AboutInfo m_info;
     QLabel* m_image = nullptr;
     QLabel* m_text = nullptr;
+    QList<std::shared_ptr<ListenerBase>> m_links;
 };

@@ -1,3 +1,4 @@
+#include "ChangeLogBoundsListener.h"
 #include "ChangeLogDialog.h"
 
 #include "FeedbackWidgets.h"
@@ -30,6 +31,13 @@ QString msg(const char* key)
     return AddressParserMessages::getString(QString::fromLatin1(key));
 }
 } // namespace
+
+ChangeLogDialog::ChangeLogDialog(PreferenceStore* store)
+    : m_store(store), m_closeListener(std::make_unique<ChangeLogBoundsListener>(this))
+{
+}
+
+ChangeLogDialog::~ChangeLogDialog() = default;
 
 void ChangeLogDialog::setResourcePath(const QString& path)
 {
@@ -91,7 +99,7 @@ void ChangeLogDialog::open()
         auto* close = new QPushButton(msg("Close"), window);
         close->setObjectName(QStringLiteral("close"));
         layout->addWidget(close, 0, Qt::AlignRight);
-        QObject::connect(close, &QPushButton::clicked, window, [this] { ListenerBase::guard([this] { closePressed(); }); });
+        m_closeListener->attach(close, &QPushButton::clicked);
         m_window = window;
         window->show();
         window->activateWindow();

@@ -4,11 +4,13 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QPlainTextEdit>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
+class ChangeLogBoundsListener;
 class PreferenceStore;
-#include <QPlainTextEdit>
 
 /// The change-log window: the program's change log, read anew each time it
 /// is shown. One instance per run; Close remembers size and place.
@@ -28,14 +30,17 @@ public:
 
     QWidget* getWindow() const { return m_window.data(); }
     QPlainTextEdit* getText() const { return m_text.data(); }
+    /// Keeps the window's size and place for the run and closes it.
     void closePressed();
 
 private:
-    explicit ChangeLogDialog(PreferenceStore* store) : m_store(store) {}
+    explicit ChangeLogDialog(PreferenceStore* store);
+    ~ChangeLogDialog();
 
     PreferenceStore* m_store;
     QPointer<QWidget> m_window;
     QPointer<QPlainTextEdit> m_text;
     std::optional<QSize> m_size;
     std::optional<QPoint> m_location;
+    std::unique_ptr<ChangeLogBoundsListener> m_closeListener;
 };

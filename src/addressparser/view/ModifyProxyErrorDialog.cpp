@@ -3,6 +3,7 @@
 #include "IdDialog.h"
 
 #include "addressparser/IMainWindow.h"
+#include "util/Messages.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
 
@@ -23,7 +24,11 @@ ModifyProxyErrorDialog::ModifyProxyErrorDialog(QWidget* parent, IMainWindow* app
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
     row->addWidget(icon);
-    auto* text = new QLabel(message + QStringLiteral("\n\nReason:\n") + reason, this);
+    auto* text = new QLabel(message + QStringLiteral("\n\n") +
+                                AddressParserMessages::getString(QStringLiteral("ModifyProxyErrorDialog_Reason")) +
+                                QStringLiteral("\n") + reason,
+                            this);
+    text->setObjectName(QStringLiteral("message"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     row->addWidget(text, 1);

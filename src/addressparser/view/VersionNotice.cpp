@@ -9,6 +9,7 @@
 #include "FeedbackSites.h"
 #include "LinkOpener.h"
 #include "NoticePopup.h"
+#include "WebLinks.h"
 
 #include "addressparser/LanguageSettings.h"
 #include "platform/WebPageFetcher.h"
@@ -141,11 +142,9 @@ NewVersionDialog::NewVersionDialog(QWidget* parent, const QString& title, const 
                             linkHolder);
     link->setObjectName(QStringLiteral("historyLink"));
     link->setTextFormat(Qt::RichText);
-    connect(link, &QLabel::linkActivated, linkHolder, [linkHolder](const QString& address) {
-        // The clicked link should not keep the focus.
-        LinkOpener::open(address);
-        linkHolder->setFocus();
-    });
+    // The link hands the focus to its holder, so that it does not keep it.
+    m_historyLink = std::make_unique<OpenUrlAction>(historyAddress, linkHolder);
+    connect(link, &QLabel::linkActivated, linkHolder, [this, link] { m_historyLink->widgetSelected({link}); });
     linkLayout->addWidget(link);
     layout->addWidget(linkHolder);
     auto* buttons = new QDialogButtonBox(this);
@@ -157,6 +156,8 @@ NewVersionDialog::NewVersionDialog(QWidget* parent, const QString& title, const 
     connect(download, &QPushButton::clicked, this, [this] { done(DOWNLOAD); });
     layout->addWidget(buttons);
 }
+
+NewVersionDialog::~NewVersionDialog() = default;
 
 int NewVersionDialog::openModal()
 {

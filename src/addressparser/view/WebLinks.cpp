@@ -62,8 +62,12 @@ void ContactTeamLink::handle(const SelectionEvent&)
 QString NewsletterLink::address() const
 {
     const PreferenceStore& store = storeOr(m_store);
+    const QString site = FeedbackSites::webSite(store);
+    // A file has no sign-up script to run; the page beside it explains.
+    if (QUrl(site).isLocalFile())
+        return WebPageLinks::pageAddress(store, LOCAL_PAGE);
     const QString language = LanguageSettings::getLocale(store).name().section(QLatin1Char('_'), 0, 0).toLower();
-    return FeedbackSites::webSite(store) + QStringLiteral("/index.php?go=newsletter&app=") +
+    return site + QStringLiteral("/index.php?go=newsletter&app=") +
            store.getString(QStringLiteral("_ID_")) + QStringLiteral("&lang=") + language;
 }
 

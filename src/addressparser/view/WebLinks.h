@@ -103,9 +103,12 @@ private:
     PreferenceStore* m_store;
 };
 
-/// The newsletter sign-up with the edition ("_ID_") and the language.
+/// The newsletter sign-up with the edition ("_ID_") and the language. A
+/// site of local pages cannot run the sign-up, so there the link opens the
+/// local page that says how to reach it.
 class NewsletterLink : public ListenerBase {
 public:
+    static inline const QString LOCAL_PAGE = QStringLiteral("/karvelo_newsletter");
     explicit NewsletterLink(PreferenceStore* store) : m_store(store) {}
     QString address() const;
 
@@ -129,9 +132,29 @@ private:
     QString m_address;
     QPointer<QWidget> m_control;
 };
+/// The product's home page (the About box's first link).
 class ProductWebsiteLink : public OpenUrlAction {
 public:
     ProductWebsiteLink(PreferenceStore* store, QWidget* control);
+    /// For a box that already holds the address it shows.
+    ProductWebsiteLink(const QString& address, QWidget* control) : OpenUrlAction(address, control) {}
+};
+
+/// The About box's licence link: the agreement page in the interface language.
+class LicenceAgreementLinkListener : public OpenUrlAction {
+public:
+    LicenceAgreementLinkListener(const QString& agreementAddress, QWidget* control)
+        : OpenUrlAction(agreementAddress, control)
+    {
+    }
+};
+
+/// The About box's last link: the licence terms of the libraries that ship
+/// with the program (we ship no Apache code, so it names the Qt licence).
+class AboutApacheLinkListener : public OpenUrlAction {
+public:
+    static inline const QString ADDRESS = QStringLiteral("https://www.qt.io/licensing/open-source-lgpl-obligations");
+    explicit AboutApacheLinkListener(QWidget* control) : OpenUrlAction(ADDRESS, control) {}
 };
 
 /// The application integration wizard, opened on `parent`; who provides

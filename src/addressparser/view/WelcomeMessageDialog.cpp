@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,10 +65,29 @@ WelcomeMessageDialog::WelcomeMessageDialog(QWidget* parent, IPlugin* application
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    createCustomArea();
+    auto* outer = new QVBoxLayout(this);
+    // A message box's head: the information sign beside an empty message;
+    // the welcome's own content goes below it.
+    auto* head = new QHBoxLayout();
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("informationIcon"));
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    head->addWidget(icon);
+    auto* message = new QLabel(QString(""), this);
+    message->setObjectName(QStringLiteral("message"));
+    head->addWidget(message, 1);
+    outer->addLayout(head);
+    QWidget* area = createCustomArea();
+    outer->addWidget(area, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    outer->addWidget(buttons);
+    area->setFocus();
 }
 
-void WelcomeMessageDialog::createCustomArea()
+QWidget* WelcomeMessageDialog::createCustomArea()
 {
     setWindowTitle(titleText());
     setWindowIcon(QIcon(UiHelper::getImage(AppConstants::SHELL_ICON)));
@@ -78,7 +98,6 @@ void WelcomeMessageDialog::createCustomArea()
     PreferenceStore* store = m_application ? m_application->getPreferenceStore() : nullptr;
     IMainWindow* window = m_application ? m_application->getWindow() : nullptr;
 
-    auto* outer = new QVBoxLayout(this);
     auto* area = new QWidget(this);
     auto* grid = new QGridLayout(area);
     auto* text = new QLabel(area);
@@ -123,11 +142,6 @@ void WelcomeMessageDialog::createCustomArea()
                     2, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    outer->addWidget(area, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    outer->addWidget(buttons);
     area->setFocusPolicy(Qt::StrongFocus);
-    area->setFocus();
+    return area;
 }

@@ -22,7 +22,8 @@ public:
 
 private:
     WelcomeMessageDialog(QWidget* parent, IPlugin* application);
-    void createCustomArea();
+    /// The welcome's content below the (empty) message; it takes the focus.
+    QWidget* createCustomArea();
 
     IPlugin* m_application;
     QList<std::shared_ptr<ListenerBase>> m_links;

@@ -155,6 +155,23 @@ TEST(ExportLogWriterTest, MissingTextAndUnopenableFileWriteNothing)
     }
 }
 
+TEST(ExportLogWriterTest, FailuresArePrintedToStandardError)
+{
+    testsupport::ScopedWorkDir dir;
+    testing::internal::CaptureStderr();
+    ExportLogWriter::log(QString(), QStringLiteral("x"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "NullPointerException: export log entry without text\n");
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("export.log")));
+    testing::internal::CaptureStderr();
+    ExportLogWriter::log(QStringLiteral("A"), QStringLiteral("B"));
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("IOException: export.log: "))) << printed.toStdString();
+    EXPECT_GT(printed.size(), QStringLiteral("IOException: export.log: \n").size()); // the reason follows
+    EXPECT_EQ(printed.count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(printed.endsWith(QLatin1Char('\n')));
+}
+
 TEST(ExportLogWriterTest, ReadOnlyFileIsLeftAlone)
 {
     testsupport::ScopedWorkDir dir;

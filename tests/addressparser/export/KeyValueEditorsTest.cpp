@@ -1,3 +1,4 @@
+#include "addressparser/export/KeyValueColumnListener.h"
 #include "addressparser/export/KeyValueTableEditor.h"
 #include "addressparser/export/KeyValueTreeEditor.h"
 #include "addressparser/export/TableEditDialog.h"
@@ -7,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +142,49 @@ TEST_F(KeyValueEditorsTest, TreeOpensListsOfSeveralItems)
     EXPECT_FALSE(typeInto(tree, model->index(0, 1, pair), QStringLiteral("z")));
     EXPECT_TRUE(typeInto(tree, model->index(3, 1), QStringLiteral(" Ulm ")));
     EXPECT_EQ(panel.getInput()->at(3)->getValue(), QStringLiteral("Ulm"));
+}
+
+TEST_F(KeyValueEditorsTest, HeaderClicksChangeNothingAndTheHookHandsBack)
+{
+    AddressFieldHolder* zip = holder("Zip", "89073");
+    AddressFieldHolder* city = holder("City", "Ulm");
+    const QList<AddressFieldHolder*> rows{zip, city};
+    KeyValueTableEditor table(&m_parent, rows);
+    table.createControl(&m_parent);
+    QWidget treeParent;
+    KeyValueTreeEditor tree(&treeParent, rows);
+    tree.createControl(&treeParent);
+    m_parent.show();
+    treeParent.show();
+
+    for (KeyValueEditorBase* panel : {static_cast<KeyValueEditorBase*>(&table), static_cast<KeyValueEditorBase*>(&tree)}) {
+        ASSERT_EQ(panel->getColumnListeners().size(), 2);
+        for (int column : {0, 1}) {
+            EXPECT_EQ(panel->getColumnListeners().at(column)->getColumn(), column);
+            EXPECT_EQ(panel->getColumnListeners().at(column)->getPanel(), panel);
+        }
+        QHeaderView* header = qobject_cast<QTableView*>(panel->getControl())
+            ? qobject_cast<QTableView*>(panel->getControl())->horizontalHeader()
+            : qobject_cast<QTreeView*>(panel->getControl())->header();
+        for (int column : {0, 1, 0}) {
+            const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+        // The caller's order, no sort mark, no value touched.
+        QAbstractItemModel* model = panel->getViewer();
+        EXPECT_EQ(cell(model, 0, 0), QStringLiteral("Zip"));
+        EXPECT_EQ(cell(model, 1, 0), QStringLiteral("City"));
+        EXPECT_FALSE(header->isSortIndicatorShown());
+        EXPECT_EQ(*panel->getInput(), rows);
+        EXPECT_EQ(zip->getValue(), QStringLiteral("89073"));
+        EXPECT_EQ(city->getValue(), QStringLiteral("Ulm"));
+    }
+
+    for (const QVariant& value : {QVariant(), QVariant(7), QVariant(QStringLiteral("x")), QVariant(QString())}) {
+        EXPECT_EQ(table.identity(value), value);
+        EXPECT_EQ(tree.identity(value), value);
+        EXPECT_EQ(TableEditDialog(nullptr, {}).identity(value), value);
+    }
 }
 
 TEST(TableEditDialogTest, ClickOnActiveSwitchesTheRowAtOnce)

@@ -13,13 +13,18 @@
 #include "addressparser/extractfields/FieldInputDialog.h"
 #include "addressparser/extractfields/ManualWebFormFieldsPage.h"
 #include "addressparser/extractfields/WebFormHelpService.h"
+#include "addressparser/input/DataInputHelpListener.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/ComboBoxCellEditor.h"
 #include "viewutils/TableViewer.h"
 #include "viewutils/TextCellEditor.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -276,6 +281,96 @@ TEST_F(Wizard, NewRowsComeFromTheFieldDialogAndRemoveDropsTheSelectedRow)
     EXPECT_FALSE(editor()->getRemoveButton()->isEnabled());
     EXPECT_FALSE(editor()->getAutoMapButton()->isEnabled());
     EXPECT_FALSE(m_dialog->getFinishButton()->isEnabled());
+}
+
+TEST_F(Wizard, PopupPasteCleansTheClipboardLinesAndAnImageOnlyClipboardEmptiesTheText)
+{
+    toAutoPage();
+    QPlainTextEdit* text = autoPage()->getText();
+    auto* menu = text->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* paste = menu->actions().first();
+    EXPECT_EQ(paste->text(), "Paste");
+
+    setClipboard("> Name: Miller\n\n-- \nCompany: Acme\n");
+    paste->trigger();
+    EXPECT_EQ(text->toPlainText(), "Name: Miller\nCompany: Acme");
+    EXPECT_EQ(autoPage()->getSeparatorCombo()->currentText(), ":");
+    EXPECT_TRUE(m_dialog->getNextButton()->isEnabled()) << "the buttons follow the pasted text";
+
+    auto* image = new QMimeData;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    image->setImageData(picture);
+    QApplication::clipboard()->setMimeData(image, QClipboard::Clipboard);
+    paste->trigger();
+    EXPECT_EQ(text->toPlainText(), "");
+    EXPECT_EQ(autoPage()->getSeparatorCombo()->currentText(), ":") << "the combo stays";
+}
+
+TEST_F(Wizard, NextFromTheAutomaticPageAgainTakesTheTextAsItNowStands)
+{
+    toAutoPage();
+    autoPage()->setInputText("Name: Miller\nPhone: 1");
+    m_dialog->nextPressed();
+    ASSERT_EQ(names(), (QStringList{"Name:", "Phone:"}));
+    m_dialog->backPressed();
+    ASSERT_EQ(m_dialog->getCurrentPage(), autoPage());
+    autoPage()->setInputText("Fax= 2");
+    m_dialog->nextPressed();
+    ASSERT_EQ(m_dialog->getCurrentPage(), wizard()->getManualPage());
+    EXPECT_EQ(names(), QStringList{"Fax="});
+    EXPECT_EQ(editor()->getRows()[0].third.toString(), "2");
+}
+
+TEST_F(Wizard, RowsWithoutANameAreSkippedAndCancelWritesNothing)
+{
+    const QList<TripleHolder> rows{
+        TripleHolder(QStringLiteral(""), QVariant(), QStringLiteral("x")),
+        TripleHolder(QStringLiteral("Telefon:"), QVariant(), QStringLiteral("089 1")),
+    };
+    wizard()->getManualPage()->setRows(&rows);
+    editCell(editor(), 0, 1, comboPosition("AddressVO_Fax"));
+    editCell(editor(), 1, 1, comboPosition("AddressVO_Phone"));
+
+    // Cancel first: no labels, nothing in the preferences.
+    m_dialog->getCancelButton()->click();
+    EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(field("AddressVO_Phone")->getIdentifiers().isEmpty());
+    EXPECT_TRUE(m_prefs.getString("extractor_fields").isEmpty());
+
+    // Opened again, the same mapping finishes.
+    m_dialog->show();
+    m_dialog->finishPressed();
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(field("AddressVO_Fax")->getIdentifiers().isEmpty()) << "the nameless row";
+    EXPECT_EQ(field("AddressVO_Phone")->getIdentifiers(), QStringList{"Telefon:"});
+    EXPECT_EQ(m_prefs.getString("extractor_fields").count("<part "), 23);
+}
+
+TEST_F(Wizard, RemoveWithoutASelectedRowChangesNothingButIsDisabled)
+{
+    const QList<TripleHolder> rows{TripleHolder(QStringLiteral("Fax:"), QVariant(), QStringLiteral("1"))};
+    wizard()->getManualPage()->setRows(&rows);
+    editor()->getTable()->clearSelection();
+    QPushButton* remove = editor()->getRemoveButton();
+    remove->setEnabled(true); // as left behind by a selection that has gone
+    remove->click();
+    EXPECT_EQ(names(), QStringList{"Fax:"});
+    EXPECT_FALSE(remove->isEnabled());
+}
+
+TEST(DataInputHelpServiceTest, OpensThePageAskedForAndTheDataInputPageForABlankName)
+{
+    QStringList opened;
+    DataInputHelpListener::setOpener([&opened](const QString& page) { opened << page; });
+    DataInputHelpService service;
+    for (const QString& page : {QStringLiteral("pref_webform.htm"), QString(), QStringLiteral("  ")})
+        service.showHelpPage(page);
+    DataInputHelpListener::setOpener({});
+    service.showHelpPage(QStringLiteral("pref_webform.htm")); // without an opener nothing happens
+    EXPECT_EQ(opened, (QStringList{"pref_webform.htm", "pref_data_input.htm", "pref_data_input.htm"}));
 }
 
 // Taught through the wizard, saved to a preference file, read by the parse

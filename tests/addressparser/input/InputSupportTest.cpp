@@ -13,10 +13,16 @@
 #include "util/KvException.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
+#include "viewutils/GuiThread.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTcpServer>
+#include <QThread>
 #include <QDropEvent>
 #include <QHostAddress>
 #include <QImage>
@@ -31,6 +37,11 @@
 #include <QTcpSocket>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -320,6 +331,22 @@ TEST_F(InputSupportTest, PostListenerAnswersAllButPostAndStopsAtOnce)
     EXPECT_EQ(exchange(port, "GET /\r\n\r\n"), PostImporter::answer());
     silent.abort();
 
+    // Nor does one that sends half a request and then resets the connection.
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        ASSERT_EQ(::send(fd, "POS", 3, 0), 3);
+        const linger reset{1, 0}; // closing with a zero linger time sends RST
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+    }
+    EXPECT_EQ(exchange(port, "GET /\r\n\r\n"), PostImporter::answer());
+
     // Nothing listens beyond the loopback address.
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
         if (address.isLoopback() || address.protocol() != QAbstractSocket::IPv4Protocol)
@@ -340,4 +367,97 @@ TEST_F(InputSupportTest, PostListenerAnswersAllButPostAndStopsAtOnce)
 
     EXPECT_EQ(PostImporter::toBytes(QString::fromUtf8("a\xC3\xBC\xE2\x82\xAC")), QByteArray("a\xFC\xAC"));
     EXPECT_EQ(PostImporter::toText(QByteArray("a\xFC", 2)), QString::fromUtf8("a\xC3\xBC"));
+}
+
+TEST_F(InputSupportTest, DropWindowStopsAtEveryScreenEdgeAndShowsAHandOverItsPicture)
+{
+    RecordingDropReceiver receiver;
+    DragBox box(&receiver);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Close"));
+    box.setMenu(&menu);
+    box.open();
+    QWidget* shell = box.getShell();
+    auto* picture = shell->findChild<QLabel*>();
+    ASSERT_NE(picture, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QPoint farEnd(screen.width() - shell->width(), screen.height() - shell->height());
+
+    struct Case {
+        const char* name;
+        QPoint pointer;
+        QPoint expected;
+    } cases[] = {
+        {"past the right and bottom edges", QPoint(100000, 100000), farEnd},
+        {"past the right edge only", QPoint(100000, 25), QPoint(farEnd.x(), 20)},
+        {"past the bottom edge only", QPoint(35, 100000), QPoint(30, farEnd.y())},
+        {"inside the screen", QPoint(65, 45), QPoint(60, 40)},
+    };
+    for (const Case& c : cases) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), shell->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &down);
+        QMouseEvent move(QEvent::MouseMove, QPointF(c.pointer), QPointF(c.pointer), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
+        EXPECT_EQ(shell->pos(), c.expected) << c.name;
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(picture, &up);
+    }
+    // Without a press the pointer moves nothing.
+    const QPoint resting = shell->pos();
+    QMouseEvent stray(QEvent::MouseMove, QPointF(0, 0), QPointF(0, 0), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &stray);
+    EXPECT_EQ(shell->pos(), resting);
+
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), picture->mapToGlobal(QPointF(3, 3)));
+    QApplication::sendEvent(picture, &enter);
+    EXPECT_EQ(picture->cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(picture, &leave);
+    EXPECT_EQ(picture->cursor().shape(), Qt::ArrowCursor);
+
+    // A right click opens the window's menu.
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, QPoint(3, 3), picture->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(picture, &ask);
+    EXPECT_TRUE(menu.isVisible());
+    menu.close();
+    box.close();
+}
+
+TEST_F(InputSupportTest, UiValueReadRunnableTakesAWidgetsValueForAWaitingThread)
+{
+    QLineEdit field(QStringLiteral("Anna Berg"));
+    QString holder;
+    bool ran = false;
+    bool onGuiThread = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        UiValueReadRunnable<QString> read(holder, [&field, &onGuiThread]() {
+            onGuiThread = GuiThread::isGuiThread();
+            return field.text();
+        });
+        ran = GuiThread::syncExec([&read]() { read.run(); });
+    }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(onGuiThread) << "the widget is read where it lives";
+    EXPECT_EQ(holder, QStringLiteral("Anna Berg"));
+}
+
+TEST_F(InputSupportTest, PostListenerOnAPortInUseGivesZeroAndTheRunningOneStays)
+{
+    const quint16 port = PostImporter::start(0);
+    ASSERT_NE(port, 0);
+
+    // A port another listener holds cannot be bound: 0, and the running listener stays.
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    EXPECT_EQ(PostImporter::start(holder.serverPort()), 0);
+    EXPECT_EQ(exchange(port, "GET / HTTP/1.0\r\n\r\n"), PostImporter::answer());
+    PostImporter::stop();
 }

@@ -4,6 +4,7 @@
 #include "addressparser/input/CharacterSeparatedValuesTable.h"
 #include "addressparser/input/CsvDataTable.h"
 #include "addressparser/input/CsvRowToolTip.h"
+#include "addressparser/input/DataInputHelpListener.h"
 #include "addressparser/input/VCardInputView.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/input/InputPageOwner.h"
@@ -26,12 +27,15 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +77,52 @@ void pressRow(QTableWidget* table, int row, Qt::MouseButton button)
     QMouseEvent release(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), button, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(table->viewport(), &release);
+}
+
+void doubleClickRow(QTableWidget* table, int row)
+{
+    pressRow(table, row, Qt::LeftButton);
+    const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, table->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &release);
+}
+
+// Asks the table for its pop-up menu and gives back the names of the items
+// it showed (separators left out); the menu is closed as soon as it is open.
+QStringList popupItemNames(QTableWidget* table)
+{
+    QStringList names;
+    bool seen = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&]() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (seen || !menu || !menu->isVisible())
+                continue;
+            seen = true;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    names.append(action->objectName());
+            menu->close();
+        }
+    });
+    closer.start(5);
+    const QPoint at = table->visualRect(table->model()->index(0, 0)).center();
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &ask);
+    return names;
+}
+
+QAction* actionNamed(QWidget* widget, const QString& name)
+{
+    for (QAction* action : widget->actions())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
 }
 
 // Rests the pointer on a row's second cell, where the row tip opens.
@@ -215,6 +265,131 @@ TEST_F(ListInputPagesTest, KlickTelPageShowsTheCommaListAndParsesEachSelectedRow
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(m_owner.texts, before);
     EXPECT_EQ(m_owner.parses.size(), before.size());
+}
+
+TEST_F(ListInputPagesTest, KlickTelViewParsesEveryLeftClickOnARowOnce)
+{
+    const InputPage page = build(QStringLiteral("IMPORT_KLICKTEL_ENABLED"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTableView"));
+    ASSERT_NE(table, nullptr);
+    page.dataInput->setCapturedText("Meier, Hauptstr. 1, 12345 Berlin, 030 123\nHuber AG, 9000 St. Gallen, 071 1\n");
+    ASSERT_EQ(table->selectedItems().value(0)->row(), 0);
+    const QString meier = "Meier\nHauptstr. 1\n12345 Berlin\n030 123\n";
+    const QString huber = "Huber AG\n9000 St0 Gallen\n071 1\n";
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QStringList parsedSince; // texts handed on by this step
+    } steps[] = {
+        {"a click on the row selected by the load", [&] { pressRow(table, 0, Qt::LeftButton); }, {meier}},
+        {"a click on another row, which also changes the selection", [&] { pressRow(table, 1, Qt::LeftButton); }, {huber}},
+        {"a click on the same row again", [&] { pressRow(table, 1, Qt::LeftButton); }, {huber}},
+        {"a right click on the selected row", [&] { pressRow(table, 1, Qt::RightButton); }, {}},
+        {"a double click: the press, then the default selection", [&] { doubleClickRow(table, 1); }, {huber, huber}},
+        {"an arrow key", [&] { sendKey(table, Qt::Key_Up); }, {meier}},
+        {"Return", [&] { EXPECT_TRUE(sendKey(table, Qt::Key_Return)); }, {meier}},
+    };
+    for (const Step& step : steps) {
+        const qsizetype before = m_owner.texts.size();
+        step.act();
+        EXPECT_EQ(m_owner.texts.mid(before), step.parsedSince) << step.name;
+        EXPECT_EQ(m_owner.parses.size(), m_owner.texts.size()) << step.name;
+    }
+}
+
+TEST_F(ListInputPagesTest, PointerEnteringAListTableGivesItTheFocus)
+{
+    struct Case {
+        const char* switchKey;
+        const char* table;
+    } cases[] = {
+        {"IMPORT_KLICKTEL_ENABLED", "klickTelTableView"},
+        {"IMPORT_CPD_EXHIBITOR_LIST_ENABLED", "klickTelTable"},
+        {"IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED", "csvDataTable"},
+        {"IMPORT_VCARD_ENABLED", "vCardTable"},
+    };
+    auto* elsewhere = new QLineEdit(m_holder.get());
+    m_holder->show();
+    QApplication::setActiveWindow(m_holder.get());
+    for (const Case& c : cases) {
+        const InputPage page = build(QString::fromLatin1(c.switchKey));
+        auto* table = page.widget->findChild<QTableWidget*>(QString::fromLatin1(c.table));
+        ASSERT_NE(table, nullptr) << c.table;
+        elsewhere->setFocus();
+        ASSERT_TRUE(elsewhere->hasFocus()) << c.table;
+        const QPointF at(5, 5);
+        QEnterEvent enter(at, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &enter);
+        EXPECT_TRUE(table->hasFocus()) << c.table;
+        delete page.widget;
+    }
+}
+
+TEST_F(ListInputPagesTest, PopupMenusOfferTheirItemsAndEachDoesItsJob)
+{
+    QStringList helpPages;
+    DataInputHelpListener::setOpener([&helpPages](const QString& page) { helpPages.append(page); });
+    const QString commaList = QStringLiteral("Meier, Hauptstr. 1, 12345 Berlin, 030 123\nHuber AG, 9000 St. Gallen, 071 1\n");
+
+    // The KlickTel view: Clipboard loads the comma list, Clear empties, Help opens the data-input page.
+    {
+        const InputPage page = build(QStringLiteral("IMPORT_KLICKTEL_ENABLED"));
+        auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTableView"));
+        page.dataInput->setCapturedText(commaList);
+        EXPECT_EQ(popupItemNames(table), (QStringList{"clipboardItem", "klickTelViewClear", "klickTelViewHelp"}));
+        setClipboard(QStringLiteral("Schulz, Ring 3, 80331 München, 089 1"));
+        actionNamed(table, QStringLiteral("clipboardItem"))->trigger();
+        ASSERT_EQ(table->rowCount(), 1);
+        EXPECT_EQ(table->item(0, 0)->text(), "Schulz");
+        actionNamed(table, QStringLiteral("klickTelViewHelp"))->trigger();
+        EXPECT_EQ(helpPages, QStringList{"pref_data_input.htm"});
+        delete page.widget;
+    }
+    // The exhibitor table: Clear empties it and leaves the main view alone.
+    {
+        const InputPage page = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
+        auto* exhibitors = page.widget->findChild<KlickTelTablePage*>();
+        auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable"));
+        exhibitors->getKlickTelTable()->loadText(QStringLiteral("Alpha GmbH~#~Weg 1\nBeta AG~#~Gasse 2\n"));
+        exhibitors->getKlickTelTable()->refresh();
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(popupItemNames(table), (QStringList{"clipboardItem", "klickTelClear"}));
+        actionNamed(table, QStringLiteral("klickTelClear"))->trigger();
+        EXPECT_EQ(table->rowCount(), 0);
+        EXPECT_TRUE(exhibitors->getRows().isEmpty());
+        delete page.widget;
+    }
+    // The CSV table: Clipboard and a drop load, Clear empties; its help tool item opens the data-input page.
+    {
+        const InputPage page = build(QStringLiteral("IMPORT_CHARACTER_SEPARATED_VALUES_TABLE_ENABLED"));
+        auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("csvDataTable"));
+        pageObject<CharacterSeparatedValuesTable>(page)->getSeparatorCombo()->setCurrentIndex(1);
+        setClipboard(QStringLiteral("Meier,Ring 1\nHuber,Weg 2"));
+        actionNamed(table, QStringLiteral("clipboardItem"))->trigger();
+        EXPECT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(popupItemNames(table), (QStringList{"clipboardItem", "csvClear"}));
+        actionNamed(table, QStringLiteral("csvClear"))->trigger();
+        EXPECT_EQ(table->rowCount(), 0);
+
+        QMimeData data;
+        data.setText(QStringLiteral("Dropped,Gasse 3"));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &drop);
+        ASSERT_EQ(table->rowCount(), 1);
+        EXPECT_EQ(rowTexts(table, 0).mid(0, 2), (QStringList{"Dropped", "Gasse 3"}));
+
+        auto* tools = page.widget->findChild<QToolBar*>();
+        ASSERT_NE(tools, nullptr);
+        ASSERT_FALSE(tools->actions().isEmpty());
+        tools->actions().first()->trigger();
+        EXPECT_EQ(helpPages, (QStringList{"pref_data_input.htm", "pref_data_input.htm"}));
+        delete page.widget;
+    }
+    EXPECT_TRUE(m_owner.texts.isEmpty()) << "no item parses";
+    DataInputHelpListener::setOpener(nullptr);
 }
 
 TEST_F(ListInputPagesTest, LongListsAreCutAfterADialogAndAnEmptyTextOnlyClears)
@@ -573,4 +748,36 @@ TEST_F(ListInputPagesTest, VCardPageShowsOneRowPerCardAndHandsOnTheRecordUnparse
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(m_owner.models.size(), 1);
     EXPECT_TRUE(m_owner.texts.isEmpty());
+}
+
+TEST_F(ListInputPagesTest, VCardRowsAreHandedOnByALeftClickAndByReturn)
+{
+    const InputPage page = build(QStringLiteral("IMPORT_VCARD_ENABLED"));
+    auto* view = pageObject<VCardInputView>(page);
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("vCardTable"));
+    ASSERT_NE(table, nullptr);
+    view->setCapturedText(vcards({"N:Berg;Anna\r\n", "N:Kern;Paul\r\n"}));
+    ASSERT_EQ(table->rowCount(), 2);
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString handedOn; // last name of the record handed on, null for none
+    } steps[] = {
+        {"a left click on the second row", [&] { pressRow(table, 1, Qt::LeftButton); }, "Kern"},
+        {"a left click on the row already selected", [&] { pressRow(table, 1, Qt::LeftButton); }, "Kern"},
+        {"plain Return", [&] { EXPECT_TRUE(sendKey(table, Qt::Key_Return)); }, "Kern"},
+        {"an arrow key only moves", [&] { sendKey(table, Qt::Key_Up); }, QString()},
+        {"Return on the row moved to", [&] { EXPECT_TRUE(sendKey(table, Qt::Key_Return)); }, "Berg"},
+        {"a middle click", [&] { pressRow(table, 1, Qt::MiddleButton); }, QString()},
+    };
+    for (const Step& step : steps) {
+        const qsizetype before = m_owner.models.size();
+        step.act();
+        ASSERT_EQ(m_owner.models.size(), before + (step.handedOn.isNull() ? 0 : 1)) << step.name;
+        if (!step.handedOn.isNull()) {
+            EXPECT_EQ(m_owner.models.last()->getLast_Name(), step.handedOn) << step.name;
+        }
+    }
+    EXPECT_TRUE(m_owner.parses.isEmpty()) << "the records go on as they are";
 }

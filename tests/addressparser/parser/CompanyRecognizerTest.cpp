@@ -71,6 +71,14 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"Neue Kontaktanfrage über die Website", false, "-"},
         {"Web form submission", false, "-"},
         {"Organisation: Stadtteilinitiative Nord", true, "Stadtteilinitiative Nord"},
+        // A country alone and a street led by its number are address lines;
+        // a legal form still makes a company of a line that names either.
+        {"Portugal", false, "-"},
+        {"Republic of Korea", false, "-"},
+        {"1 Queen St", false, "-"},
+        {"12 Harbour Road", false, "-"},
+        {"Portugal Telecom SA", true, "Portugal Telecom SA"},
+        {"1 Queen Street Ltd", true, "1 Queen Street Ltd"},
     };
     for (const Case& c : cases) {
         CompanyRecognizer step(nullptr);

@@ -29,6 +29,29 @@ TEST(CountryEvidenceTest, CountryLineAloneOrAsLastCommaPart)
     }
 }
 
+TEST(CountryEvidenceTest, WholeTextIsACountryName)
+{
+    const struct {
+        const char* text;
+        bool country;
+    } cases[] = {
+        {"Portugal", true},
+        {"Republic of Korea", true},
+        {"台灣", true}, // Taiwan in its everyday characters
+        {"臺灣", true},
+        {"대한민국", true},
+        {" Polska.", true},
+        {"UK", false}, // two letters are too often something else
+        {"", false},
+        {"Portugal Telecom SA", false},
+        {"Lisboa", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountryEvidence::isCountryName(QString::fromUtf8(c.text)), c.country) << c.text;
+    EXPECT_EQ(CountryEvidence::countryOfLine(QStringLiteral("Republic of Korea")), QStringLiteral("KR"));
+    EXPECT_EQ(CountryEvidence::countryOfLine(QString::fromUtf8("台灣")), QStringLiteral("TW"));
+}
+
 TEST(CountryEvidenceTest, ZipShapesOfTheCountries)
 {
     EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("PT"), QStringLiteral("1100-048")));

@@ -54,7 +54,11 @@ TEST(JobTitleRecognizerTest, TitleWords)
                             "managing director", "ceo", "cto & co-founder", "partner", "software engineer",
                             "assistant to the board", "rechtsanwalt", "steuerberaterin", "oberärztin",
                             "hebamme", "übersetzerin", "responsable grands comptes", "direttore tecnico",
-                            "zaakvoerder", "försäljningschef", "kierownik ds. sprzedaży", "teamleitung"};
+                            "zaakvoerder", "försäljningschef", "kierownik ds. sprzedaży", "teamleitung",
+                            // Hungarian, Turkish, Czech and Slovak, Portuguese
+                            "ügyvezető igazgató", "értékesítési vezető", "genel müdür", "satış müdürü",
+                            "obchodní ředitel", "konateľ", "jednatelka", "gestora de projetos",
+                            "engenheira civil", "sócio-gerente"};
     for (const char* t : titles)
         EXPECT_TRUE(step.containsJobTitle(QString::fromUtf8(t))) << t;
     const char* others[] = {"hans meier", "muster gmbh", "hauptstraße 5", "meier & partner"};

@@ -118,6 +118,12 @@ TEST_F(PersonNameTest, SplitAcademicTitleCases)
         {"Mr. John Smith", "Mr.", "-", "Mr.", "John Smith", true},
         {"Frau Dr.", "Frau", "Dr.", "Frau  Dr.", "", true},
         {"Hans Meier", "-", "-", "-", "Hans Meier", false},
+        // Degrees written before the name in other countries, with a dot or
+        // without, are cut off the name but take no part in the salutation.
+        {"Mgr. Jana Nováková", "-", "-", "-", "Jana Nováková", true},
+        {"Ing. arch. Petr Svoboda", "-", "-", "-", "Petr Svoboda", true},
+        {"dr hab. inż. Jan Kowalski", "-", "-", "-", "Jan Kowalski", true},
+        {"Frau Mag. Eva Hollerer", "Frau", "-", "Frau", "Eva Hollerer", true},
     };
     for (const Case& c : cases) {
         FirstNameSalutation name;
@@ -259,7 +265,7 @@ TEST_F(PersonNameTest, NameOrCompanyStage)
         {"Schreinerei Holzwurm", 2, "Schreinerei Holzwurm", "-", "-"},
         {"Hans Meier", 1, "-", "Meier", "Herr"},
         {"Andrea Berg", 1, "-", "Berg", "-"},
-        {"Kunde: Deutschland", 1, "-", "-", "-"}, // the step marked it; the stage drops the name
+        {"Kunde: Deutschland", 0, "-", "-", "-"}, // a country alone is no name line
         {"Name: Meier", 1, "-", "Meier", "-"},
         // A lone word without label, salutation or title is a heading.
         {"Meier", 0, "-", "-", "-"},
@@ -300,6 +306,13 @@ TEST_F(PersonNameTest, WhichLineNamesThePerson)
         {{QStringLiteral("Mag. (FH) Petra Huber")}, false, 0, "Petra", "Huber"},
         {{QStringLiteral("DI Dr. Stefan Lang")}, false, 0, "Stefan", "Lang"},
         {{QStringLiteral("Contact: Ms. Laura Finch, Key Account Manager")}, true, 0, "Laura", "Finch"},
+        // A role written as the label of the name line.
+        {{QStringLiteral("Sales Director: John Miller")}, false, 0, "John", "Miller"},
+        {{QStringLiteral("Directeur commercial : Paul Martin")}, false, 0, "Paul", "Martin"},
+        // After a role label an unknown first name makes no fallback person.
+        {{QStringLiteral("Sales Director: Xqwert Brannigan")}, false, -1, "-", "-"},
+        // A country alone is no person, whatever its words look like.
+        {{QStringLiteral("Costa Rica")}, false, -1, "-", "-"},
     };
     for (const Case& c : cases) {
         auto lines = std::make_shared<TextLines>();
@@ -313,6 +326,24 @@ TEST_F(PersonNameTest, WhichLineNamesThePerson)
             EXPECT_EQ(lines->getLine(i)->getCode(), i == c.nameLine ? 1 : 0) << where.toStdString() << " line " << i;
         EXPECT_EQ(show(step.name.firstName()), QString::fromUtf8(c.first)) << where.toStdString();
         EXPECT_EQ(show(step.name.lastName()), QString::fromUtf8(c.last)) << where.toStdString();
+    }
+}
+
+TEST_F(PersonNameTest, KnownPlaceAboveTheZipCityLineIsNoPerson)
+{
+    const QStringList texts{QStringLiteral("Santa Cruz"), QStringLiteral("1100-048 Lisboa")};
+    for (const int zipCityCode : {int(ClassifiedLine::ZipCity), 0}) {
+        auto lines = std::make_shared<TextLines>();
+        lines->setLines(texts);
+        lines->getLine(1)->setCode(zipCityCode);
+        PersonNameParser step(nullptr);
+        step.setMode(1);
+        step.parse(*lines);
+        // Only the ZIP/city line below makes the known place a district.
+        const bool district = zipCityCode == ClassifiedLine::ZipCity;
+        EXPECT_EQ(lines->getLine(0)->getCode(), district ? 0 : 1) << zipCityCode;
+        EXPECT_EQ(show(step.name.lastName()), district ? QStringLiteral("-") : QStringLiteral("Cruz"))
+            << zipCityCode;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "addressparser/view/ClipboardEmptyDialog.h"
 #include "addressparser/view/FeedbackSites.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
+#include "addressparser/view/ModifyProxyErrorDialog.h"
 #include "addressparser/view/VideosTray.h"
 #include "addressparser/view/WebLinks.h"
 #include "addressparser/view/WelcomeDialog.h"
@@ -20,10 +21,12 @@
 
 #include "platform/Platform.h"
 #include "platform/RecordingUrlOpener.h"
+#include "util/Messages.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/UiHelper.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -246,4 +249,125 @@ TEST_F(PagesAndLinksTest, ClipboardEmptyLeadsToTheHotKeyPageAndIgnoresEnter)
     EXPECT_EQ(opened, QStringList{"hotKeyPreference"});
     EXPECT_TRUE(visibleMeanwhile);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(PagesAndLinksTest, AboutLinksOpenSiteAgreementAndLibrariesAndHandTheFocusToThePicture)
+{
+    m_plugin.store.setValue(FeedbackSites::PRODUCT_SITE_KEY, QStringLiteral("http://product.example/home.html"));
+    m_plugin.store.setValue(FeedbackSites::AGREEMENT_BASE_KEY, QStringLiteral("http://legal.example"));
+    AboutDialog dialog(nullptr, AboutAction::aboutInfo(QStringLiteral("Karvelo LiteLine"), QStringLiteral("2.4.5"), m_plugin.store));
+    dialog.show();
+    const struct {
+        const char* name;
+        QString address;
+    } cases[] = {
+        {"productSite", QStringLiteral("http://product.example/home.htm%6C")},
+        {"agreement", QStringLiteral("http://legal.example/index.php?go=affiliate&app=KVO_SL_FREE&lang=") + language()},
+        {"libraries", AboutApacheLinkListener::ADDRESS},
+    };
+    for (const auto& c : cases) {
+        dialog.findChild<QPushButton*>()->setFocus();
+        auto* link = dialog.findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(link, nullptr) << c.name;
+        emit link->linkActivated(QString());
+        EXPECT_EQ(m_opener->addresses().value(m_opener->addresses().size() - 1), c.address) << c.name;
+        EXPECT_EQ(dialog.focusWidget(), dialog.imageLabel()) << c.name;
+    }
+    EXPECT_EQ(m_opener->addresses().size(), int(std::size(cases)));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("productSite"))->text().contains(QStringLiteral("product.example")));
+}
+
+TEST_F(PagesAndLinksTest, WelcomeWindowHasTheInformationSignAndItsLinksOpenTheirPages)
+{
+    m_plugin.store.setValue(LinkSettings::HELP_SITE_KEY, QStringLiteral("http://help.example"));
+    WelcomeMessageDialog::show(&m_plugin, nullptr);
+    WelcomeMessageDialog* dialog = WelcomeMessageDialog::instance();
+    ASSERT_NE(dialog, nullptr);
+    auto* icon = dialog->findChild<QLabel*>(QStringLiteral("informationIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull());
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("message"))->text(), QString(""));
+
+    // The entries in the order the window lists them: First Steps, then Support.
+    QList<QLabel*> links;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->textFormat() == Qt::RichText)
+            links.append(label);
+    ASSERT_EQ(links.size(), 8);
+    const QString suffix = german() ? QString() : QStringLiteral("_en");
+    const struct {
+        int index;
+        QString address;
+    } cases[] = {
+        {0, QStringLiteral("http://site.example/karvelo_history") + suffix + QStringLiteral(".ht%6D")},
+        {3, QStringLiteral("http://site.example/karvelo_adressen_beispiele_einstellungen") + suffix + QStringLiteral(".ht%6D")},
+        {4, QStringLiteral("http://site.example/karvelo_video") + suffix + QStringLiteral(".ht%6D")},
+        {6, QStringLiteral("mailto:") + FeedbackSites::DEFAULT_SUPPORT_MAIL},
+        {7, QStringLiteral("http://help.example/orv2bo/help/topic/karvelo/html/kvo_sl_free") +
+                (german() ? QStringLiteral("_de") : QStringLiteral("_en")) + QStringLiteral("/intro.ht%6D")},
+    };
+    for (const auto& c : cases) {
+        emit links[c.index]->linkActivated(QString());
+        EXPECT_EQ(m_opener->addresses().value(m_opener->addresses().size() - 1), c.address) << c.index;
+    }
+    EXPECT_EQ(m_opener->addresses().size(), int(std::size(cases)));
+    dialog->close();
+}
+
+TEST_F(PagesAndLinksTest, NewsletterOnTheLocalPagesOpensAPageThatExists)
+{
+    m_plugin.store.setValue(QStringLiteral("_ID_"), QStringLiteral("KVO_SL_FREE"));
+    m_plugin.store.setValue(LinkSettings::WEB_SITE_KEY, QUrl::fromLocalFile(QStringLiteral(KARVEX_PAGES_DIR)).toString());
+    NewsletterLink(&m_plugin.store).widgetSelected({});
+    ASSERT_EQ(m_opener->urls().size(), 1);
+    const QString path = m_opener->urls()[0].toLocalFile();
+    EXPECT_TRUE(path.endsWith(german() ? QStringLiteral("/karvelo_newsletter.htm") : QStringLiteral("/karvelo_newsletter_en.htm")))
+        << path.toStdString();
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << path.toStdString();
+    // The page names the menu item as the program shows it.
+    EXPECT_TRUE(QString::fromUtf8(page.readAll())
+                    .contains(AddressParserMessages::getString(QStringLiteral("AddressParser_RequestNewsletter"))));
+
+    // With no site set the program's own pages are the site.
+    m_plugin.store.setValue(LinkSettings::WEB_SITE_KEY, QString(""));
+    EXPECT_EQ(NewsletterLink(&m_plugin.store).address(),
+              LinkSettings::localPagesUrl() + QStringLiteral("/karvelo_newsletter") +
+                  (german() ? QString() : QStringLiteral("_en")) + QStringLiteral(".htm"));
+}
+
+TEST_F(PagesAndLinksTest, ProxyErrorNamesItsReasonInTheInterfaceLanguage)
+{
+    ModifyProxyErrorDialog dialog(nullptr, nullptr, QStringLiteral("Error"), QStringLiteral("No connection"),
+                                  QStringLiteral("Check the proxy"));
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("No connection\n\n") + (german() ? QStringLiteral("Grund:") : QStringLiteral("Reason:")) +
+                                QStringLiteral("\nCheck the proxy"));
+}
+
+TEST_F(PagesAndLinksTest, ChangeLogCloseKeepsSizeAndPlaceButTheTitleBarBoxDoesNot)
+{
+    ChangeLogDialog::show(&m_plugin.store);
+    ChangeLogDialog* log = ChangeLogDialog::instance();
+    ASSERT_NE(log, nullptr);
+    log->getWindow()->resize(520, 410);
+    log->getWindow()->move(40, 50);
+    auto* close = log->getWindow()->findChild<QPushButton*>(QStringLiteral("close"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(log->getWindow(), nullptr);
+    ChangeLogDialog::show(&m_plugin.store);
+    EXPECT_EQ(log->getWindow()->size(), QSize(520, 410));
+    EXPECT_EQ(log->getWindow()->pos(), QPoint(40, 50));
+
+    log->getWindow()->resize(450, 330);
+    log->getWindow()->move(90, 100);
+    log->getWindow()->close(); // the title-bar box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ChangeLogDialog::show(&m_plugin.store);
+    EXPECT_EQ(log->getWindow()->size(), QSize(520, 410));
+    EXPECT_EQ(log->getWindow()->pos(), QPoint(40, 50));
+    log->getWindow()->close();
 }

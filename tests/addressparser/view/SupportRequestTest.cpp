@@ -11,6 +11,7 @@
 #include "addressparser/view/SupportOpeners.h"
 
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/ImageTextButton.h"
 #include "viewutils/TextViewerShell.h"
 
 #include <QCoreApplication>
@@ -255,4 +256,33 @@ TEST_F(SupportRequestTest, CrashAgentSendsEmptyNameAndProblemWithItsData)
     EXPECT_EQ(form.queryItemValue("name"), QString(""));
     EXPECT_EQ(form.queryItemValue("problem"), QString(""));
     EXPECT_EQ(form.queryItemValue("data", QUrl::FullyDecoded), QStringLiteral("trace\nline"));
+}
+
+TEST_F(SupportRequestTest, CrashAgentCloseKeepsSizeAndMailButTheTitleBarBoxKeepsNothing)
+{
+    const auto reopen = [] {
+        CrashFeedbackAgent::open(QStringLiteral("Karvelo LiteLine"), QStringLiteral("trace"), &application());
+        return CrashFeedbackAgent::instance();
+    };
+    CrashFeedbackAgent* agent = reopen();
+    agent->getWindow()->resize(600, 470);
+    agent->emailText()->setText(QStringLiteral(" crash@example.org "));
+    auto* close = agent->getWindow()->findChild<ImageTextButton*>(QStringLiteral("close"));
+    ASSERT_NE(close, nullptr);
+    close->getButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(agent->getWindow(), nullptr);
+    EXPECT_EQ(application().store.getString(QStringLiteral("sendbug.name")), QStringLiteral("crash@example.org"));
+    reopen();
+    EXPECT_EQ(agent->getWindow()->size(), QSize(600, 470));
+    EXPECT_EQ(agent->emailText()->text(), QStringLiteral("crash@example.org"));
+
+    agent->getWindow()->resize(500, 380);
+    agent->emailText()->setText(QStringLiteral("lost@example.org"));
+    agent->getWindow()->close(); // the title-bar box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(application().store.getString(QStringLiteral("sendbug.name")), QStringLiteral("crash@example.org"));
+    reopen();
+    EXPECT_EQ(agent->getWindow()->size(), QSize(600, 470));
+    EXPECT_EQ(agent->emailText()->text(), QStringLiteral("crash@example.org"));
 }

@@ -1,10 +1,14 @@
+#include "FakeMainWindow.h"
 #include "LoopbackHttp.h"
 #include "WaitUntil.h"
 
 #include "addressparser/LinkSettings.h"
 #include "addressparser/view/FeedbackSites.h"
+#include "addressparser/view/NewVersionDialog.h"
 #include "addressparser/view/NewVersionNotice.h"
+#include "addressparser/view/NoNewVersionNotice.h"
 #include "addressparser/view/NoticePopup.h"
+#include "addressparser/view/VersionCheckAction.h"
 #include "addressparser/view/VersionCheckThread.h"
 #include "addressparser/view/VersionChecker.h"
 #include "addressparser/view/VersionNoticeShower.h"
@@ -13,7 +17,14 @@
 #include "platform/RecordingUrlOpener.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/SlideyPopup.h"
+#include "viewutils/SlideyThread.h"
 
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -25,12 +36,12 @@ const QString TITLE = QStringLiteral("Karvelo LiteLine");
 /// Records what a check shows and on which thread.
 class RecordingNotices : public VersionNotices {
 public:
-    void newVersion(const VersionNoticeContext&, const QString& newest, const QString& download) override
+    void newVersion(const VersionNoticeContext& context, const QString& newest, const QString& download) override
     {
-        add(QStringLiteral("new ") + newest + QStringLiteral(" ") + download);
+        add(QStringLiteral("new ") + newest + QStringLiteral(" ") + download, context);
     }
-    void noNewVersion(const VersionNoticeContext&) override { add(QStringLiteral("none")); }
-    void serverError(const VersionNoticeContext&) override { add(QStringLiteral("error")); }
+    void noNewVersion(const VersionNoticeContext& context) override { add(QStringLiteral("none"), context); }
+    void serverError(const VersionNoticeContext& context) override { add(QStringLiteral("error"), context); }
 
     QStringList seen() const
     {
@@ -38,16 +49,24 @@ public:
         return m_seen;
     }
     bool allOnGuiThread() const { return m_allOnGui; }
+    /// "popup" or "dialog" per notice, with the product title it was for.
+    QStringList forms() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_forms;
+    }
 
 private:
-    void add(const QString& text)
+    void add(const QString& text, const VersionNoticeContext& context)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_allOnGui = m_allOnGui && QThread::currentThread() == qApp->thread();
         m_seen.append(text);
+        m_forms.append((context.popupForm ? QStringLiteral("popup ") : QStringLiteral("dialog ")) + context.productTitle);
     }
     mutable std::mutex m_mutex;
     QStringList m_seen;
+    QStringList m_forms;
     bool m_allOnGui = true;
 };
 
@@ -242,4 +261,114 @@ TEST_F(VersionCheckTest, DialogFormOpensTheDownloadOnlyForDownload)
         ASSERT_EQ(answers.count(), 1);
         EXPECT_EQ(answers.requests()[0].text, QStringLiteral("Error connecting Version-Server"));
     }
+}
+
+TEST_F(VersionCheckTest, NewVersionDialogOpensTheHistoryThroughTheRuleAndKeepsNoFocusOnTheLink)
+{
+    m_store.setValue(LinkSettings::WEB_SITE_KEY, QStringLiteral("http://site"));
+    m_store.setValue(QStringLiteral("language"), QStringLiteral("en"));
+    NewVersionDialog dialog(nullptr, QStringLiteral("Version Check"), QStringLiteral("A new version"),
+                            NewVersionNotice::historyAddress(m_store));
+    dialog.show();
+    auto* link = dialog.findChild<QLabel*>(QStringLiteral("historyLink"));
+    auto* holder = dialog.findChild<QWidget*>(QStringLiteral("linkHolder"));
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(holder, nullptr);
+    dialog.findChild<QPushButton*>(QStringLiteral("download"))->setFocus();
+    emit link->linkActivated(QStringLiteral("http://elsewhere.example/"));
+    // The dialog's own address goes out, by the rule that rewrites ".htm".
+    EXPECT_EQ(m_opener->addresses(), QStringList{"http://site/karvelo_history_en.ht%6D"});
+    EXPECT_EQ(dialog.focusWidget(), holder);
+}
+
+TEST_F(VersionCheckTest, MenuActionReportsEveryOutcomeInDialogsAndNeedsAWindow)
+{
+    FakeMainWindow window;
+    window.store.setValue(FeedbackSites::VERSION_BASE_KEY, m_server.url(QStringLiteral("/download/")));
+    serve("Karvelo LiteLine\n2.4.5\nhttp://127.0.0.1/dl\n");
+    auto notices = std::make_shared<RecordingNotices>();
+    VersionCheckAction(&window, notices).widgetSelected({});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !notices->seen().isEmpty(); }, 20000));
+    EXPECT_EQ(notices->seen(), QStringList{"none"});
+    EXPECT_EQ(notices->forms(), QStringList{"dialog Karvelo LiteLine"});
+    ASSERT_EQ(m_server.requests().size(), 1);
+    EXPECT_EQ(m_server.requests()[0].target, "/download/Karvelo_LiteLine_version?v=2.4.5");
+
+    window.store.setValue(FeedbackSites::VERSION_BASE_KEY, QStringLiteral("http://127.0.0.1:1/download/"));
+    VersionCheckAction(&window, notices).widgetSelected({});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notices->seen().size() == 2; }, 20000));
+    EXPECT_EQ(notices->seen().value(1), QStringLiteral("error"));
+
+    // The start-up form stays quiet about "nothing new".
+    window.store.setValue(FeedbackSites::VERSION_BASE_KEY, m_server.url(QStringLiteral("/download/")));
+    serve("Karvelo LiteLine\n2.4.6\nhttp://127.0.0.1/dl\n");
+    VersionCheckAction::startFor(window, false, notices);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return notices->seen().size() == 3; }, 20000));
+    EXPECT_EQ(notices->forms().value(2), QStringLiteral("popup Karvelo LiteLine"));
+
+    VersionCheckAction(nullptr, notices).widgetSelected({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_server.requests().size(), 2);
+}
+
+/// The notices of a check as they really show, at the program's pace made short.
+class VersionNoticeWindowTest : public VersionCheckTest {
+protected:
+    void SetUp() override
+    {
+        VersionCheckTest::SetUp();
+        SlideyThread::setTimings(1, 5, 60);
+    }
+    void TearDown() override
+    {
+        for (SlideyPopup* popup : SlideyPopup::getOpenPopups())
+            SlideyPopup::close(popup);
+        EXPECT_TRUE(testsupport::waitUntil([] { return SlideyPopup::getOpenPopups().isEmpty(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SlideyThread::resetTimings();
+        VersionCheckTest::TearDown();
+    }
+    static bool standing(SlideyPopup* popup)
+    {
+        return popup->getThread() && popup->getThread()->phase() == SlideyThread::Phase::Standing;
+    }
+    /// The one notice up after `show` ran.
+    static SlideyPopup* shown(const std::function<void()>& show)
+    {
+        show();
+        const QList<SlideyPopup*> open = SlideyPopup::getOpenPopups();
+        EXPECT_EQ(open.size(), 1);
+        return open.value(0);
+    }
+};
+
+TEST_F(VersionNoticeWindowTest, InformationLeavesAfterItsTimeUnlessHoveredAndAnErrorStays)
+{
+    const VersionNoticeContext popup{TITLE, QPixmap(), &m_store, true};
+    SlideyPopup* quiet = shown([&] { NoNewVersionNotice::run(popup); });
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_EQ(quiet->getKind(), SlideyPopup::ICON_INFORMATION);
+    EXPECT_TRUE(testsupport::waitUntil([] { return SlideyPopup::getOpenPopups().isEmpty(); }));
+
+    SlideyPopup* found = shown([&] { NewVersionNotice::run(popup, QStringLiteral("2.4.6"), QStringLiteral("https://x/dl")); });
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return standing(found); }));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(found->getShell(), &enter);
+    QTest::qWait(200); // over three times the shortened display time
+    EXPECT_TRUE(standing(found));
+    EXPECT_EQ(SlideyPopup::getOpenPopups(), QList<SlideyPopup*>{found});
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(found->getShell(), &leave);
+    EXPECT_TRUE(testsupport::waitUntil([] { return SlideyPopup::getOpenPopups().isEmpty(); }));
+
+    SlideyPopup* error = shown([&] {
+        NoticePopup::show(TITLE, QPixmap(), NoticePopup::ERROR, QStringLiteral("Version Check"), QStringLiteral("failed"), {});
+    });
+    ASSERT_NE(error, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return standing(error); }));
+    QTest::qWait(200);
+    EXPECT_TRUE(standing(error));
+    error->getShell()->close();
+    EXPECT_TRUE(testsupport::waitUntil([] { return SlideyPopup::getOpenPopups().isEmpty(); }));
 }

@@ -2,6 +2,7 @@
 
 #include "util/JavaString.h"
 #include "util/QuotedPrintableCodec.h"
+#include "util/StringConstants.h"
 
 #include <QTimeZone>
 
@@ -9,6 +10,30 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 const QString QP = QStringLiteral(";ENCODING=QUOTED-PRINTABLE");
 const QString UTF8 = QStringLiteral(";CHARSET=UTF-8");
+
+// Positions in the shared table of vCard property names, for the properties
+// this writer puts out.
+enum Property : int {
+    N = 0,
+    FN = 1,
+    NICKNAME = 3,
+    BDAY = 5,
+    ADR = 6,
+    LABEL = 7,
+    TEL = 8,
+    EMAIL = 9,
+    TITLE = 13,
+    ROLE = 14,
+    ORG = 17,
+    NOTE = 19,
+    REV = 20,
+    URL = 23,
+};
+
+QString name(Property property)
+{
+    return StringConstants::at(property);
+}
 
 bool isAscii(const QString& s)
 {
@@ -147,33 +172,34 @@ QString VCardRecord::toVCardText(const QDateTime& revision) const
     card += QStringLiteral("BEGIN:VCARD") + CRLF;
     card += QStringLiteral("VERSION:2.1") + CRLF;
 
-    writeEncoded(card, QStringLiteral("N"),
+    writeEncoded(card, name(N),
                  component(m_familyName) + QLatin1Char(';') + component(m_givenName) + QLatin1Char(';')
                      + component(m_additionalNames) + QLatin1Char(';') + component(m_namePrefix));
     QString fn = m_givenName + QLatin1Char(' ');
     if (isFilled(m_additionalNames))
         fn += m_additionalNames + QLatin1Char(' ');
     fn += m_familyName;
-    writeEncoded(card, QStringLiteral("FN"), fn);
+    writeEncoded(card, name(FN), fn);
     if (isFilled(m_nickname))
-        writeEncoded(card, QStringLiteral("NICKNAME"), m_nickname);
-    writeEncoded(card, QStringLiteral("ORG"), component(m_orgName) + QLatin1Char(';') + component(m_orgUnit));
+        writeEncoded(card, name(NICKNAME), m_nickname);
+    writeEncoded(card, name(ORG), component(m_orgName) + QLatin1Char(';') + component(m_orgUnit));
     if (isFilled(m_title))
-        writeEncoded(card, QStringLiteral("TITLE"), m_title);
+        writeEncoded(card, name(TITLE), m_title);
     if (isFilled(m_role))
-        writePlain(card, QStringLiteral("ROLE:"), m_role);
+        writePlain(card, name(ROLE) + QLatin1Char(':'), m_role);
     if (isFilled(m_note))
-        writeEncoded(card, QStringLiteral("NOTE"), m_note);
+        writeEncoded(card, name(NOTE), m_note);
 
+    // The TEL parameters of each number.
     const std::pair<const char*, const QString*> phones[] = {
-        {"TEL;WORK;VOICE:", &m_workVoice1}, {"TEL;WORK;VOICE:", &m_workVoice2}, {"TEL;HOME;VOICE:", &m_homeVoice},
-        {"TEL;CELL;VOICE:", &m_cellular},   {"TEL;CAR;VOICE:", &m_car},         {"TEL;VOICE:", &m_voice},
-        {"TEL;PAGER;VOICE:", &m_pager},     {"TEL;WORK;FAX:", &m_workFax},      {"TEL;HOME;FAX:", &m_homeFax},
-        {"TEL;HOME:", &m_homePhone},        {"TEL;ISDN:", &m_isdn},             {"TEL;PREF:", &m_preferredPhone},
+        {";WORK;VOICE:", &m_workVoice1}, {";WORK;VOICE:", &m_workVoice2}, {";HOME;VOICE:", &m_homeVoice},
+        {";CELL;VOICE:", &m_cellular},   {";CAR;VOICE:", &m_car},         {";VOICE:", &m_voice},
+        {";PAGER;VOICE:", &m_pager},     {";WORK;FAX:", &m_workFax},      {";HOME;FAX:", &m_homeFax},
+        {";HOME:", &m_homePhone},        {";ISDN:", &m_isdn},             {";PREF:", &m_preferredPhone},
     };
-    for (const auto& [property, number] : phones) {
+    for (const auto& [parameters, number] : phones) {
         if (isFilled(*number))
-            writePlain(card, QLatin1String(property), *number);
+            writePlain(card, name(TEL) + QLatin1String(parameters), *number);
     }
 
     auto adrValue = [](const Address& a) {
@@ -185,37 +211,37 @@ QString VCardRecord::toVCardText(const QDateTime& revision) const
         return a.city + QStringLiteral(", ") + a.region + QLatin1Char(' ') + a.postalCode;
     };
     if (m_work.anyFilled()) {
-        writePlain(card, QStringLiteral("ADR;WORK:"), adrValue(m_work));
-        writeLabel(card, QStringLiteral("LABEL;WORK"),
+        writePlain(card, name(ADR) + QStringLiteral(";WORK:"), adrValue(m_work));
+        writeLabel(card, name(LABEL) + QStringLiteral(";WORK"),
                    {m_work.postOfficeBox, QString(), m_work.street, cityLine(m_work), m_work.country});
     }
     Address home = m_home;
     home.postOfficeBox = QStringLiteral("");
     if (home.anyFilled()) {
-        writePlain(card, QStringLiteral("ADR;HOME:"), adrValue(home));
-        writeLabel(card, QStringLiteral("LABEL;HOME"), {QString(), QString(), home.street, cityLine(home), home.country});
+        writePlain(card, name(ADR) + QStringLiteral(";HOME:"), adrValue(home));
+        writeLabel(card, name(LABEL) + QStringLiteral(";HOME"), {QString(), QString(), home.street, cityLine(home), home.country});
     }
     Address postal = m_postal;
     postal.postOfficeBox = QStringLiteral("");
     if (postal.anyFilled()) {
-        writePlain(card, QStringLiteral("ADR;POSTAL:"), adrValue(postal));
-        writeLabel(card, QStringLiteral("LABEL;POSTAL"), {postal.street, cityLine(postal), postal.country});
+        writePlain(card, name(ADR) + QStringLiteral(";POSTAL:"), adrValue(postal));
+        writeLabel(card, name(LABEL) + QStringLiteral(";POSTAL"), {postal.street, cityLine(postal), postal.country});
     }
 
     if (isFilled(m_url))
-        writePlain(card, QStringLiteral("URL;WORK:"), m_url);
+        writePlain(card, name(URL) + QStringLiteral(";WORK:"), m_url);
     if (isFilled(m_birthday))
-        writePlain(card, QStringLiteral("BDAY:"), m_birthday);
+        writePlain(card, name(BDAY) + QLatin1Char(':'), m_birthday);
     bool first = true;
     for (const QString& address : m_emails) {
         if (address.isNull())
             continue;
-        writePlain(card, first ? QStringLiteral("EMAIL;PREF;INTERNET:") : QStringLiteral("EMAIL;INTERNET:"), address);
+        writePlain(card, name(EMAIL) + (first ? QStringLiteral(";PREF;INTERNET:") : QStringLiteral(";INTERNET:")), address);
         first = false;
     }
     if (isFilled(m_telex))
-        writePlain(card, QStringLiteral("EMAIL;TLX:"), m_telex);
-    card += QStringLiteral("REV:") + revisionText(revision) + CRLF;
+        writePlain(card, name(EMAIL) + QStringLiteral(";TLX:"), m_telex);
+    card += name(REV) + QLatin1Char(':') + revisionText(revision) + CRLF;
     card += QStringLiteral("END:VCARD") + CRLF;
     return card;
 }

@@ -60,9 +60,7 @@ QString ExhibitorPageLoader::baseOf(const QUrl& url)
 
 bool ExhibitorPageLoader::isSameOrigin(const QUrl& link, const QUrl& page)
 {
-    return link.isValid() && isWebScheme(link) && link.scheme().compare(page.scheme(), Qt::CaseInsensitive) == 0
-           && link.host().compare(page.host(), Qt::CaseInsensitive) == 0
-           && link.port(defaultPort(link)) == page.port(defaultPort(page)) && link.userInfo().isEmpty();
+    return isWebScheme(link) && link.userInfo().isEmpty() && HttpClient::isSameOrigin(link, page);
 }
 
 QStringList ExhibitorPageLoader::extractExhibitorLinks(const QString& html, const QString& base)
@@ -122,6 +120,9 @@ QString ExhibitorPageLoader::loadExhibitors(const QString& url, ErrorList& error
         HttpClient client(timeouts);
         HttpClientProxySetup::configure(client, *PreferenceStoreFile::getPreferenceStore());
         client.setCancelCheck([&monitor]() { return monitor.isCanceled(); });
+        // Links are held to the list's origin; a redirect must not lead
+        // elsewhere either (another host, or a port of this machine).
+        client.setRedirectPolicy(HttpClient::RedirectPolicy::SameOrigin);
 
         const HttpResponse list = client.get(listUrl);
         if (list.statusCode != 200) {
@@ -148,7 +149,14 @@ QString ExhibitorPageLoader::loadExhibitors(const QString& url, ErrorList& error
                 return result;
             monitor.subTask(QString::number(i) + QLatin1Char('/') + QString::number(n));
             monitor.worked(1);
-            const HttpResponse page = client.get(QUrl(links.at(i - 1)));
+            HttpResponse page;
+            try {
+                page = client.get(QUrl(links.at(i - 1)));
+            } catch (const RedirectRefusedException&) {
+                // Skipped like a page that does not answer 200.
+                log()->fine(QStringLiteral("Exhibitor page redirected to another host: ") + links.at(i - 1));
+                continue;
+            }
             if (page.statusCode != 200)
                 continue;
             const QString table = JavaString::trim(cutExhibitorTable(page.bodyText()));

@@ -2,6 +2,7 @@
 
 #include "UnfoldingLineReader.h"
 #include "VCardFormatException.h"
+#include "VCardPropertyNames.h"
 #include "util/AppLogger.h"
 
 namespace {
@@ -113,9 +114,9 @@ void VCardParser::validateCard(const VCard& card)
     const QString version = findVersion(card);
     QStringList mandatory;
     if (version == QLatin1String("2.1"))
-        mandatory = {QStringLiteral("N")};
+        mandatory = {VCardPropertyNames::of(VCardPropertyNames::N)};
     else if (version == QLatin1String("3.0"))
-        mandatory = {QStringLiteral("N"), QStringLiteral("FN")};
+        mandatory = {VCardPropertyNames::of(VCardPropertyNames::N), VCardPropertyNames::of(VCardPropertyNames::FN)};
     else
         throw VCardFormatException(QStringLiteral("Factory cannot handle format version ") + version + QStringLiteral("."));
     if (!hasMandatoryProperties(card, mandatory))

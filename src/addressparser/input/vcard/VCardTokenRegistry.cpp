@@ -2,6 +2,7 @@
 
 #include "VCardFormatException.h"
 #include "VCardPropertyHandlers.h"
+#include "VCardPropertyNames.h"
 
 VCardTokenRegistry& VCardTokenRegistry::getInstance()
 {
@@ -21,15 +22,16 @@ VCardTokenRegistry::VCardTokenRegistry()
 
 void VCardTokenRegistry::registerStandardTokens()
 {
-    putHandler(QStringLiteral("N"), std::make_shared<VCardNHandler>());
-    putHandler(QStringLiteral("FN"), std::make_shared<VCardFnHandler>());
-    putHandler(QStringLiteral("ADR"), std::make_shared<VCardAdrHandler>());
-    putHandler(QStringLiteral("TEL"), std::make_shared<VCardTelHandler>());
-    putHandler(QStringLiteral("EMAIL"), std::make_shared<VCardEmailHandler>());
-    putHandler(QStringLiteral("TITLE"), std::make_shared<VCardTitleHandler>());
-    putHandler(QStringLiteral("ORG"), std::make_shared<VCardOrgHandler>());
-    putHandler(QStringLiteral("CATEGORIES"), std::make_shared<VCardIgnoredPropertyHandler>());
-    putHandler(QStringLiteral("URL"), std::make_shared<VCardUrlHandler>());
+    using namespace VCardPropertyNames;
+    putHandler(of(N), std::make_shared<VCardNHandler>());
+    putHandler(of(FN), std::make_shared<VCardFnHandler>());
+    putHandler(of(ADR), std::make_shared<VCardAdrHandler>());
+    putHandler(of(TEL), std::make_shared<VCardTelHandler>());
+    putHandler(of(EMAIL), std::make_shared<VCardEmailHandler>());
+    putHandler(of(TITLE), std::make_shared<VCardTitleHandler>());
+    putHandler(of(ORG), std::make_shared<VCardOrgHandler>());
+    putHandler(of(CATEGORIES), std::make_shared<VCardIgnoredPropertyHandler>());
+    putHandler(of(URL), std::make_shared<VCardUrlHandler>());
 }
 
 void VCardTokenRegistry::registerExtensions()

@@ -12,6 +12,49 @@ QStringList nonEmptyPieces(const QString& text, QChar separator)
 {
     return text.split(separator, Qt::SkipEmptyParts);
 }
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Only the quoted-printable stream goes through the charset, byte by byte.
+// A character beyond ASCII written as it is (malformed, but possible in a
+// file already read as text) is already a character: it is kept, not forced
+// into one byte. Absent when the charset is unknown.
+std::optional<QString> decodeQuotedPrintable(const QString& value, const QString& charsetName)
+{
+    QString out;
+    qsizetype start = 0;
+    const auto decodePiece = [&](qsizetype end) {
+        QString piece = value.mid(start, end - start);
+        QString blanks;
+        if (end < value.size()) {
+            // Blanks before a kept character are not trailing: they stay.
+            qsizetype keep = piece.size();
+            while (keep > 0 && isBlank(piece[keep - 1]))
+                --keep;
+            blanks = piece.mid(keep);
+            piece.truncate(keep);
+        }
+        const std::optional<QString> text =
+            VCardTextDecoder::decodeIfKnown(QuotedPrintableCodec::decode(piece).toLatin1(), charsetName);
+        if (text)
+            out += *text + blanks;
+        return text.has_value();
+    };
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i].unicode() < 0x80)
+            continue;
+        if (!decodePiece(i))
+            return std::nullopt;
+        out += value[i];
+        start = i + 1;
+    }
+    if (!decodePiece(value.size()))
+        return std::nullopt;
+    return out;
+}
 } // namespace
 
 VersitProperty::VersitProperty(const QString& name) : m_name(name), m_parameters(Parameters{}) {}
@@ -107,12 +150,11 @@ QString VersitProperty::getDecodedValue() const
     const QString charsetName = charset && !charset->isEmpty() ? charset->first() : QString();
     const QString& kind = encoding->first();
     if (kind == QLatin1String("QUOTED-PRINTABLE")) {
-        const QString perByte = QuotedPrintableCodec::decode(m_value);
         if (!charsetName.isNull()) {
-            if (std::optional<QString> text = VCardTextDecoder::decodeIfKnown(perByte.toLatin1(), charsetName))
+            if (std::optional<QString> text = decodeQuotedPrintable(m_value, charsetName))
                 return *text;
         }
-        return perByte;
+        return QuotedPrintableCodec::decode(m_value);
     }
     if (kind == QLatin1String("BASE64")) {
         const QByteArray bytes = Base64::decode(TextEncodingUtil::removeBlankBytes(m_value.toUtf8()));

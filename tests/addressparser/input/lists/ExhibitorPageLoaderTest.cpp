@@ -159,20 +159,21 @@ TEST_F(ExhibitorPageLoaderTest, EachExhibitorPageGivesOneLineOfItsTableLines)
     m_server.answer("/list", html("<a href=\"/x/show_exhibitor_data.cgi?id=1\">1</a>\n"
                                   "<a href=\"show_exhibitor_data.cgi?id=2\">2</a>\n"
                                   "<a href=\"/imprint.html\">Imprint</a>\n"
-                                  "<a href=\"" + base.toLatin1() + "/show_exhibitor_data.cgi?id=3\">3</a>\n"
+                                  "<a href=\"" + base.toLatin1() + "/one/show_exhibitor_data.cgi?id=3\">3</a>\n"
                                   "<a href=\"/missing/show_exhibitor_data.cgi?id=4\">4</a>\n"
                                   "<a href=\"/empty/show_exhibitor_data.cgi?id=5\">5</a>\n"));
     m_server.answer("/x/show_exhibitor_data.cgi", exhibitorPage("<tr><td>Alpha GmbH</td></tr>\r\n\r\n<tr><td>Weg 1</td></tr>"));
     m_server.answer("/show_exhibitor_data.cgi",
                     exhibitorPage("<td>Beta AG</td>\r\n<td>Gasse 2</td>\r\n<td>Tel. JSCrypt.write(x,y) 030</td>"));
+    m_server.answer("/one/show_exhibitor_data.cgi", exhibitorPage("<tr><td>Gamma KG</td></tr>"));
     m_server.answer("/empty/show_exhibitor_data.cgi", exhibitorPage("  "));
     RecordingMonitor monitor;
     const QString text = load(m_server.url("/list"), monitor);
 
-    // Pages 2 and 3 share a path: the server answers both with the three lines.
+    // Tables of two, three and one non-blank lines give lines of two, three and one fields.
     EXPECT_EQ(text, "Alpha GmbH~#~Weg 1\n"
                     "Beta AG~#~Gasse 2~#~Tel.  030\n"
-                    "Beta AG~#~Gasse 2~#~Tel.  030\n");
+                    "Gamma KG\n");
     EXPECT_EQ(m_errors.size(), 0);
     EXPECT_EQ(monitor.subTasks, (QStringList{"1/5", "2/5", "3/5", "4/5", "5/5"}));
     QStringList targets;
@@ -183,11 +184,39 @@ TEST_F(ExhibitorPageLoaderTest, EachExhibitorPageGivesOneLineOfItsTableLines)
             << request.target.constData();
     }
     EXPECT_EQ(targets, (QStringList{"/list", "/x/show_exhibitor_data.cgi?id=1", "/show_exhibitor_data.cgi?id=2",
-                                    "/show_exhibitor_data.cgi?id=3", "/missing/show_exhibitor_data.cgi?id=4",
+                                    "/one/show_exhibitor_data.cgi?id=3", "/missing/show_exhibitor_data.cgi?id=4",
                                     "/empty/show_exhibitor_data.cgi?id=5"}));
     EXPECT_EQ(HttpClient::globalParameter(QString::fromLatin1(HttpClient::USER_AGENT)),
               QString::fromLatin1(ExhibitorPageLoader::USER_AGENT))
         << "later requests of the program send it too";
+}
+
+TEST_F(ExhibitorPageLoaderTest, RedirectsToAnotherOriginAreNotFollowed)
+{
+    LoopbackHttpServer other;
+    other.answer("/list", html("<a href=\"/show_exhibitor_data.cgi?id=1\">1</a>\n"));
+    other.answer("/show_exhibitor_data.cgi", exhibitorPage("<td>Foreign Ltd</td>"));
+    const QByteArray elsewhere = QStringLiteral("http://127.0.0.1:%1").arg(other.port()).toLatin1();
+
+    // An exhibitor page that moves to another host is skipped; the others stay.
+    m_server.answer("/list", html("<a href=\"/moved/show_exhibitor_data.cgi?id=1\">1</a>\n"
+                                  "<a href=\"/here/show_exhibitor_data.cgi?id=2\">2</a>\n"
+                                  "<a href=\"/hop/show_exhibitor_data.cgi?id=3\">3</a>\n"));
+    m_server.answer("/moved/show_exhibitor_data.cgi",
+                    LoopbackHttpServer::response(302, "Found", "text/html", "",
+                                                 "Location: " + elsewhere + "/show_exhibitor_data.cgi?id=1\r\n"));
+    m_server.answer("/here/show_exhibitor_data.cgi", exhibitorPage("<td>Home GmbH</td>"));
+    m_server.answer("/hop/show_exhibitor_data.cgi",
+                    LoopbackHttpServer::response(301, "Moved", "text/html", "", "Location: /here/show_exhibitor_data.cgi?id=3\r\n"));
+    EXPECT_EQ(load(m_server.url("/list")), "Home GmbH\nHome GmbH\n") << "a redirect on the same host is followed";
+    EXPECT_EQ(m_errors.size(), 0);
+
+    // A list page that moves to another host loads nothing and says why.
+    m_server.answer("/away", LoopbackHttpServer::response(302, "Found", "text/html", "", "Location: " + elsewhere + "/list\r\n"));
+    EXPECT_TRUE(load(m_server.url("/away")).isNull());
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(m_errors.toString().contains("Redirect to another host refused")) << m_errors.toString().toStdString();
+    EXPECT_TRUE(other.requests().isEmpty());
 }
 
 TEST_F(ExhibitorPageLoaderTest, ListWithoutExhibitorsOrNotFoundGivesNothingAndNoError)

@@ -140,6 +140,16 @@ TEST_F(VCardReadingTest, ValuesAreDecodedByTheirExactEncodingAndCharset)
         {"NOTE;ENCODING=BASE64:TcO8bGxl\tcg==", QString::fromUtf8("M\xC3\xBCller")},
         {"NOTE;ENCODING=BASE64;CHARSET=ISO-8859-1:TcO8bGxlcg==", QString::fromUtf8("M\xC3\x83\xC2\xBCller")},
         {"NOTE;ENCODING=8BIT:=41", "=41"},
+        // Characters written as they are inside a quoted-printable value stay
+        // themselves; only the =XX bytes go through the charset.
+        {QString::fromUtf8("NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Stra=C3=9Fe in \xC5\x81\xC3\xB3" "d\xC5\xBA"),
+         QString::fromUtf8("Stra\xC3\x9F" "e in \xC5\x81\xC3\xB3" "d\xC5\xBA")},
+        {QString::fromUtf8("NOTE;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:=E9t=E9 \xE2\x80\x93 ok"),
+         QString::fromUtf8("\xC3\xA9t\xC3\xA9 \xE2\x80\x93 ok")},
+        {QString::fromUtf8("NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Hi \xF0\x9F\x98\x80 =C3=BC"),
+         QString::fromUtf8("Hi \xF0\x9F\x98\x80 \xC3\xBC")},
+        {QString::fromUtf8("NOTE;CHARSET=no-such-set;ENCODING=QUOTED-PRINTABLE:=FC \xE2\x82\xAC"),
+         QString::fromUtf8("\xC3\xBC \xE2\x82\xAC")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VersitProperty::parse(c.line).getDecodedValue(), c.decoded) << c.line.toStdString();
@@ -387,6 +397,13 @@ TEST_F(VCardReadingTest, CardsOfAnotherWriterRead)
 {
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                              : QStringLiteral("python3");
+    // The module is a listed test dependency: without it the test fails, saying so.
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import vobject")});
+    ASSERT_TRUE(probe.waitForFinished(20000)) << "cannot run " << python.toStdString();
+    ASSERT_EQ(probe.exitCode(), 0) << "Python's vobject module is missing: install the Debian package python3-vobject "
+                                      "(listed in scripts/deps.txt). "
+                                   << probe.readAllStandardError().toStdString();
     QProcess p;
     p.start(python, {QStringLiteral("-c"), QStringLiteral(
         "import sys, vobject\n"
