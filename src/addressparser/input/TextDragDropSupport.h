@@ -29,6 +29,9 @@ public:
 /// drops its selection while the drag runs), so that a move can take the
 /// text away from there once it has been dropped elsewhere.
 class TextDragListener : public QObject {
+    // Its own meta object lets the drop side find it among the editor's
+    // children by type.
+    Q_OBJECT
 public:
     explicit TextDragListener(QObject* parent) : QObject(parent) {}
     /// Removes the remembered range when it still holds `text`.
