@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -51,7 +53,13 @@ bool XvfbSession::start()
     m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The write end is inherited by Xvfb, which writes the display number to it.
     const int writeFd = fds[1];
-    m_server->setChildProcessModifier([writeFd] { dup2(writeFd, 3); });
+    // The server ends with the test process even when that one crashes:
+    // left running it would hold the test's error output open, and the
+    // test runner would wait for it until its time-out.
+    m_server->setChildProcessModifier([writeFd] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(writeFd, 3);
+    });
     // -noreset: by default the server starts afresh whenever its last client
     // leaves, and refuses connections meanwhile; a test between two clients
     // (a helper program gone, the next not yet there) would meet that.
@@ -137,6 +145,7 @@ bool XvfbSession::startTrayHost()
     m_tray = std::make_unique<QProcess>();
     m_tray->setProcessEnvironment(environment());
     m_tray->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_tray->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_tray->start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "200",
                              "--heighttype", "pixel", "--height", "32"});
     if (!m_tray->waitForStarted(5000)) {
