@@ -59,6 +59,122 @@ int onCallout(pcre2_callout_block* /*block*/, void* data)
     }
 }
 
+/// Per-thread match context, match data and machine-code stack, reused from
+/// search to search so that a search allocates nothing of the engine's. A
+/// search started from inside another one on the same thread (a stop
+/// condition that searches) gets its own, runs on the interpreter and leaves
+/// the outer search's state alone.
+class SearchState {
+public:
+    class Lease {
+    public:
+        explicit Lease(int groups)
+        {
+            SearchState* state = local();
+            m_nested = !state || state->m_busy;
+            if (m_nested) {
+                m_ctx = makeContext(nullptr);
+                m_data = pcre2_match_data_create(uint32_t(groups), nullptr);
+            } else {
+                SearchState& s = *state;
+                s.m_busy = true;
+                m_state = &s;
+                m_ctx = s.m_ctx;
+                if (s.m_data && pcre2_get_ovector_count(s.m_data) < uint32_t(groups)) {
+                    pcre2_match_data_free(s.m_data);
+                    s.m_data = nullptr;
+                }
+                if (!s.m_data)
+                    s.m_data = pcre2_match_data_create(uint32_t(qMax(groups, kKeptGroups)), nullptr);
+                m_data = s.m_data;
+            }
+        }
+        ~Lease()
+        {
+            if (m_state) {
+                m_state->m_busy = false;
+                if (m_discard) {
+                    pcre2_match_data_free(m_state->m_data);
+                    m_state->m_data = nullptr;
+                }
+            } else {
+                pcre2_match_data_free(m_data);
+                pcre2_match_context_free(m_ctx);
+            }
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        pcre2_match_context* context() const { return m_ctx; }
+        pcre2_match_data* data() const { return m_data; }
+        bool nested() const { return m_nested; }
+        void discardData() { m_discard = true; }
+
+    private:
+        SearchState* m_state = nullptr;
+        pcre2_match_context* m_ctx = nullptr;
+        pcre2_match_data* m_data = nullptr;
+        bool m_nested = false;
+        bool m_discard = false;
+    };
+
+    ~SearchState()
+    {
+        pcre2_match_data_free(m_data);
+        pcre2_match_context_free(m_ctx);
+        pcre2_jit_stack_free(m_stack);
+    }
+
+private:
+    // Match data is kept with room for this many groups at least, so that
+    // most patterns share one block.
+    static constexpr int kKeptGroups = 32;
+
+    SearchState()
+    {
+        // The machine code's stack grows on demand up to a size far beyond
+        // what address texts need; a search that still runs out is handed to
+        // the interpreter.
+        m_stack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+        m_ctx = makeContext(m_stack);
+    }
+
+    /// The thread's state; null once the thread's own objects are being torn
+    /// down (a search from a late destructor then uses a fresh state).
+    static SearchState* local()
+    {
+        struct Holder {
+            SearchState* state = nullptr;
+            bool gone = false;
+            ~Holder()
+            {
+                delete state;
+                state = nullptr;
+                gone = true;
+            }
+        };
+        thread_local Holder holder;
+        if (!holder.state && !holder.gone)
+            holder.state = new SearchState();
+        return holder.state;
+    }
+
+    static pcre2_match_context* makeContext(pcre2_jit_stack* stack)
+    {
+        pcre2_match_context* ctx = pcre2_match_context_create(nullptr);
+        pcre2_set_depth_limit(ctx, kDepthLimit);
+        pcre2_set_heap_limit(ctx, kHeapLimitKiB);
+        if (stack)
+            pcre2_jit_stack_assign(ctx, nullptr, stack);
+        return ctx;
+    }
+
+    pcre2_jit_stack* m_stack = nullptr;
+    pcre2_match_context* m_ctx = nullptr;
+    pcre2_match_data* m_data = nullptr;
+    bool m_busy = false;
+};
+
 /// Index after the leading "(*VERB)" items, which must stay at the very start.
 qsizetype leadingVerbsEnd(const QString& p)
 {
@@ -84,11 +200,83 @@ QString errorText(int code)
 } // namespace
 
 struct Regex::Compiled {
-    pcre2_code* code = nullptr;
+    // The pattern as written, then the same pattern compiled anchored at the
+    // start, and anchored at both ends. The machine-code matcher does not take
+    // the anchoring options at search time, so anchored searches get their
+    // own compiled forms, made on first use.
+    enum Variant { Plain, Start, Whole, VariantCount };
+
+    // Turning a pattern into machine code costs far more than one search, and
+    // many patterns are searched only a few times per process; a pattern gets
+    // machine code once it has been searched this often.
+    static constexpr int kJitAfterSearches = 16;
+
+    QString source;
+    quint32 options = 0;
+    pcre2_code* code[VariantCount] = {};
+    std::once_flag made[VariantCount];
+    // A copy of code[v] with machine code, published once made; the copy
+    // keeps searches that are running on code[v] meanwhile undisturbed.
+    std::atomic<pcre2_code*> jitCode[VariantCount] = {};
+    std::atomic<int> searches[VariantCount] = {};
+    std::once_flag jitMade[VariantCount];
+
     ~Compiled()
     {
-        if (code)
-            pcre2_code_free(code);
+        for (pcre2_code* c : code)
+            if (c)
+                pcre2_code_free(c);
+        for (auto& c : jitCode)
+            if (pcre2_code* p = c.load())
+                pcre2_code_free(p);
+    }
+
+    pcre2_code* make(quint32 extra, int* errorCode, PCRE2_SIZE* errorOffset) const
+    {
+        pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
+        // Joined texts use "\r\n"; any of CR, LF and CRLF ends a line.
+        pcre2_set_newline(ctx, PCRE2_NEWLINE_ANYCRLF);
+        pcre2_set_bsr(ctx, PCRE2_BSR_ANYCRLF);
+        pcre2_code* c = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.utf16()), PCRE2_SIZE(source.size()),
+                                      options | extra, errorCode, errorOffset, ctx);
+        pcre2_compile_context_free(ctx);
+        return c;
+    }
+
+    /// The compiled form for a variant, or null when it could not be made
+    /// (then the plain form with the anchoring options at search time
+    /// serves). *usesJit tells whether it carries machine code.
+    pcre2_code* variant(Variant v, bool* usesJit)
+    {
+        *usesJit = false;
+        if (v != Plain) {
+            std::call_once(made[v], [this, v] {
+                int errorCode = 0;
+                PCRE2_SIZE errorOffset = 0;
+                code[v] = make(v == Start ? PCRE2_ANCHORED : PCRE2_ANCHORED | PCRE2_ENDANCHORED, &errorCode,
+                               &errorOffset);
+            });
+        }
+        if (!code[v])
+            return nullptr;
+        if (pcre2_code* jit = jitCode[v].load(std::memory_order_acquire)) {
+            *usesJit = true;
+            return jit;
+        }
+        if (searches[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kJitAfterSearches) {
+            std::call_once(jitMade[v], [this, v] {
+                pcre2_code* copy = pcre2_code_copy(code[v]);
+                if (copy && pcre2_jit_compile(copy, PCRE2_JIT_COMPLETE) == 0)
+                    jitCode[v].store(copy, std::memory_order_release);
+                else if (copy)
+                    pcre2_code_free(copy); // the interpreter keeps serving this pattern
+            });
+            if (pcre2_code* jit = jitCode[v].load(std::memory_order_acquire)) {
+                *usesJit = true;
+                return jit;
+            }
+        }
+        return code[v];
     }
 };
 
@@ -177,29 +365,26 @@ Regex::Regex(const QString& pattern, unsigned flags, Syntax syntax)
     if (flags & DotAll)
         options |= PCRE2_DOTALL;
 
-    pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
-    // Joined texts use "\r\n"; any of CR, LF and CRLF ends a line.
-    pcre2_set_newline(ctx, PCRE2_NEWLINE_ANYCRLF);
-    pcre2_set_bsr(ctx, PCRE2_BSR_ANYCRLF);
+    m_code->source = source;
+    m_code->options = options;
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    m_code->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.utf16()), PCRE2_SIZE(source.size()),
-                                 options, &errorCode, &errorOffset, ctx);
-    pcre2_compile_context_free(ctx);
-    if (!m_code->code) {
+    pcre2_code* code = m_code->make(0, &errorCode, &errorOffset);
+    if (!code) {
         qsizetype offset = qsizetype(errorOffset) - 5; // the callout we put in front
         throw PatternSyntaxException(QStringLiteral("%1 near index %2").arg(errorText(errorCode)).arg(qMax<qsizetype>(0, offset)));
     }
+    m_code->code[Compiled::Plain] = code;
 
     uint32_t captureCount = 0;
-    pcre2_pattern_info(m_code->code, PCRE2_INFO_CAPTURECOUNT, &captureCount);
+    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captureCount);
     m_groupCount = int(captureCount);
 
     uint32_t nameCount = 0, entrySize = 0;
     PCRE2_SPTR table = nullptr;
-    pcre2_pattern_info(m_code->code, PCRE2_INFO_NAMECOUNT, &nameCount);
-    pcre2_pattern_info(m_code->code, PCRE2_INFO_NAMEENTRYSIZE, &entrySize);
-    pcre2_pattern_info(m_code->code, PCRE2_INFO_NAMETABLE, &table);
+    pcre2_pattern_info(code, PCRE2_INFO_NAMECOUNT, &nameCount);
+    pcre2_pattern_info(code, PCRE2_INFO_NAMEENTRYSIZE, &entrySize);
+    pcre2_pattern_info(code, PCRE2_INFO_NAMETABLE, &table);
     for (uint32_t k = 0; k < nameCount; ++k) {
         PCRE2_SPTR entry = table + k * entrySize;
         int number = int(entry[0]); // 16-bit units: the first holds the number
@@ -255,36 +440,67 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
     if (from < 0 || from > subject.size())
         return result;
 
-    pcre2_match_context* mctx = pcre2_match_context_create(nullptr);
+    // Anchored searches use the pattern compiled anchored, so that they can
+    // run as machine code too.
+    Compiled::Variant variant = Compiled::Plain;
+    quint32 searchOptions = options;
+    if ((options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED)) == (PCRE2_ANCHORED | PCRE2_ENDANCHORED))
+        variant = Compiled::Whole;
+    else if ((options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED)) == PCRE2_ANCHORED)
+        variant = Compiled::Start;
+    bool usesJit = false;
+    pcre2_code* code = m_code->variant(variant, &usesJit);
+    if (code)
+        searchOptions &= ~quint32(PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+    else
+        code = m_code->variant(Compiled::Plain, &usesJit);
+
+    const int groups = m_groupCount + 1;
+    SearchState::Lease state(groups);
+    pcre2_match_context* mctx = state.context();
+    pcre2_match_data* md = state.data();
     pcre2_set_match_limit(mctx, g_matchLimit.load());
-    pcre2_set_depth_limit(mctx, kDepthLimit);
-    pcre2_set_heap_limit(mctx, kHeapLimitKiB);
     CalloutData data{stop};
     if (stop)
         pcre2_set_callout(mctx, onCallout, &data);
-    pcre2_match_data* md = pcre2_match_data_create_from_pattern(m_code->code, nullptr);
+    else
+        pcre2_set_callout(mctx, nullptr, nullptr);
+    if (!usesJit || state.nested())
+        searchOptions |= PCRE2_NO_JIT;
 
     // An empty subject from a null QString has no buffer; give the engine one.
     static const char16_t kEmpty[1] = {0};
     PCRE2_SPTR text = subject.isEmpty() ? reinterpret_cast<PCRE2_SPTR>(kEmpty)
                                         : reinterpret_cast<PCRE2_SPTR>(subject.utf16());
-    int rc = pcre2_match(m_code->code, text, PCRE2_SIZE(subject.size()), PCRE2_SIZE(from), options, md, mctx);
+    int rc = pcre2_match(code, text, PCRE2_SIZE(subject.size()), PCRE2_SIZE(from), searchOptions, md, mctx);
+    if ((rc == PCRE2_ERROR_JIT_STACKLIMIT || rc == PCRE2_ERROR_MATCHLIMIT) && !(searchOptions & PCRE2_NO_JIT)) {
+        // The machine code ran out of its stack or counts its work in other
+        // units than the interpreter; let the interpreter, with its own
+        // limits, decide such a search so that the answer does not depend
+        // on which engine ran it.
+        rc = pcre2_match(code, text, PCRE2_SIZE(subject.size()), PCRE2_SIZE(from), searchOptions | PCRE2_NO_JIT,
+                         md, mctx);
+    }
     if (rc > 0 || rc == 0) {
-        // rc == 0 cannot happen with match data sized from the pattern.
+        // rc == 0 cannot happen with match data of at least the pattern's size.
         PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
-        uint32_t pairs = pcre2_get_ovector_count(md);
-        result.m_offsets.assign(size_t(m_groupCount + 1) * 2, -1);
-        for (uint32_t g = 0; g < pairs && g <= uint32_t(m_groupCount); ++g) {
+        // Pairs from rc on did not take part; the match data is reused, so
+        // nothing past them is read.
+        uint32_t pairs = rc > 0 ? uint32_t(rc) : pcre2_get_ovector_count(md);
+        result.m_offsets.assign(size_t(groups) * 2, -1);
+        for (uint32_t g = 0; g < pairs && g < uint32_t(groups); ++g) {
             if (ov[2 * g] == PCRE2_UNSET)
                 continue;
             result.m_offsets[2 * g] = qsizetype(ov[2 * g]);
             result.m_offsets[2 * g + 1] = qsizetype(ov[2 * g + 1]);
         }
         result.m_matched = true;
+    } else if (rc != PCRE2_ERROR_NOMATCH) {
+        // A search that hit a limit may have grown the interpreter's work
+        // memory kept in the match data; do not keep that for the thread.
+        state.discardData();
     }
     // Every negative code (no match, a limit hit, the stop condition) is "no match".
-    pcre2_match_data_free(md);
-    pcre2_match_context_free(mctx);
     return result;
 }
 

@@ -126,6 +126,38 @@ TEST(RegexTest, WholeAnchoredAndAllMatches)
     EXPECT_TRUE(Regex::compile("^$")->matches(QString()));
 }
 
+// A pattern searched often is run by other means than one searched a few
+// times; the answers must not change with the number of searches.
+TEST(RegexTest, AnswersStayTheSameForPatternsSearchedOften)
+{
+    auto groups = Regex::compileRule("({A}x)?({B}\\d+)");
+    auto digits = Regex::compile("[0-9]+");
+    auto stars = Regex::compile("y*");
+    auto stopped = Regex::compile("b\\d");
+    auto runaway = Regex::compile("(b+)+c");
+    const QString manyB = QString(200, QLatin1Char('b')) + "1";
+    const QString noEnd = QString(40, QLatin1Char('b'));
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        RegexMatch m = groups->search("k 42");
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_TRUE(m.captured("A").isNull());
+        EXPECT_EQ(m.captured("B"), "42");
+        EXPECT_EQ(m.capturedStart("B"), 2);
+        EXPECT_TRUE(digits->matches("123"));
+        EXPECT_FALSE(digits->matches("123a"));
+        EXPECT_FALSE(digits->matches("a123"));
+        EXPECT_EQ(digits->matchAt("a12b", 1).captured(), "12");
+        EXPECT_FALSE(digits->matchAt("a12", 0).hasMatch());
+        EXPECT_EQ(stars->searchAll("ayb").size(), 4); // "" "y" "" ""
+        CountingStop afterThree(3);
+        EXPECT_FALSE(stopped->search(manyB, 0, &afterThree).hasMatch());
+        EXPECT_EQ(afterThree.asked(), 4);
+        EXPECT_EQ(stopped->search(manyB).capturedStart(), 199);
+        EXPECT_FALSE(runaway->find(noEnd));
+    }
+}
+
 TEST(RegexTest, ReplaceAndSplit)
 {
     auto re = Regex::compileRule("({D}\\d)(\\w)");
