@@ -4,6 +4,10 @@
 #include <pcre2.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <thread>
 #include <mutex>
 
 namespace {
@@ -12,6 +16,64 @@ namespace {
 // search call; the depth and heap limits bound its memory. Addresses are
 // short, so legitimate searches stay far below them.
 std::atomic<quint32> g_matchLimit{2'000'000};
+
+// Turns patterns into machine code on a thread of its own, so that no search
+// waits for it: a big pattern takes tens of milliseconds to translate, more
+// than a whole parse. Searches use the interpreter until the code is there.
+// The thread lives until the process ends.
+class MachineCodeCompiler {
+public:
+    static MachineCodeCompiler& instance()
+    {
+        static auto* compiler = new MachineCodeCompiler();
+        return *compiler;
+    }
+
+    void post(std::function<void()> task)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        if (!m_started) {
+            m_started = true;
+            std::thread([this] { work(); }).detach();
+        }
+        m_wake.notify_all();
+    }
+
+    void waitUntilIdle()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_tasks.empty() && !m_busy; });
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return !m_tasks.empty(); });
+            std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            m_busy = true;
+            lock.unlock();
+            try {
+                task();
+            } catch (...) {
+                // Without machine code the interpreter serves the pattern.
+            }
+            task = nullptr;
+            lock.lock();
+            m_busy = false;
+            m_wake.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    bool m_started = false;
+    bool m_busy = false;
+};
 constexpr quint32 kDepthLimit = 20'000;
 constexpr quint32 kHeapLimitKiB = 32 * 1024;
 
@@ -219,7 +281,7 @@ struct Regex::Compiled {
     // keeps searches that are running on code[v] meanwhile undisturbed.
     std::atomic<pcre2_code*> jitCode[VariantCount] = {};
     std::atomic<int> searches[VariantCount] = {};
-    std::once_flag jitMade[VariantCount];
+    std::atomic<bool> jitQueued[VariantCount] = {};
 
     ~Compiled()
     {
@@ -246,7 +308,7 @@ struct Regex::Compiled {
     /// The compiled form for a variant, or null when it could not be made
     /// (then the plain form with the anchoring options at search time
     /// serves). *usesJit tells whether it carries machine code.
-    pcre2_code* variant(Variant v, bool* usesJit)
+    pcre2_code* variant(Variant v, bool* usesJit, const std::shared_ptr<const void>& owner)
     {
         *usesJit = false;
         if (v != Plain) {
@@ -263,18 +325,16 @@ struct Regex::Compiled {
             *usesJit = true;
             return jit;
         }
-        if (searches[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kJitAfterSearches) {
-            std::call_once(jitMade[v], [this, v] {
+        if (searches[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kJitAfterSearches &&
+            !jitQueued[v].exchange(true)) {
+            // `owner` keeps this pattern alive until its machine code is made.
+            MachineCodeCompiler::instance().post([this, v, owner] {
                 pcre2_code* copy = pcre2_code_copy(code[v]);
                 if (copy && pcre2_jit_compile(copy, PCRE2_JIT_COMPLETE) == 0)
                     jitCode[v].store(copy, std::memory_order_release);
                 else if (copy)
                     pcre2_code_free(copy); // the interpreter keeps serving this pattern
             });
-            if (pcre2_code* jit = jitCode[v].load(std::memory_order_acquire)) {
-                *usesJit = true;
-                return jit;
-            }
         }
         return code[v];
     }
@@ -422,6 +482,11 @@ std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned fla
     return compiled;
 }
 
+void Regex::waitForMachineCode()
+{
+    MachineCodeCompiler::instance().waitUntilIdle();
+}
+
 void Regex::setMatchLimit(quint32 limit)
 {
     g_matchLimit = limit;
@@ -449,11 +514,11 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
     else if ((options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED)) == PCRE2_ANCHORED)
         variant = Compiled::Start;
     bool usesJit = false;
-    pcre2_code* code = m_code->variant(variant, &usesJit);
+    pcre2_code* code = m_code->variant(variant, &usesJit, result.m_regex);
     if (code)
         searchOptions &= ~quint32(PCRE2_ANCHORED | PCRE2_ENDANCHORED);
     else
-        code = m_code->variant(Compiled::Plain, &usesJit);
+        code = m_code->variant(Compiled::Plain, &usesJit, result.m_regex);
 
     const int groups = m_groupCount + 1;
     SearchState::Lease state(groups);

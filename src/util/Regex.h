@@ -143,6 +143,9 @@ public:
     /// Limits applied to every search; for tests and tuning.
     static void setMatchLimit(quint32 limit);
     static quint32 matchLimit();
+    /// Returns once the patterns searched often so far run as machine code;
+    /// for tests and benchmarks that measure the steady state.
+    static void waitForMachineCode();
 
 private:
     Regex(const QString& pattern, unsigned flags, Syntax syntax);

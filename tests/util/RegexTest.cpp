@@ -139,6 +139,9 @@ TEST(RegexTest, AnswersStayTheSameForPatternsSearchedOften)
     const QString noEnd = QString(40, QLatin1Char('b'));
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
+        // From here on the patterns run as machine code.
+        if (round == 30)
+            Regex::waitForMachineCode();
         RegexMatch m = groups->search("k 42");
         ASSERT_TRUE(m.hasMatch());
         EXPECT_TRUE(m.captured("A").isNull());
