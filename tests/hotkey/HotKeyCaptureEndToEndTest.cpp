@@ -6,6 +6,7 @@
 // the clipboard-empty box and parses nothing; the clipboard counts as
 // plain text only.
 
+#include "FormFieldText.h"
 #include "HotKeyProgramSettings.h"
 #include "HotKeyTestLog.h"
 
@@ -22,6 +23,7 @@
 #include "viewutils/DialogAnswerSeam.h"
 
 #include "TestSupport.h"
+#include "WaitUntil.h"
 #include "XvfbSession.h"
 
 #include <gtest/gtest.h>
@@ -40,26 +42,8 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-QString fieldText(MainWindow* window, const char* key)
-{
-    if (!window || !window->getView())
-        return QString();
-    QLineEdit* edit = window->getView()->field(QStringLiteral("AddressVO_") + QLatin1String(key));
-    return edit ? edit->text() : QString();
-}
+// The program's own steps (a parse, a window shown) get a generous time.
+constexpr int kProgramStepMs = 15000;
 
 TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
 {
@@ -93,13 +77,13 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
 
     QTimer::singleShot(0, [&] {
         MainWindow* window = plugin.getMainWindow();
-        EXPECT_TRUE(waitUntil([&] { return HotKeyManager::isRunning(); }, 5000)) << log.text().toStdString();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return HotKeyManager::isRunning(); }, 5000)) << log.text().toStdString();
         hadShellBefore = window->getShell() != nullptr;
 
         // The hot key: STRG+F9 in whatever window is active.
         EXPECT_TRUE(x.offerSelection(QStringLiteral("primary"), QByteArray("Anna Berg\nHauptstr. 1\n80331 M\xc3\xbcnchen")));
         x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+F9")});
-        waitUntil([&] { return !fieldText(window, "City").isEmpty(); });
+        testsupport::waitUntil([&] { return !fieldText(window, "City").isEmpty(); }, kProgramStepMs);
         shownByHotKey = window->getShell() && window->getShell()->isVisible();
         hotKeyLastName = fieldText(window, "Last_Name");
         hotKeyCity = fieldText(window, "City");
@@ -115,25 +99,25 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
         window->getPreferenceStore()->setValue(HotKeyPreferenceKeys::kCaptureEnabled, true);
         EXPECT_TRUE(x.offerSelection(QStringLiteral("primary"), QByteArray("Karl Meier\nBahnhofstr. 5\n10115 Berlin")));
         window->trayIconClicked();
-        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Karl"); });
+        testsupport::waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Karl"); }, kProgramStepMs);
         trayFirstName = fieldText(window, "First_Name");
 
         // Text selected in this program itself is read without the library.
         QGuiApplication::clipboard()->setText(QStringLiteral("Eva Klein\nRingstr. 7\n50667 K\u00f6ln"),
                                               QClipboard::Selection);
-        waitUntil([] { return QGuiApplication::clipboard()->ownsSelection(); }, 3000);
+        testsupport::waitUntil([] { return QGuiApplication::clipboard()->ownsSelection(); }, 3000);
         window->trayIconClicked();
-        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Eva"); });
+        testsupport::waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Eva"); }, kProgramStepMs);
         ownFirstName = fieldText(window, "First_Name");
 
         // Nothing selected anywhere: the box, and no parse.
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
-        waitUntil([] { return !QGuiApplication::clipboard()->ownsSelection(); }, 3000);
+        testsupport::waitUntil([] { return !QGuiApplication::clipboard()->ownsSelection(); }, 3000);
         const int before = answers.count();
         window->trayIconClicked();
-        waitUntil([&] { return answers.count() > before; }, 5000);
+        testsupport::waitUntil([&] { return answers.count() > before; }, 5000);
         emptyBoxes = answers.count() - before;
-        waitUntil([] { return false; }, 300); // a parse, if one were started, would land now
+        testsupport::waitUntil([] { return false; }, 300); // a parse, if one were started, would land now
         afterEmptyFirstName = fieldText(window, "First_Name");
 
         // Only text/plain counts: a clipboard offering nothing but HTML is empty to us.
@@ -144,15 +128,15 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
             const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
             return data && test(*data);
         };
-        EXPECT_TRUE(waitUntil([&] { return offers([](const QMimeData& d) { return d.hasHtml(); }); }, 3000));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return offers([](const QMimeData& d) { return d.hasHtml(); }); }, 3000));
         const int beforeHtml = answers.count();
         window->trayShowSelected();
-        waitUntil([&] { return answers.count() > beforeHtml; }, 5000);
+        testsupport::waitUntil([&] { return answers.count() > beforeHtml; }, 5000);
         htmlBoxes = answers.count() - beforeHtml;
         EXPECT_TRUE(x.offerSelection(QStringLiteral("clipboard"), QByteArray("\n  Otto Wolf\nLindenweg 3\n04109 Leipzig \t\n")));
-        EXPECT_TRUE(waitUntil([&] { return offers([](const QMimeData& d) { return d.hasText(); }); }, 3000));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return offers([](const QMimeData& d) { return d.hasText(); }); }, 3000));
         window->trayShowSelected();
-        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Otto"); });
+        testsupport::waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Otto"); }, kProgramStepMs);
         clipboardInput = window->getView() ? window->getView()->getDataInput()->getText() : QString();
 
         // A press reaches the window through the event loop: the library's
@@ -169,9 +153,9 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
         for (int i = 0; i < 1000 && !handedOver; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         pressReturnedWhileBusy = handedOver.load();
-        waitUntil([&] { return handedOver.load(); }, 10000); // a blocked hand-off needs the loop
+        testsupport::waitUntil([&] { return handedOver.load(); }, 10000); // a blocked hand-off needs the loop
         press.join();
-        waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Ute"); });
+        testsupport::waitUntil([&] { return fieldText(window, "First_Name") == QStringLiteral("Ute"); }, kProgramStepMs);
         queuedFirstName = fieldText(window, "First_Name");
 
         window->exit();

@@ -3,6 +3,7 @@
 // without a stall, and STRG+F9 then brings the main window up with the
 // PRIMARY selection parsed.
 
+#include "FormFieldText.h"
 #include "HotKeyProgramSettings.h"
 #include "HotKeyTestLog.h"
 
@@ -31,14 +32,6 @@
 #include <QTimer>
 
 namespace {
-
-QString fieldText(MainWindow* window, const char* key)
-{
-    if (!window || !window->getView())
-        return QString();
-    QLineEdit* edit = window->getView()->field(QStringLiteral("AddressVO_") + QLatin1String(key));
-    return edit ? edit->text() : QString();
-}
 
 TEST(HotkeyPageEndToEndTest, OkOnThePageRestartsTheHotKeyWithTheNewKey)
 {
