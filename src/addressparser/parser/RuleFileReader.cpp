@@ -90,7 +90,7 @@ QString RuleFileReader::expandDefinitions(const QString& pattern, const QList<st
     return out;
 }
 
-AddressRuleList RuleFileReader::parseRules(const QString& text)
+AddressRuleList RuleFileReader::parseRules(const QString& text, Compile compile)
 {
     AddressRuleList rules;
     try {
@@ -109,11 +109,18 @@ AddressRuleList RuleFileReader::parseRules(const QString& text)
                 const QString comment = JavaString::trim(re->getString(QStringLiteral("comment")));
                 const bool knownCity = JavaString::trim(re->getString(QStringLiteral("city")))
                                            .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
-                auto compiled = Regex::compileRule(pattern, Regex::IgnoreCase | Regex::MultiLine);
-                rules.push_back(std::make_shared<const AddressRule>(re->getString(QStringLiteral("nr")),
-                                                                    iso.isNull() ? QStringLiteral("") : iso,
-                                                                    comment.isNull() ? QStringLiteral("") : comment,
-                                                                    std::move(compiled), force, knownCity));
+                const unsigned flags = Regex::IgnoreCase | Regex::MultiLine;
+                const QString nr = re->getString(QStringLiteral("nr"));
+                const QString country = iso.isNull() ? QStringLiteral("") : iso;
+                const QString note = comment.isNull() ? QStringLiteral("") : comment;
+                if (compile == Compile::OnFirstUse) {
+                    rules.push_back(std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force,
+                                                                        knownCity));
+                    continue;
+                }
+                auto compiled = Regex::compileRule(pattern, flags);
+                rules.push_back(
+                    std::make_shared<const AddressRule>(nr, country, note, std::move(compiled), force, knownCity));
             } catch (const std::exception&) {
                 // A rule that does not compile is left out; the others still count.
             }
@@ -124,7 +131,7 @@ AddressRuleList RuleFileReader::parseRules(const QString& text)
     return rules;
 }
 
-AddressRuleList RuleFileReader::readRules(QIODevice* in)
+AddressRuleList RuleFileReader::readRules(QIODevice* in, Compile compile)
 {
     if (!in) {
         log()->error(kNotAvailable);
@@ -141,7 +148,7 @@ AddressRuleList RuleFileReader::readRules(QIODevice* in)
         log()->errorWithCause(kReadError, e);
         return {};
     }
-    return parseRules(text);
+    return parseRules(text, compile);
 }
 
 std::optional<AddressRuleList> RuleFileReader::readRuleFile(const QString& fileName)
@@ -171,5 +178,6 @@ AddressRuleList RuleFileReader::readRuleResource(const QString& resourceName)
         log()->error(kNotAvailable);
         return {};
     }
-    return readRules(&resource);
+    // The build has compiled every rule of the program's own files.
+    return readRules(&resource, Compile::OnFirstUse);
 }

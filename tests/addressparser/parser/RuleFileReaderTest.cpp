@@ -87,6 +87,30 @@ TEST_F(RuleFileReaderTest, MissingSourcesAreReported)
     EXPECT_EQ(fromFile->size(), 1u);
 }
 
+// Rules of a checked file keep their pattern text until first use; one that
+// fails to compile all the same stays in the list, is logged once and
+// matches nothing, and the other rules work as read.
+TEST_F(RuleFileReaderTest, RulesCompiledOnFirstUseKeepTheirPlaceAndABrokenOneMatchesNothing)
+{
+    const QString text = ruletest::stored({
+        QStringLiteral("<rules>"),
+        QStringLiteral("<re nr=\"1\" iso=\"NL\">({ZIP}\\d{4} ?[A-Z]{2})</re>"),
+        QStringLiteral("<re nr=\"2\" iso=\"NL\">({ZIP}(unclosed)</re>"),
+        QStringLiteral("</rules>"),
+    });
+    const AddressRuleList rules = RuleFileReader::parseRules(text, RuleFileReader::Compile::OnFirstUse);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0]->groupNames(), (QStringList{QString(), QStringLiteral("ZIP")}));
+    const RegexMatch zip = rules[0]->pattern().search(QStringLiteral("Postbus 12, 1012 ab Amsterdam"));
+    ASSERT_TRUE(zip.hasMatch());
+    EXPECT_EQ(zip.captured(QStringLiteral("ZIP")), QStringLiteral("1012 ab"));
+
+    EXPECT_FALSE(rules[1]->hasGroup(QStringLiteral("ZIP")));
+    EXPECT_FALSE(rules[1]->pattern().search(QStringLiteral("unclosed")).hasMatch());
+    EXPECT_FALSE(rules[1]->pattern().search(QString()).hasMatch());
+    EXPECT_EQ(logText().count(QStringLiteral("Rule (2) [NL]  does not compile")), 1);
+}
+
 TEST_F(RuleFileReaderTest, ShippedRuleFilesLoad)
 {
     EXPECT_GT(RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR.txt")).size(), 40u);
