@@ -90,6 +90,31 @@ QString RuleFileReader::expandDefinitions(const QString& pattern, const QList<st
     return out;
 }
 
+std::shared_ptr<const AddressRule> RuleFileReader::ruleFromElement(const Memento& re,
+                                                                   const QList<std::pair<QString, QString>>& definitions,
+                                                                   Compile compile)
+{
+    QString pattern = JavaString::trim(re.getTextData());
+    if (pattern.isEmpty())
+        return nullptr;
+    if (re.getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        pattern = expandDefinitions(pattern, definitions);
+    const QString iso = JavaString::trim(re.getString(QStringLiteral("iso")));
+    const bool force = JavaString::trim(re.getString(QStringLiteral("force_ctry")))
+                           .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const QString comment = JavaString::trim(re.getString(QStringLiteral("comment")));
+    const bool knownCity = JavaString::trim(re.getString(QStringLiteral("city")))
+                               .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
+    const unsigned flags = Regex::IgnoreCase | Regex::MultiLine;
+    const QString nr = re.getString(QStringLiteral("nr"));
+    const QString country = iso.isNull() ? QStringLiteral("") : iso;
+    const QString note = comment.isNull() ? QStringLiteral("") : comment;
+    if (compile == Compile::OnFirstUse)
+        return std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force, knownCity);
+    auto compiled = Regex::compileRule(pattern, flags);
+    return std::make_shared<const AddressRule>(nr, country, note, std::move(compiled), force, knownCity);
+}
+
 AddressRuleList RuleFileReader::parseRules(const QString& text, Compile compile)
 {
     AddressRuleList rules;
@@ -98,29 +123,8 @@ AddressRuleList RuleFileReader::parseRules(const QString& text, Compile compile)
         const QList<std::pair<QString, QString>> definitions = collectDefinitions(*root);
         for (const MementoPtr& re : root->getChildren(QStringLiteral("re"))) {
             try {
-                QString pattern = JavaString::trim(re->getTextData());
-                if (pattern.isEmpty())
-                    continue;
-                if (re->getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-                    pattern = expandDefinitions(pattern, definitions);
-                const QString iso = JavaString::trim(re->getString(QStringLiteral("iso")));
-                const bool force = JavaString::trim(re->getString(QStringLiteral("force_ctry")))
-                                       .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-                const QString comment = JavaString::trim(re->getString(QStringLiteral("comment")));
-                const bool knownCity = JavaString::trim(re->getString(QStringLiteral("city")))
-                                           .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
-                const unsigned flags = Regex::IgnoreCase | Regex::MultiLine;
-                const QString nr = re->getString(QStringLiteral("nr"));
-                const QString country = iso.isNull() ? QStringLiteral("") : iso;
-                const QString note = comment.isNull() ? QStringLiteral("") : comment;
-                if (compile == Compile::OnFirstUse) {
-                    rules.push_back(std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force,
-                                                                        knownCity));
-                    continue;
-                }
-                auto compiled = Regex::compileRule(pattern, flags);
-                rules.push_back(
-                    std::make_shared<const AddressRule>(nr, country, note, std::move(compiled), force, knownCity));
+                if (auto rule = ruleFromElement(*re, definitions, compile))
+                    rules.push_back(std::move(rule));
             } catch (const std::exception&) {
                 // A rule that does not compile is left out; the others still count.
             }

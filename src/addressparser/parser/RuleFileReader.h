@@ -29,6 +29,13 @@ public:
     /// available". Its rules compile on first use.
     static AddressRuleList readRuleResource(const QString& resourceName);
 
+    /// One "re" element as a rule, its macros expanded when it asks for it;
+    /// null for an empty pattern and, while reading, for one that does not
+    /// compile (which throws).
+    static std::shared_ptr<const AddressRule> ruleFromElement(const Memento& re,
+                                                              const QList<std::pair<QString, QString>>& definitions,
+                                                              Compile compile);
+
     /// The rule document in plain text (the deciphered lines joined by LF).
     static QString decipherDocument(const QString& text);
     /// The "def" macros of a rule document as ("{$name}", value) in document

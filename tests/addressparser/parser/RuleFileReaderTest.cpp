@@ -10,17 +10,7 @@
 
 namespace {
 
-class RuleFileReaderTest : public ::testing::Test {
-protected:
-    void SetUp() override { AppLogger::setLogFilePath(m_dir.filePath(QStringLiteral("file.log"))); }
-    void TearDown() override { AppLogger::setLogFilePath(QString()); }
-    QString logText() const
-    {
-        QFile f(m_dir.filePath(QStringLiteral("file.log")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    testsupport::ScopedWorkDir m_dir;
-};
+class RuleFileReaderTest : public ruletest::LoggedRuleTest {};
 
 } // namespace
 
