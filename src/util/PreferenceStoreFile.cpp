@@ -275,6 +275,12 @@ void PreferenceStoreFile::close()
     g_store.reset();
 }
 
+void PreferenceStoreFile::releaseFileLock()
+{
+    std::lock_guard lock(g_mutex);
+    g_fileLock.reset();
+}
+
 bool PreferenceStoreFile::isProgramKey(const QString& key)
 {
     // The vCard page's program call and every export target's program path.
