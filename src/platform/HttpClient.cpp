@@ -17,6 +17,9 @@
 namespace {
 constexpr int MAX_REDIRECTS = 20;
 constexpr int CANCEL_POLL_MS = 50;
+// What the network thread may hold unread; the rest waits in the socket, so
+// a fast server cannot fill the memory faster than the cap is checked.
+constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
 
 std::mutex& globalsMutex()
 {
@@ -87,6 +90,17 @@ QString HttpResponse::bodyText() const
 }
 
 HttpClient::HttpClient(const HttpTimeouts& timeouts) : m_timeouts(timeouts) {}
+
+QString HttpClient::sizeText(qint64 bytes)
+{
+    constexpr qint64 kb = 1024;
+    constexpr qint64 mb = 1024 * 1024;
+    if (bytes >= mb && bytes % mb == 0)
+        return QStringLiteral("%1 MB").arg(bytes / mb);
+    if (bytes >= kb && bytes % kb == 0)
+        return QStringLiteral("%1 KB").arg(bytes / kb);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
 
 void HttpClient::setGlobalParameter(const QString& name, const QString& value)
 {
@@ -187,7 +201,47 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     });
     QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] { arm(Phase::Reading); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] { arm(Phase::Reading); });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] { arm(Phase::Reading); });
+    // The body is taken as it comes, so the cap holds however much the
+    // server sends; an announced length past the cap ends it at once.
+    QByteArray body;
+    bool tooLarge = false;
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
+    const bool expectsBody = method != "HEAD";
+    auto takeBody = [&] {
+        if (tooLarge)
+            return;
+        const qint64 available = reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (body.size() + available > m_maxBodyBytes) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
+        body += reply->read(available);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool isRedirect = status >= 300 && status < 400;
+        if (expectsBody && !isRedirect && length.isValid() && length.toLongLong() > m_maxBodyBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        arm(Phase::Reading);
+        takeBody();
+    });
+    // The idle timer restarts with every byte; this one does not.
+    bool overdue = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        overdue = true;
+        reply->abort();
+    });
+    deadline.start(toTimerMs(m_timeouts.totalMs));
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&] {
         if (phase == Phase::Reading)
             arm(Phase::Reading);
@@ -221,8 +275,18 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
     cancelPoll.stop();
+    deadline.stop();
     if (cancelled)
         throw cancelledFailure();
+    if (!tooLarge)
+        takeBody();
+    if (tooLarge)
+        throw ResponseTooLargeException(QStringLiteral("%1: The answer is larger than the limit of %2")
+                                            .arg(request.url.toDisplayString(), sizeText(m_maxBodyBytes)));
+    if (overdue)
+        throw SocketTimeoutException(QStringLiteral("%1: No complete answer within %2 seconds")
+                                         .arg(request.url.toDisplayString())
+                                         .arg(double(m_timeouts.totalMs) / 1000.0));
     if (!refusedTarget.isEmpty())
         throw RedirectRefusedException(QStringLiteral("%1: Redirect to another host refused: %2")
                                            .arg(request.url.toDisplayString(), refusedTarget.toDisplayString()));
@@ -247,7 +311,7 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     response.contentType = reply->rawHeader("Content-Type");
     for (const auto& pair : reply->rawHeaderPairs())
         response.headers.append(pair);
-    response.body = reply->readAll();
+    response.body = std::move(body);
     response.finalUrl = reply->url();
     return response;
 }
