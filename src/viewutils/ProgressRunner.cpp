@@ -160,8 +160,14 @@ bool ProgressRunner::run(QWidget* shell, const QString& title, const QString& me
             finished = true;
             QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         });
-        while (!finished.load())
-            loop.exec();
+        loop.exec();
+        // Only the worker ends this loop, unless the program is quitting
+        // (every loop of the thread is told to end then): the operation is
+        // asked to stop, so that the exit does not wait for the whole of it.
+        if (!finished.load()) {
+            log()->info(QStringLiteral("The program ends: the running operation is cancelled"));
+            monitor.setCanceled(true);
+        }
         worker.join();
         dialog.hide();
     } catch (const std::exception& e) {
