@@ -156,7 +156,9 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 sameOriginOnly ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                : QNetworkRequest::NoLessSafeRedirectPolicy);
-    networkRequest.setMaximumRedirectsAllowed(MAX_REDIRECTS);
+    // The count is kept below: the network layer's own limit does not end
+    // a loop of redirects it was asked to verify with a failure.
+    networkRequest.setMaximumRedirectsAllowed(MAX_REDIRECTS + 1);
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const QString userAgent = globalParameter(QString::fromLatin1(USER_AGENT));
     if (!userAgent.isNull())
@@ -247,8 +249,15 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
             arm(Phase::Reading);
     });
     QUrl refusedTarget;
+    int redirects = 0;
+    bool tooManyRedirects = false;
     QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
         arm(Phase::WaitingForConnection);
+        if (++redirects > MAX_REDIRECTS) {
+            tooManyRedirects = true;
+            reply->abort();
+            return;
+        }
         if (!sameOriginOnly)
             return;
         if (isSameOrigin(request.url.resolved(target), request.url)) {
@@ -287,6 +296,8 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
         throw SocketTimeoutException(QStringLiteral("%1: No complete answer within %2 seconds")
                                          .arg(request.url.toDisplayString())
                                          .arg(double(m_timeouts.totalMs) / 1000.0));
+    if (tooManyRedirects)
+        throw IOException(QStringLiteral("%1: More than %2 redirects").arg(request.url.toDisplayString()).arg(MAX_REDIRECTS));
     if (!refusedTarget.isEmpty())
         throw RedirectRefusedException(QStringLiteral("%1: Redirect to another host refused: %2")
                                            .arg(request.url.toDisplayString(), refusedTarget.toDisplayString()));
@@ -304,6 +315,14 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     // A status with a network or proxy failure means the answer broke off.
     if (!status.isValid() || (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied))
         throwTransportFailure(*reply, request.url);
+
+    // An interim status is no answer; a loop of redirects to one address
+    // ends in one with the network layer.
+    if (status.toInt() < 200) {
+        if (redirects > 0)
+            throw IOException(QStringLiteral("%1: No answer after %2 redirects").arg(request.url.toDisplayString()).arg(redirects));
+        throw IOException(QStringLiteral("%1: No final answer (status %2)").arg(request.url.toDisplayString()).arg(status.toInt()));
+    }
 
     HttpResponse response;
     response.statusCode = status.toInt();
