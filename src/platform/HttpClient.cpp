@@ -1,6 +1,7 @@
 #include "HttpClient.h"
 
 #include "util/KvException.h"
+#include "util/StringUtil.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -93,13 +94,7 @@ HttpClient::HttpClient(const HttpTimeouts& timeouts) : m_timeouts(timeouts) {}
 
 QString HttpClient::sizeText(qint64 bytes)
 {
-    constexpr qint64 kb = 1024;
-    constexpr qint64 mb = 1024 * 1024;
-    if (bytes >= mb && bytes % mb == 0)
-        return QStringLiteral("%1 MB").arg(bytes / mb);
-    if (bytes >= kb && bytes % kb == 0)
-        return QStringLiteral("%1 KB").arg(bytes / kb);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return StringUtil::byteSizeText(bytes);
 }
 
 void HttpClient::setGlobalParameter(const QString& name, const QString& value)

@@ -5,6 +5,8 @@ target_sources(karvex_util PRIVATE
   AppLogger.cpp
   RegularFile.h
   RegularFile.cpp
+  ChosenFileReader.h
+  ChosenFileReader.cpp
   JavaString.cpp
   PropertiesReader.h
   PropertiesReader.cpp

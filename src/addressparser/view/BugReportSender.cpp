@@ -8,6 +8,7 @@
 #include "addressparser/IMainWindow.h"
 #include "platform/HttpClientProxySetup.h"
 #include "util/AppLogger.h"
+#include "util/ChosenFileReader.h"
 #include "util/JavaString.h"
 #include "util/KvException.h"
 #include "util/Messages.h"
@@ -16,7 +17,6 @@
 #include "viewutils/ProgressRunner.h"
 #include "util/ProgressMonitor.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -147,25 +147,18 @@ bool BugReportSender::sendBug(QWidget* parent, IMainWindow* application, const Q
         std::optional<HttpForm::FilePart> file;
         if (!path.isEmpty()) {
             const QFileInfo info(path);
-            if (!info.exists() || !info.isFile() || !info.isReadable()) {
-                attachmentError(parent, msg("SendBugDialog_AttachmentFile_does_not_exist"));
-                return false;
-            }
-            if (info.size() > MAX_ATTACHMENT_BYTES) {
+            // Read at most one byte past the limit: a file that grew meanwhile
+            // is refused, not sent cut; a pipe or device is never read.
+            const ChosenFileReader::Result read = ChosenFileReader::read(path, MAX_ATTACHMENT_BYTES);
+            if (read.failure == ChosenFileReader::Failure::TooLarge) {
                 attachmentError(parent, sizeMessage());
                 return false;
             }
-            QFile in(path);
-            if (!in.open(QIODevice::ReadOnly)) {
+            if (!read.ok()) {
                 attachmentError(parent, msg("SendBugDialog_AttachmentFile_does_not_exist"));
                 return false;
             }
-            // Read at most one byte past the limit: a file that grew meanwhile is refused, not sent cut.
-            const QByteArray content = in.read(MAX_ATTACHMENT_BYTES + 1);
-            if (content.size() > MAX_ATTACHMENT_BYTES) {
-                attachmentError(parent, sizeMessage());
-                return false;
-            }
+            const QByteArray content = read.bytes;
             file = HttpForm::FilePart{info.fileName(), info.fileName(), content};
         }
         PreferenceStore* store = application ? application->getPreferenceStore() : nullptr;
