@@ -2,11 +2,10 @@
 // one-line variants of it, through the target named at build time
 // (KARVEX_FUZZ_ONCE).
 #include "InputFuzzTargets.h"
+#include "SeedFolder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -19,21 +18,7 @@ void replay(const QByteArray& bytes)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SEED_DIR\n", argv[0]);
-        return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
-    if (names.isEmpty()) {
-        std::fprintf(stderr, "no seeds in %s\n", argv[1]);
-        return 2;
-    }
-    for (const QString& name : names) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray seed = file.readAll();
+    const int seeds = forEachSeed(argc, argv, [](const QByteArray& seed) {
         QByteArray oneLine = seed;
         oneLine.replace('\n', ' ').replace('\r', ' ');
         for (const QByteArray& variant : {seed, seed.left(seed.size() / 2), seed.mid(seed.size() / 3), seed + seed,
@@ -41,7 +26,9 @@ int main(int argc, char** argv)
             replay(variant);
         for (qsizetype at = 0; at < seed.size(); at += qMax<qsizetype>(1, seed.size() / 64))
             replay(seed.left(at));
-    }
-    std::printf("replayed %lld seeds\n", static_cast<long long>(names.size()));
+    });
+    if (seeds < 0)
+        return 2;
+    std::printf("replayed %d seeds\n", seeds);
     return 0;
 }
