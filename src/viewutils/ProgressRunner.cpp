@@ -10,6 +10,7 @@
 #include "viewutils/StatusRunnable.h"
 #include "viewutils/UiHelper.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -167,6 +168,10 @@ bool ProgressRunner::run(QWidget* shell, const QString& title, const QString& me
         if (!finished.load()) {
             log()->info(QStringLiteral("The program ends: the running operation is cancelled"));
             monitor.setCanceled(true);
+            // Events still run meanwhile: the operation may be waiting for
+            // the GUI thread. Its end posts the quit call, which wakes this.
+            while (!finished.load())
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
         worker.join();
         dialog.hide();
