@@ -6,6 +6,7 @@
 #include "addressparser/input/CsvRowToolTip.h"
 #include "addressparser/input/DataInputHelpListener.h"
 #include "addressparser/input/VCardInputView.h"
+#include "addressparser/input/lists/ListTableText.h"
 #include "addressparser/input/vcard/VCardPropertyHandler.h"
 #include "addressparser/input/vcard/VCardTokenRegistry.h"
 #include "addressparser/model/AddressVO.h"
@@ -628,6 +629,26 @@ TEST_F(ListInputPagesTest, ExhibitorListPageLoadsThePastedListAddress)
     EXPECT_TRUE(answers.requests().at(0).text.startsWith("Error while loading Exhibitors\n\nReason:\n"));
     EXPECT_TRUE(answers.requests().at(0).text.contains("refused", Qt::CaseInsensitive)) << answers.requests().at(0).text.toStdString();
     EXPECT_EQ(table->rowCount(), 0);
+}
+
+TEST_F(ListInputPagesTest, ExhibitorListLongerThanTheTableIsCutWithTheUsualNotice)
+{
+    LoopbackHttpServer server;
+    QByteArray list;
+    for (int i = 0; i < ListTableText::EXHIBITOR_TABLE_LIMIT + 5; ++i)
+        list += "<a href=\"/show_exhibitor_data.cgi?id=" + QByteArray::number(i) + "\">x</a>";
+    server.answer("/list", LoopbackHttpServer::response(200, "OK", "text/html", list));
+    server.answer("/show_exhibitor_data.cgi",
+                  LoopbackHttpServer::response(200, "OK", "text/html", "<table class=\"ext2_table\">Gleich GmbH</table>"));
+    const InputPage page = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable"));
+    ASSERT_NE(table, nullptr);
+    ScopedDialogAnswers answers;
+    page.widget->findChild<KlickTelTablePage*>()->setText(server.url("/list"));
+    EXPECT_EQ(table->rowCount(), ListTableText::EXHIBITOR_TABLE_LIMIT);
+    EXPECT_EQ(server.requests().size(), ListTableText::EXHIBITOR_TABLE_LIMIT + 1);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("information"));
 }
 
 TEST_F(ListInputPagesTest, CancelInTheProgressDialogShowsTheExhibitorsReadSoFar)

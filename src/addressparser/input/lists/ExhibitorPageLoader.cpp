@@ -105,8 +105,10 @@ QString ExhibitorPageLoader::cutExhibitorTable(const QString& html)
 }
 
 QString ExhibitorPageLoader::loadExhibitors(const QString& url, ErrorList& errors, ProgressMonitor& monitor,
-                                            const HttpTimeouts& timeouts)
+                                            const HttpTimeouts& timeouts, bool* cut)
 {
+    if (cut)
+        *cut = false;
     QString result = QStringLiteral("");
     try {
         HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), QString::fromLatin1(USER_AGENT));
@@ -158,6 +160,8 @@ QString ExhibitorPageLoader::loadExhibitors(const QString& url, ErrorList& error
                             .arg(links.size())
                             .arg(MAX_EXHIBITOR_PAGES));
             links = links.mid(0, MAX_EXHIBITOR_PAGES);
+            if (cut)
+                *cut = true;
         }
         monitor.beginTask(QStringLiteral("Loading Addresses"), ProgressMonitor::UNKNOWN);
         const int n = int(links.size());

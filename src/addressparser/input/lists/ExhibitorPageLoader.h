@@ -32,8 +32,9 @@ public:
     /// aborts the running request, keeping what was read. Only http and
     /// https addresses are fetched, and only exhibitor pages of the list
     /// page's own scheme, host and port. The user's proxy setting applies.
+    /// `cut` (when given) tells whether the list linked to more pages.
     static QString loadExhibitors(const QString& url, ErrorList& errors, ProgressMonitor& monitor,
-                                  const HttpTimeouts& timeouts = HttpTimeouts());
+                                  const HttpTimeouts& timeouts = HttpTimeouts(), bool* cut = nullptr);
 
     /// The exhibitor links of a list page, made absolute against `base`
     /// (scheme, host and a non-default port): a link that starts with the

@@ -190,6 +190,11 @@ TEST_F(ExhibitorPageLoaderTest, EachExhibitorPageGivesOneLineOfItsTableLines)
     EXPECT_EQ(HttpClient::globalParameter(QString::fromLatin1(HttpClient::USER_AGENT)),
               QString::fromLatin1(ExhibitorPageLoader::USER_AGENT))
         << "later requests of the program send it too";
+    bool cut = true;
+    ErrorList again;
+    RecordingMonitor second;
+    ExhibitorPageLoader::loadExhibitors(m_server.url("/list"), again, second, m_timeouts, &cut);
+    EXPECT_FALSE(cut);
 }
 
 TEST_F(ExhibitorPageLoaderTest, RedirectsToAnotherOriginAreNotFollowed)
@@ -295,7 +300,10 @@ TEST_F(ExhibitorPageLoaderTest, NoMoreExhibitorPagesAreFetchedThanTheTableShows)
         list += "<a href=\"/show_exhibitor_data.cgi?id=" + QByteArray::number(i) + "\">x</a>";
     m_server.answer("/list", html(list));
     m_server.answer("/show_exhibitor_data.cgi", exhibitorPage("<td>Same</td>"));
-    const QString text = load(m_server.url("/list"));
+    RecordingMonitor monitor;
+    bool cut = false;
+    const QString text = ExhibitorPageLoader::loadExhibitors(m_server.url("/list"), m_errors, monitor, m_timeouts, &cut);
+    EXPECT_TRUE(cut);
     EXPECT_EQ(text.count(QLatin1Char('\n')), ExhibitorPageLoader::MAX_EXHIBITOR_PAGES);
     EXPECT_EQ(m_server.requests().size(), ExhibitorPageLoader::MAX_EXHIBITOR_PAGES + 1);
     EXPECT_EQ(m_errors.size(), 0);
