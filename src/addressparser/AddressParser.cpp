@@ -930,8 +930,7 @@ void AddressParser::parseInput(bool exportAfter)
         if (!engine)
             return;
         // The main view's parses never apply the stored address formats.
-        engine->setApplyAddressFormats(false);
-        engine->run(*record, [&monitor]() { return monitor.isCanceled(); });
+        engine->run(*record, [&monitor]() { return monitor.isCanceled(); }, false);
         GuiThread::syncExec([&]() {
             if (self)
                 self->setModel(record, exportAfter);

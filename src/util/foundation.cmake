@@ -3,6 +3,8 @@
 target_sources(karvex_util PRIVATE
   KvException.cpp
   AppLogger.cpp
+  ProcessExit.h
+  ProcessExit.cpp
   RegularFile.h
   RegularFile.cpp
   ChosenFileReader.h

@@ -1,14 +1,12 @@
 #include "FirstNameTable.h"
 
-#include "PropertiesLoader.h"
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
-std::shared_ptr<const ReferenceProperties> FirstNameTable::names()
+std::shared_ptr<const PackedTable> FirstNameTable::names()
 {
-    // Filled once, then only read; a missing resource leaves it empty.
-    static const std::shared_ptr<const ReferenceProperties> table =
-        PropertiesLoader::loadFromResource(QString::fromLatin1(RESOURCE));
+    // A missing resource leaves it empty.
+    static const std::shared_ptr<const PackedTable> table = PackedTable::fromResource(QString::fromLatin1(RESOURCE));
     return table;
 }
 
@@ -26,7 +24,7 @@ QString FirstNameTable::getGender(const QString& lowerCaseName)
 {
     if (lowerCaseName.isEmpty())
         return QString();
-    return names()->getProperty(lowerCaseName);
+    return names()->value(lowerCaseName);
 }
 
 QString FirstNameTable::genderOf(const QString& firstName)
@@ -100,5 +98,5 @@ QString FirstNameTable::salutationForFirstName(const QString& firstName, const Q
 bool FirstNameTable::isKnownFirstName(const QString& firstName)
 {
     const QString key = normalize(firstName);
-    return !key.isNull() && names()->containsKey(key);
+    return !key.isNull() && names()->contains(key);
 }
