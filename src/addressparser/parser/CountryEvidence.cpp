@@ -116,6 +116,28 @@ QString CountryEvidence::countryOfLine(const QString& line)
     return iso;
 }
 
+QString CountryEvidence::countryOfNameLine(const QString& line)
+{
+    const QString t = withoutEnds(line);
+    if (t.isEmpty() || t.size() > 80)
+        return QString();
+    QString iso;
+    for (const QString& part : t.split(QLatin1Char('/'))) {
+        const QString name = withoutEnds(part);
+        // of the two-letter forms only the one people write for a country
+        // of its own; "DE" or "CH" alone are as often a state or a language
+        const bool shortForm = name.size() < 3 && !name.isEmpty() && name.front().unicode() < 0x80;
+        if (name.isEmpty() || (shortForm && name.compare(QLatin1String("UK"), Qt::CaseInsensitive) != 0))
+            return QString();
+        const QString code = isoOfName(name);
+        if (code.isNull() || (!iso.isNull() && code != iso))
+            return QString();
+        iso = code;
+    }
+    // the country table writes Great Britain's alias "UK"
+    return iso == QLatin1String("UK") ? QStringLiteral("GB") : iso;
+}
+
 bool CountryEvidence::isCountryName(const QString& text)
 {
     const QString t = withoutEnds(text);
