@@ -132,3 +132,16 @@ TEST(CountryEvidenceTest, WorldRulesLoadWithACountryEach)
     }
     EXPECT_TRUE(portugal);
 }
+
+TEST(CountryEvidenceTest, CodesOfTheCountrysShapesAndCityStatesBeforeTheirCode)
+{
+    const auto has = [](const char* line, const char* iso) {
+        return CountryEvidence::collect(QStringList{QString::fromUtf8(line)}).contains(QLatin1String(iso));
+    };
+    EXPECT_TRUE(has("22 Bridge Street, Leeds LS2 7EW", "GB"));  // shared with its crown dependencies' shapes
+    EXPECT_TRUE(has("5 Shandon Street, Cork T23 E6TD", "IE"));
+    EXPECT_FALSE(has("Order no. 4417829", "IE"));             // digits alone are no Eircode
+    EXPECT_FALSE(has("Ref ABC DEFG", "IE"));                  // nor letters alone
+    EXPECT_TRUE(has("Singapore 408571", "SG"));
+    EXPECT_FALSE(has("Singapore Airlines", "SG"));
+}
