@@ -4,7 +4,6 @@
 #include "CipherPreferenceStore.h"
 #include "KvException.h"
 #include "Messages.h"
-#include "PropertiesReader.h"
 #include "RegularFile.h"
 
 #include <QDateTime>
@@ -83,16 +82,19 @@ std::shared_ptr<CipherPreferenceStore> loadLegacy(const QString& legacyPath, con
             throw IOException(QStringLiteral("preferences.ini is empty"));
         if (memoryOnly)
             return store;
-        QHash<QString, QString> values;
+        CipherPreferenceStore::SettingsText text;
         try {
-            values = PropertiesReader::load(CipherPreferenceStore::decipherFile(content));
+            text = CipherPreferenceStore::readSettingsText(CipherPreferenceStore::decipherFile(content));
         } catch (const std::exception&) {
             // Older installations wrote the file in plain text.
-            QString why;
-            if (!CipherPreferenceStore::isPlausibleSettingsText(content, &why))
-                throw IOException(QStringLiteral("preferences.ini is no settings text: ") + why);
-            values = PropertiesReader::load(content);
+            try {
+                text = CipherPreferenceStore::readSettingsText(content);
+            } catch (const KvException& e) {
+                throw IOException(QStringLiteral("preferences.ini is no settings text: ") + e.message());
+            }
         }
+        CipherPreferenceStore::logDroppedLines(QStringLiteral("preferences.ini"), text.dropped);
+        QHash<QString, QString> values = text.values;
         values.remove(QLatin1String(CipherPreferenceStore::kFillerKey));
         // The working directory is wherever the program was started (a
         // download folder, /tmp), so anyone may have put this file there:

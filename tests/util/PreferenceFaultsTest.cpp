@@ -3,6 +3,7 @@
 // cannot be moved aside, save files of killed runs and the file's lock.
 #include "AppLogger.h"
 #include "CipherPreferenceStore.h"
+#include "KvException.h"
 #include "PbeCipher.h"
 #include "PreferenceStoreFile.h"
 #include "PropertiesReader.h"
@@ -147,7 +148,11 @@ TEST_F(PreferenceFaultsTest, SettingsTextCheck)
         {"k=v\x85\r\n", false},
         {"just some words without any separator", false},
         {"4142434445464748", false},
-        {"k=v\r\n" + QByteArray(300, 'k') + "=v\r\n", false},
+        // One entry the store would refuse among good ones is dropped, not
+        // taken for noise; a text of nothing but such entries is noise.
+        {"k=v\r\n" + QByteArray(300, 'k') + "=v\r\n", true},
+        {QByteArray(300, 'k') + "=v\r\n", false},
+        {"k=v\r\nbroken=\\u12\r\nx=\x01\r\n", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CipherPreferenceStore::isPlausibleSettingsText(c.text), c.plausible) << c.text.left(60).toStdString();
@@ -249,4 +254,78 @@ TEST_F(PreferenceFaultsTest, FileLockIsHeldFromLoadUntilClose)
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     EXPECT_FALSE(PreferenceStoreFile::holdsFileLock());
     EXPECT_NO_THROW(PreferenceStoreFile::getPreferenceStore());
+}
+
+TEST_F(PreferenceFaultsTest, StoreRefusesAtSetWhatItsLoaderWouldDrop)
+{
+    // Lengths count the key's own characters, not the six bytes of the
+    // escape each non-ASCII character is written as.
+    const QString umlauts60(60, QChar(0xFC));
+    const QString umlauts256(256, QChar(0xFC));
+    const struct {
+        QString key;
+        bool storable;
+    } cases[] = {
+        {QString(256, 'k'), true},  {umlauts60, true},          {umlauts256, true},
+        {QString(257, 'k'), false}, {QString(257, QChar(0xFC)), false}, {QStringLiteral("_win32"), false},
+    };
+    QDir().mkpath(userDir());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.left(8).toStdString() + " x" + std::to_string(c.key.size()));
+        PreferenceStoreFile::close();
+        QFile::remove(userFile());
+        PreferenceStoreFile::load(false, "KVO_SL_FREE");
+        PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
+        store->setValue("keep", "1");
+        if (!c.storable) {
+            EXPECT_THROW(store->setValue(c.key, "v"), IllegalArgumentException);
+            EXPECT_THROW(store->putValue(c.key, "v"), IllegalArgumentException);
+            EXPECT_FALSE(store->preferenceNames().contains(c.key));
+            continue;
+        }
+        store->setValue(c.key, "v");
+        ASSERT_TRUE(PreferenceStoreFile::save());
+        PreferenceStoreFile::close();
+        PreferenceStoreFile::load(false, "KVO_SL_FREE");
+        EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString(c.key), "v");
+        EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("keep"), "1");
+        EXPECT_TRUE(asideFiles().isEmpty());
+    }
+}
+
+TEST_F(PreferenceFaultsTest, OneBadLineIsDroppedAndEveryGoodLineKept)
+{
+    // What older versions could write, or a hand edit could leave, between
+    // good entries.
+    const QByteArray text = "#Sat Dec 26 05:00:09 UTC 2026\r\n"
+                            "language=de\r\n"
+                            + QByteArray(300, 'k') + "=v\r\n"
+                            "broken=\\u00\r\n"
+                            "bell=\x07\r\n"
+                            "list=a,\\\r\n  b\r\n"
+                            "parser.phone.active=false\r\n";
+    QDir().mkpath(userDir());
+    putFile(userFile(), CipherPreferenceStore::encipherSettings(text));
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_EQ(names(), QStringList({"language", "list", "parser.phone.active"}));
+    EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("list"), "a,b");
+    EXPECT_TRUE(asideFiles().isEmpty());
+    const QString log = logText();
+    for (const char* line : {"line 3: The preference key is longer than 256 characters", "line 4: it holds a broken",
+                             "line 5: it holds characters"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
+    EXPECT_EQ(log.count("Dropped from the settings of " + userFile()), 3);
+
+    // The next save keeps the good entries and nothing else.
+    ASSERT_TRUE(PreferenceStoreFile::save());
+    PreferenceStoreFile::close();
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_EQ(names(), QStringList({"language", "list", "parser.phone.active"}));
+
+    // The same in a plain legacy file of the working directory.
+    PreferenceStoreFile::close();
+    QDir(userDir()).removeRecursively();
+    putFile(m_dir.filePath("preferences.ini"), text);
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_EQ(names(), QStringList({"language", "list", "parser.phone.active"}));
 }

@@ -21,6 +21,14 @@ static int runPrefs(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const QString file = args.size() > fixed ? args[fixed] : PreferenceStoreFile::preferenceFilePath(QStringLiteral("KVO_SL_FREE"));
     const bool writes = sub == QLatin1String("set");
+    // Refused before anything is touched: the program's loader would drop the entry.
+    if (writes) {
+        const QString refusal = PreferenceStore::keyRefusal(args[1]);
+        if (!refusal.isNull()) {
+            err << "cannot set: " << refusal << "\n";
+            return 1;
+        }
+    }
     const QString dir = QFileInfo(file).absolutePath();
     if (writes && !QFileInfo(dir).isDir()) {
         if (!QDir().mkpath(dir)) {
