@@ -12,15 +12,26 @@ class PreferenceStore;
 class PreferenceStoreFile {
 public:
     /// Creates, fills and keeps the single store. Never throws for a bad
-    /// file: an unreadable file is logged, moved aside and the store starts empty.
+    /// file: an unreadable file is logged, moved aside and the store starts
+    /// empty. The program's form (memoryOnly false) takes the file's lock,
+    /// waiting up to lockWaitMs for a tool to let it go; without the lock
+    /// the store is read but never saved, since another instance runs.
     static void load(bool memoryOnly, const QString& applicationId);
     static void load(const QString& applicationId) { load(false, applicationId); }
+    /// The tools' form: reads the file as it is, without the lock and
+    /// without tidying up, and never saves.
+    static void loadForReading(const QString& applicationId);
+
+    /// How long the program's load waits for the lock by default.
+    static constexpr int kDefaultLockWaitMs = 2000;
+    static void setLockWaitMs(int ms);
 
     /// The single store. Throws IllegalStateException
     /// "Assertion failed: Value of PreferenceStore is null." before load.
     static PreferenceStore* getPreferenceStore();
 
-    /// Writes the store to its file; false (and a log entry) on failure.
+    /// Writes the store to its file; false (and a log entry) on failure, and
+    /// when the store was loaded without the lock or only for reading.
     /// Throws as getPreferenceStore before load.
     static bool save();
 
@@ -31,8 +42,8 @@ public:
     static QString preferenceFilePath(const QString& applicationId);
 
     /// The lock file beside a preference file. The program holds it from
-    /// load until close (or its end); a tool that writes the file refuses
-    /// while someone else holds it.
+    /// load until close (or its end); a tool that writes the file holds it
+    /// while it reads and writes, and refuses while someone else holds it.
     static QString lockFilePath(const QString& preferenceFile);
     /// True while this process holds the lock of the loaded file, that is,
     /// no other instance of the program uses it.
@@ -46,4 +57,8 @@ public:
 
     /// Test seam: installs a store (or none, with nullptr) as the single store.
     static void setPreferenceStoreForTesting(std::shared_ptr<PreferenceStore> store);
+
+private:
+    enum class Mode { Program, MemoryOnly, ReadOnly };
+    static void load(Mode mode, const QString& applicationId);
 };

@@ -5,6 +5,8 @@ target_sources(karvex_util PRIVATE
   AppLogger.cpp
   RegularFile.h
   RegularFile.cpp
+  FileLock.h
+  FileLock.cpp
   JavaString.cpp
   PropertiesReader.h
   PropertiesReader.cpp

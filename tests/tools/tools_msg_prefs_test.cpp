@@ -123,6 +123,23 @@ TEST_F(KarvexDevTest, PrefsSetRefusesAKeyTheFileCannotKeepAndCountsCharacters)
     EXPECT_EQ(dev({"prefs", "get", "keep"}).text(), QStringLiteral("1\n"));
 }
 
+TEST_F(KarvexDevTest, PrefsSetIsNotRefusedAfterAHolderWasKilled)
+{
+    // A run killed while it held the lock, and killed again while it
+    // removed that stale lock, leaves both files behind.
+    QDir().mkpath(m_dir.filePath(".KVO_SL_FREE"));
+    const QString lockFile = PreferenceStoreFile::lockFilePath(prefsFile());
+    for (const QString& name : {lockFile, lockFile + ".rmlock"}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (name == lockFile)
+            f.write("999999\nkarvex\n\n");
+    }
+    const DevRun set = dev({"prefs", "set", "language", "de"});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(dev({"prefs", "get", "language"}).text(), QStringLiteral("de\n"));
+}
+
 TEST_F(KarvexDevTest, PrefsRefusesAFifoWithoutBlocking)
 {
     QDir().mkpath(m_dir.filePath(".KVO_SL_FREE"));

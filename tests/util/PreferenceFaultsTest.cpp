@@ -3,6 +3,7 @@
 // cannot be moved aside, save files of killed runs and the file's lock.
 #include "AppLogger.h"
 #include "CipherPreferenceStore.h"
+#include "FileLock.h"
 #include "KvException.h"
 #include "PbeCipher.h"
 #include "PreferenceStoreFile.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +41,7 @@ protected:
     void TearDown() override
     {
         PreferenceStoreFile::close();
+        PreferenceStoreFile::setLockWaitMs(PreferenceStoreFile::kDefaultLockWaitMs);
         AppLogger::setLogFilePath(QString());
     }
     QString userFile() const { return m_dir.filePath(".KVO_SL_FREE/preferences.ini"); }
@@ -238,22 +241,112 @@ TEST_F(PreferenceFaultsTest, SaveFilesOfAKilledRunAreRemovedAtTheNextStart)
 
 TEST_F(PreferenceFaultsTest, FileLockIsHeldFromLoadUntilClose)
 {
+    const mode_t umaskBefore = ::umask(0);
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    ::umask(umaskBefore);
     EXPECT_TRUE(PreferenceStoreFile::holdsFileLock());
+    const QString lockFile = PreferenceStoreFile::lockFilePath(userFile());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(FileLock::holderProcessId(lockFile), qint64(::getpid()));
     {
-        QLockFile other(PreferenceStoreFile::lockFilePath(userFile()));
-        other.setStaleLockTime(0);
-        EXPECT_FALSE(other.tryLock(0));
+        FileLock other(lockFile);
+        EXPECT_FALSE(other.tryLock());
+        EXPECT_TRUE(other.isHeldElsewhere());
+        QLockFile qtLock(lockFile);
+        qtLock.setStaleLockTime(0);
+        EXPECT_FALSE(qtLock.tryLock(0));
     }
     PreferenceStoreFile::close();
     EXPECT_FALSE(PreferenceStoreFile::holdsFileLock());
-    QLockFile other(PreferenceStoreFile::lockFilePath(userFile()));
-    EXPECT_TRUE(other.tryLock(0));
-    // While someone else holds it, the program still starts, but it is not
-    // the one instance that may tidy up.
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    FileLock other(lockFile);
+    EXPECT_TRUE(other.tryLock());
+}
+
+TEST_F(PreferenceFaultsTest, WithoutTheLockTheStoreIsReadButNeverSaved)
+{
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    PreferenceStoreFile::getPreferenceStore()->setValue("k", "v");
+    ASSERT_TRUE(PreferenceStoreFile::save());
+    PreferenceStoreFile::close();
+    const QByteArray saved = fileBytes(userFile());
+
+    // Another instance holds the lock for longer than the program waits.
+    FileLock other(PreferenceStoreFile::lockFilePath(userFile()));
+    ASSERT_TRUE(other.tryLock());
+    PreferenceStoreFile::setLockWaitMs(100);
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     EXPECT_FALSE(PreferenceStoreFile::holdsFileLock());
-    EXPECT_NO_THROW(PreferenceStoreFile::getPreferenceStore());
+    EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("k"), "v");
+    PreferenceStoreFile::getPreferenceStore()->setValue("k", "lost");
+    EXPECT_FALSE(PreferenceStoreFile::save());
+    EXPECT_EQ(fileBytes(userFile()), saved);
+    EXPECT_TRUE(logText().contains("the preference file's lock is held by another process"));
+
+    // The tools read under a running program without the lock and never write.
+    PreferenceStoreFile::close();
+    PreferenceStoreFile::loadForReading("KVO_SL_FREE");
+    EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("k"), "v");
+    EXPECT_FALSE(PreferenceStoreFile::save());
+    other.unlock();
+    PreferenceStoreFile::loadForReading("KVO_SL_FREE");
+    FileLock free(PreferenceStoreFile::lockFilePath(userFile()));
+    EXPECT_TRUE(free.tryLock()) << "reading leaves the lock to the program";
+}
+
+TEST_F(PreferenceFaultsTest, LockOfAShortLivedHolderIsWaitedFor)
+{
+    QDir().mkpath(userDir());
+    const QString lockFile = PreferenceStoreFile::lockFilePath(userFile());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    // A tool that holds the lock while it writes, a little while.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileLock tool(lockFile);
+        const char ok = tool.tryLock() ? 'y' : 'n';
+        (void)!::write(ready[1], &ok, 1);
+        ::usleep(300 * 1000);
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(ok, 'y');
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_TRUE(PreferenceStoreFile::holdsFileLock());
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+TEST_F(PreferenceFaultsTest, AKilledHolderLeavesNothingThatRefuses)
+{
+    QDir().mkpath(userDir());
+    const QString lockFile = PreferenceStoreFile::lockFilePath(userFile());
+    // Killed while holding the lock: the file stays and names a dead process.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileLock holder(lockFile);
+        if (holder.tryLock())
+            ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(QFileInfo::exists(lockFile));
+    EXPECT_EQ(FileLock::holderProcessId(lockFile), qint64(child));
+    // What a kill in the middle of removing a stale lock used to leave.
+    putFile(lockFile + ".rmlock", "");
+    PreferenceStoreFile::setLockWaitMs(0);
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_TRUE(PreferenceStoreFile::holdsFileLock());
+    EXPECT_EQ(FileLock::holderProcessId(lockFile), qint64(::getpid()));
 }
 
 TEST_F(PreferenceFaultsTest, StoreRefusesAtSetWhatItsLoaderWouldDrop)
