@@ -104,14 +104,19 @@ std::shared_ptr<CipherPreferenceStore> loadLegacy(const QString& legacyPath, con
         // download folder, /tmp), so anyone may have put this file there:
         // nothing in it may choose a program to run. Those settings are made
         // again on their page, where the user sees them.
+        // Nor may it choose a server the program talks to, or a proxy that
+        // would see all of its traffic.
         for (auto it = values.begin(); it != values.end();) {
-            if (PreferenceStoreFile::isProgramKey(it.key())) {
-                errorLog()->error(QStringLiteral("Not taken over from the legacy preferences.ini, since it names a "
-                                                 "program to start: ") + it.key());
-                it = values.erase(it);
-            } else {
+            const QString why = PreferenceStoreFile::isProgramKey(it.key()) ? QStringLiteral("names a program to start")
+                                : PreferenceStoreFile::isNetworkKey(it.key()) ? QStringLiteral("chooses a server or a proxy")
+                                                                               : QString();
+            if (why.isNull()) {
                 ++it;
+                continue;
             }
+            errorLog()->error(QStringLiteral("Not taken over from the legacy preferences.ini, since it ") + why
+                              + QStringLiteral(": ") + it.key());
+            it = values.erase(it);
         }
         // Taken over: the values reach the per-user file at the next save.
         store->takeOverValues(values);
@@ -322,6 +327,14 @@ bool PreferenceStoreFile::isProgramKey(const QString& key)
     if (key.startsWith(QLatin1String("vcard.call_program.")))
         return true;
     return key.startsWith(QLatin1String("app.")) && key.endsWith(QLatin1String(".path"));
+}
+
+bool PreferenceStoreFile::isNetworkKey(const QString& key)
+{
+    // The addresses of the version check, support, help and web pages, and
+    // every proxy setting.
+    return key.startsWith(QLatin1String("links.")) || key.startsWith(QLatin1String("http."))
+        || key.startsWith(QLatin1String("https."));
 }
 
 void PreferenceStoreFile::setPreferenceStoreForTesting(std::shared_ptr<PreferenceStore> store)

@@ -8,7 +8,7 @@ class PreferenceStore;
 /// Owner of the program's single preference store: loads it from
 /// ~/.<applicationId>/preferences.ini at start-up (taking over a legacy
 /// "preferences.ini" of the working directory once, without the keys that
-/// start programs) and saves it at exit. Only regular files are read.
+/// start programs or choose a server or proxy) and saves it at exit. Only regular files are read.
 class PreferenceStoreFile {
 public:
     /// Creates, fills and keeps the single store. Never throws for a bad
@@ -54,6 +54,9 @@ public:
     /// Keys whose values start a program or choose the program to start;
     /// they are never taken over from a legacy file.
     static bool isProgramKey(const QString& key);
+    /// Keys that choose a server or a proxy ("links.*", "http.*", "https.*");
+    /// never taken over from a legacy file either.
+    static bool isNetworkKey(const QString& key);
 
     /// Test seam: installs a store (or none, with nullptr) as the single store.
     static void setPreferenceStoreForTesting(std::shared_ptr<PreferenceStore> store);

@@ -72,11 +72,17 @@ const QByteArray kPlantedLegacy = "language=de\r\n"
                                   "vcard.call_program.name=/bin/sh\r\n"
                                   "vcard.call_program.parameter=-c 'touch /tmp/owned'\r\n"
                                   "app.VCard.enabled=true\r\n"
-                                  "app.Outlook.path=/tmp/evil\r\n";
+                                  "app.Outlook.path=/tmp/evil\r\n"
+                                  "links.version_base=http\\://planted.example/\r\n"
+                                  "links.support_url=http\\://planted.example/support\r\n"
+                                  "http.proxySet=true\r\n"
+                                  "http.proxyHost=planted.example\r\n"
+                                  "http.proxyPort=3128\r\n"
+                                  "https.proxyHost=planted.example\r\n";
 
 } // namespace
 
-TEST_F(PreferenceFaultsTest, LegacyFileNeverChoosesAProgramToStart)
+TEST_F(PreferenceFaultsTest, LegacyFileNeverChoosesAProgramAServerOrAProxy)
 {
     for (const bool enciphered : {false, true}) {
         SCOPED_TRACE(enciphered);
@@ -93,16 +99,28 @@ TEST_F(PreferenceFaultsTest, LegacyFileNeverChoosesAProgramToStart)
                                                           "names a program to start: ") + key))
                 << key;
         }
+        for (const char* key : {"links.version_base", "links.support_url", "http.proxySet", "http.proxyHost",
+                                "http.proxyPort", "https.proxyHost"}) {
+            EXPECT_TRUE(logText().contains(QStringLiteral("Not taken over from the legacy preferences.ini, since it "
+                                                          "chooses a server or a proxy: ") + key))
+                << key;
+        }
         ASSERT_TRUE(PreferenceStoreFile::save());
         const auto saved = PropertiesReader::load(CipherPreferenceStore::decipherFile(fileBytes(userFile())));
         EXPECT_FALSE(saved.contains("vcard.call_program.command"));
         EXPECT_FALSE(saved.contains("app.Outlook.path"));
+        EXPECT_FALSE(saved.contains("links.version_base"));
+        EXPECT_FALSE(saved.contains("http.proxyHost"));
         EXPECT_EQ(saved.value("language"), "de");
     }
     for (const char* key : {"vcard.call_program.x", "app.Outlook.path", "app.VCard.path"})
         EXPECT_TRUE(PreferenceStoreFile::isProgramKey(key)) << key;
     for (const char* key : {"app.VCard.enabled", "vcard.other", "language", "app.path.enabled"})
         EXPECT_FALSE(PreferenceStoreFile::isProgramKey(key)) << key;
+    for (const char* key : {"links.help_site", "http.proxyUser", "https.proxyPort"})
+        EXPECT_TRUE(PreferenceStoreFile::isNetworkKey(key)) << key;
+    for (const char* key : {"parser.url.active", "field.url.mandantory", "proxyPreference", "linksX"})
+        EXPECT_FALSE(PreferenceStoreFile::isNetworkKey(key)) << key;
 }
 
 TEST_F(PreferenceFaultsTest, FilesOfAnotherPassPhraseAreNeverAccepted)
