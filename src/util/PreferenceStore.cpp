@@ -259,9 +259,11 @@ QString PreferenceStore::saveFilePrefix(const QString& fileName)
 
 void PreferenceStore::save()
 {
-    const QString name = fileName();
-    if (name.isEmpty())
+    if (fileName().isEmpty())
         throw IOException(QStringLiteral("File name not specified"));
+    // A link as the file (to a copy kept with the user's other settings, say)
+    // stays a link: the file it points to is the one replaced.
+    const QString name = RegularFile::linkTarget(fileName());
     // Written beside the old file and renamed over it, so a failed save
     // never leaves a half-written preference file behind. The new file's
     // name says whose it is: a run killed meanwhile leaves it, and the next

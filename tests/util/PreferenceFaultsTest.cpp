@@ -9,6 +9,7 @@
 #include "PreferenceStoreFile.h"
 #include "PropertiesReader.h"
 #include "PropertiesWriter.h"
+#include "RegularFile.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
@@ -439,4 +440,33 @@ TEST_F(PreferenceFaultsTest, OneBadLineIsDroppedAndEveryGoodLineKept)
     putFile(m_dir.filePath("preferences.ini"), text);
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     EXPECT_EQ(names(), QStringList({"language", "list", "parser.phone.active"}));
+}
+
+TEST_F(PreferenceFaultsTest, ALinkAsThePreferenceFileIsFollowedAndStaysALink)
+{
+    // The user keeps the settings with their other files and links to them.
+    const QString kept = m_dir.filePath("dotfiles/karvex.ini");
+    QDir().mkpath(m_dir.filePath("dotfiles"));
+    QDir().mkpath(userDir());
+    QHash<QString, QString> values{{"language", "de"}};
+    putFile(kept, CipherPreferenceStore::encipherSettings(PropertiesWriter::write(values, QString())));
+    ASSERT_TRUE(QFile::link("../dotfiles/karvex.ini", userFile()));
+
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_EQ(PreferenceStoreFile::getPreferenceStore()->getString("language"), "de");
+    PreferenceStoreFile::getPreferenceStore()->setValue("language", "en");
+    ASSERT_TRUE(PreferenceStoreFile::save());
+    EXPECT_EQ(QFileInfo(userFile()).symLinkTarget(), QFileInfo(kept).absoluteFilePath());
+    EXPECT_EQ(PropertiesReader::load(CipherPreferenceStore::decipherFile(fileBytes(kept))).value("language"), "en");
+
+    // A link to a file not made yet: the first save makes it.
+    PreferenceStoreFile::close();
+    QFile::remove(kept);
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    EXPECT_TRUE(names().isEmpty());
+    PreferenceStoreFile::getPreferenceStore()->setValue("k", "v");
+    ASSERT_TRUE(PreferenceStoreFile::save());
+    EXPECT_TRUE(RegularFile::isSymbolicLink(userFile()));
+    EXPECT_TRUE(QFileInfo(kept).isFile());
+    EXPECT_TRUE(asideFiles().isEmpty());
 }
