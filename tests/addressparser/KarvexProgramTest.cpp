@@ -1,6 +1,7 @@
 // The program itself, started as a user starts it, on a private X server.
 #include "TestSupport.h"
 #include "XvfbSession.h"
+#include "util/FileLock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -274,6 +275,36 @@ TEST_F(KarvexProgramTest, ASecondStartBringsTheRunningWindowUpAndEnds)
     EXPECT_FALSE(log(QStringLiteral("file.log.1")).contains(QStringLiteral("Starting ")));
     ASSERT_TRUE(exitByTray(centre));
     EXPECT_EQ(m_program.exitCode(), 0);
+}
+
+TEST_F(KarvexProgramTest, AStartWaitsForAToolsLockAndThenHoldsTheSettingsItself)
+{
+    startTray();
+    enableATarget();
+    // A tool writing the settings holds the lock as the program starts.
+    FileLock tool(preferenceFile() + QStringLiteral(".lck"));
+    ASSERT_TRUE(tool.tryLock());
+    launch();
+    QThread::msleep(500);
+    tool.unlock();
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty()) << m_program.readAll().toStdString();
+
+    // The program holds the settings now: a change by the tool would be lost
+    // at the program's exit, so it is refused.
+    QProcess set;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    set.setProcessEnvironment(env);
+    set.start(QStringLiteral(KARVEX_DEV_BINARY),
+              {QStringLiteral("prefs"), QStringLiteral("set"), QStringLiteral("language"), QStringLiteral("de"), preferenceFile()});
+    ASSERT_TRUE(set.waitForFinished(10000));
+    EXPECT_EQ(set.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(set.readAllStandardError()).startsWith(QStringLiteral("Karvex is running (process ")));
+    ASSERT_TRUE(exitByTray(centre));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_TRUE(log().contains(QStringLiteral("finished ")));
+    EXPECT_FALSE(log().contains(QStringLiteral("does not save its settings"))) << log().toStdString();
 }
 
 TEST_F(KarvexProgramTest, F1HandsTheHelpPageToTheBrowser)
