@@ -8,14 +8,17 @@ class PreferenceStore;
 /// Owner of the program's single preference store: loads it from
 /// ~/.<applicationId>/preferences.ini at start-up (taking over a legacy
 /// "preferences.ini" of the working directory once, without the keys that
-/// start programs or choose a server or proxy) and saves it at exit. Only regular files are read.
+/// start programs or choose a server or proxy) and saves it at exit. Only
+/// regular files are read; a symbolic link as the file is followed, when
+/// reading and when saving.
 class PreferenceStoreFile {
 public:
     /// Creates, fills and keeps the single store. Never throws for a bad
-    /// file: an unreadable file is logged, moved aside and the store starts
-    /// empty. The program's form (memoryOnly false) takes the file's lock,
-    /// waiting up to lockWaitMs for a tool to let it go; without the lock
-    /// the store is read but never saved, since another instance runs.
+    /// file: an unreadable file is logged, moved aside (by the lock's holder)
+    /// and the store starts empty; single bad lines are logged and dropped.
+    /// The program's form (memoryOnly false) takes the file's lock, waiting
+    /// up to the lock wait for a tool to let it go; without the lock the
+    /// store is read but never saved, since another instance runs.
     static void load(bool memoryOnly, const QString& applicationId);
     static void load(const QString& applicationId) { load(false, applicationId); }
     /// The tools' form: reads the file as it is, without the lock and
