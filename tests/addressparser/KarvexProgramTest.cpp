@@ -307,6 +307,29 @@ TEST_F(KarvexProgramTest, AStartWaitsForAToolsLockAndThenHoldsTheSettingsItself)
     EXPECT_FALSE(log().contains(QStringLiteral("does not save its settings"))) << log().toStdString();
 }
 
+TEST_F(KarvexProgramTest, WhenTheHolderOfTheSettingsDoesNotAnswerAStartRunsSaysSoAndSavesNothing)
+{
+    startTray();
+    enableATarget();
+    const auto bytes = [this]() {
+        QFile file(preferenceFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    // An instance that hangs: it holds the settings but answers nobody.
+    FileLock hung(preferenceFile() + QStringLiteral(".lck"));
+    ASSERT_TRUE(hung.tryLock());
+    launch();
+    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^Karvelo LiteLine$")); }).isEmpty())
+        << "the notice that another instance runs";
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty());
+    ASSERT_TRUE(exitByTray(centre));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_EQ(bytes(), before) << "the other's settings are not written over";
+    EXPECT_TRUE(log().contains(QStringLiteral("this run does not save its settings"))) << log().toStdString();
+}
+
 TEST_F(KarvexProgramTest, F1HandsTheHelpPageToTheBrowser)
 {
     startTray();
