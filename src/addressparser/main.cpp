@@ -5,14 +5,21 @@
 #include "util/AppLogger.h"
 #include "util/KvException.h"
 #include "util/ProcessExit.h"
+#include "util/PreferenceStoreFile.h"
+#include "AppConstants.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
     // The logging facade reads its configuration on first use and makes the
     // top logger "orv2"; the arguments mean nothing to the program.
     AppLogger::getLoggerByName(QStringLiteral("orv2"));
+    // The log lies in the working folder; where that cannot hold it, the
+    // settings folder does.
+    AppLogger::setFallbackLogFolder(
+        QFileInfo(PreferenceStoreFile::preferenceFilePath(AppConstants::EDITION_ID)).absolutePath());
     // Without a display Qt ends the process with a hint about reinstalling;
     // the real cause is simpler. A chosen platform (QT_QPA_PLATFORM) is the
     // user's to answer for.

@@ -9,6 +9,8 @@ target_sources(karvex_util PRIVATE
   RegularFile.cpp
   ChosenFileReader.h
   ChosenFileReader.cpp
+  FileLock.h
+  FileLock.cpp
   JavaString.cpp
   PropertiesReader.h
   PropertiesReader.cpp
