@@ -1,6 +1,8 @@
 #include "BrowserWindow.h"
 #include "WebLinks.h"
 
+#include "util/ProgramFolders.h"
+
 #include "FeedbackSites.h"
 #include "LinkOpener.h"
 
@@ -121,8 +123,7 @@ BrowserWindow::~BrowserWindow() = default;
 
 QString BrowserWindow::localFile(const QString& path)
 {
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir::cleanPath(folder + path);
+    return QDir::cleanPath(ProgramFolders::dataFolder() + path);
 }
 
 void BrowserWindow::open(const QString& path, const QString& title)
