@@ -48,7 +48,9 @@ void VideoLinkListener::run() const
 
 void HelpLink::handle(const SelectionEvent&)
 {
-    LinkOpener::open(HelpBrowser::helpAddress(storeOr(m_store), HelpBrowser::DEFAULT_PAGE));
+    const QString address = HelpBrowser::helpAddress(storeOr(m_store), HelpBrowser::DEFAULT_PAGE);
+    if (!LinkOpener::open(address))
+        HelpBrowser::reportUnopenedPage(address);
 }
 
 QString ContactTeamLink::address() const
