@@ -5,6 +5,8 @@
 #include "util/AppLogger.h"
 #include "util/KvException.h"
 
+#include "viewutils/ScreenFit.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
         HotKeyShellHooks::install();
         ViewShellHooks::install();
         PreferenceWiring::install();
+        ScreenFit::installForAllWindows();
         Plugin plugin;
         return plugin.run();
     } catch (const std::exception& failure) {
