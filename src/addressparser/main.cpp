@@ -8,6 +8,8 @@
 #include "util/PreferenceStoreFile.h"
 #include "AppConstants.h"
 
+#include "viewutils/ScreenFit.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
         HotKeyShellHooks::install();
         ViewShellHooks::install();
         PreferenceWiring::install();
+        ScreenFit::installForAllWindows();
         int code = 0;
         {
             Plugin plugin;

@@ -2,6 +2,8 @@
 # objects, string utilities and text layout.
 target_sources(karvex_util PRIVATE
   KvException.cpp
+  ProgramFolders.h
+  ProgramFolders.cpp
   AppLogger.cpp
   ProcessExit.h
   ProcessExit.cpp

@@ -251,10 +251,13 @@ TEST_F(SupportRequestTest, RefusedConnectionOffersTheProxySettings)
     }
     EXPECT_EQ(application().preferencePages, QStringList{"proxyPreference"});
 
+    // Without a server address nothing is tried: no proxy to blame, no offer to change it.
     application().store.setValue(FeedbackSites::SUPPORT_URL_KEY, QString(""));
     ScopedDialogAnswers answers;
     EXPECT_FALSE(BugReportSender::sendBug(nullptr, &application(), REPORT_ID, "", "r", "d", QString()));
-    EXPECT_EQ(answers.requests().value(0).text, QStringLiteral("Error connecting Support-Server"));
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("errorStatus"));
+    EXPECT_EQ(answers.requests()[0].text, QStringLiteral("No support server is configured: the request was not sent."));
 }
 
 TEST_F(SupportRequestTest, ReopeningKeepsTheOpenWindowAndCloseRemembersItsPlace)
