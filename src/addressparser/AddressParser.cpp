@@ -20,6 +20,7 @@
 #include "addressparser/preferences/PreferencesDialog.h"
 #include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
+#include "ParseOperation.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
 #include "addressparser/view/VideosTray.h"
 #include "addressparser/view/WelcomeDialog.h"
@@ -895,64 +896,64 @@ void AddressParser::postCapturedText(const QString& text)
     GuiThread::syncExec([self, text]() {
         if (!self)
             return;
-        self->setCapturedText(text);
-        if (self)
-            self->parseInput(true);
+        // While a parse runs, the text waits: put into the input now, it
+        // would be overwritten by the running parse's result.
+        if (self->m_parsing)
+            self->queueParse(true, text);
+        else
+            CapturedTextRunnable(text, self.data()).run();
     });
 }
 
 // ----------------------------------------------------------- parse and record
 
+void AddressParser::queueParse(bool exportAfter, const QString& text)
+{
+    // One waiting parse at most: a newer request replaces it, and a
+    // waiting text is only replaced by a newer text.
+    QueuedParse next{exportAfter, text};
+    if (m_queuedParse && next.text.isNull())
+        next.text = m_queuedParse->text;
+    m_queuedParse = next;
+}
+
 void AddressParser::parseInput(bool exportAfter)
 {
+    // One parse at a time on the view's engine: a request that comes while
+    // one runs (a hot-key text, a data input's record) runs after it.
+    if (m_parsing) {
+        queueParse(exportAfter, QString());
+        return;
+    }
     QPointer<AddressParser> self(this);
-    // The operation: reader and result on the GUI thread, the parse itself
-    // on the runner's worker thread.
-    RunnableWithProgress operation = [self, exportAfter](ProgressMonitor& monitor) {
-        auto record = std::make_shared<AddressVO>();
-        bool alive = false;
-        GuiThread::syncExec([&]() {
-            if (!self)
-                return;
-            alive = true;
-            const QString text = self->m_dataInput->getText();
-            if (!text.isNull())
-                record->setInputText(text);
-            pushParserSettings(*self);
-        });
-        if (!alive)
+    bool exportNext = exportAfter;
+    for (;;) {
+        m_parsing = true;
+        ParseOperation operation(this, exportNext);
+        QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_shell.data();
+        ProgressRunner::run(parent, msg("AddressParser_Parsing_in_Progress"), msg("AddressParser_Error"), true,
+                            [&operation](ProgressMonitor& monitor) { operation.run(monitor); });
+        if (!self)
             return;
-        ParseEngine* engine = nullptr;
-        GuiThread::syncExec([&]() {
-            if (self)
-                engine = self->m_engine.get();
-        });
-        if (!engine)
+        m_parsing = false;
+        if (!m_queuedParse)
             return;
-        // The main view's parses never apply the stored address formats.
-        engine->setApplyAddressFormats(false);
-        engine->run(*record, [&monitor]() { return monitor.isCanceled(); });
-        GuiThread::syncExec([&]() {
-            if (self)
-                self->setModel(record, exportAfter);
-        });
-    };
-    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_shell.data();
-    ProgressRunner::run(parent, msg("AddressParser_Parsing_in_Progress"), msg("AddressParser_Error"), true, operation);
+        const QueuedParse next = *m_queuedParse;
+        m_queuedParse.reset();
+        if (!next.text.isNull())
+            setCapturedText(next.text);
+        if (!self || m_parsing) // the text's input tab started a parse of its own
+            return;
+        exportNext = next.exportAfter;
+    }
 }
 
 void AddressParser::setModel(std::shared_ptr<AddressVO> record, bool exportAfter)
 {
     AssertUtil::isNotNull(record.get(), QStringLiteral("model"));
     m_model = std::move(record);
-    QPointer<AddressParser> self(this);
-    GuiThread::syncExec([self, exportAfter]() {
-        if (!self)
-            return;
-        self->showRecord();
-        if (exportAfter && self->getPreferenceStore()->getBoolean(QStringLiteral("export.immediately")))
-            self->startExport();
-    });
+    const ShowParseResultRunnable show(this, exportAfter);
+    GuiThread::syncExec([show]() { show.run(); });
 }
 
 void AddressParser::showRecord()

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTabWidget>
 #include <memory>
+#include <optional>
 
 class AddressVO;
 class DataInput;
@@ -141,6 +142,10 @@ public:
     QAction* parserChoiceInternationalItem() const { return m_internationalChoice; }
     QAction* parserChoiceGermanItem() const { return m_germanChoice; }
     void setParserChoiceItems(QAction* international, QAction* german);
+    /// The engine this view's parses run on.
+    ParseEngine* parseEngine() const { return m_engine.get(); }
+    /// True while a parse of this view runs.
+    bool isParsing() const { return m_parsing; }
     bool hasInputTabFolder() const { return !m_inputTabFolder.isNull(); }
     void setInputTabFolder(QTabWidget* folder) { m_inputTabFolder = folder; }
     void setDataInputs(QList<DataInputTarget*> inputs) { m_dataInputs = std::move(inputs); }
@@ -176,6 +181,15 @@ private:
     std::unique_ptr<ParseEngine> m_engine;
     std::shared_ptr<AddressVO> m_model;
     std::shared_ptr<InputRecordList> m_pendingInput;
+    /// A parse asked for while one runs; its text (null: the input as it is)
+    /// goes into the input once the running parse has shown its result.
+    struct QueuedParse {
+        bool exportAfter;
+        QString text;
+    };
+    void queueParse(bool exportAfter, const QString& text);
+    bool m_parsing = false;
+    std::optional<QueuedParse> m_queuedParse;
     QPointer<MainShell> m_shell;
     int m_closeHandlerId = 0;
     QHash<QString, QLineEdit*> m_fields;
