@@ -9,7 +9,7 @@ tests shuffled, several executables at a time.
 Run as root (as CI does), it also runs the tests that file permissions only
 bind for ordinary users as uid/gid 65534, so they run instead of skipping.
 
-Usage: scripts/test-binaries.py [build-dir] [--jobs N] [--seed N]
+Usage: scripts/test-binaries.py [build-dir] [--jobs N] [--seed N] [--repeat N]
 """
 import argparse
 import concurrent.futures
@@ -51,10 +51,11 @@ def test_executables(build):
     return executables
 
 
-def run_whole(executable, extra_env, seed):
+def run_whole(executable, extra_env, seed, repeat):
     env = dict(os.environ)
     env.update(extra_env)
-    args = [executable, "--gtest_shuffle", "--gtest_random_seed=%d" % seed, "--gtest_brief=1"]
+    args = [executable, "--gtest_shuffle", "--gtest_random_seed=%d" % seed, "--gtest_repeat=%d" % repeat,
+            "--gtest_brief=1"]
     try:
         done = subprocess.run(args, cwd=os.path.dirname(executable), env=env, capture_output=True,
                               text=True, errors="replace", timeout=TIMEOUT_S)
@@ -104,6 +105,7 @@ def main():
     parser.add_argument("build", nargs="?", default="build")
     parser.add_argument("--jobs", type=int, default=8)
     parser.add_argument("--seed", type=int, default=random.randint(1, 99999))
+    parser.add_argument("--repeat", type=int, default=1, help="runs of each executable's tests in one process")
     options = parser.parse_args()
     build = os.path.abspath(options.build)
 
@@ -111,7 +113,7 @@ def main():
     print("%d test executables, whole and shuffled (seed %d)" % (len(executables), options.seed))
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
-        runs = {pool.submit(run_whole, key[0], env, options.seed): key for key, env in executables.items()}
+        runs = {pool.submit(run_whole, key[0], env, options.seed, options.repeat): key for key, env in executables.items()}
         for run in concurrent.futures.as_completed(runs):
             exe, env = runs[run]
             code, output = run.result()

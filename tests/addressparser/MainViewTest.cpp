@@ -410,6 +410,8 @@ TEST_F(MainViewTest, ExchangeSwapsPersonAndCompany)
         {"", "Berg", "Kurz, Otto", "Berg", "Herr", "Otto", "Kurz"},
         {"Anna", "", "", "Anna", "", "", ""},
     };
+    // The salutations' language: not the process locale, which other tests change.
+    m_plugin.store().setValue(QStringLiteral("language"), QStringLiteral("de"));
     AddressParser* view = openWithFake();
     auto* exchange = m_window->getShell()->findChild<QPushButton*>(QStringLiteral("exchangeNameAndCompany"));
     ASSERT_NE(exchange, nullptr);
