@@ -6,3 +6,5 @@ sh scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+# Each test executable once more, whole and shuffled (ctest runs one test per process).
+python3 scripts/test-binaries.py build
