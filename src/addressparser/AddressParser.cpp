@@ -162,6 +162,13 @@ const QStringList& AddressParser::formFieldKeys()
     return keys;
 }
 
+const QStringList& AddressParser::tradeFairKeys()
+{
+    static const QStringList keys = {key("HALLEN_STANDORT_HALLENNUMMER"), key("HALLEN_STANDORT_STANDNUMMER"),
+                                     key("HALLEN_STANDORT_HALLENNUMMER2"), key("HALLEN_STANDORT_STANDNUMMER2")};
+    return keys;
+}
+
 AddressParser::AddressParser(MainWindow* window, std::unique_ptr<ParseEngine> engine)
     : m_window(window), m_application(window ? window->getApplication() : nullptr)
 {
@@ -355,12 +362,17 @@ void AddressParser::createForm(QWidget* parent)
     m_debugConsole = std::make_unique<DebugConsole>();
 }
 
+void AddressParser::installFieldListeners(QLineEdit* field)
+{
+    new TabVerifyListener(field);
+    new TabTraverseKeyListener(field);
+}
+
 QLineEdit* AddressParser::createField(QWidget* parent, const QString& fieldKey)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(fieldKey);
-    new TabVerifyListener(field);
-    new TabTraverseKeyListener(field);
+    installFieldListeners(field);
     m_fields.insert(fieldKey, field);
     return field;
 }
@@ -461,6 +473,36 @@ QWidget* AddressParser::createCommunicationGroup(QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return group;
+}
+
+QWidget* AddressParser::createTradeFairGroup(QWidget* parent)
+{
+    // Hall and stand of an exhibitor. The form does not hold this group: the
+    // contact record has no hall or stand fields to show or read back (the
+    // parser's hall and stand step keeps its findings to itself), so the
+    // fields stay out of showRecord and readForm. One row keeps the form
+    // within its window for a build that adds it.
+    auto* group = new QGroupBox(msg("AddressParser_Hallenstandort"), parent);
+    group->setObjectName(QStringLiteral("tradeFairGroup"));
+    QGridLayout* grid = formGrid(group);
+    int column = 0;
+    for (const QString& id : tradeFairKeys()) {
+        auto* field = new QLineEdit(group);
+        field->setObjectName(id);
+        installFieldListeners(field);
+        TextDragDropSupport::addDragAndDrop(field);
+        m_tradeFairFields.insert(id, field);
+        grid->addWidget(new QLabel(AddressParserMessages::getString(id), group), 0, column);
+        grid->addWidget(field, 0, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+        column += 2;
+    }
+    return group;
+}
+
+ExportSelector* AddressParser::getExportSelector() const
+{
+    return ExportWiring::selectorOf(*this);
 }
 
 void AddressParser::createInputArea(QWidget* parent)

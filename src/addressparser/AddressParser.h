@@ -20,6 +20,7 @@
 class AddressVO;
 class DataInput;
 class DebugConsole;
+class ExportSelector;
 class IPlugin;
 class MainShell;
 class MainWindow;
@@ -42,6 +43,8 @@ class AddressParser : public QObject, public DataInputOwner, public InputPageOwn
 public:
     /// The 22 text fields of the form with their record keys, in form order.
     static const QStringList& formFieldKeys();
+    /// The keys of the trade-fair group's hall and stand fields, in its order.
+    static const QStringList& tradeFairKeys();
     static constexpr int kMaxInputLength = 4000;
     /// The form's widest extent on a large window, in pixels.
     static constexpr int kMaxFormWidth = 860;
@@ -125,6 +128,8 @@ public:
     /// The debug console; off and without window until someone enables it.
     DebugConsole* getDebugConsole() const { return m_debugConsole.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
+    /// The export selector of the tool bar; null before it is built.
+    ExportSelector* getExportSelector() const;
     std::shared_ptr<AddressVO> getModel() const { return m_model; }
     /// The records that the input area shows as a grid when there are
     /// several; null when none came in.
@@ -162,6 +167,9 @@ private:
     QWidget* createGeneralGroup(QWidget* parent);
     QWidget* createAddressGroup(QWidget* parent);
     QWidget* createCommunicationGroup(QWidget* parent);
+    QWidget* createTradeFairGroup(QWidget* parent);
+    /// The key listeners every text field of the form gets.
+    void installFieldListeners(QLineEdit* field);
     void createInputArea(QWidget* parent);
     QWidget* createParseAgainButton(QWidget* parent);
     QLineEdit* createField(QWidget* parent, const QString& key);
@@ -193,6 +201,7 @@ private:
     QPointer<MainShell> m_shell;
     int m_closeHandlerId = 0;
     QHash<QString, QLineEdit*> m_fields;
+    QHash<QString, QPointer<QLineEdit>> m_tradeFairFields;
     QPointer<QComboBox> m_salutation;
     QPointer<QComboBox> m_separatorCombo;
     QPointer<QCheckBox> m_flatTable;
