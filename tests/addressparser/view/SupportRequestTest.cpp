@@ -297,6 +297,23 @@ TEST(WrongParsingReportTest, DataCarriesTheInputAndItsHexDigits)
     EXPECT_TRUE(WrongParsingReportAction::reportData(QStringLiteral("ü")).endsWith(QStringLiteral("c3bc")));
 }
 
+// The viewer goes with its window; the agent must not hold on to it.
+TEST_F(SupportRequestTest, CrashDataOpensAgainAfterItsWindowWasClosed)
+{
+    CrashFeedbackAgent::open(QStringLiteral("Karvelo LiteLine"), QStringLiteral("trace"), &application());
+    CrashFeedbackAgent* agent = CrashFeedbackAgent::instance();
+    agent->crashDataPressed();
+    ASSERT_NE(agent->crashDataViewer(), nullptr);
+    agent->crashDataViewer()->getShell()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(agent->crashDataViewer(), nullptr);
+    agent->crashDataPressed();
+    ASSERT_NE(agent->crashDataViewer(), nullptr);
+    EXPECT_EQ(agent->crashDataViewer()->getTextWidget()->toPlainText(), QStringLiteral("trace"));
+    agent->crashDataViewer()->getShell()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SupportRequestTest, CrashAgentSendsEmptyNameAndProblemWithItsData)
 {
     CrashFeedbackAgent::open(QStringLiteral("Karvelo LiteLine"), QStringLiteral("trace\nline"), &application());
