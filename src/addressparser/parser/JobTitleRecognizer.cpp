@@ -30,6 +30,17 @@ const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatter
     return patterns;
 }
 
+bool JobTitleRecognizer::isJobTitleText(const QString& text)
+{
+    if (text.isNull())
+        return false;
+    const QString lower = JavaString::toLowerCase(text);
+    for (const auto& pattern : titlePatterns())
+        if (pattern->find(lower))
+            return true;
+    return false;
+}
+
 void JobTitleRecognizer::parse(TextLines& lines)
 {
     const auto& patterns = titlePatterns();
