@@ -51,12 +51,7 @@ void AddressParserStages::beginStages()
 {
     m_record->setSuppressionFlag(false);
     m_lines = std::make_shared<TextLines>();
-    // Labelled fields are read by their labels; the web-form extraction,
-    // when on, reads the lines as pasted.
-    if (isOn("IMPORT_EXTRACT_FIELDS_ENABLED"))
-        m_lines->setLines(m_record->getLines());
-    else
-        m_lines->setLines(LabelledLines::normalize(m_record->getLines()));
+    m_lines->setLines(m_record->getLines());
     // User-defined values first: their lines are then no longer free for
     // the recognition steps.
     if (m_preferenceStore)
