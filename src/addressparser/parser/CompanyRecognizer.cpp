@@ -7,6 +7,7 @@
 #include "EmailRecognizer.h"
 #include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
+#include "LabelledLines.h"
 #include "PatternSource.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
@@ -157,6 +158,58 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
            !PersonNameParser::holdsLegalForm(text);
 }
 
+bool CompanyRecognizer::isSentence(const QString& text)
+{
+    // A question; four words or more that end in a full stop after a written-out word
+    // ("Dachrinne undicht, bitte Termin."), or in "!" or "?"; an abbreviation
+    // at the end ("s.n.c.", "P.C.", "Co.") is a company's legal form.
+    const QStringList words = JavaString::trim(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.last().endsWith(QLatin1Char('?')))
+        return true;
+    if (words.size() < 4)
+        return false;
+    const QString last = words.last();
+    if (last.endsWith(QLatin1Char('!')) || last.endsWith(QLatin1Char('?')))
+        return true;
+    if (!last.endsWith(QLatin1Char('.')))
+        return false;
+    const QString word = last.chopped(1);
+    if (word.size() < 4 || word.contains(QLatin1Char('.')))
+        return false;
+    for (const QChar c : word)
+        if (!c.isLower())
+            return false;
+    return true;
+}
+
+bool CompanyRecognizer::acceptLabelledText(QString& text)
+{
+    // A label alone ("Lieferadresse:", "Ihr Name:") and a greeting or closing
+    // formula are no data; a sentence is no name either.
+    if (text.endsWith(QLatin1Char(':')))
+        return false;
+    const QString rest = HiddenPatternExtractor::cutLeadingNoise(text);
+    if (rest.isNull() || JavaString::trim(rest).isEmpty())
+        return false;
+    if (isSentence(text) && !PersonNameParser::holdsLegalForm(text))
+        return false;
+    // "Business name: ...", "Medieninhaber: ... GmbH": the value without its
+    // label, where the label names a company or the value has a legal form.
+    const LabelledLines::Split split = LabelledLines::split(text);
+    if (!split.found || split.separator != QLatin1Char(':'))
+        return true;
+    if (split.value.isEmpty())
+        return false;
+    const FieldLabelTable::Concept kind = FieldLabelTable::conceptOf(split.label);
+    if (kind == FieldLabelTable::Concept::Company ||
+        (kind == FieldLabelTable::Concept::None && PersonNameParser::holdsLegalForm(split.value) &&
+         !PersonNameParser::holdsLegalForm(split.label))) {
+        text = split.value;
+        return true;
+    }
+    return false;
+}
+
 bool CompanyRecognizer::acceptCompanyLine(const QString& text)
 {
     if (!company.isNull())
@@ -188,6 +241,8 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
     }
 
     if (t.at(t.size() - 1).category() == QChar::Number_DecimalDigit)
+        return false;
+    if (!acceptLabelledText(t))
         return false;
     if (isPlaceLine(t))
         return false;

@@ -29,6 +29,15 @@ QString FirstNameTable::getGender(const QString& lowerCaseName)
     return names()->getProperty(lowerCaseName);
 }
 
+QString FirstNameTable::withUmlauts(const QString& lowerCaseName)
+{
+    QString out = lowerCaseName;
+    out.replace(QLatin1String("ae"), QStringLiteral("\u00E4"));
+    out.replace(QLatin1String("oe"), QStringLiteral("\u00F6"));
+    out.replace(QLatin1String("ue"), QStringLiteral("\u00FC"));
+    return out;
+}
+
 QString FirstNameTable::genderOf(const QString& firstName)
 {
     if (firstName.isNull())
@@ -47,6 +56,12 @@ QString FirstNameTable::genderOf(const QString& firstName)
                     folded += c;
             if (folded != key)
                 value = getGender(folded);
+        }
+        if (value.isNull()) {
+            // Written without umlauts ("Juergen", "Soeren", "Baerbel").
+            const QString umlauts = withUmlauts(key);
+            if (umlauts != key)
+                value = getGender(umlauts);
         }
         return value;
     };
@@ -69,7 +84,9 @@ QString FirstNameTable::getGenderOfFirstName(const QString& firstName)
     const QString key = normalize(firstName);
     if (key.isNull())
         return QString();
-    const QString value = getGender(key);
+    QString value = getGender(key);
+    if (value.isNull())
+        value = getGender(withUmlauts(key));
     return value.isNull() ? QString() : JavaString::toUpperCase(value);
 }
 
@@ -100,5 +117,5 @@ QString FirstNameTable::salutationForFirstName(const QString& firstName, const Q
 bool FirstNameTable::isKnownFirstName(const QString& firstName)
 {
     const QString key = normalize(firstName);
-    return !key.isNull() && names()->containsKey(key);
+    return !key.isNull() && (names()->containsKey(key) || names()->containsKey(withUmlauts(key)));
 }

@@ -2,6 +2,8 @@
 
 #include "CountryEvidence.h"
 #include "FbTable.h"
+#include "FieldLabelTable.h"
+#include "LabelledLines.h"
 #include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
 #include "JobTitleRecognizer.h"
@@ -165,55 +167,32 @@ QStringList splitWords(const QString& text)
 // "Nome" and "Nombre" are the first name next to a surname field.
 enum class LabelKind { None, First, Last, FullOrFirst, FullOrLast, Full, Combined, Salutation, Title };
 
-const QHash<QString, LabelKind>& labelKinds()
+// The kind of a single label, from the label table the parser shares.
+LabelKind kindOfLabel(const QString& normalizedLabel)
 {
-    static const QHash<QString, LabelKind> kinds = [] {
-        QHash<QString, LabelKind> k;
-        const auto add = [&k](LabelKind kind, std::initializer_list<const char*> labels) {
-            for (const char* label : labels)
-                k.insert(QString::fromUtf8(label), kind);
-        };
-        add(LabelKind::First,
-            {"vorname", "vornamen", "rufname", "first name", "firstname", "fname", "given name", "given names",
-             "givenname", "forename", "forenames", "christian name", "prénom", "prenom", "prénoms", "voornaam",
-             "voornamen", "roepnaam", "förnamn", "fornamn", "fornavn", "etunimi", "imię", "imie",
-             "křestní jméno", "krestni jmeno", "keresztnév", "nome proprio", "nombre de pila"});
-        add(LabelKind::Last,
-            {"nachname", "familienname", "zuname", "last name", "lastname", "lname", "surname", "surnames",
-             "family name", "familyname", "nom de famille", "cognome", "apellido", "apellidos", "sobrenome",
-             "cognom", "cognoms", "achternaam", "familienaam", "efternamn", "efternavn", "etternavn", "sukunimi",
-             "nazwisko", "příjmení", "prijmeni", "priezvisko", "vezetéknév"});
-        add(LabelKind::FullOrFirst, {"nome", "nombre", "jméno", "jmeno", "meno"});
-        add(LabelKind::FullOrLast, {"name", "nom", "naam", "namn", "navn"});
-        add(LabelKind::Full,
-            {"full name", "fullname", "your name", "ihr name", "vollständiger name", "nom complet",
-             "nom et prénom", "nom prénom", "nome completo", "nombre completo", "volledige naam",
-             "fullständigt namn", "contact name", "contact person", "ansprechpartner", "ansprechpartnerin",
-             "kontaktperson", "ansprechperson"});
-        add(LabelKind::Combined,
-            {"vor und nachname", "vor und zuname", "first and last name", "first last name", "imię i nazwisko",
-             "imie i nazwisko", "nome e cognome", "nombre y apellidos", "prénom et nom", "voor en achternaam"});
-        add(LabelKind::Salutation,
-            {"anrede", "salutation", "title", "civilité", "civilite", "aanhef", "aanspreekvorm", "tratamiento",
-             "appellativo", "tilltal", "honorific", "prefix", "zwrot", "zwrot grzecznościowy"});
-        add(LabelKind::Title,
-            {"titel", "akad titel", "akademischer titel", "akademischer grad", "academic title", "titolo",
-             "título", "titulo", "tytuł", "tytul", "titul", "titre"});
-        return k;
-    }();
-    return kinds;
-}
-
-// Form labels come as "First Name", "first_name", "Vorname*", "akad. Titel".
-QString normalizeLabel(const QString& label)
-{
-    QString t;
-    for (const QChar c : JavaString::toLowerCase(label)) {
-        if (c == QLatin1Char('*'))
-            continue;
-        t += (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) ? QLatin1Char(' ') : c;
+    using Concept = FieldLabelTable::Concept;
+    switch (FieldLabelTable::wholeLabel(normalizedLabel)) {
+    case Concept::FirstName:
+        return LabelKind::First;
+    case Concept::LastName:
+        return LabelKind::Last;
+    case Concept::GivenOrFull:
+        return LabelKind::FullOrFirst;
+    case Concept::Name:
+        return LabelKind::FullOrLast;
+    case Concept::FullName:
+    case Concept::Contact:
+        return LabelKind::Full;
+    case Concept::FullNameReversed:
+    case Concept::Combined:
+        return LabelKind::Combined;
+    case Concept::Salutation:
+        return LabelKind::Salutation;
+    case Concept::Title:
+        return LabelKind::Title;
+    default:
+        return LabelKind::None;
     }
-    return splitWords(t).join(QLatin1Char(' '));
 }
 
 bool isNamePart(LabelKind kind)
@@ -229,13 +208,15 @@ bool isNamePart(LabelKind kind)
 LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
 {
     reversed = false;
-    const QString label = normalizeLabel(rawLabel);
+    const QString label = FieldLabelTable::normalize(rawLabel);
     if (label.isEmpty() || label.size() > 40)
         return LabelKind::None;
-    const auto& kinds = labelKinds();
-    const auto whole = kinds.constFind(label);
-    if (whole != kinds.constEnd())
-        return whole.value();
+    const LabelKind whole = kindOfLabel(label);
+    if (whole != LabelKind::None) {
+        // Names written surname first ("Név: Tóth Gábor").
+        reversed = FieldLabelTable::wholeLabel(label) == FieldLabelTable::Concept::FullNameReversed;
+        return whole;
+    }
     static const QSet<QString> joiners{QStringLiteral("und"), QStringLiteral("and"), QStringLiteral("et"),
                                        QStringLiteral("e"),   QStringLiteral("y"),   QStringLiteral("en"),
                                        QStringLiteral("och"), QStringLiteral("og"),  QStringLiteral("i"),
@@ -274,10 +255,9 @@ LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
     bool title = false;
     bool seenName = false;
     for (const QString& part : parts) {
-        const auto it = kinds.constFind(part);
-        if (it == kinds.constEnd())
+        const LabelKind kind = kindOfLabel(part);
+        if (kind == LabelKind::None)
             return LabelKind::None;
-        const LabelKind kind = it.value();
         if (!seenName && (kind == LabelKind::Last || kind == LabelKind::FullOrLast))
             reversed = true;
         seenName = seenName || isNamePart(kind);
@@ -889,28 +869,54 @@ void PersonNameParser::parse(TextLines& lines)
     // and otherwise it would only give a doubtful name ("Kanton Aargau").
     FirstNameSalutation fallback;
     ClassifiedLine* fallbackLine = nullptr;
+    // A person a label names ("Geschäftsführer: ...", "Von: ...") is taken
+    // only when the text names no sender of its own: the signer of a mail
+    // comes before the managing director its imprint lines name.
+    FirstNameSalutation deferred;
+    ClassifiedLine* deferredLine = nullptr;
+    bool senderSeen = false;
     bool accepted = false;
+    const auto isKnownPerson = [this, twoSurnames, &lines](int index, const QString& rest) {
+        if (!m_namePattern || holdsLegalForm(rest) || isPlaceLine(lines, index, rest))
+            return false;
+        const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
+        FirstNameSalutation probe;
+        return match.hasMatch() && splitWords(rest).size() >= 2 &&
+               splitFullName(match.captured(0), probe, twoSurnames) &&
+               !FirstNameTable::genderOf(probe.firstName()).isNull();
+    };
     for (int i = 0; i < lines.size() && !isKilled(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
             continue;
-        QString text = HiddenPatternExtractor::cutLeadingNoise(line->getText());
+        const QString original = JavaString::trim(line->getText());
+        const LabelledLines::Split split = LabelledLines::split(original);
+        const bool colonLabel = split.found && split.separator == QLatin1Char(':') && !split.value.isEmpty();
+        const bool personLabel =
+            colonLabel && FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(split.label));
+        QString text = personLabel ? split.value : HiddenPatternExtractor::cutLeadingNoise(original);
         if (text.isNull())
             continue;
+        const bool byRole = colonLabel && !personLabel;
         const QString afterRole = afterRoleLabel(text);
         if (!afterRole.isNull())
             text = afterRole;
+        text = cutRoleAfterComma(text);
         FirstNameSalutation candidate;
         candidate.line = line;
         candidate.text = text;
         const QString rest = splitAcademicTitle(text, candidate);
-        if (JavaString::trim(rest).isEmpty() || (m_mode == 2 && !candidate.found))
+        if (JavaString::trim(rest).isEmpty())
             continue;
+        if (m_mode == 2 && !candidate.found) {
+            senderSeen = senderSeen || (!byRole && isKnownPerson(i, JavaString::trim(rest)));
+            continue;
+        }
         // A lone word is a name only with a salutation or title, or after a
         // label such as "Name:"; otherwise it is a heading ("Impressum"), a
         // department or a signed-off first name, and a real name line may
         // still follow.
-        const bool labelled = text.size() < JavaString::trim(line->getText()).size();
+        const bool labelled = text.size() < original.size();
         if (!candidate.found && !labelled && splitWords(rest).size() == 1)
             continue;
         if (!m_namePattern)
@@ -923,22 +929,45 @@ void PersonNameParser::parse(TextLines& lines)
         if (!match.hasMatch() || !splitFullName(match.captured(0), candidate, twoSurnames))
             continue;
         if (m_mode == 2 || candidate.found || !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
+            if (byRole) {
+                if (!deferredLine) {
+                    deferred = candidate;
+                    deferredLine = line;
+                }
+                continue;
+            }
             name = candidate;
             lines.setCode(line, ClassifiedLine::Name);
             accepted = true;
             break;
         }
         // After a role label only a known first name makes a person.
-        if (!fallbackLine && !m_companyKnown && afterRole.isNull()) {
+        if (!fallbackLine && !m_companyKnown && afterRole.isNull() && !byRole) {
             fallback = candidate;
             fallbackLine = line;
         }
     }
-    if (!accepted && fallbackLine && !isKilled()) {
+    if (!accepted && deferredLine && !(m_mode == 2 && senderSeen) && !isKilled()) {
+        name = deferred;
+        lines.setCode(deferredLine, ClassifiedLine::Name);
+    } else if (!accepted && fallbackLine && !isKilled()) {
         name = fallback;
         lines.setCode(fallbackLine, ClassifiedLine::Name);
     }
     name.getSalutation();
+}
+
+QString PersonNameParser::cutRoleAfterComma(const QString& text)
+{
+    // "Lauren Dufresne, Events Coordinator", "Rémi Castellan, responsable
+    // export": the role after the name is no first name.
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return text;
+    const QString after = JavaString::trim(text.mid(comma + 1));
+    if (after.isEmpty() || isDegreeSuffix(after) || !JobTitleRecognizer::isJobTitleText(after))
+        return text;
+    return JavaString::trim(text.left(comma));
 }
 
 QString PersonNameParser::afterRoleLabel(const QString& text)

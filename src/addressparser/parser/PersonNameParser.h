@@ -31,6 +31,9 @@ public:
     /// Miller", "Directeur commercial : Paul Martin"); null when the text
     /// before the first colon is no job title.
     static QString afterRoleLabel(const QString& text);
+    /// The name without a role written after it and a comma; the text as
+    /// it is when what follows the comma is no job title.
+    static QString cutRoleAfterComma(const QString& text);
     /// Whether the rest of line `index` names a place, not a person: a
     /// country alone, or a known place right above the ZIP/city line.
     static bool isPlaceLine(const TextLines& lines, int index, const QString& text);
