@@ -200,10 +200,11 @@ bool CompanyRecognizer::acceptLabelledText(QString& text)
         return true;
     if (split.value.isEmpty())
         return false;
+    if (LabelledLines::isPlaceholder(split.value))
+        return false;
     const FieldLabelTable::Concept kind = FieldLabelTable::conceptOf(split.label);
     if (kind == FieldLabelTable::Concept::Company ||
-        (kind == FieldLabelTable::Concept::None && PersonNameParser::holdsLegalForm(split.value) &&
-         !PersonNameParser::holdsLegalForm(split.label))) {
+        (PersonNameParser::holdsLegalForm(split.value) && !PersonNameParser::holdsLegalForm(split.label))) {
         text = split.value;
         return true;
     }
@@ -308,6 +309,13 @@ void CompanyRecognizer::findCompanyByPosition(TextLines& lines)
         // is signed with stands above the full name; it is no company.
         if (code == ClassifiedLine::Name && isLoneFirstName(above->getText()))
             continue;
+        // A form names its company in a field of its own; what stands above
+        // a labelled name field is a heading.
+        if (code == ClassifiedLine::Name) {
+            const LabelledLines::Split field = LabelledLines::split(lines.getLine(i)->getText());
+            if (field.found && FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(field.label)))
+                continue;
+        }
         // An order mail repeats the customer's name above the delivery address.
         if (repeatsNameLine(lines, above->getText()))
             continue;

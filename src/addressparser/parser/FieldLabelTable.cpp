@@ -71,6 +71,9 @@ QString FieldLabelTable::normalize(const QString& label)
     for (const QChar c : JavaString::toLowerCase(JavaString::trim(label))) {
         if (c == QLatin1Char('*'))
             continue;
+        // "İ" lower-cases to "i" and a combining dot.
+        if (c == QChar(0x0307))
+            continue;
         const bool blank = c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
                            c == QLatin1Char('\t') || c == QChar(0x00A0);
         t += blank ? QLatin1Char(' ') : c;
@@ -98,7 +101,8 @@ QHash<QString, FieldLabelTable::Concept> FieldLabelTable::parseTable(const QStri
         for (const QString& word : line.mid(eq + 1).split(QLatin1Char('|'))) {
             QString key;
             for (const QChar c : JavaString::toLowerCase(JavaString::trim(word)))
-                key += (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) ? QLatin1Char(' ') : c;
+                if (c != QChar(0x0307))
+                    key += (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) ? QLatin1Char(' ') : c;
             key = collapse(key);
             // The first group that names a label keeps it.
             if (!key.isEmpty() && !out.contains(key))

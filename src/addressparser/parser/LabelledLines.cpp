@@ -133,6 +133,14 @@ bool rewritesLabel(Concept kind)
            kind == Concept::City || kind == Concept::ZipCity || kind == Concept::State || kind == Concept::Country;
 }
 
+int digitCount(const QString& text)
+{
+    int n = 0;
+    for (const QChar c : text)
+        n += c.isDigit() ? 1 : 0;
+    return n;
+}
+
 bool isAddressBlockLabel(Concept c)
 {
     return c == Concept::Address || c == Concept::Street;
@@ -404,6 +412,10 @@ QStringList LabelledLines::normalize(const QStringList& lines)
             out += QString();
             continue;
         }
+        // "Cep" is the ZIP code in Brazil and the mobile phone in Turkey; no
+        // ZIP code has ten digits.
+        if (kind == Concept::Zip && digitCount(s.value) >= 10)
+            kind = Concept::Mobile;
         // A line already written "Label: value" stays as it is.
         if (s.separator == QLatin1Char(':') && !joined && !rewritesLabel(kind))
             out += expanded.at(i);

@@ -217,38 +217,7 @@ LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
         reversed = FieldLabelTable::wholeLabel(label) == FieldLabelTable::Concept::FullNameReversed;
         return whole;
     }
-    static const QSet<QString> joiners{QStringLiteral("und"), QStringLiteral("and"), QStringLiteral("et"),
-                                       QStringLiteral("e"),   QStringLiteral("y"),   QStringLiteral("en"),
-                                       QStringLiteral("och"), QStringLiteral("og"),  QStringLiteral("i"),
-                                       QStringLiteral("oder"), QStringLiteral("or")};
-    QStringList parts;
-    QString current;
-    const auto flush = [&] {
-        const QString part = JavaString::trim(current);
-        if (!part.isEmpty())
-            parts += part;
-        current.clear();
-    };
-    for (const QString& word : label.split(QLatin1Char(' '))) {
-        QString piece;
-        for (const QChar c : word) {
-            if (c == QLatin1Char('/') || c == QLatin1Char(',') || c == QLatin1Char('&') || c == QLatin1Char('+') ||
-                c == QLatin1Char('|')) {
-                current += piece;
-                piece.clear();
-                flush();
-            } else {
-                piece += c;
-            }
-        }
-        if (joiners.contains(piece)) {
-            flush();
-            continue;
-        }
-        if (!piece.isEmpty())
-            current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + piece;
-    }
-    flush();
+    const QStringList parts = FieldLabelTable::labelParts(label);
     if (parts.size() < 2)
         return LabelKind::None;
     bool first = false, last = false, firstOrFull = false, lastOrFull = false, full = false, salutation = false;
