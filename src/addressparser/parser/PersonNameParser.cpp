@@ -854,11 +854,16 @@ void PersonNameParser::parse(TextLines& lines)
                splitFullName(match.captured(0), probe, twoSurnames) &&
                !FirstNameTable::genderOf(probe.firstName()).isNull();
     };
+    // The line right after a closing formula is the sender's name, even
+    // where the first-name table does not know the first name.
+    bool afterClosing = false;
     for (int i = 0; i < lines.size() && !isKilled(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
+        const QString original = JavaString::trim(line->getText());
+        const bool signedOff = afterClosing;
+        afterClosing = isClosingLine(original);
         if (!line->isUndefined())
             continue;
-        const QString original = JavaString::trim(line->getText());
         const LabelledLines::Split split = LabelledLines::split(original);
         const bool colonLabel = split.found && split.separator == QLatin1Char(':') && !split.value.isEmpty();
         const bool personLabel =
@@ -877,6 +882,13 @@ void PersonNameParser::parse(TextLines& lines)
         const QString rest = splitAcademicTitle(text, candidate);
         if (JavaString::trim(rest).isEmpty())
             continue;
+        if (signedOff && !byRole && isSignature(i, JavaString::trim(rest), lines, candidate, twoSurnames)) {
+            name = candidate;
+            name.labelled = true;
+            lines.setCode(line, ClassifiedLine::Name);
+            accepted = true;
+            break;
+        }
         if (m_mode == 2 && !candidate.found) {
             senderSeen = senderSeen || (!byRole && isKnownPerson(i, JavaString::trim(rest)));
             continue;
@@ -924,6 +936,32 @@ void PersonNameParser::parse(TextLines& lines)
         lines.setCode(fallbackLine, ClassifiedLine::Name);
     }
     name.getSalutation();
+}
+
+bool PersonNameParser::isClosingLine(const QString& text)
+{
+    // A greeting alone leaves nothing once its words are cut; a label alone
+    // ("Name:") ends in a colon.
+    return !text.isEmpty() && !text.endsWith(QLatin1Char(':')) && HiddenPatternExtractor::cutLeadingNoise(text).isNull();
+}
+
+bool PersonNameParser::isSignature(int index, const QString& rest, const TextLines& lines, FirstNameSalutation& name,
+                                   bool twoSurnames) const
+{
+    // Two to four words of letters, no company, place, role or department.
+    // A first name cut to its initial ("F. Albers") is the short sign-off
+    // of a reply, not the signature that names the contact.
+    const QStringList words = splitWords(rest);
+    if (words.size() < 2 || words.size() > 4 || !m_namePattern || isInitial(words.first()))
+        return false;
+    for (const QChar c : rest)
+        if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char(':'))
+            return false;
+    if (holdsLegalForm(rest) || isPlaceLine(lines, index, rest) || JobTitleRecognizer::isJobTitleText(rest))
+        return false;
+    const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
+    return match.hasMatch() && match.captured(0).size() == rest.size() &&
+           splitFullName(match.captured(0), name, twoSurnames);
 }
 
 QString PersonNameParser::cutRoleAfterComma(const QString& text)

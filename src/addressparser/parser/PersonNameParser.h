@@ -34,6 +34,12 @@ public:
     /// The name without a role written after it and a comma; the text as
     /// it is when what follows the comma is no job title.
     static QString cutRoleAfterComma(const QString& text);
+    /// A line that is only a closing formula or greeting.
+    static bool isClosingLine(const QString& text);
+    /// Whether `rest` of line `index` reads as a person's whole name; fills
+    /// `name` when it does.
+    bool isSignature(int index, const QString& rest, const TextLines& lines, FirstNameSalutation& name,
+                     bool twoSurnames) const;
     /// Whether the rest of line `index` names a place, not a person: a
     /// country alone, or a known place right above the ZIP/city line.
     static bool isPlaceLine(const TextLines& lines, int index, const QString& text);
