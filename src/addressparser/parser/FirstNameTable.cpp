@@ -47,15 +47,18 @@ QString FirstNameTable::genderOf(const QString& firstName)
         if (key.isNull())
             return QString();
         QString value = getGender(key);
-        if (value.isNull()) {
+        const bool undecided = value.isNull() || value == QLatin1String("u");
+        if (undecided) {
             // The table lacks many accented spellings of names it holds
-            // plainly ("Élodie", "Lucía").
+            // plainly ("Élodie", "Lucía"), and gives some of them no gender
+            // where the plain spelling has one ("Hélène", "Geneviève").
             QString folded;
             for (const QChar c : key.normalized(QString::NormalizationForm_D))
                 if (c.category() != QChar::Mark_NonSpacing)
                     folded += c;
-            if (folded != key)
-                value = getGender(folded);
+            const QString plain = folded != key ? getGender(folded) : QString();
+            if (!plain.isNull() && (value.isNull() || plain != QLatin1String("u")))
+                value = plain;
         }
         if (value.isNull()) {
             // Written without umlauts ("Juergen", "Soeren", "Baerbel").
