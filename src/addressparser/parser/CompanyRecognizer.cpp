@@ -16,6 +16,7 @@
 #include "util/JavaString.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -158,6 +159,24 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
            !PersonNameParser::holdsLegalForm(text);
 }
 
+bool CompanyRecognizer::isHeading(const QString& text)
+{
+    // The headings of imprints, contact pages and listings.
+    static const QSet<QString> headings{
+        QStringLiteral("impressum"),        QStringLiteral("imprint"),           QStringLiteral("kontakt"),
+        QStringLiteral("contact"),          QStringLiteral("contact us"),        QStringLiteral("company information"),
+        QStringLiteral("legal notice"),     QStringLiteral("legal information"), QStringLiteral("mentions légales"),
+        QStringLiteral("aviso legal"),      QStringLiteral("note legali"),       QStringLiteral("colofon"),
+        QStringLiteral("about us"),         QStringLiteral("über uns"),          QStringLiteral("anbieterkennzeichnung"),
+        QStringLiteral("dane rejestrowe"),  QStringLiteral("yhteystiedot"),      QStringLiteral("kontaktinformation"),
+        QStringLiteral("informazioni legali"), QStringLiteral("contacto"),       QStringLiteral("contatti"),
+        QStringLiteral("impresszum"),       QStringLiteral("künye"),             QStringLiteral("iletişim")};
+    QString t = JavaString::toLowerCase(JavaString::trim(text));
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return headings.contains(JavaString::trim(t));
+}
+
 bool CompanyRecognizer::isSentence(const QString& text)
 {
     // A question; four words or more that end in a full stop after a written-out word
@@ -188,8 +207,7 @@ bool CompanyRecognizer::acceptLabelledText(QString& text)
     // formula are no data; a sentence is no name either.
     if (text.endsWith(QLatin1Char(':')))
         return false;
-    const QString rest = HiddenPatternExtractor::cutLeadingNoise(text);
-    if (rest.isNull() || JavaString::trim(rest).isEmpty())
+    if (PersonNameParser::isClosingLine(text) || isHeading(text))
         return false;
     if (isSentence(text) && !PersonNameParser::holdsLegalForm(text))
         return false;

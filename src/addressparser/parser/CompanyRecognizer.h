@@ -27,6 +27,8 @@ public:
     /// is cut from `text`.
     static bool acceptLabelledText(QString& text);
     static bool isSentence(const QString& text);
+    /// "Impressum", "Contact us", "Mentions légales": a page's heading.
+    static bool isHeading(const QString& text);
     bool findCompanyByPattern(TextLines& lines, const Regex* pattern);
 
     /// The text up to the legal form that ends at `formEnd` when a separator

@@ -1,5 +1,7 @@
 #include "FirstNameTable.h"
 
+#include <QHash>
+
 #include "PropertiesLoader.h"
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
@@ -52,10 +54,15 @@ QString FirstNameTable::genderOf(const QString& firstName)
             // The table lacks many accented spellings of names it holds
             // plainly ("Élodie", "Lucía"), and gives some of them no gender
             // where the plain spelling has one ("Hélène", "Geneviève").
+            // Letters with a stroke have no decomposition ("Paweł", "Bjørn").
+            static const QHash<QChar, QString> strokes{
+                {QChar(0x0142), QStringLiteral("l")}, {QChar(0x00F8), QStringLiteral("o")},
+                {QChar(0x0111), QStringLiteral("d")}, {QChar(0x00E6), QStringLiteral("ae")},
+                {QChar(0x0153), QStringLiteral("oe")}, {QChar(0x0131), QStringLiteral("i")}};
             QString folded;
             for (const QChar c : key.normalized(QString::NormalizationForm_D))
                 if (c.category() != QChar::Mark_NonSpacing)
-                    folded += c;
+                    folded += strokes.value(c, QString(c));
             const QString plain = folded != key ? getGender(folded) : QString();
             if (!plain.isNull() && (value.isNull() || plain != QLatin1String("u")))
                 value = plain;

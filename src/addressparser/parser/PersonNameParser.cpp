@@ -69,9 +69,9 @@ const QStringList& regionalTitles()
         QStringList w;
         for (const char* t : {"Ing. arch. ", "Ing. ", "Mgr. ", "Mgr ", "MgA. ", "Bc. ", "BcA. ", "PhDr. ", "MUDr. ",
                               "MDDr. ", "JUDr. ", "RNDr. ", "PaedDr. ", "PharmDr. ", "MVDr. ", "ThDr. ", "ThLic. ",
-                              "RSDr. ", "Doc. ", "Dr ", "Prof ", "Inż. ", "Lek. ", "Mag. ", "Mag.a ", "MMag. ",
+                              "RSDr. ", "Doc. ", "Dr ", "Prof ", "Inż. ", "Lek. ", "Mag. ", "Mag.a ", "MMag. ", "DI ", "DDI ",
                               "Dott.ssa ", "Dott. ", "Dr.ssa ", "Prof.ssa ", "Avv. ", "Arch. ", "Geom. ", "Rag. ",
-                              "Ir. ", "Dra. ", "Lic. ", "Licda. ", "Arq. ", "Eng. ", "Profa. ", "Prof.ª ", "Dr.ª ",
+                              "Ir. ", "Dra. ", "Lic. ", "Licda. ", "Arq. ", "Eng.º ", "Eng.ª ", "Eng. ", "r.pr. ", "r. pr. ", "adw. ", "Profa. ", "Prof.ª ", "Dr.ª ",
                               "Doç. "})
             w += QString::fromUtf8(t);
         return w;
@@ -413,7 +413,16 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         work = cut(work, kSalutationPrefix.size());
         found = true;
     }
+    // "Herrn" is how a letter's address writes "Herr".
+    const bool herrn = !found && begins(work, QStringLiteral("Herrn "));
+    if (herrn) {
+        line += kSalutationPrefixWord + QLatin1Char(' ') + QLatin1Char(' ');
+        work = cut(work, 6);
+        found = true;
+    }
     for (const QString& word : salutations()) {
+        if (herrn)
+            break;
         if (begins(work, word + QLatin1Char(' '))) {
             line += word + QLatin1Char(' ') + QLatin1Char(' ');
             work = cut(work, word.size() + 1);
@@ -831,6 +840,7 @@ void PersonNameParser::parse(TextLines& lines)
         return;
     }
     const bool twoSurnames = usesTwoSurnames(lines);
+    const bool surnameFirst = usesSurnameFirst(lines);
 
     // A line whose first name the table does not know is taken only when no
     // line with a known first name (or a salutation or title) follows, and
@@ -846,7 +856,8 @@ void PersonNameParser::parse(TextLines& lines)
     bool senderSeen = false;
     bool accepted = false;
     const auto isKnownPerson = [this, twoSurnames, &lines](int index, const QString& rest) {
-        if (!m_namePattern || holdsLegalForm(rest) || isPlaceLine(lines, index, rest))
+        if (!m_namePattern || holdsLegalForm(rest) || isPlaceLine(lines, index, rest) || endsInSmallWord(rest) ||
+            opensWithAbbreviation(rest))
             return false;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         FirstNameSalutation probe;
@@ -875,7 +886,7 @@ void PersonNameParser::parse(TextLines& lines)
         const QString afterRole = afterRoleLabel(text);
         if (!afterRole.isNull())
             text = afterRole;
-        text = cutRoleAfterComma(text);
+        text = cutRoleAfterComma(dropLeadingRole(fromInnerTitle(text)));
         FirstNameSalutation candidate;
         candidate.line = line;
         candidate.text = text;
@@ -883,6 +894,8 @@ void PersonNameParser::parse(TextLines& lines)
         if (JavaString::trim(rest).isEmpty())
             continue;
         if (signedOff && !byRole && isSignature(i, JavaString::trim(rest), lines, candidate, twoSurnames)) {
+            if (surnameFirst)
+                readSurnameFirst(candidate);
             name = candidate;
             name.labelled = true;
             lines.setCode(line, ClassifiedLine::Name);
@@ -909,7 +922,20 @@ void PersonNameParser::parse(TextLines& lines)
         // a refused line leaves nothing behind.
         if (!match.hasMatch() || !splitFullName(match.captured(0), candidate, twoSurnames))
             continue;
-        if (m_mode == 2 || candidate.found || !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
+        // "Tea house", "Dane rejestrowe": a name does not end in a word
+        // written small; "ZI Les Paluds" opens with an abbreviation.
+        if (!candidate.found && (endsInSmallWord(rest) || opensWithAbbreviation(rest)))
+            continue;
+        if (surnameFirst)
+            readSurnameFirst(candidate);
+        // A role on the next line makes a person of a name whose first name
+        // the table does not know ("Ji-hoon Park" above "Senior Manager").
+        const bool roleBelow = m_mode == 1 && !byRole && i + 1 < lines.size() &&
+                               lines.getLine(i + 1)->isUndefined() && isRoleLine(lines.getLine(i + 1)->getText());
+        if (m_mode == 2 || candidate.found || roleBelow ||
+            !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
+            if (roleBelow && FirstNameTable::genderOf(candidate.firstName()).isNull())
+                candidate.labelled = true;
             if (byRole) {
                 if (!deferredLine) {
                     deferred = candidate;
@@ -940,9 +966,15 @@ void PersonNameParser::parse(TextLines& lines)
 
 bool PersonNameParser::isClosingLine(const QString& text)
 {
-    // A greeting alone leaves nothing once its words are cut; a label alone
-    // ("Name:") ends in a colon.
-    return !text.isEmpty() && !text.endsWith(QLatin1Char(':')) && HiddenPatternExtractor::cutLeadingNoise(text).isNull();
+    // A greeting alone leaves nothing once its words are cut, also when two
+    // languages stand side by side ("Met vriendelijke groeten / Bien
+    // cordialement,"); a label alone ("Name:", "Invoice to:") is none.
+    if (text.isEmpty() || text.endsWith(QLatin1Char(':')))
+        return false;
+    for (const QString& part : text.split(QLatin1String(" / ")))
+        if (!HiddenPatternExtractor::cutLeadingNoise(part).isNull())
+            return false;
+    return true;
 }
 
 bool PersonNameParser::isSignature(int index, const QString& rest, const TextLines& lines, FirstNameSalutation& name,
@@ -962,6 +994,107 @@ bool PersonNameParser::isSignature(int index, const QString& rest, const TextLin
     const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
     return match.hasMatch() && match.captured(0).size() == rest.size() &&
            splitFullName(match.captured(0), name, twoSurnames);
+}
+
+QString PersonNameParser::dropLeadingRole(const QString& text)
+{
+    // "Dachdeckermeister René Kühnel": a trade or role written before the
+    // name as one word.
+    const QStringList words = splitWords(text);
+    if (words.size() < 3 || !JobTitleRecognizer::isJobTitleText(words.first()) ||
+        !FirstNameTable::genderOf(words.first()).isNull())
+        return text;
+    return words.mid(1).join(QLatin1Char(' '));
+}
+
+bool PersonNameParser::endsInSmallWord(const QString& text)
+{
+    const QStringList words = splitWords(text);
+    if (words.size() < 2)
+        return false;
+    const QString last = words.last();
+    return !last.isEmpty() && last.at(0).isLower();
+}
+
+QString PersonNameParser::fromInnerTitle(const QString& text)
+{
+    // "Praxis für Kieferorthopädie Dr. Annette Brügger-Lenz": the name
+    // begins at its title; words before it name the practice.
+    for (const QString& title : titles()) {
+        const qsizetype at = text.indexOf(QLatin1Char(' ') + title);
+        if (at <= 0)
+            continue;
+        // Only after a few words of letters: a label, a list number or a
+        // sentence before the title leaves the line as it is.
+        const QString before = text.left(at);
+        if (splitWords(before).size() > 5)
+            return text;
+        for (const QChar c : before)
+            if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('&'))
+                return text;
+        FirstNameSalutation probe;
+        splitAcademicTitle(before, probe);
+        if (probe.found)
+            return text;
+        return JavaString::trim(text.mid(at + 1));
+    }
+    return text;
+}
+
+bool PersonNameParser::opensWithAbbreviation(const QString& text)
+{
+    const QStringList words = splitWords(text);
+    if (words.size() < 2 || words.first().size() > 3 || isInitial(words.first()))
+        return false;
+    for (const QChar c : words.first())
+        if (!c.isUpper())
+            return false;
+    return words.first().size() >= 2;
+}
+
+bool PersonNameParser::isRoleLine(const QString& text)
+{
+    const QString t = JavaString::trim(text);
+    // A line that opens with a known first name is a name line with a role.
+    const QStringList words = splitWords(t);
+    if (!words.isEmpty() && !FirstNameTable::genderOf(words.first()).isNull())
+        return false;
+    if (t.isEmpty() || t.size() > 60 || t.count(QLatin1Char(' ')) > 5 || holdsLegalForm(t) ||
+        t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?')) || t.endsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : t)
+        if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char(':'))
+            return false;
+    return JobTitleRecognizer::isJobTitleText(t);
+}
+
+bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
+{
+    // Hungarian writes the family name first ("Szabó Katalin"): a .hu
+    // address or the country's name tells the text is Hungarian.
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+        if (text == QLatin1String("magyarország") || text == QLatin1String("hungary") ||
+            text == QLatin1String("ungarn"))
+            return true;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))
+                return true;
+    }
+    return false;
+}
+
+void PersonNameParser::readSurnameFirst(FirstNameSalutation& name)
+{
+    // Only where the order is plain: the second word a known first name,
+    // the first one not.
+    if (name.firstName().contains(QLatin1Char(' ')) || name.lastName().contains(QLatin1Char(' ')))
+        return;
+    if (!FirstNameTable::genderOf(name.firstName()).isNull() || FirstNameTable::genderOf(name.lastName()).isNull())
+        return;
+    const QString first = name.lastName();
+    name.setLastName(name.firstName());
+    name.setFirstName(first);
 }
 
 QString PersonNameParser::cutRoleAfterComma(const QString& text)
