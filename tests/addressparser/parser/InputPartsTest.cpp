@@ -80,6 +80,20 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
     EXPECT_EQ(AddressLineSplitter::splitLines("Reisen AG / Markt 4 / Tel. 033 / 222 45 / info@r.ch", "<AUTO>").split("\r\n"),
               QStringList({"Reisen AG", "Markt 4", "Tel. 033 / 222 45", "info@r.ch"}));
     EXPECT_EQ(AddressLineSplitter::splitLines("Leiter Vertrieb / Marketing", "<AUTO>"), "Leiter Vertrieb / Marketing");
+    // A dash used once cuts where a number meets it, so a street and its
+    // town or two labelled numbers part, while words around it stay.
+    const struct {
+        const char* line;
+        QStringList lines;
+    } once[] = {
+        {"Lindenweg 3 \u2013 14467 Potsdam", {"Lindenweg 3", "14467 Potsdam"}},
+        {"T: 0331 280 11 \u2014 F: 0331 280 12", {"T: 0331 280 11", "F: 0331 280 12"}},
+        {"Vertrieb \u2013 0331 280 13", {"Vertrieb", "0331 280 13"}},
+        {"Anfrage \u2013 Zedernholz", {"Anfrage \u2013 Zedernholz"}},
+        {"14467 Potsdam \u2013 Babelsberg", {"14467 Potsdam \u2013 Babelsberg"}},
+    };
+    for (const auto& c : once)
+        EXPECT_EQ(AddressLineSplitter::splitLines(QString::fromUtf8(c.line), "<AUTO>").split("\r\n"), c.lines) << c.line;
 }
 
 TEST(PartSeparatorSplitter, FlatTables)
