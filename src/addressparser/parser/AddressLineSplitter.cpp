@@ -1,5 +1,6 @@
 #include "AddressLineSplitter.h"
 
+#include "OneLineAddressCutter.h"
 #include "PatternSource.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
@@ -103,6 +104,41 @@ bool rejoin(QStringList& result, const QString& separator, const QString& text, 
     }
     return true;
 }
+// The automatic split of one stretch of the text.
+void splitAutomatically(const Regex& pattern, const QString& stretch, QStringList& result)
+{
+    for (const QString& piece : pattern.split(stretch)) {
+        QStringList pieces;
+        if (!rejoin(pieces, kDash, piece, false))
+            pieces << piece;
+        // One-line pastes also separate their parts by en or em dashes
+        // or slashes; those are cut the same way. A slash only where
+        // the line uses it again and again, so "Vertrieb / Marketing"
+        // stays whole; counted line by line: three form lines such as
+        // "PLZ / Ort: ..." are no one-line paste.
+        for (const auto& [dashSeparator, minCount] : kOtherSeparators) {
+            QStringList next;
+            for (const QString& p : pieces) {
+                QStringList lines;
+                for (const QString& line : p.split(QLatin1Char('\n'))) {
+                    QStringList cut;
+                    const qsizetype uses = line.count(dashSeparator);
+                    // used once or twice, a dash separates address or
+                    // phone parts, which a number ends or starts; a
+                    // subject "Quote request – cedar decking" stays whole
+                    const bool often = uses >= kOftenUsed;
+                    if (!(often || uses >= minCount) || !rejoin(cut, dashSeparator, line, true, !often))
+                        lines << line;
+                    else
+                        lines << cut.join(kJoiner);
+                }
+                next << lines.join(QLatin1Char('\n'));
+            }
+            pieces = next;
+        }
+        result << pieces;
+    }
+}
 } // namespace
 
 const QStringList& AddressLineSplitter::SEPARATOR_CHOICES()
@@ -138,37 +174,10 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
         // A pattern that cannot be read or compiled is a fault of the
         // program, not of the text: it reaches the caller, which reports it.
         const std::shared_ptr<const Regex> pattern = Regex::compile(autoSplitPattern());
-        for (const QString& piece : pattern->split(text)) {
-            QStringList pieces;
-            if (!rejoinAtDashes(pieces, kDash, piece))
-                pieces << piece;
-            // One-line pastes also separate their parts by en or em dashes
-            // or slashes; those are cut the same way. A slash only where
-            // the line uses it again and again, so "Vertrieb / Marketing"
-            // stays whole; counted line by line: three form lines such as
-            // "PLZ / Ort: ..." are no one-line paste.
-            for (const auto& [dashSeparator, minCount] : kOtherSeparators) {
-                QStringList next;
-                for (const QString& p : pieces) {
-                    QStringList lines;
-                    for (const QString& line : p.split(QLatin1Char('\n'))) {
-                        QStringList cut;
-                        const qsizetype uses = line.count(dashSeparator);
-                        // used once or twice, a dash separates address or
-                        // phone parts, which a number ends or starts; a
-                        // subject "Quote request – cedar decking" stays whole
-                        const bool often = uses >= kOftenUsed;
-                        if (!(often || uses >= minCount) || !rejoin(cut, dashSeparator, line, true, !often))
-                            lines << line;
-                        else
-                            lines << cut.join(kJoiner);
-                    }
-                    next << lines.join(QLatin1Char('\n'));
-                }
-                pieces = next;
-            }
-            result << pieces;
-        }
+        // the lines of a one-line address are stretches of their own, so
+        // no re-join reaches across them
+        for (const QString& stretch : OneLineAddressCutter::cutLines(text))
+            splitAutomatically(*pattern, stretch, result);
     } else {
         result = cutAt(text, fixedSeparator(choice), false);
     }

@@ -1,4 +1,5 @@
 #include "addressparser/parser/AddressLineSplitter.h"
+#include "addressparser/parser/OneLineAddressCutter.h"
 #include "addressparser/parser/InputPartSplitter.h"
 #include "addressparser/parser/LevelMultiMap.h"
 #include "addressparser/parser/PartSeparatorSplitter.h"
@@ -94,6 +95,48 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
     };
     for (const auto& c : once)
         EXPECT_EQ(AddressLineSplitter::splitLines(QString::fromUtf8(c.line), "<AUTO>").split("\r\n"), c.lines) << c.line;
+}
+
+TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
+{
+    struct Case {
+        const char* line;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Jana Kurz, Kurz Holzbau GmbH, Lindenweg 3, 14467 Potsdam",
+         {"Jana Kurz", "Kurz Holzbau GmbH", "Lindenweg 3", "14467 Potsdam"}},
+        // a house number apart from its street stays with it, on the side
+        // the language writes it
+        {"Atelier Roux, 4, rue des Lilas, 31000 Toulouse, France",
+         {"Atelier Roux", "4, rue des Lilas", "31000 Toulouse", "France"}},
+        {"Rua das Flores, 88, 4050-262 Porto", {"Rua das Flores, 88", "4050-262 Porto"}},
+        // town, state and ZIP code make one line where the form says so
+        {"Lena Ortiz, 410 Pine St, Suite 12, Boise, ID 83702, USA",
+         {"Lena Ortiz", "410 Pine St, Suite 12", "Boise, ID 83702", "USA"}},
+        {"88 Elm Street, Hartford, Connecticut 06103", {"88 Elm Street", "Hartford, Connecticut 06103"}},
+        // a ZIP code alone before its town joins it; after it, it stays
+        {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
+        {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest", "1072"}},
+        // a legal form after a comma belongs to the company
+        {"Pine Ridge Tools, Inc., 12 Main St, Dover, DE 19901", {"Pine Ridge Tools, Inc.", "12 Main St", "Dover, DE 19901"}},
+        // without a ZIP code the town stays with its street
+        {"Ahornweg 7, Erfurt", {"Ahornweg 7, Erfurt"}},
+        // other separators stay for the split, commas between them cut
+        {"Kurz Holzbau GmbH | Lindenweg 3, 14467 Potsdam | Tel. 0331 280 11",
+         {"Kurz Holzbau GmbH | Lindenweg 3", "14467 Potsdam | Tel. 0331 280 11"}},
+        // no address: labels, sentences, numbers with decimal commas
+        {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234", {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234"}},
+        {"Meier, Hans", {"Meier, Hans"}},
+        {"1,5 kg", {"1,5 kg"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
+    // inside a longer text a line needs a ZIP code or a country to be cut
+    EXPECT_EQ(OneLineAddressCutter::cut("Kommanditgesellschaft, Sitz Potsdam, HRA 7", false).size(), 1);
+    EXPECT_EQ(OneLineAddressCutter::cut("Lindenweg 3, 14467 Potsdam, Deutschland", false).size(), 3);
+    EXPECT_EQ(OneLineAddressCutter::cutLines("Kurz GmbH\r\nJana Kurz\nLindenweg 3, Potsdam, 14467\nTel. 0331 280 11"),
+              QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam", "14467", "Tel. 0331 280 11"}));
 }
 
 TEST(PartSeparatorSplitter, FlatTables)
