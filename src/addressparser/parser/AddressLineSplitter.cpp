@@ -104,10 +104,21 @@ bool rejoin(QStringList& result, const QString& separator, const QString& text, 
     }
     return true;
 }
+// "Galvanistraße 16 / Via Galvani 16": one street in two languages, the
+// same house number on both sides of the slash; the first name stands for
+// both, so the slash does not break the street line.
+QString firstOfTwoLanguages(const QString& stretch)
+{
+    static const std::shared_ptr<const Regex> twoNames = Regex::compile(
+        QStringLiteral("^([ \\t]*[^\\n/\\d]*\\p{L}[^\\n/\\d]*[ ](\\d{1,5}[a-zA-Z]?))[ ]+/[ ]+[^\\n/\\d]*\\p{L}[^\\n/\\d]*[ ]\\2(?=[ \\t\\r]*$)"),
+        Regex::MultiLine);
+    return stretch.contains(QLatin1Char('/')) ? twoNames->replaceAll(stretch, QStringLiteral("$1")) : stretch;
+}
+
 // The automatic split of one stretch of the text.
 void splitAutomatically(const Regex& pattern, const QString& stretch, QStringList& result)
 {
-    for (const QString& piece : pattern.split(stretch)) {
+    for (const QString& piece : pattern.split(firstOfTwoLanguages(stretch))) {
         QStringList pieces;
         if (!rejoin(pieces, kDash, piece, false))
             pieces << piece;

@@ -81,6 +81,11 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
     EXPECT_EQ(AddressLineSplitter::splitLines("Reisen AG / Markt 4 / Tel. 033 / 222 45 / info@r.ch", "<AUTO>").split("\r\n"),
               QStringList({"Reisen AG", "Markt 4", "Tel. 033 / 222 45", "info@r.ch"}));
     EXPECT_EQ(AddressLineSplitter::splitLines("Leiter Vertrieb / Marketing", "<AUTO>"), "Leiter Vertrieb / Marketing");
+    // one street in two languages keeps the first name; other slashes stay
+    EXPECT_EQ(AddressLineSplitter::splitLines(QStringLiteral("Firma\nLaubenweg 4 / Via delle Pergole 4\n39100 Bozen"), "<AUTO>"),
+              QStringLiteral("Firma\nLaubenweg 4\n39100 Bozen"));
+    EXPECT_EQ(AddressLineSplitter::splitLines("Laubenweg 4 / Via delle Pergole 6", "<AUTO>"),
+              "Laubenweg 4 / Via delle Pergole 6");
     // A dash used once cuts where a number meets it, so a street and its
     // town or two labelled numbers part, while words around it stay.
     const struct {
@@ -202,6 +207,8 @@ TEST(InputPartSplitter, CharacterReplacements)
 {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("0711 \u2013 1234"), QStringLiteral("0711 - 1234")},
+        // non-breaking and other typeset hyphens are hyphens
+        {QStringLiteral("M\u00fcller\u2011Lenz 030 123\u2010456 \u22125"), QStringLiteral("M\u00fcller-Lenz 030 123-456 -5")},
         {QStringLiteral("Haupt\u00A0str"), QStringLiteral("Haupt str")},
         {QStringLiteral("a\u2022b\u2026"), QStringLiteral("a.b.")},
         {QStringLiteral("1\u20442"), QStringLiteral("1/2")},
