@@ -75,7 +75,9 @@ bool isUnitAfterStreet(const QString& piece)
     static const auto rx = pattern(
         "^(?:(?:suite|ste|apt|apartment|unit|fl|floor|room|rm|bldg|building|dept|piso|apto|apdo|of|oficina|"
         "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire)\\.?[ ]?[#\\d\\p{L}]"
-        "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage)\\.?$"
+        "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º|\\.)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage|sal|"
+        "dto|esq|izq|izda|der|dcha|drcha|th|tv|mf|andar)\\.?$"
+        "|(?:baixos|bajo|bajos|entresuelo|ático|rdc|rez-de-chaussée|parterre|erdgeschoss|ground floor|basement)$"
         "|\\d{1,2}[ºª°\\p{L}]?[ ]\\d{1,2}[ºª°\\p{L}]?$)",
         Regex::IgnoreCase);
     return piece.size() <= 24 && rx->find(piece);
@@ -88,7 +90,9 @@ bool isNameSuffix(const QString& piece)
     static const QStringList suffixes{"inc",  "llc", "ltd", "llp", "lp",  "plc", "corp", "co",  "pc",  "pllc", "gmbh",
                                       "ag",   "sa",  "sl",  "srl", "sas", "bv",  "nv",   "ab",  "as",  "oy",   "jr",
                                       "sr",   "ii",  "iii", "iv",  "phd", "md",  "cpa",  "mba", "esq", "peng", "dds",
-                                      "limited", "kg", "ohg", "ek", "sàrl", "sarl", "spa", "sro"};
+                                      "limited", "kg", "ohg", "ek", "sàrl", "sarl", "spa", "sro", "lda", "ltda",
+                                      "sadecv", "sacv", "sccl", "slu", "sau", "asa", "aps", "a/s", "kft", "zrt",
+                                      "spzoo", "doo", "oü", "ehf", "ptyltd", "pvtltd", "coltd", "kk", "bvba", "gmbh&cokg"};
     QString key;
     for (const QChar c : piece)
         if (c != QLatin1Char('.') && c != QLatin1Char(' '))

@@ -123,6 +123,9 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         // a ZIP code alone before its town joins it; after it, it stays
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest", "1072"}},
+        // floors and doors after the street stay on its line
+        {"Calle Mayor 8, 3º izq., 28013 Madrid", {"Calle Mayor 8, 3º izq.", "28013 Madrid"}},
+        {"Nørregade 12, 2. sal, 1165 København K", {"Nørregade 12, 2. sal", "1165 København K"}},
         // a legal form after a comma belongs to the company
         {"Pine Ridge Tools, Inc., 12 Main St, Dover, DE 19901", {"Pine Ridge Tools, Inc.", "12 Main St", "Dover, DE 19901"}},
         // without a ZIP code the town stays with its street
