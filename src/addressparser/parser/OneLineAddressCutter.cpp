@@ -24,6 +24,14 @@ bool hasDigit(const QString& text)
     return false;
 }
 
+bool hasLetter(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
 // A house number alone: "65", "27 bis", "12A", "No. 42", "#6".
 bool isHouseNumber(const QString& piece)
 {
@@ -196,6 +204,11 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
             lines.last() += QStringLiteral(", ") + piece; // "Denver, CO 80202"
             continue;
         }
+        // "Centurion, 0157": a ZIP code last, after its town, stays with it
+        if (isZipAlone(piece) && !hasNext && !lines.isEmpty() && !hasDigit(lines.last())) {
+            lines.last() += QStringLiteral(", ") + piece;
+            continue;
+        }
         lines << piece;
     }
     // Without a ZIP code the town stays with its street: the street rules
@@ -234,17 +247,23 @@ QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
     }
     segments << text.mid(from);
     bool zipPiece = false;
+    bool streetPiece = false;
     for (const QString& segment : segments) {
         for (const QString& piece : commaPieces(segment)) {
             if (piece.size() > kMaxPiece)
                 return {line};
-            zipPiece = zipPiece || isZipAndTown(piece) || isZipAlone(piece) || isStateAndZip(piece);
+            const bool zip = isZipAndTown(piece) || isZipAlone(piece) || isStateAndZip(piece);
+            zipPiece = zipPiece || zip;
+            // letters and a number that is no ZIP code: a street or a house
+            streetPiece = streetPiece || (!zip && hasDigit(piece) && hasLetter(piece));
         }
     }
     const bool endsWithCountry = CountryEvidence::isCountryName(commaPieces(segments.last()).last());
     // inside a longer text only a line that shows a ZIP code or ends with a
-    // country is an address; "Kommanditgesellschaft, Sitz Mannheim" is not
-    if (!wholeText && !zipPiece && !endsWithCountry)
+    // country is an address; "Kommanditgesellschaft, Sitz Mannheim" is not.
+    // A line of town, state and ZIP code alone ("Woodstock, Cape Town,
+    // 7925") is one line of the address form already.
+    if (!wholeText && ((!zipPiece && !endsWithCountry) || !streetPiece))
         return {line};
     // each segment cut on its own; the separators stay between the last
     // line of one and the first of the next, for the split to judge

@@ -83,6 +83,8 @@ void PhoneRecognizer::parse(TextLines& lines)
         }
         if (lower.isEmpty())
             continue;
+        if (addNumberAfterAnyLabel(lower, lines, i))
+            continue;
         const QChar first = lower[0];
         if (!((first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char('+') ||
               first == QLatin1Char('(') || first == QLatin1Char('[')))
@@ -132,6 +134,32 @@ bool PhoneRecognizer::isZipOfLine(const QString& numberText, const QString& rest
     return false;
 }
 
+bool PhoneRecognizer::addNumberAfterAnyLabel(const QString& lower, TextLines& lines, int index)
+{
+    // "Prenotazioni: +39 010 ...", "Cep: +90 532 ...": a number written
+    // with its dialling code is a phone whatever word labels it
+    static const std::shared_ptr<const Regex> labelled =
+        Regex::compile(QStringLiteral("^[\\p{L}][\\p{L}. -]{0,30}:[ ]*(?=(?:\\+|00)[1-9])"));
+    const RegexMatch label = labelled->search(lower, 0, this);
+    if (!label.hasMatch())
+        return false;
+    const RegexMatch number = m_numberPattern->search(lower, label.capturedEnd(), this);
+    if (!number.hasMatch() || number.capturedStart() != label.capturedEnd() ||
+        !JavaString::trim(lower.mid(number.capturedEnd())).isEmpty())
+        return false;
+    // at most 15 digits after the prefix: a longer run is a parcel or
+    // reference number ("Sendungsnummer: 00340434161234567890")
+    qsizetype digits = 0;
+    for (const QChar c : number.captured())
+        digits += c.isDigit() ? 1 : 0;
+    if (digits - (number.captured().startsWith(QLatin1String("00")) ? 2 : 0) > 15)
+        return false;
+    if (!addUnlabelledNumber(number.captured()))
+        return false;
+    lines.setCode(lines.getLine(index), ClassifiedLine::Phone);
+    return true;
+}
+
 bool PhoneRecognizer::addSeveralLabelledNumbers(const QString& lower)
 {
     // "T 0113 496 0855  M 07700 900 219", "Tel: ... / Fax: ...": each number
@@ -168,6 +196,17 @@ bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString
     const QString line = JavaString::trim(lineText.toLower());
     const QString number = SubstringHelper::stripDotsAtEnds(JavaString::trim(numberText));
     const PhoneNumber value(number);
+    // "Tel./Fax: ...": one number that serves as both
+    static const std::shared_ptr<const Regex> phoneAndFax = Regex::compile(QStringLiteral(
+        "(?<![\\p{L}])(?:tel|telefon|fon|phone|tél)\\.?[ ]?(?:/|\\+|&|und|and|et)[ ]?(?:tele)?fax(?![\\p{L}])"
+        "|(?<![\\p{L}])(?:tele)?fax[ ]?(?:/|\\+|&|und|and|et)[ ]?(?:tel|telefon|fon|phone|tél)(?![\\p{L}])"));
+    if (phoneAndFax->find(line, this) && (!phone || !fax)) {
+        if (!phone)
+            phone = value;
+        if (!fax)
+            fax = value;
+        return true;
+    }
     if (line.contains(QLatin1String("pager")) && !pager) {
         pager = value;
         return true;

@@ -23,6 +23,10 @@ public:
     /// own: files every number by its own label. False, with nothing filed,
     /// when some number has no label in front of it.
     bool addSeveralLabelledNumbers(const QString& lowerLine);
+    /// Second pass: a lower-cased line of a word, a colon and nothing but a
+    /// number with its dialling code ("Prenotazioni: +39 ..."): files it as
+    /// a bare number and marks the line.
+    bool addNumberAfterAnyLabel(const QString& lowerLine, TextLines& lines, int index);
     /// Whether an unlabelled number at the start of a line is a ZIP code:
     /// followed by a word and of some country's ZIP shape, or alone on its
     /// line and of the shape of a country the text names. Numbers in a

@@ -120,9 +120,9 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"Lena Ortiz, 410 Pine St, Suite 12, Boise, ID 83702, USA",
          {"Lena Ortiz", "410 Pine St, Suite 12", "Boise, ID 83702", "USA"}},
         {"88 Elm Street, Hartford, Connecticut 06103", {"88 Elm Street", "Hartford, Connecticut 06103"}},
-        // a ZIP code alone before its town joins it; after it, it stays
+        // a ZIP code alone joins its town, before it without the comma
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
-        {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest", "1072"}},
+        {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest, 1072"}},
         // floors and doors after the street stay on its line
         {"Calle Mayor 8, 3º izq., 28013 Madrid", {"Calle Mayor 8, 3º izq.", "28013 Madrid"}},
         {"Nørregade 12, 2. sal, 1165 København K", {"Nørregade 12, 2. sal", "1165 København K"}},
@@ -143,8 +143,9 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
     // inside a longer text a line needs a ZIP code or a country to be cut
     EXPECT_EQ(OneLineAddressCutter::cut("Kommanditgesellschaft, Sitz Potsdam, HRA 7", false).size(), 1);
     EXPECT_EQ(OneLineAddressCutter::cut("Lindenweg 3, 14467 Potsdam, Deutschland", false).size(), 3);
+    EXPECT_EQ(OneLineAddressCutter::cut("Woodstock, Cape Town, 7925", false).size(), 1);
     EXPECT_EQ(OneLineAddressCutter::cutLines("Kurz GmbH\r\nJana Kurz\nLindenweg 3, Potsdam, 14467\nTel. 0331 280 11"),
-              QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam", "14467", "Tel. 0331 280 11"}));
+              QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam, 14467", "Tel. 0331 280 11"}));
 }
 
 TEST(PartSeparatorSplitter, FlatTables)

@@ -195,6 +195,10 @@ TEST(PhoneRecognizerTest, SeveralLabelledNumbersOnOneLineGoByTheirOwnLabels)
     EXPECT_EQ(slot(step->mobile), "07700 900 219");
     EXPECT_EQ(slot(step->phone2), "+43 662 87 41 03");
     EXPECT_EQ(slot(step->fax), "+43 662 87 41 03-50");
+    // one number under a phone and a fax label is both
+    auto [both, bothLines] = runPass(1, {"Tel./Fax: 03445 / 70 24 16"});
+    EXPECT_EQ(slot(both->phone), "03445 / 70 24 16");
+    EXPECT_EQ(slot(both->fax), "03445 / 70 24 16");
     // one label for two numbers: the whole line's label, the first number
     auto [one, oneLines] = runPass(1, {"Fax 0211 123456, 0211 654321"});
     EXPECT_EQ(slot(one->fax), "0211 123456");
@@ -223,6 +227,9 @@ TEST(PhoneRecognizerTest, MobileNumberIsTheMobileWhereverItStands)
         // a label after the number; digits that run into a word are a house
         // number, no phone
         {{"1014 17th Ave S", "615-555-0199 (cell)", "615-555-0138"}, "615-555-0138", "615-555-0199"},
+        // a number with its dialling code after any word and a colon
+        {{"Prenotazioni: +39 010 246 83 19", "Cep: +90 532 417 26 88", "Sendung: 00340434161234567890"},
+         "+39 010 246 83 19", "+90 532 417 26 88"},
     };
     for (const Case& c : cases) {
         // both passes, as the parse runs them
