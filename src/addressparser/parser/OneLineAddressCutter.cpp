@@ -204,8 +204,10 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
             lines.last() += QStringLiteral(", ") + piece; // "Denver, CO 80202"
             continue;
         }
-        // "Centurion, 0157": a ZIP code last, after its town, stays with it
-        if (isZipAlone(piece) && !hasNext && !lines.isEmpty() && !hasDigit(lines.last())) {
+        // "Centurion, 0157", "Rīga, LV-1050, Latvia": a ZIP code last before
+        // the country, after its town, stays with it
+        const bool lastBeforeCountry = i + 1 == pieces.size() - (lastIsCountry ? 1 : 0);
+        if (isZipAlone(piece) && lastBeforeCountry && !lines.isEmpty() && !hasDigit(lines.last())) {
             lines.last() += QStringLiteral(", ") + piece;
             continue;
         }

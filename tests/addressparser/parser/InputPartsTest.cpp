@@ -123,6 +123,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         // a ZIP code alone joins its town, before it without the comma
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest, 1072"}},
+        {"Brīvības iela 40, Rīga, LV-1050, Latvia", {"Brīvības iela 40", "Rīga, LV-1050", "Latvia"}},
         // floors and doors after the street stay on its line
         {"Calle Mayor 8, 3º izq., 28013 Madrid", {"Calle Mayor 8, 3º izq.", "28013 Madrid"}},
         {"Nørregade 12, 2. sal, 1165 København K", {"Nørregade 12, 2. sal", "1165 København K"}},
