@@ -229,7 +229,8 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
 // separators that the automatic split handles by rules of its own.
 const Regex& otherSeparators()
 {
-    static const auto rx = pattern("[ ]+\\|[ ]+|[ ]*[\\x{b7}\\x{2022};][ ]*|[ ]+[-\\x{2013}\\x{2014}/][ ]+");
+    static const auto rx = pattern("[ ]+[|\\x{ff5c}\\x{a6}][ ]+|[ ]*[\\x{b7}\\x{2022}\\x{2023}\\x{2219}\\x{22c5}\\x{25aa}"
+                                   "\\x{25cf}\\x{25e6}\\x{30fb};][ ]*|[ ]+[-\\x{2013}\\x{2014}/][ ]+");
     return *rx;
 }
 } // namespace

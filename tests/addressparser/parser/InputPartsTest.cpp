@@ -81,6 +81,11 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
     EXPECT_EQ(AddressLineSplitter::splitLines("Reisen AG / Markt 4 / Tel. 033 / 222 45 / info@r.ch", "<AUTO>").split("\r\n"),
               QStringList({"Reisen AG", "Markt 4", "Tel. 033 / 222 45", "info@r.ch"}));
     EXPECT_EQ(AddressLineSplitter::splitLines("Leiter Vertrieb / Marketing", "<AUTO>"), "Leiter Vertrieb / Marketing");
+    // bullets and bars of other forms separate as well
+    EXPECT_EQ(AddressLineSplitter::splitLines(QStringLiteral("Kurz GmbH \u25aa Lindenweg 3\u2219 14467 Potsdam \uff5c Tel. 0331 280 11"),
+                                              "<AUTO>")
+                  .split("\r\n"),
+              QStringList({"Kurz GmbH", "Lindenweg 3", "14467 Potsdam", "Tel. 0331 280 11"}));
     // one street in two languages keeps the first name; other slashes stay
     EXPECT_EQ(AddressLineSplitter::splitLines(QStringLiteral("Firma\nLaubenweg 4 / Via delle Pergole 4\n39100 Bozen"), "<AUTO>"),
               QStringLiteral("Firma\nLaubenweg 4\n39100 Bozen"));
