@@ -82,13 +82,23 @@ bool isUnitAfterStreet(const QString& piece)
 {
     static const auto rx = pattern(
         "^(?:(?:suite|ste|apt|apartment|unit|fl|floor|room|rm|bldg|building|dept|piso|apto|apdo|of|oficina|"
-        "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire)\\.?[ ]?[#\\d\\p{L}]"
+        "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]"
         "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º|\\.)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage|sal|"
         "dto|esq|izq|izda|der|dcha|drcha|th|tv|mf|andar)\\.?$"
         "|(?:baixos|bajo|bajos|entresuelo|ático|rdc|rez-de-chaussée|parterre|erdgeschoss|ground floor|basement)$"
         "|\\d{1,2}[ºª°\\p{L}]?[ ]\\d{1,2}[ºª°\\p{L}]?$)",
         Regex::IgnoreCase);
     return piece.size() <= 24 && rx->find(piece);
+}
+
+// A flat, floor or unit that opens the address, before the building and
+// the street: "Flat B", "9/F", "Level 3", "Unit 12".
+bool isUnitFirst(const QString& piece)
+{
+    static const auto rx =
+        pattern("^(?:(?:flat|level|lvl|blk|block|shop|office)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]|\\d{1,3}/f$)",
+                Regex::IgnoreCase);
+    return piece.size() <= 24 && (rx->find(piece) || isUnitAfterStreet(piece));
 }
 
 // A legal form or a degree after a comma belongs to the name before it:
@@ -118,12 +128,24 @@ bool isWordsAndZip(const QString& piece)
     return rx->find(piece);
 }
 
+// "1505 Barrington Street", "22 W Adams St": a house number first and a
+// street type last, as English writes it; no ZIP code and town.
+bool isNumberFirstStreet(const QString& piece)
+{
+    static const auto rx = pattern(
+        "^\\d{1,6}[a-z]?[ ].*[ ](?:street|st|road|rd|avenue|ave|av|drive|dr|lane|ln|way|boulevard|blvd|place|pl|"
+        "court|ct|terrace|crescent|cres|highway|hwy|parkway|pkwy|square|sq|close|circle|cir|trail|row|walk)\\.?"
+        "(?:[ ](?:n|s|e|w|ne|nw|se|sw|north|south|east|west))?$",
+        Regex::IgnoreCase);
+    return rx->matches(piece);
+}
+
 // A piece that a ZIP code and a town make, in either order.
 bool isZipAndTown(const QString& piece)
 {
     static const auto rx =
         pattern("^(?:[A-Z]{1,3}[- ])?(?:\\d{4,6}|\\d{2,4}[- ]\\d{2,4}|\\d{4}[ ]?[A-Z]{2})[ ]+\\p{L}");
-    return rx->find(piece) || isWordsAndZip(piece);
+    return (rx->find(piece) && !isNumberFirstStreet(piece)) || isWordsAndZip(piece);
 }
 
 // "Label: value" lines are read by their labels, not cut here.
@@ -174,6 +196,22 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
             lines << piece + QStringLiteral(" ") + pieces.at(i + 1); // "13156, Berlin"
             ++i;
             continue;
+        }
+        // "Flat B, 9/F, Kin Wah Building, 23 Hung To Road": the units and the
+        // building name before the street make one line
+        if (isUnitFirst(piece) && (lines.isEmpty() || !hasDigit(lines.last()))) {
+            QString house = piece;
+            qsizetype next = i + 1;
+            while (next < pieces.size() && isUnitFirst(pieces.at(next)))
+                house += QStringLiteral(", ") + pieces.at(next++);
+            const qsizetype rest = pieces.size() - (lastIsCountry ? 1 : 0);
+            if (next + 2 < rest + 1 && !hasDigit(pieces.at(next)) && !isZipAndTown(pieces.at(next)))
+                house += QStringLiteral(", ") + pieces.at(next++);
+            if (next > i + 1) {
+                lines << house;
+                i = next - 1;
+                continue;
+            }
         }
         if (isHouseNumber(piece) && !lines.isEmpty() && !hasDigit(lines.last()) && startsWithStreetWord(lines.last())) {
             lines.last() += QStringLiteral(", ") + piece; // "Rua Augusta, 65"

@@ -116,6 +116,9 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
     const Case cases[] = {
         {"Jana Kurz, Kurz Holzbau GmbH, Lindenweg 3, 14467 Potsdam",
          {"Jana Kurz", "Kurz Holzbau GmbH", "Lindenweg 3", "14467 Potsdam"}},
+        // unit words count as words only: "Katja", "Offenburg", "Stefan"
+        {"Katja Ofner, Stefan Ott, Lindenweg 3, 77652 Offenburg",
+         {"Katja Ofner", "Stefan Ott", "Lindenweg 3", "77652 Offenburg"}},
         // a house number apart from its street stays with it, on the side
         // the language writes it
         {"Atelier Roux, 4, rue des Lilas, 31000 Toulouse, France",
@@ -125,10 +128,15 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"Lena Ortiz, 410 Pine St, Suite 12, Boise, ID 83702, USA",
          {"Lena Ortiz", "410 Pine St, Suite 12", "Boise, ID 83702", "USA"}},
         {"88 Elm Street, Hartford, Connecticut 06103", {"88 Elm Street", "Hartford, Connecticut 06103"}},
+        {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest, 1072"}},
         {"Brīvības iela 40, Rīga, LV-1050, Latvia", {"Brīvības iela 40", "Rīga, LV-1050", "Latvia"}},
+        // flats, floors and the building before the street make one line
+        {"Flat 4, 2/F, Harbour View House, 18 Shore Road, Leeds LS1 4AP",
+         {"Flat 4, 2/F, Harbour View House", "18 Shore Road", "Leeds LS1 4AP"}},
+        {"2nd Floor, 18 Shore Road, Leeds LS1 4AP", {"2nd Floor", "18 Shore Road", "Leeds LS1 4AP"}},
         // floors and doors after the street stay on its line
         {"Calle Mayor 8, 3º izq., 28013 Madrid", {"Calle Mayor 8, 3º izq.", "28013 Madrid"}},
         {"Nørregade 12, 2. sal, 1165 København K", {"Nørregade 12, 2. sal", "1165 København K"}},
