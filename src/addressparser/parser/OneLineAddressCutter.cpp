@@ -1,6 +1,7 @@
 #include "OneLineAddressCutter.h"
 
 #include "CountryEvidence.h"
+#include "PatternSource.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
 
@@ -101,6 +102,14 @@ bool isUnitFirst(const QString& piece)
     return piece.size() <= 24 && (rx->find(piece) || isUnitAfterStreet(piece));
 }
 
+// "PO Box 318", "Postfach 10 13 22", "Case postale 12".
+bool isPostBox(const QString& piece)
+{
+    static const auto rx = Regex::compileRule(QStringLiteral("^") + PatternSource::text(QStringLiteral("postBoxKeyword")),
+                                              Regex::IgnoreCase);
+    return hasDigit(piece) && rx->find(piece);
+}
+
 // A legal form or a degree after a comma belongs to the name before it:
 // "Brightforge Haptics, Inc.", "Daniel Okafor, P.Eng.".
 bool isNameSuffix(const QString& piece)
@@ -194,6 +203,12 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
         if (isZipAlone(piece) && hasNext && (lines.isEmpty() || hasDigit(lines.last())) && !hasDigit(pieces.at(i + 1)) &&
             !isStateCode(pieces.at(i + 1)) && !CountryEvidence::isCountryName(pieces.at(i + 1)) && i + 2 == pieces.size() - (lastIsCountry ? 1 : 0)) {
             lines << piece + QStringLiteral(" ") + pieces.at(i + 1); // "13156, Berlin"
+            ++i;
+            continue;
+        }
+        // the post-box rules read a box with its ZIP code and town on one line
+        if (isPostBox(piece) && hasNext && isZipAndTown(pieces.at(i + 1))) {
+            lines << piece + QStringLiteral(", ") + pieces.at(i + 1);
             ++i;
             continue;
         }

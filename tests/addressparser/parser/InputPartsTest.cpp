@@ -137,6 +137,8 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"Flat 4, 2/F, Harbour View House, 18 Shore Road, Leeds LS1 4AP",
          {"Flat 4, 2/F, Harbour View House", "18 Shore Road", "Leeds LS1 4AP"}},
         {"2nd Floor, 18 Shore Road, Leeds LS1 4AP", {"2nd Floor", "18 Shore Road", "Leeds LS1 4AP"}},
+        // a post box keeps its ZIP code and town
+        {"Kurz Holzbau GmbH, Postfach 12 34, 14401 Potsdam", {"Kurz Holzbau GmbH", "Postfach 12 34, 14401 Potsdam"}},
         // floors and doors after the street stay on its line
         {"Calle Mayor 8, 3º izq., 28013 Madrid", {"Calle Mayor 8, 3º izq.", "28013 Madrid"}},
         {"Nørregade 12, 2. sal, 1165 København K", {"Nørregade 12, 2. sal", "1165 København K"}},
