@@ -5,14 +5,23 @@
 #include "util/AppLogger.h"
 #include "util/KvException.h"
 #include "util/ProcessExit.h"
+#include "util/PreferenceStoreFile.h"
+#include "AppConstants.h"
+
+#include "viewutils/ScreenFit.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
     // The logging facade reads its configuration on first use and makes the
     // top logger "orv2"; the arguments mean nothing to the program.
     AppLogger::getLoggerByName(QStringLiteral("orv2"));
+    // The log lies in the working folder; where that cannot hold it, the
+    // settings folder does.
+    AppLogger::setFallbackLogFolder(
+        QFileInfo(PreferenceStoreFile::preferenceFilePath(AppConstants::EDITION_ID)).absolutePath());
     // Without a display Qt ends the process with a hint about reinstalling;
     // the real cause is simpler. A chosen platform (QT_QPA_PLATFORM) is the
     // user's to answer for.
@@ -28,6 +37,7 @@ int main(int argc, char** argv)
         HotKeyShellHooks::install();
         ViewShellHooks::install();
         PreferenceWiring::install();
+        ScreenFit::installForAllWindows();
         int code = 0;
         {
             Plugin plugin;

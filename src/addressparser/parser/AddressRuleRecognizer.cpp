@@ -212,7 +212,7 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
     if (has("STATE")) {
         state = strip(read("STATE"));
         if (!state.isNull() && guessStateOn())
-            state = StateTable::lookupState(state, rule.iso());
+            state = StateTable::stateOfAddress(state, rule.iso());
     }
     if (rule.iso().compare(QLatin1String("G"), Qt::CaseInsensitive) != 0) {
         if (rule.forceCountry())

@@ -1,5 +1,7 @@
 #include "FirstNameTable.h"
 
+#include <QHash>
+
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
@@ -27,6 +29,15 @@ QString FirstNameTable::getGender(const QString& lowerCaseName)
     return names()->value(lowerCaseName);
 }
 
+QString FirstNameTable::withUmlauts(const QString& lowerCaseName)
+{
+    QString out = lowerCaseName;
+    out.replace(QLatin1String("ae"), QStringLiteral("\u00E4"));
+    out.replace(QLatin1String("oe"), QStringLiteral("\u00F6"));
+    out.replace(QLatin1String("ue"), QStringLiteral("\u00FC"));
+    return out;
+}
+
 QString FirstNameTable::genderOf(const QString& firstName)
 {
     if (firstName.isNull())
@@ -36,15 +47,29 @@ QString FirstNameTable::genderOf(const QString& firstName)
         if (key.isNull())
             return QString();
         QString value = getGender(key);
-        if (value.isNull()) {
+        const bool undecided = value.isNull() || value == QLatin1String("u");
+        if (undecided) {
             // The table lacks many accented spellings of names it holds
-            // plainly ("Élodie", "Lucía").
+            // plainly ("Élodie", "Lucía"), and gives some of them no gender
+            // where the plain spelling has one ("Hélène", "Geneviève").
+            // Letters with a stroke have no decomposition ("Paweł", "Bjørn").
+            static const QHash<QChar, QString> strokes{
+                {QChar(0x0142), QStringLiteral("l")}, {QChar(0x00F8), QStringLiteral("o")},
+                {QChar(0x0111), QStringLiteral("d")}, {QChar(0x00E6), QStringLiteral("ae")},
+                {QChar(0x0153), QStringLiteral("oe")}, {QChar(0x0131), QStringLiteral("i")}};
             QString folded;
             for (const QChar c : key.normalized(QString::NormalizationForm_D))
                 if (c.category() != QChar::Mark_NonSpacing)
-                    folded += c;
-            if (folded != key)
-                value = getGender(folded);
+                    folded += strokes.value(c, QString(c));
+            const QString plain = folded != key ? getGender(folded) : QString();
+            if (!plain.isNull() && (value.isNull() || plain != QLatin1String("u")))
+                value = plain;
+        }
+        if (value.isNull()) {
+            // Written without umlauts ("Juergen", "Soeren", "Baerbel").
+            const QString umlauts = withUmlauts(key);
+            if (umlauts != key)
+                value = getGender(umlauts);
         }
         return value;
     };
@@ -67,7 +92,9 @@ QString FirstNameTable::getGenderOfFirstName(const QString& firstName)
     const QString key = normalize(firstName);
     if (key.isNull())
         return QString();
-    const QString value = getGender(key);
+    QString value = getGender(key);
+    if (value.isNull())
+        value = getGender(withUmlauts(key));
     return value.isNull() ? QString() : JavaString::toUpperCase(value);
 }
 
@@ -98,5 +125,5 @@ QString FirstNameTable::salutationForFirstName(const QString& firstName, const Q
 bool FirstNameTable::isKnownFirstName(const QString& firstName)
 {
     const QString key = normalize(firstName);
-    return !key.isNull() && names()->contains(key);
+    return !key.isNull() && (names()->contains(key) || names()->contains(withUmlauts(key)));
 }

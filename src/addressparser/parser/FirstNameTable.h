@@ -9,6 +9,9 @@
 /// "names.properties", which the build packs into a sorted flat table.
 class FirstNameTable {
 public:
+    /// "ae", "oe", "ue" as the umlauts they stand for in a name written in
+    /// plain letters.
+    static QString withUmlauts(const QString& lowerCaseName);
     static constexpr const char* RESOURCE = "orv2/addressparser/parser/res/names.kvpt";
 
     /// The raw value for a lower-case name, or null.

@@ -33,8 +33,15 @@ protected:
         m_store = std::make_shared<PreferenceStore>();
         m_store->setValue(QStringLiteral("language"), QStringLiteral("de"));
         PreferenceStoreFile::setPreferenceStoreForTesting(m_store);
+        // The log's level names follow the default locale, which whole-parse
+        // tests of this binary set to German for the process.
+        QLocale::setDefault(QLocale::c());
     }
-    void TearDown() override { PreferenceStoreFile::setPreferenceStoreForTesting(nullptr); }
+    void TearDown() override
+    {
+        PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+        QLocale::setDefault(m_locale);
+    }
 
     void switchAll(bool on)
     {
@@ -50,6 +57,7 @@ protected:
 
     testsupport::ScopedWorkDir m_dir;
     std::shared_ptr<PreferenceStore> m_store;
+    const QLocale m_locale;
 };
 
 TEST_F(ParserVariants, AllSwitchesOffLeaveOnlyTheClosingSteps)
