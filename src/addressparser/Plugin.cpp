@@ -37,7 +37,15 @@ Plugin::Plugin()
     PluginHolder::setDefault(this);
 }
 
-Plugin::~Plugin() = default;
+Plugin::~Plugin()
+{
+    // The window and the export go first, as they would after this body:
+    // they may still ask the holder for the application. Then a destroyed
+    // application must not stay reachable through it.
+    m_mainWindow.reset();
+    m_export.reset();
+    PluginHolder::release(this);
+}
 
 QString Plugin::logDate(const QDateTime& when)
 {
