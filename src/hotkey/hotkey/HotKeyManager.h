@@ -20,9 +20,15 @@ class PreferenceStore;
 /// Modifier codes are the Windows hot-key modifier flags (STRG = 2, WIN = 8)
 /// and key codes Windows virtual-key codes, because that is what the native
 /// library takes and the settings imply.
+struct HotKeyTables;
+
 class HotKeyManager {
 public:
     HotKeyManager() = delete;
+
+    /// One row into both maps of a table; only while the tables are built.
+    static void addModifier(HotKeyTables& tables, int code, const QString& name);
+    static void addKey(HotKeyTables& tables, int code, const QString& name);
 
     static const QString kModifierControl; // "STRG"
     static const QString kModifierWin;     // "WIN"
