@@ -1,4 +1,5 @@
 #include "viewutils/TextViewerShell.h"
+#include "viewutils/TextViewerListeners.h"
 
 #include "util/JavaString.h"
 #include "util/KvException.h"
@@ -48,6 +49,8 @@ TextViewerShell::TextViewerShell(QWidget* parent)
 {
 }
 
+TextViewerShell::~TextViewerShell() = default;
+
 void TextViewerShell::setTitle(const QString& title)
 {
     m_title = title;
@@ -75,20 +78,22 @@ void TextViewerShell::open()
     grid->addWidget(text, 0, 0, 1, 3);
     grid->setRowStretch(0, 1);
 
+    m_listeners.clear(); // a viewer opened again builds a new window
     auto addButton = [&](int column, const char* icon, const char* key, Qt::Alignment align,
-                         std::function<void()> action) {
+                         std::unique_ptr<ListenerBase> listener) {
         auto* button = new ImageTextButton(shell);
         button->setImage(UiHelper::getImage(QLatin1String(icon)));
         button->setText(ViewUtilsMessages::getString(QLatin1String(key)));
         button->setObjectName(QLatin1String(key));
         grid->addWidget(button, 1, column, align);
-        QObject::connect(button, &ImageTextButton::clicked, this, [action]() { ListenerBase::guard(action); });
+        listener->attach(button, &ImageTextButton::clicked);
+        m_listeners.push_back(std::move(listener));
     };
     if (m_copyEnabled)
-        addButton(0, "copy.gif", "Copy_To_Clipboard", Qt::AlignLeft, [this]() { copyToClipboard(); });
+        addButton(0, "copy.gif", "Copy_To_Clipboard", Qt::AlignLeft, std::make_unique<ClipboardWriter>(this));
     if (m_saveEnabled)
-        addButton(1, "save.gif", "Save", Qt::AlignRight, [this]() { saveToFile(); });
-    addButton(2, "closeWindow.gif", "Close", Qt::AlignRight, [this]() { close(); });
+        addButton(1, "save.gif", "Save", Qt::AlignRight, std::make_unique<SaveTextToFileListener>(this));
+    addButton(2, "closeWindow.gif", "Close", Qt::AlignRight, std::make_unique<TextOutputCloseListener>(this));
 
     m_shell = shell;
     m_textWidget = text;

@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class ListenerBase;
 
 /// A window that shows a text with Copy To Clipboard, Save and Close. The
 /// object lives with its window once opened (it is deleted when the window
@@ -22,6 +26,7 @@ public:
     static void setSaveFileChooser(SaveFileChooser chooser);
 
     explicit TextViewerShell(QWidget* parent = nullptr);
+    ~TextViewerShell() override;
 
     virtual void setTitle(const QString& title);
     virtual void setCopyEnabled(bool enabled) { m_copyEnabled = enabled; }
@@ -65,6 +70,7 @@ private:
     QString m_title = QStringLiteral("");
     QString m_fileExtension = QStringLiteral(".txt");
     QString m_pendingText;
+    std::vector<std::unique_ptr<ListenerBase>> m_listeners;
     bool m_modal = false;
     bool m_saveEnabled = true;
     bool m_copyEnabled = true;
