@@ -26,7 +26,8 @@ class HotKeyManager {
 public:
     HotKeyManager() = delete;
 
-    /// One row into both maps of a table; only while the tables are built.
+    /// Adds a code and its name to the modifier or key table under
+    /// construction (both directions of lookup); the tables never change later.
     static void addModifier(HotKeyTables& tables, int code, const QString& name);
     static void addKey(HotKeyTables& tables, int code, const QString& name);
 
