@@ -28,8 +28,8 @@ void ParseOperation::run(ProgressMonitor& monitor)
         return;
     // The view waits for this run before it starts another, and keeps its
     // window (and so its engine) until the run has returned.
-    engine->setApplyAddressFormats(false); // the main view's parses never apply the stored formats
-    engine->run(*record, [&monitor]() { return monitor.isCanceled(); });
+    // The main view's parses never apply the stored address formats.
+    engine->run(*record, [&monitor]() { return monitor.isCanceled(); }, false);
     const bool exportAfter = m_exportAfter;
     GuiThread::syncExec([&]() {
         if (m_view)

@@ -168,12 +168,17 @@ bool ProgressRunner::run(QWidget* parent, const QString& title, const QString& m
             finished = true;
             QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         });
-        while (!finished.load()) {
-            loop.exec();
-            // Once the application is quitting, exec returns at once; the
-            // worker's hand-offs to this thread still need serving.
-            if (!finished.load())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        loop.exec();
+        // Only the worker ends this loop, unless the program is quitting
+        // (every loop of the thread is told to end then): the operation is
+        // asked to stop, so that the exit does not wait for the whole of it.
+        if (!finished.load()) {
+            log()->info(QStringLiteral("The program ends: the running operation is cancelled"));
+            monitor.setCanceled(true);
+            // Events still run meanwhile: the operation may be waiting for
+            // the GUI thread. Its end posts the quit call, which wakes this.
+            while (!finished.load())
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
         worker.join();
         delete dialog.data();

@@ -34,8 +34,7 @@ public:
         QStringList inputs; // written by the one running parse only
     };
     explicit GatedEngine(std::shared_ptr<State> state) : m_state(std::move(state)) {}
-    void setApplyAddressFormats(bool) override {}
-    void run(AddressVO& record, std::function<bool()> isCanceled) override
+    void run(AddressVO& record, std::function<bool()> isCanceled, bool) override
     {
         const int now = ++m_state->running;
         m_state->mostAtOnce = std::max(m_state->mostAtOnce.load(), now);
