@@ -41,7 +41,10 @@ TEST(ParserWarmUp, RunsOnceInTheBackgroundAndEnds)
     QFile log(dir.filePath(QStringLiteral("file.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
-    EXPECT_EQ(text.count(QStringLiteral("Parser ready after")), 1) << text.toStdString();
+    // Once per process: a repeated run of this test finds it done already.
+    static bool ranBefore = false;
+    EXPECT_EQ(text.count(QStringLiteral("Parser ready after")), ranBefore ? 0 : 1) << text.toStdString();
+    ranBefore = true;
     PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
     AppLogger::setLogFilePath(QString());
 }
