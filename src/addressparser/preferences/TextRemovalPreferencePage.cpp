@@ -1,5 +1,4 @@
 #include "TextRemovalPreferencePage.h"
-#include "viewutils/ModalRun.h"
 
 #include "EntryInputDialog.h"
 #include "FlagComparator.h"
@@ -10,6 +9,7 @@
 #include "util/PreferenceStore.h"
 #include "viewutils/RowElement.h"
 #include "viewutils/TableColumnSorter.h"
+#include "viewutils/ModalRun.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,5 +1,4 @@
 #include "ApplicationIntegrationWizardDialog.h"
-#include "viewutils/ModalRun.h"
 
 #include "ApplicationIntegrationWizard.h"
 #include "ApplicationSelectionPage.h"
@@ -12,6 +11,7 @@
 #include "addressparser/preferences/PreferencePage.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
