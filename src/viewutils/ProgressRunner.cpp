@@ -7,6 +7,7 @@
 #include "util/Status.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/GuiThread.h"
+#include "viewutils/ModalRun.h"
 #include "viewutils/StatusRunnable.h"
 #include "viewutils/UiHelper.h"
 
@@ -134,27 +135,33 @@ bool ProgressRunner::runDefault(QWidget* shell, const QString& title, const QStr
     return run(shell, title, message, true, std::move(operation));
 }
 
-bool ProgressRunner::run(QWidget* shell, const QString& title, const QString& message, bool cancelable,
+bool ProgressRunner::run(QWidget* parent, const QString& title, const QString& message, bool cancelable,
                          RunnableWithProgress operation)
 {
+    // The parent may go while the operation runs (its window closed from
+    // the tray): everything after the run asks whether it is still there.
+    const QPointer<QWidget> shell(parent);
     RunOutcome outcome;
     try {
         StatusRunnable runnable(std::move(operation), &outcome);
 
-        QProgressDialog dialog(shell);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.setAutoClose(false);
-        dialog.setAutoReset(false);
-        dialog.setMinimumDuration(0);
-        dialog.setRange(0, 0);
+        // On the heap and watched, as the parent deletes its children.
+        const QPointer<QProgressDialog> dialog = new QProgressDialog(parent);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->setMinimumDuration(0);
+        dialog->setRange(0, 0);
         if (!cancelable)
-            dialog.setCancelButton(nullptr);
-        DialogProgressMonitor monitor(&dialog);
-        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&monitor]() { monitor.setCanceled(true); });
+            dialog->setCancelButton(nullptr);
+        DialogProgressMonitor monitor(dialog.data());
+        QObject::connect(dialog.data(), &QProgressDialog::canceled, dialog.data(),
+                         [&monitor]() { monitor.setCanceled(true); });
 
+        const ModalRun marked;
         QEventLoop loop;
         std::atomic<bool> finished{false};
-        dialog.show();
+        dialog->show();
         std::thread worker([&]() {
             pthread_setname_np(pthread_self(), "ModalContext");
             runnable.run(monitor);
@@ -174,9 +181,9 @@ bool ProgressRunner::run(QWidget* shell, const QString& title, const QString& me
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
         worker.join();
-        dialog.hide();
+        delete dialog.data();
     } catch (const std::exception& e) {
-        UiHelper::showExceptionInShell(e, shell);
+        UiHelper::showExceptionInShell(e, shell.data());
         return false;
     }
 
@@ -185,7 +192,7 @@ bool ProgressRunner::run(QWidget* shell, const QString& title, const QString& me
             log()->error(QStringLiteral("Exception while running.\nEx=") +
                          ExceptionTextHelper::fullStackTrace(outcome.exception.get()));
             const std::shared_ptr<CompositeStatus> status = buildStatus(outcome.exception);
-            showStatusDialog(shell, title, message, *status);
+            showStatusDialog(shell.data(), title, message, *status);
         } catch (const std::exception& e) {
             log()->errorWithCause(QStringLiteral("Exception while showing a failure"), e);
         }

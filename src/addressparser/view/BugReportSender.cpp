@@ -163,11 +163,15 @@ bool BugReportSender::sendBug(QWidget* parent, IMainWindow* application, const Q
         }
         PreferenceStore* store = application ? application->getPreferenceStore() : nullptr;
         const QString address = store ? FeedbackSites::supportUrl(*store) : QString();
-        UploadResult result;
         if (address.isEmpty()) {
-            result.connectFailure = true;
-            result.failureText = QStringLiteral("No support server is set (setting links.support_url).");
-        } else {
+            // Nothing was tried, so neither the network nor the proxy is to blame.
+            log()->info(QStringLiteral("No support server is set (setting links.support_url): the request is not sent."));
+            ErrorStatusBox::show(parent, error, msg("SendBugDialog_No_Support_Server"),
+                                 msg("SendBugDialog_No_Support_Server_Reason"));
+            return false;
+        }
+        UploadResult result;
+        {
             const QUrl url(address);
             const HttpRequest httpRequest =
                 file ? HttpForm::postMultipart(url, fields, *file) : HttpForm::postForm(url, fields);

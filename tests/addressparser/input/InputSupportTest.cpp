@@ -312,9 +312,13 @@ QByteArray exchange(quint16 port, const QByteArray& request, bool* closed = null
 }
 } // namespace
 
+// Taken when the process starts, before any test of this binary has
+// started or stopped the listener.
+const bool g_listenerRunningAtStart = PostImporter::isRunning();
+
 TEST_F(InputSupportTest, PostListenerAnswersAllButPostAndStopsAtOnce)
 {
-    EXPECT_TRUE(PostImporter::isRunning()) << "running from the start";
+    EXPECT_TRUE(g_listenerRunningAtStart) << "running from the start";
     const quint16 port = PostImporter::start(0);
     ASSERT_NE(port, 0);
     bool closed = false;

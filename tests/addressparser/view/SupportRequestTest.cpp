@@ -251,10 +251,13 @@ TEST_F(SupportRequestTest, RefusedConnectionOffersTheProxySettings)
     }
     EXPECT_EQ(application().preferencePages, QStringList{"proxyPreference"});
 
+    // Without a server address nothing is tried: no proxy to blame, no offer to change it.
     application().store.setValue(FeedbackSites::SUPPORT_URL_KEY, QString(""));
     ScopedDialogAnswers answers;
     EXPECT_FALSE(BugReportSender::sendBug(nullptr, &application(), REPORT_ID, "", "r", "d", QString()));
-    EXPECT_EQ(answers.requests().value(0).text, QStringLiteral("Error connecting Support-Server"));
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("errorStatus"));
+    EXPECT_EQ(answers.requests()[0].text, QStringLiteral("No support server is configured: the request was not sent."));
 }
 
 TEST_F(SupportRequestTest, ReopeningKeepsTheOpenWindowAndCloseRemembersItsPlace)
@@ -292,6 +295,23 @@ TEST(WrongParsingReportTest, DataCarriesTheInputAndItsHexDigits)
                     .endsWith(QStringLiteral(":\r\n") + digits40 + QStringLiteral("\n") + digits40 +
                               QStringLiteral("\n") + QStringLiteral("61").repeated(10)));
     EXPECT_TRUE(WrongParsingReportAction::reportData(QStringLiteral("ü")).endsWith(QStringLiteral("c3bc")));
+}
+
+// The viewer goes with its window; the agent must not hold on to it.
+TEST_F(SupportRequestTest, CrashDataOpensAgainAfterItsWindowWasClosed)
+{
+    CrashFeedbackAgent::open(QStringLiteral("Karvelo LiteLine"), QStringLiteral("trace"), &application());
+    CrashFeedbackAgent* agent = CrashFeedbackAgent::instance();
+    agent->crashDataPressed();
+    ASSERT_NE(agent->crashDataViewer(), nullptr);
+    agent->crashDataViewer()->getShell()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(agent->crashDataViewer(), nullptr);
+    agent->crashDataPressed();
+    ASSERT_NE(agent->crashDataViewer(), nullptr);
+    EXPECT_EQ(agent->crashDataViewer()->getTextWidget()->toPlainText(), QStringLiteral("trace"));
+    agent->crashDataViewer()->getShell()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(SupportRequestTest, CrashAgentSendsEmptyNameAndProblemWithItsData)

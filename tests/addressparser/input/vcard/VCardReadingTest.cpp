@@ -492,7 +492,7 @@ TEST_F(VCardReadingTest, CardsOfAnotherWriterRead)
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import vobject")});
     ASSERT_TRUE(probe.waitForFinished(20000)) << "cannot run " << python.toStdString();
     ASSERT_EQ(probe.exitCode(), 0) << "Python's vobject module is missing: install the Debian package python3-vobject "
-                                      "(listed in scripts/deps.txt). "
+                                      "(listed in scripts/deps-test.txt). "
                                    << probe.readAllStandardError().toStdString();
     QProcess p;
     p.start(python, {QStringLiteral("-c"), QStringLiteral(
