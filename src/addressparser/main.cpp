@@ -4,8 +4,11 @@
 #include "PreferenceWiring.h"
 #include "util/AppLogger.h"
 #include "util/KvException.h"
+#include "util/ProcessExit.h"
 #include "util/PreferenceStoreFile.h"
 #include "AppConstants.h"
+
+#include "viewutils/ScreenFit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -34,8 +37,16 @@ int main(int argc, char** argv)
         HotKeyShellHooks::install();
         ViewShellHooks::install();
         PreferenceWiring::install();
-        Plugin plugin;
-        return plugin.run();
+        ScreenFit::installForAllWindows();
+        int code = 0;
+        {
+            Plugin plugin;
+            code = plugin.run();
+        }
+        // The settings are saved and the windows are gone; a parse step left
+        // running at its limit may still read tables and Qt's globals, so the
+        // process ends without tearing them down.
+        ProcessExit::now(code);
     } catch (const std::exception& failure) {
         AppLogger::getLogger(QStringLiteral("Plugin"))->errorWithCause(QStringLiteral("Karvex ended by a failure"), failure);
         return 2;
