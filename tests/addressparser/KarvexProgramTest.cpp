@@ -320,8 +320,14 @@ TEST_F(KarvexProgramTest, WhenTheHolderOfTheSettingsDoesNotAnswerAStartRunsSaysS
     FileLock hung(preferenceFile() + QStringLiteral(".lck"));
     ASSERT_TRUE(hung.tryLock());
     launch();
-    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^Karvelo LiteLine$")); }).isEmpty())
-        << "the notice that another instance runs";
+    const QString notice = waitFor([&]() { return windowNamed(QStringLiteral("^Karvelo LiteLine$")); });
+    ASSERT_FALSE(notice.isEmpty()) << "the notice that another instance runs";
+    // Read and dismissed, as the user does before anything else.
+    m_x.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), notice.section(QLatin1Char('\n'), 0, 0),
+                                        QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitFor([&]() {
+                    return windowNamed(QStringLiteral("^Karvelo LiteLine$")).isEmpty() ? QStringLiteral("gone") : QString();
+                }).startsWith(QStringLiteral("gone")));
     const QString centre = waitFor([&]() { return trayIconCentre(); });
     ASSERT_FALSE(centre.isEmpty());
     ASSERT_TRUE(exitByTray(centre));
