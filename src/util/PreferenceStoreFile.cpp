@@ -334,6 +334,12 @@ void PreferenceStoreFile::setLockWaitMs(int ms)
     g_lockWaitMs = ms;
 }
 
+void PreferenceStoreFile::releaseFileLock()
+{
+    std::lock_guard lock(g_mutex);
+    g_fileLock.reset();
+}
+
 bool PreferenceStoreFile::isProgramKey(const QString& key)
 {
     // The vCard page's program call and every export target's program path.

@@ -57,6 +57,9 @@ public:
     static bool lockHeldElsewhere();
     /// Forgets the store and gives up the lock (the end of the program).
     static void close();
+    /// Gives up the lock and keeps the store: for the end of a process whose
+    /// other threads may still read the settings.
+    static void releaseFileLock();
 
     /// Keys whose values start a program or choose the program to start;
     /// they are never taken over from a legacy file.

@@ -186,6 +186,11 @@ TEST_F(KarvexProgramTest, StartsWithTitleAndExitsFromTheTrayMenu)
     ASSERT_TRUE(QFile::exists(preferenceFile()));
     // The state the close saved reached the file written at exit.
     EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
+    // The process ends without its static teardown, yet gives its locks up.
+    EXPECT_FALSE(QFile::exists(preferenceFile() + QStringLiteral(".lck")));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("file.log.lck"))));
+    // The parser was readied after the start.
+    EXPECT_TRUE(log().contains(QStringLiteral("Parser ready after "))) << log().toStdString();
 }
 
 TEST_F(KarvexProgramTest, WithoutATrayHostItEndsWithCodeOne)

@@ -473,3 +473,19 @@ TEST_F(PreferenceFaultsTest, ALinkAsThePreferenceFileIsFollowedAndStaysALink)
     EXPECT_TRUE(QFileInfo(kept).isFile());
     EXPECT_TRUE(asideFiles().isEmpty());
 }
+
+// The end of a process with steps still running: the lock goes, the store
+// stays readable.
+TEST_F(PreferenceFaultsTest, ReleasingTheLockKeepsTheStore)
+{
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    ASSERT_TRUE(PreferenceStoreFile::holdsFileLock());
+    PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
+    store->setValue("k", "v");
+    PreferenceStoreFile::releaseFileLock();
+    EXPECT_FALSE(PreferenceStoreFile::holdsFileLock());
+    QLockFile other(PreferenceStoreFile::lockFilePath(userFile()));
+    EXPECT_TRUE(other.tryLock(0));
+    EXPECT_EQ(PreferenceStoreFile::getPreferenceStore(), store);
+    EXPECT_EQ(store->getString("k"), "v");
+}
