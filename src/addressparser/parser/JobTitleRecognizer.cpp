@@ -1,5 +1,8 @@
 #include "JobTitleRecognizer.h"
 
+#include "FieldLabelTable.h"
+#include "FirstNameTable.h"
+#include "LabelledLines.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
 #include "util/AppLogger.h"
@@ -42,32 +45,47 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     return false;
 }
 
+bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
+{
+    // An address for mail or the web is no role ("sales@..."), nor is a
+    // line that names a person after a label ("Geschäftsführer: Klaus
+    // Berger" beside the signer, "Attn: Kayla Brooks, ...").
+    if (text.contains(QLatin1Char('@')) || text.contains(QLatin1String("www.")) ||
+        text.contains(QLatin1String("://")))
+        return false;
+    if (!PersonNameParser::afterRoleLabel(text).isNull())
+        return false;
+    const LabelledLines::Split split = LabelledLines::split(text);
+    if (!split.found || split.separator != QLatin1Char(':'))
+        return true;
+    if (FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(split.label)))
+        return false;
+    const QString firstWord = split.value.section(QLatin1Char(' '), 0, 0);
+    return FirstNameTable::genderOf(firstWord).isNull();
+}
+
 void JobTitleRecognizer::parse(TextLines& lines)
 {
     const auto& patterns = titlePatterns();
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.size() && jobTitle.isNull(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
             continue;
         const QString text = line->getText();
+        const bool nextToName = (i > 0 && lines.getLine(i - 1)->isName()) ||
+                                (i + 1 < lines.size() && lines.getLine(i + 1)->isName());
+        if (!nextToName || !mayBeTitleLine(text))
+            continue;
         const QString lower = JavaString::toLowerCase(text);
         for (const auto& pattern : patterns) {
             if (shouldStop())
                 continue;
             if (!pattern->find(lower, this))
                 continue;
-            // "Geschäftsführer: Klaus Berger" beside the signer names
-            // another person's role.
-            if (!PersonNameParser::afterRoleLabel(text).isNull())
-                break;
-            const bool nextToName = (i > 0 && lines.getLine(i - 1)->isName()) ||
-                                    (i + 1 < lines.size() && lines.getLine(i + 1)->isName());
-            if (nextToName && jobTitle.isNull()) {
-                const QString title = StringUtil::trimToLetters(text);
-                if (!title.isEmpty()) {
-                    jobTitle = title;
-                    lines.setCode(line, ClassifiedLine::JobTitle);
-                }
+            const QString title = StringUtil::trimToLetters(text);
+            if (!title.isEmpty()) {
+                jobTitle = title;
+                lines.setCode(line, ClassifiedLine::JobTitle);
             }
             break;
         }

@@ -120,8 +120,9 @@ const QStringList& particles()
                                    QStringLiteral("da"),   QStringLiteral("di"),    QStringLiteral("del"),
                                    QStringLiteral("della"), QStringLiteral("dos"),  QStringLiteral("das"),
                                    QStringLiteral("des"),  QStringLiteral("du"),    QStringLiteral("zu"),
-                                   QStringLiteral("ten"),  QStringLiteral("ter"),   QStringLiteral("le"),
-                                   QStringLiteral("la")};
+                                   QStringLiteral("ten"),  QStringLiteral("ter"),   QStringLiteral("al"),
+                                   QStringLiteral("el"),   QStringLiteral("bin"),   QStringLiteral("ibn"),
+                                   QStringLiteral("abu"),  QStringLiteral("le"),    QStringLiteral("la")};
     return words;
 }
 
@@ -861,7 +862,7 @@ void PersonNameParser::parse(TextLines& lines)
             return false;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         FirstNameSalutation probe;
-        return match.hasMatch() && splitWords(rest).size() >= 2 &&
+        return match.hasMatch() && splitWords(rest).size() >= 2 && !endsInSmallWord(match.captured(0)) &&
                splitFullName(match.captured(0), probe, twoSurnames) &&
                !FirstNameTable::genderOf(probe.firstName()).isNull();
     };
@@ -924,7 +925,9 @@ void PersonNameParser::parse(TextLines& lines)
             continue;
         // "Tea house", "Dane rejestrowe": a name does not end in a word
         // written small; "ZI Les Paluds" opens with an abbreviation.
-        if (!candidate.found && (endsInSmallWord(rest) || opensWithAbbreviation(rest)))
+        const QString matched = match.captured(0);
+        if (!candidate.found && (endsInSmallWord(rest) || opensWithAbbreviation(rest) ||
+                                 endsInSmallWord(matched) || opensWithAbbreviation(matched)))
             continue;
         if (surnameFirst)
             readSurnameFirst(candidate);
@@ -932,9 +935,11 @@ void PersonNameParser::parse(TextLines& lines)
         // the table does not know ("Ji-hoon Park" above "Senior Manager").
         const bool roleBelow = m_mode == 1 && !byRole && i + 1 < lines.size() &&
                                lines.getLine(i + 1)->isUndefined() && isRoleLine(lines.getLine(i + 1)->getText());
-        if (m_mode == 2 || candidate.found || roleBelow ||
+        // A field labelled as a person ("Kontakt: ...") is one, too.
+        const bool namedByLabel = personLabel && m_mode == 1 && splitWords(matched).size() >= 2;
+        if (m_mode == 2 || candidate.found || roleBelow || namedByLabel ||
             !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
-            if (roleBelow && FirstNameTable::genderOf(candidate.firstName()).isNull())
+            if ((roleBelow || namedByLabel) && FirstNameTable::genderOf(candidate.firstName()).isNull())
                 candidate.labelled = true;
             if (byRole) {
                 if (!deferredLine) {
@@ -1009,11 +1014,12 @@ QString PersonNameParser::dropLeadingRole(const QString& text)
 
 bool PersonNameParser::endsInSmallWord(const QString& text)
 {
+    // "Hal C" (a hall and its letter) ends in no name either.
     const QStringList words = splitWords(text);
     if (words.size() < 2)
         return false;
     const QString last = words.last();
-    return !last.isEmpty() && last.at(0).isLower();
+    return !last.isEmpty() && (last.at(0).isLower() || (last.size() == 1 && last.at(0).isLetter()));
 }
 
 QString PersonNameParser::fromInnerTitle(const QString& text)
