@@ -1,5 +1,6 @@
 #include "JobTitleRecognizer.h"
 
+#include "CompanyRecognizer.h"
 #include "FieldLabelTable.h"
 #include "FirstNameTable.h"
 #include "LabelledLines.h"
@@ -45,6 +46,26 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     return false;
 }
 
+QString JobTitleRecognizer::withoutCompany(const QString& title)
+{
+    // "Chief Medical Officer, Lakeview Health Partners": the employer after
+    // the comma is no part of the role.
+    const qsizetype comma = title.indexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return title;
+    static const std::shared_ptr<const Regex> hints = [] {
+        try {
+            return Regex::compile(CompanyRecognizer::hintPatternText(), Regex::IgnoreCase);
+        } catch (const std::exception&) {
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    const QString after = JavaString::trim(title.mid(comma + 1));
+    const bool company = PersonNameParser::holdsLegalForm(after) ||
+                         (hints && hints->find(JavaString::toLowerCase(after)));
+    return company ? StringUtil::trimToLetters(title.left(comma)) : title;
+}
+
 bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
 {
     // An address for mail or the web is no role ("sales@..."), nor is a
@@ -82,7 +103,7 @@ void JobTitleRecognizer::parse(TextLines& lines)
                 continue;
             if (!pattern->find(lower, this))
                 continue;
-            const QString title = StringUtil::trimToLetters(text);
+            const QString title = withoutCompany(StringUtil::trimToLetters(text));
             if (!title.isEmpty()) {
                 jobTitle = title;
                 lines.setCode(line, ClassifiedLine::JobTitle);
@@ -91,7 +112,7 @@ void JobTitleRecognizer::parse(TextLines& lines)
         }
     }
     if (jobTitle.isNull())
-        jobTitle = titleOnNameLine(lines);
+        jobTitle = withoutCompany(titleOnNameLine(lines));
 }
 
 QStringList JobTitleRecognizer::nameLineSegments(const QString& text)

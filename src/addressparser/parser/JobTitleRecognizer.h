@@ -35,6 +35,8 @@ public:
     /// False for lines that cannot hold the contact's role: mail and web
     /// addresses, and another person named after a label.
     static bool mayBeTitleLine(const QString& text);
+    /// The title without an employer written after a comma.
+    static QString withoutCompany(const QString& title);
 
     QString jobTitle;
 };
