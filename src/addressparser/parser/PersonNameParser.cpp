@@ -1014,12 +1014,23 @@ QString PersonNameParser::dropLeadingRole(const QString& text)
 
 bool PersonNameParser::endsInSmallWord(const QString& text)
 {
-    // "Hal C" (a hall and its letter) ends in no name either.
+    // "Hal C" (a hall and its letter) ends in no name either; inside a
+    // name only its particles are written small ("Über die Domblick
+    // Versicherungsgruppe" is a sentence's start).
     const QStringList words = splitWords(text);
     if (words.size() < 2)
         return false;
     const QString last = words.last();
-    return !last.isEmpty() && (last.at(0).isLower() || (last.size() == 1 && last.at(0).isLetter()));
+    if (!last.isEmpty() && (last.at(0).isLower() || (last.size() == 1 && last.at(0).isLetter())))
+        return true;
+    static const QSet<QString> joiners{QStringLiteral("y"), QStringLiteral("i"), QStringLiteral("e"),
+                                       QStringLiteral("und"), QStringLiteral("and")};
+    for (qsizetype k = 1; k + 1 < words.size(); ++k) {
+        const QString& w = words.at(k);
+        if (!w.isEmpty() && w.at(0).isLower() && !particles().contains(w) && !joiners.contains(w))
+            return true;
+    }
+    return false;
 }
 
 QString PersonNameParser::fromInnerTitle(const QString& text)
@@ -1144,8 +1155,14 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
         return true;
-    return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity &&
-           LocalityTable::isCityName(text);
+    if (!LocalityTable::isCityName(text))
+        return false;
+    // A town's name whose first word the table gives no gender ("São
+    // Paulo") is the town wherever it stands.
+    const QString gender = FirstNameTable::genderOf(text.section(QLatin1Char(' '), 0, 0));
+    if (gender.isNull() || gender == QLatin1String("u"))
+        return true;
+    return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity;
 }
 
 bool PersonNameParser::holdsLegalForm(const QString& text)

@@ -534,6 +534,8 @@ TEST(PersonNameHelpersTest, NameIsCutFromWhatStandsAroundIt)
               QString::fromUtf8("René Kühnel"));
     EXPECT_TRUE(PersonNameParser::endsInSmallWord(QStringLiteral("Tea house")));
     EXPECT_FALSE(PersonNameParser::endsInSmallWord(QStringLiteral("Anne de la Tour")));
+    EXPECT_TRUE(PersonNameParser::endsInSmallWord(QString::fromUtf8("Über die Domblick Versicherungsgruppe")));
+    EXPECT_TRUE(PersonNameParser::endsInSmallWord(QStringLiteral("Hal C")));
     EXPECT_TRUE(PersonNameParser::opensWithAbbreviation(QStringLiteral("ZI Les Paluds")));
     EXPECT_FALSE(PersonNameParser::opensWithAbbreviation(QStringLiteral("J. Smith")));
 }
