@@ -159,6 +159,15 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
            !PersonNameParser::holdsLegalForm(text);
 }
 
+bool CompanyRecognizer::isRoleBesideName(const TextLines& lines, int index)
+{
+    // "Apothekerin" below "Mag. pharm. Ingrid Pöttinger" is her role, though
+    // it holds a company word.
+    const bool besideName = (index > 0 && lines.getLine(index - 1)->isName()) ||
+                            (index + 1 < lines.size() && lines.getLine(index + 1)->isName());
+    return besideName && PersonNameParser::isRoleLine(lines.getLine(index)->getText());
+}
+
 bool CompanyRecognizer::isHeading(const QString& text)
 {
     // The headings of imprints, contact pages and listings.
@@ -299,7 +308,7 @@ bool CompanyRecognizer::findCompanyByPattern(TextLines& lines, const Regex* patt
         const QString text = line->getText();
         const QString lower = JavaString::toLowerCase(text);
         const RegexMatch m = pattern->search(lower, 0, this);
-        if (!m.hasMatch())
+        if (!m.hasMatch() || isRoleBesideName(lines, i))
             continue;
         // Only the legal-form pass knows where a name ends.
         const QString candidate =
@@ -335,7 +344,7 @@ void CompanyRecognizer::findCompanyByPosition(TextLines& lines)
                 continue;
         }
         // An order mail repeats the customer's name above the delivery address.
-        if (repeatsNameLine(lines, above->getText()))
+        if (repeatsNameLine(lines, above->getText()) || isRoleBesideName(lines, i - 1))
             continue;
         if (acceptCompanyLine(above->getText())) {
             lines.setCode(above, ClassifiedLine::Company);
