@@ -772,9 +772,17 @@ bool PersonNameParser::takeLabelledFields(TextLines& lines)
             if (!match.hasMatch())
                 break;
             const QStringList words = splitWords(match.captured(0));
+            // "Nombre y apellidos", "Nome e apelidos": the label says the
+            // name ends in two surnames.
+            const QString labelText = JavaString::toLowerCase(f.line->getText().section(QLatin1Char(':'), 0, 0));
+            const bool surnames = labelText.contains(QLatin1String("apellidos")) ||
+                                  labelText.contains(QLatin1String("apelidos"));
             if (f.reversed && !match.captured(0).contains(QLatin1Char(',')) && words.size() >= 2) {
                 whole.setLastName(words.at(0));
                 whole.setFirstName(words.mid(1).join(QLatin1Char(' ')));
+            } else if (surnames && words.size() >= 3 && !match.captured(0).contains(QLatin1Char(','))) {
+                whole.setFirstName(words.mid(0, words.size() - 2).join(QLatin1Char(' ')));
+                whole.setLastName(words.mid(words.size() - 2).join(QLatin1Char(' ')));
             } else if (!splitFullName(match.captured(0), whole, usesTwoSurnames(lines))) {
                 break;
             }
@@ -883,10 +891,20 @@ void PersonNameParser::parse(TextLines& lines)
         QString text = personLabel ? split.value : HiddenPatternExtractor::cutLeadingNoise(original);
         if (text.isNull())
             continue;
-        const bool byRole = colonLabel && !personLabel;
+        bool byRole = colonLabel && !personLabel;
         const QString afterRole = afterRoleLabel(text);
         if (!afterRole.isNull())
             text = afterRole;
+        // "Von: Gökhan Yıldırım <g.yildirim@...>": the name an address is
+        // shown with is a person's.
+        const qsizetype angle = text.indexOf(QLatin1Char('<'));
+        const bool mailName = angle > 0 && text.indexOf(QLatin1Char('@'), angle) > angle;
+        // Such a name stands in a mail's header or a quote; a signature
+        // of the text comes first.
+        if (mailName) {
+            text = JavaString::trim(text.left(angle)).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+            byRole = true;
+        }
         text = cutRoleAfterComma(dropLeadingRole(fromInnerTitle(text)));
         FirstNameSalutation candidate;
         candidate.line = line;
@@ -903,7 +921,7 @@ void PersonNameParser::parse(TextLines& lines)
             accepted = true;
             break;
         }
-        if (m_mode == 2 && !candidate.found) {
+        if (m_mode == 2 && !candidate.found && !mailName) {
             senderSeen = senderSeen || (!byRole && isKnownPerson(i, JavaString::trim(rest)));
             continue;
         }
@@ -936,7 +954,8 @@ void PersonNameParser::parse(TextLines& lines)
         const bool roleBelow = m_mode == 1 && !byRole && i + 1 < lines.size() &&
                                lines.getLine(i + 1)->isUndefined() && isRoleLine(lines.getLine(i + 1)->getText());
         // A field labelled as a person ("Kontakt: ...") is one, too.
-        const bool namedByLabel = personLabel && m_mode == 1 && splitWords(matched).size() >= 2;
+        const bool namedByLabel =
+            ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
         if (m_mode == 2 || candidate.found || roleBelow || namedByLabel ||
             !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
             if ((roleBelow || namedByLabel) && FirstNameTable::genderOf(candidate.firstName()).isNull())
@@ -961,7 +980,9 @@ void PersonNameParser::parse(TextLines& lines)
     }
     if (!accepted && deferredLine && !(m_mode == 2 && senderSeen) && !isKilled()) {
         name = deferred;
-        lines.setCode(deferredLine, ClassifiedLine::Name);
+        // A mail header line keeps its address for the e-mail step.
+        if (!holdsMailAddress(deferredLine->getText()))
+            lines.setCode(deferredLine, ClassifiedLine::Name);
     } else if (!accepted && fallbackLine && !isKilled()) {
         name = fallback;
         lines.setCode(fallbackLine, ClassifiedLine::Name);
@@ -999,6 +1020,12 @@ bool PersonNameParser::isSignature(int index, const QString& rest, const TextLin
     const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
     return match.hasMatch() && match.captured(0).size() == rest.size() &&
            splitFullName(match.captured(0), name, twoSurnames);
+}
+
+bool PersonNameParser::holdsMailAddress(const QString& text)
+{
+    const qsizetype angle = text.indexOf(QLatin1Char('<'));
+    return angle >= 0 && text.indexOf(QLatin1Char('@'), angle) > angle;
 }
 
 QString PersonNameParser::dropLeadingRole(const QString& text)
@@ -1195,7 +1222,8 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         return;
     if (name.labelled) {
         storeName(name, record);
-        lines.setCode(name.line, ClassifiedLine::Name);
+        if (!holdsMailAddress(name.line->getText()))
+            lines.setCode(name.line, ClassifiedLine::Name);
         return;
     }
     if (name.salutationLine().isEmpty() && name.firstName().isEmpty() && !name.lastName().isEmpty()) {
