@@ -2,15 +2,13 @@
 
 #include <QHash>
 
-#include "PropertiesLoader.h"
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
-std::shared_ptr<const ReferenceProperties> FirstNameTable::names()
+std::shared_ptr<const PackedTable> FirstNameTable::names()
 {
-    // Filled once, then only read; a missing resource leaves it empty.
-    static const std::shared_ptr<const ReferenceProperties> table =
-        PropertiesLoader::loadFromResource(QString::fromLatin1(RESOURCE));
+    // A missing resource leaves it empty.
+    static const std::shared_ptr<const PackedTable> table = PackedTable::fromResource(QString::fromLatin1(RESOURCE));
     return table;
 }
 
@@ -28,7 +26,7 @@ QString FirstNameTable::getGender(const QString& lowerCaseName)
 {
     if (lowerCaseName.isEmpty())
         return QString();
-    return names()->getProperty(lowerCaseName);
+    return names()->value(lowerCaseName);
 }
 
 QString FirstNameTable::withUmlauts(const QString& lowerCaseName)
@@ -127,5 +125,5 @@ QString FirstNameTable::salutationForFirstName(const QString& firstName, const Q
 bool FirstNameTable::isKnownFirstName(const QString& firstName)
 {
     const QString key = normalize(firstName);
-    return !key.isNull() && (names()->containsKey(key) || names()->containsKey(withUmlauts(key)));
+    return !key.isNull() && (names()->contains(key) || names()->contains(withUmlauts(key)));
 }
