@@ -46,6 +46,24 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     return false;
 }
 
+bool JobTitleRecognizer::isFemaleRole(const QString& title)
+{
+    // "Leiterin", "Geschäftsführerin", "Apothekerin": the role with "-in"
+    // after the male form; "Ärztin" and "Anwältin" change their vowel too.
+    if (title.isEmpty())
+        return false;
+    for (const QString& raw : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString word = JavaString::toLowerCase(StringUtil::trimToLetters(raw));
+        if (word.size() < 6 || !word.endsWith(QLatin1String("in")))
+            continue;
+        if (word.endsWith(QStringLiteral("\u00E4rztin")) || word.endsWith(QStringLiteral("anw\u00E4ltin")))
+            return true;
+        if (isJobTitleText(word) && isJobTitleText(word.chopped(2)))
+            return true;
+    }
+    return false;
+}
+
 QString JobTitleRecognizer::withoutCompany(const QString& title)
 {
     // "Chief Medical Officer, Lakeview Health Partners": the employer after

@@ -37,6 +37,8 @@ public:
     static bool mayBeTitleLine(const QString& text);
     /// The title without an employer written after a comma.
     static QString withoutCompany(const QString& title);
+    /// Whether a title names a German role in its female form.
+    static bool isFemaleRole(const QString& title);
 
     QString jobTitle;
 };
