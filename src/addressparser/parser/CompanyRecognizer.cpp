@@ -168,6 +168,44 @@ bool CompanyRecognizer::isRoleBesideName(const TextLines& lines, int index)
     return besideName && PersonNameParser::isRoleLine(lines.getLine(index)->getText());
 }
 
+bool CompanyRecognizer::namesGoodsOrPerson(const QString& text)
+{
+    // An order's item with its quantity or price ("Espresso Napoli 1 kg",
+    // "Versand 4,90 €"), and a line for someone's attention ("z. Hd. Frau
+    // Berg", "t.a.v. Marloes Visser") that names no company.
+    static const std::shared_ptr<const Regex> goods = [] {
+        try {
+            return Regex::compile(
+                QStringLiteral(R"([\x{20AC}\x{00A3}$\x{00A5}]|\d[ ]?(?:kg|g|ml|l|stk|st|pcs|pc|x)\.?(?![\p{L}]))"),
+                Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the goods pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    static const std::shared_ptr<const Regex> attention = [] {
+        try {
+            return Regex::compile(QStringLiteral(R"(^[ \t]*(?:z\.[ ]?h(?:d)?\.|zu[ ]h\x{00E4}nden|attn\.?|att\.|)"
+                                                 R"(t\.[ ]?a\.[ ]?v\.|\x{00E0}[ ]l'attention[ ]de|all'attenzione[ ]di|)"
+                                                 R"(a[ ]la[ ]atenci\x{00F3}n[ ]de))"),
+                                  Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the attention pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    // "kg" is a quantity here, though a legal form elsewhere: the form must
+    // stand apart from the quantity.
+    if (goods) {
+        const RegexMatch m = goods->search(text);
+        if (m.hasMatch()) {
+            const QString rest = text.left(m.capturedStart()) + QLatin1Char(' ') + text.mid(m.capturedEnd());
+            return !PersonNameParser::holdsLegalForm(rest);
+        }
+    }
+    return attention && attention->find(text) && !PersonNameParser::holdsLegalForm(text);
+}
+
 bool CompanyRecognizer::isHeading(const QString& text)
 {
     // The headings of imprints, contact pages and listings.
@@ -216,7 +254,7 @@ bool CompanyRecognizer::acceptLabelledText(QString& text)
     // formula are no data; a sentence is no name either.
     if (text.endsWith(QLatin1Char(':')))
         return false;
-    if (PersonNameParser::isClosingLine(text) || isHeading(text))
+    if (PersonNameParser::isClosingLine(text) || isHeading(text) || namesGoodsOrPerson(text))
         return false;
     if (isSentence(text) && !PersonNameParser::holdsLegalForm(text))
         return false;

@@ -1,5 +1,6 @@
 #include "PersonNameParser.h"
 
+#include "CompanyRecognizer.h"
 #include "CountryEvidence.h"
 #include "FbTable.h"
 #include "FieldLabelTable.h"
@@ -1238,6 +1239,9 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
     }
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
         FirstNameTable::genderOf(name.firstName()).isNull()) {
+        // Neither an order's item nor a line for someone's attention.
+        if (CompanyRecognizer::namesGoodsOrPerson(name.line->getText()))
+            return;
         record.setField(name.text, QStringLiteral("AddressVO_Company"));
         lines.setCode(name.line, ClassifiedLine::Company);
         return;
