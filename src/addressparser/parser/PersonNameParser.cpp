@@ -946,7 +946,8 @@ void PersonNameParser::parse(TextLines& lines)
         // written small; "ZI Les Paluds" opens with an abbreviation.
         const QString matched = match.captured(0);
         if (!candidate.found && (endsInSmallWord(rest) || opensWithAbbreviation(rest) ||
-                                 endsInSmallWord(matched) || opensWithAbbreviation(matched)))
+                                 endsInSmallWord(matched) || opensWithAbbreviation(matched) ||
+                                 (matched != rest && isPlaceLine(lines, i, JavaString::trim(matched)))))
             continue;
         if (surnameFirst)
             readSurnameFirst(candidate);
