@@ -892,6 +892,10 @@ void PersonNameParser::parse(TextLines& lines)
         QString text = personLabel ? split.value : HiddenPatternExtractor::cutLeadingNoise(original);
         if (text.isNull())
             continue;
+        // "Ordered by: Gemma Oakley, ...": a label the noise list lacks
+        // still goes before the person it names.
+        if (colonLabel && !personLabel && text.startsWith(split.label))
+            text = split.value;
         bool byRole = colonLabel && !personLabel;
         const QString afterRole = afterRoleLabel(text);
         if (!afterRole.isNull())
