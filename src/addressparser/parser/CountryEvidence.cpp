@@ -166,6 +166,15 @@ static QString profileOf(const QString& text)
     return out;
 }
 
+static bool hasProfile(const QStringList& profiles, const QString& code)
+{
+    const QString shape = profileOf(code).remove(QLatin1Char(' '));
+    for (const QString& p : profiles)
+        if (QString(p).remove(QLatin1Char(' ')) == shape)
+            return true;
+    return false;
+}
+
 bool CountryEvidence::fitsZip(const QString& iso, const QString& text)
 {
     const QString t = JavaString::trim(text);
@@ -220,10 +229,11 @@ QStringList CountryEvidence::collect(const QStringList& lineTexts)
     }
     const QString text = lineTexts.join(QLatin1Char('\n'));
     for (const auto& [iso, pattern] : shapes().distinct) {
-        // a code counts only in the shape of one of the country's examples
+        // a code counts only in the shape of one of the country's examples,
+        // written with or without its blank
         const auto profiles = shapes().profiles.constFind(iso);
         for (const RegexMatch& m : pattern->searchAll(text)) {
-            if (profiles == shapes().profiles.constEnd() || profiles->contains(profileOf(m.captured()))) {
+            if (profiles == shapes().profiles.constEnd() || hasProfile(*profiles, m.captured())) {
                 found.insert(iso);
                 break;
             }

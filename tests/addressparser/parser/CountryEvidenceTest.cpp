@@ -140,6 +140,7 @@ TEST(CountryEvidenceTest, CodesOfTheCountrysShapesAndCityStatesBeforeTheirCode)
     };
     EXPECT_TRUE(has("22 Bridge Street, Leeds LS2 7EW", "GB"));  // shared with its crown dependencies' shapes
     EXPECT_TRUE(has("5 Shandon Street, Cork T23 E6TD", "IE"));
+    EXPECT_TRUE(has("Molenstraat 4, 7512EC, Enschede", "NL")); // the blank of "7512 EC" left out
     EXPECT_FALSE(has("Order no. 4417829", "IE"));             // digits alone are no Eircode
     EXPECT_FALSE(has("Ref ABC DEFG", "IE"));                  // nor letters alone
     EXPECT_TRUE(has("Singapore 408571", "SG"));
