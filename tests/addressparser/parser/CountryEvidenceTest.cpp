@@ -146,3 +146,12 @@ TEST(CountryEvidenceTest, CodesOfTheCountrysShapesAndCityStatesBeforeTheirCode)
     EXPECT_TRUE(has("Singapore 408571", "SG"));
     EXPECT_FALSE(has("Singapore Airlines", "SG"));
 }
+
+TEST(CountryEvidenceTest, WordBeforeAPostalCode)
+{
+    const auto isos = [](const char* line) { return CountryEvidence::collect(QStringList{QString::fromUtf8(line)}); };
+    EXPECT_TRUE(isos("CEP 01412-100").contains(QLatin1String("BR")));
+    EXPECT_TRUE(isos("PSČ: 040 01 Košice").contains(QLatin1String("SK")));
+    EXPECT_FALSE(isos("CEP 12").contains(QLatin1String("BR"))); // no code of the country's shape
+    EXPECT_FALSE(isos("Capital 01412-100").contains(QLatin1String("IT")));
+}
