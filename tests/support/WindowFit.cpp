@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -125,6 +126,19 @@ void checkHeaders(const QWidget* w, QStringList& problems)
                 problems.append(describe(w) + QStringLiteral(" column \"") + text + QStringLiteral("\" is ") +
                                 QString::number(header->sectionSize(i)) + QStringLiteral(" wide, its title needs ") +
                                 QString::number(needed));
+        }
+    }
+    if (auto* list = qobject_cast<const QListView*>(w); list && list->viewMode() == QListView::ListMode) {
+        // A list entry wider than the list shows cut.
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootIndex());
+            const int needed = list->itemDelegate()->sizeHint(option, index).width();
+            if (list->viewport()->width() < needed)
+                problems.append(describe(w) + QStringLiteral(" entry \"") + index.data().toString() +
+                                QStringLiteral("\" is cut: the list is ") + QString::number(list->viewport()->width()) +
+                                QStringLiteral(" wide, it needs ") + QString::number(needed));
         }
     }
     if (auto* tree = qobject_cast<const QTreeView*>(w); tree && tree->isHeaderHidden()) {
