@@ -24,7 +24,11 @@
 #include "addressparser/view/AboutDialog.h"
 #include "addressparser/view/ApplicationIntegrationWizardDialog.h"
 #include "addressparser/view/ApplicationSelectionPage.h"
+#include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
+#include "addressparser/view/CrashFeedbackAgent.h"
+#include "addressparser/view/SendBugDialog.h"
+#include "addressparser/view/WelcomeMessageDialog.h"
 #include "addressparser/view/DefaultIntegrationWizard.h"
 #include "addressparser/view/IntegrationWizardHost.h"
 #include "addressparser/view/WizardPageBase.h"
@@ -219,6 +223,27 @@ TEST_P(WindowsFitTest, TheSmallDialogsShowTheirWholeText)
         shoot(viewer.getShell(), QStringLiteral("card_window"));
         viewer.getShell()->close();
     }
+}
+
+TEST_P(WindowsFitTest, TheFeedbackWindowsShowTheirWholeContent)
+{
+    const auto check = [&](QWidget* window, const char* name) {
+        ASSERT_NE(window, nullptr) << name;
+        settle();
+        EXPECT_EQ(testsupport::fitReport(window, screen()), "") << name;
+        shoot(window, QString::fromLatin1(name));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    SendBugDialog::open(QStringLiteral("Karvelo LiteLine_2.4.5_20100317-1936"), QString(""), QStringLiteral("data"),
+                        m_window.get());
+    check(SendBugDialog::instance() ? SendBugDialog::instance()->getWindow() : nullptr, "support_request");
+    CrashFeedbackAgent::open(QStringLiteral("Karvelo LiteLine"), QStringLiteral("trace"), m_window.get());
+    check(CrashFeedbackAgent::instance() ? CrashFeedbackAgent::instance()->getWindow() : nullptr, "crash_feedback");
+    ChangeLogDialog::show(&m_plugin.store());
+    check(ChangeLogDialog::instance() ? ChangeLogDialog::instance()->getWindow() : nullptr, "change_log");
+    WelcomeMessageDialog::show(&m_plugin, nullptr);
+    check(WelcomeMessageDialog::instance(), "welcome");
 }
 
 TEST_P(WindowsFitTest, TheMainWindowFitsWithItsStartPages)
