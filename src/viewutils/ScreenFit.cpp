@@ -129,6 +129,11 @@ void ScreenFit::installForAllWindows()
     QCoreApplication::instance()->installEventFilter(watcher());
 }
 
+void ScreenFit::uninstallForAllWindows()
+{
+    delete watcher().data();
+}
+
 bool ScreenFit::isInstalled()
 {
     return !watcher().isNull();

@@ -28,5 +28,7 @@ public:
 
     /// From now on every top-level window is kept on screen as it is shown.
     static void installForAllWindows();
+    /// Undoes installForAllWindows (tests that install it leave no trace).
+    static void uninstallForAllWindows();
     static bool isInstalled();
 };

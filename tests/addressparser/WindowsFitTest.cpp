@@ -103,6 +103,7 @@ protected:
     void TearDown() override
     {
         closeJoinedWindow(m_window, m_host);
+        ScreenFit::uninstallForAllWindows();
         ScreenFit::setAvailableAreaForTesting(QRect());
     }
     QRect screen() const { return GetParam().area; }
