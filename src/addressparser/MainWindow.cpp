@@ -136,6 +136,8 @@ bool MainWindow::startUp()
         ListenerBase::guard([&]() { init(*this, *getPreferenceStore()); });
     if (auto& check = ShellContributions::instance().startVersionCheck)
         ListenerBase::guard([&]() { check(*this); });
+    if (auto& warmUp = ShellContributions::instance().startParserWarmUp)
+        ListenerBase::guard([&]() { warmUp(*getPreferenceStore()); });
     return true;
 }
 

@@ -5,8 +5,14 @@ target_sources(karvex_util PRIVATE
   ProgramFolders.h
   ProgramFolders.cpp
   AppLogger.cpp
+  ProcessExit.h
+  ProcessExit.cpp
   RegularFile.h
   RegularFile.cpp
+  ChosenFileReader.h
+  ChosenFileReader.cpp
+  FileLock.h
+  FileLock.cpp
   JavaString.cpp
   PropertiesReader.h
   PropertiesReader.cpp

@@ -1,5 +1,6 @@
 #include "AddressLineSplitter.h"
 
+#include "OneLineAddressCutter.h"
 #include "PatternSource.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
@@ -9,8 +10,14 @@
 namespace {
 const QString kDash = QStringLiteral(" - ");
 const QString kJoiner = QStringLiteral("\r\n");
-const QString kOtherSeparators[] = {QStringLiteral(" \u2013 "), QStringLiteral(" \u2014 "), QStringLiteral(" / ")};
-constexpr qsizetype kMinOtherSeparators = 3;
+struct OtherSeparator {
+    QString text;
+    qsizetype minCount; // how often a line must use it to be cut there
+};
+const OtherSeparator kOtherSeparators[] = {
+    {QStringLiteral(" \u2013 "), 1}, {QStringLiteral(" \u2014 "), 1}, {QStringLiteral(" / "), 3}};
+constexpr qsizetype kOftenUsed = 3;
+
 
 // Every occurrence cuts; with keepEmptyRest the text after the last one is
 // a piece even when empty.
@@ -46,11 +53,24 @@ bool opensNumber(QChar c)
     return c.category() == QChar::Number_DecimalDigit || c == QLatin1Char('(') || c == QLatin1Char('[');
 }
 
+// "14467 Potsdam", "105 54 Athina": a code of digits, perhaps in two
+// groups, and a word; the digits of a phone number run on.
+bool startsWithZipAndTown(const QString& piece)
+{
+    static const std::shared_ptr<const Regex> zipTown =
+        Regex::compile(QStringLiteral("^[ ]*\\d{3,5}(?:[ ]\\d{2,3})?[ ]+\\p{L}{2}"));
+    return zipTown->find(piece);
+}
+
 // Cuts and re-joins as rejoinAtDashes. With onlyBareDigits a piece that
 // opens with a bracket is not glued to the digits before it: where en dashes
 // or slashes separate the parts of a one-line paste, "MA 02205 – (617)
 // 555-0171" are a ZIP code and a new number, while "030 – 123 45 67" is one.
-bool rejoin(QStringList& result, const QString& separator, const QString& text, bool onlyBareDigits)
+// With numberAtCut a cut is made only where a number ends the piece before
+// it or starts the piece after it: "Hauptstr. 5 – 80331 München", "Lille –
+// 03 20 55 18 00", but not "34394 Esentepe – Şişli / İstanbul".
+bool rejoin(QStringList& result, const QString& separator, const QString& text, bool onlyBareDigits,
+            bool numberAtCut = false)
 {
     const QStringList pieces = cutAt(text, separator, true);
     if (pieces.size() < 2)
@@ -68,9 +88,14 @@ bool rejoin(QStringList& result, const QString& separator, const QString& text, 
         stack.pop_back();
         const bool shortPiece = JavaString::trim(left).size() < 4 || JavaString::trim(right).size() < 4;
         const bool digitGroup = !left.isEmpty() && !right.isEmpty() && closesNumber(left.back()) &&
-                                (onlyBareDigits ? right.front().category() == QChar::Number_DecimalDigit
+                                (onlyBareDigits ? right.front().category() == QChar::Number_DecimalDigit &&
+                                                      !startsWithZipAndTown(right)
                                                 : opensNumber(right.front()));
-        if (shortPiece || digitGroup) {
+        const bool noNumberAtCut =
+            numberAtCut && !(!left.isEmpty() && left.back().isDigit()) &&
+            !(!right.isEmpty() && (right.front().isDigit() || right.front() == QLatin1Char('+') ||
+                                   right.front() == QLatin1Char('(')));
+        if (shortPiece || digitGroup || noNumberAtCut) {
             stack.push_back(left + separator + right);
             continue;
         }
@@ -78,6 +103,52 @@ bool rejoin(QStringList& result, const QString& separator, const QString& text, 
         stack.push_back(right);
     }
     return true;
+}
+// "Galvanistraße 16 / Via Galvani 16": one street in two languages, the
+// same house number on both sides of the slash; the first name stands for
+// both, so the slash does not break the street line.
+QString firstOfTwoLanguages(const QString& stretch)
+{
+    static const std::shared_ptr<const Regex> twoNames = Regex::compile(
+        QStringLiteral("^([ \\t]*[^\\n/\\d]*\\p{L}[^\\n/\\d]*[ ](\\d{1,5}[a-zA-Z]?))[ ]+/[ ]+[^\\n/\\d]*\\p{L}[^\\n/\\d]*[ ]\\2(?=[ \\t\\r]*$)"),
+        Regex::MultiLine);
+    return stretch.contains(QLatin1Char('/')) ? twoNames->replaceAll(stretch, QStringLiteral("$1")) : stretch;
+}
+
+// The automatic split of one stretch of the text.
+void splitAutomatically(const Regex& pattern, const QString& stretch, QStringList& result)
+{
+    for (const QString& piece : pattern.split(firstOfTwoLanguages(stretch))) {
+        QStringList pieces;
+        if (!rejoin(pieces, kDash, piece, false))
+            pieces << piece;
+        // One-line pastes also separate their parts by en or em dashes
+        // or slashes; those are cut the same way. A slash only where
+        // the line uses it again and again, so "Vertrieb / Marketing"
+        // stays whole; counted line by line: three form lines such as
+        // "PLZ / Ort: ..." are no one-line paste.
+        for (const auto& [dashSeparator, minCount] : kOtherSeparators) {
+            QStringList next;
+            for (const QString& p : pieces) {
+                QStringList lines;
+                for (const QString& line : p.split(QLatin1Char('\n'))) {
+                    QStringList cut;
+                    const qsizetype uses = line.count(dashSeparator);
+                    // used once or twice, a dash separates address or
+                    // phone parts, which a number ends or starts; a
+                    // subject "Quote request – cedar decking" stays whole
+                    const bool often = uses >= kOftenUsed;
+                    if (!(often || uses >= minCount) || !rejoin(cut, dashSeparator, line, true, !often))
+                        lines << line;
+                    else
+                        lines << cut.join(kJoiner);
+                }
+                next << lines.join(QLatin1Char('\n'));
+            }
+            pieces = next;
+        }
+        result << pieces;
+    }
 }
 } // namespace
 
@@ -114,33 +185,10 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
         // A pattern that cannot be read or compiled is a fault of the
         // program, not of the text: it reaches the caller, which reports it.
         const std::shared_ptr<const Regex> pattern = Regex::compile(autoSplitPattern());
-        for (const QString& piece : pattern->split(text)) {
-            QStringList pieces;
-            if (!rejoinAtDashes(pieces, kDash, piece))
-                pieces << piece;
-            // One-line pastes also separate their parts by en or em dashes
-            // or slashes; those are cut the same way, but only where the
-            // text uses them as a separator again and again, so "Vertrieb /
-            // Marketing" or "Müller – Lüdenscheidt" stay whole.
-            // Counted line by line: three form lines such as "PLZ / Ort: ..."
-            // are no one-line paste.
-            for (const QString& dashSeparator : kOtherSeparators) {
-                QStringList next;
-                for (const QString& p : pieces) {
-                    QStringList lines;
-                    for (const QString& line : p.split(QLatin1Char('\n'))) {
-                        QStringList cut;
-                        if (line.count(dashSeparator) < kMinOtherSeparators || !rejoin(cut, dashSeparator, line, true))
-                            lines << line;
-                        else
-                            lines << cut.join(kJoiner);
-                    }
-                    next << lines.join(QLatin1Char('\n'));
-                }
-                pieces = next;
-            }
-            result << pieces;
-        }
+        // the lines of a one-line address are stretches of their own, so
+        // no re-join reaches across them
+        for (const QString& stretch : OneLineAddressCutter::cutLines(text))
+            splitAutomatically(*pattern, stretch, result);
     } else {
         result = cutAt(text, fixedSeparator(choice), false);
     }

@@ -1,5 +1,7 @@
 #include "InputPartSplitter.h"
 
+#include "LabelledLines.h"
+
 #include "AddressLineSplitter.h"
 #include "LeadingQuoteRemover.h"
 #include "PartSeparatorSplitter.h"
@@ -14,6 +16,7 @@ namespace {
 QChar replacementFor(char16_t c)
 {
     switch (c) {
+    case 0x2010: case 0x2011: case 0x2012: case 0x2212: case 0xFE63: case 0xFF0D:
     case 0x2013: case 0x2014: case 0x0085: case 0x0086: case 0x0087: case 0x0088: case 0x0095: case 0x009B:
     case 0x00A6: case 0x00AF: case 0x00B1: case 0x25CA: case 0x2660: case 0x2663: case 0x2665: case 0x2020:
     case 0x2021: case 0x203E:
@@ -136,6 +139,17 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     if (input.isEmpty())
         return {};
     QString text = input;
+    // Labelled fields become "Label: value" lines before any separator cuts
+    // them: a table row or a vCard property holds the separators the
+    // automatic split cuts at. The web-form extraction, when on, reads the
+    // text as pasted.
+    if (!store || !store->getBoolean(QStringLiteral("IMPORT_EXTRACT_FIELDS_ENABLED"))) {
+        QStringList kept;
+        for (const QString& line : LabelledLines::normalize(text.split(QLatin1Char('\n'))))
+            if (!line.isNull())
+                kept << line;
+        text = kept.join(QLatin1Char('\n'));
+    }
     const QString choice = store ? store->getString(QStringLiteral("parser.part_separator")) : QString();
     if (!JavaString::trim(choice).isEmpty()) {
         const QString separator = AddressLineSplitter::fixedSeparator(choice);

@@ -1,6 +1,7 @@
 #include "PhoneRecognizer.h"
 
 #include "CountryEvidence.h"
+#include "MobileNumberRanges.h"
 #include "PatternSource.h"
 #include "TextLines.h"
 #include "SubstringHelper.h"
@@ -33,50 +34,6 @@ const QStringList& PhoneRecognizer::mobilePrefixes()
     return prefixes;
 }
 
-namespace {
-// Leading digits of mobile numbers after the country code, for the numbering
-// plans where mobile and fixed-line ranges do not overlap. A number written
-// internationally carries no trunk zero, so the national prefix table cannot
-// see it.
-struct MobileRange {
-    const char* country;
-    const char* leads; // alternatives separated by '|'
-};
-constexpr MobileRange kMobileRanges[] = {
-    {"49", "15|16|17"},          {"43", "65|660|661|663|664|665|666|667|668|669|67|68|69"},   {"41", "75|76|77|78|79"},
-    {"33", "6|7"},               {"44", "71|72|73|74|75|77|78|79"},
-    {"31", "6"},                 {"32", "45|46|47|48|49"},   {"39", "3"},
-    {"34", "6|7"},               {"352", "621|628|661|668|691|698"},
-    {"351", "9"},                {"353", "83|85|86|87|89"},  {"420", "6|7"},
-    {"46", "70|72|73|76|79"},    {"47", "4|9"},              {"358", "4|50"},
-    {"30", "69"},                {"61", "4"},                {"64", "2"},
-};
-
-// The digits of an internationally written number ("+43 664 ...",
-// "0043 (0)664 ...", "++49 171 ..."), without prefix and bracketed trunk
-// zero; empty for a national number.
-QString internationalDigits(const QString& number)
-{
-    qsizetype i = 0;
-    if (number.startsWith(QLatin1String("++")) || number.startsWith(QLatin1String("00")))
-        i = 2;
-    else if (number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1String("(+")))
-        i = number.startsWith(QLatin1Char('+')) ? 1 : 2;
-    else
-        return QString();
-    QString digits;
-    QString rest = number.mid(i);
-    rest.replace(QLatin1String("(0)"), QLatin1String(" ")).replace(QLatin1String("[0]"), QLatin1String(" "));
-    for (const QChar c : rest) {
-        if (c.isDigit())
-            digits += c;
-        else if (!(c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
-                   c == QLatin1Char('(') || c == QLatin1Char(')')))
-            break;
-    }
-    return digits;
-}
-} // namespace
 
 bool PhoneRecognizer::isMobileNumber(const QString& number)
 {
@@ -91,27 +48,22 @@ bool PhoneRecognizer::isMobileNumber(const QString& number)
 
 bool PhoneRecognizer::isMobileNumberInAnyNotation(const QString& number)
 {
-    if (isMobileNumber(number))
-        return true;
-    const QString digits = internationalDigits(JavaString::trim(number));
-    if (digits.size() < 8)
-        return false;
-    for (const MobileRange& range : kMobileRanges) {
-        const QLatin1String country(range.country);
-        if (!digits.startsWith(country))
-            continue;
-        const QString national = digits.mid(country.size());
-        for (const QString& lead : QString::fromLatin1(range.leads).split(QLatin1Char('|')))
-            if (national.startsWith(lead))
-                return true;
-    }
-    return false;
+    return isMobileNumber(number) || MobileNumberRanges::isInternationalMobile(number);
+}
+
+bool PhoneRecognizer::isNationalMobile(const QString& number) const
+{
+    // The German prefix table speaks for texts of no other country: in a
+    // French text "01 70 ..." is a line in Paris.
+    const bool germanPlan = m_countries.isEmpty() || m_countries.contains(QStringLiteral("DE"));
+    return (germanPlan && isMobileNumber(number)) || MobileNumberRanges::isNationalMobile(number, m_countries);
 }
 
 void PhoneRecognizer::parse(TextLines& lines)
 {
     if (m_mode != 1 && m_mode != 2)
         return;
+    m_countries = CountryEvidence::collect(lines);
     for (int i = 0; i < lines.size(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
@@ -120,12 +72,18 @@ void PhoneRecognizer::parse(TextLines& lines)
         if (m_mode == 1) {
             if (!m_phoneLinePattern->find(lower, this))
                 continue;
+            if (addSeveralLabelledNumbers(lower)) {
+                lines.setCode(line, ClassifiedLine::Phone);
+                continue;
+            }
             const RegexMatch number = m_numberPattern->search(lower, 0, this);
             if (number.hasMatch() && addLabelledNumber(number.captured(), lower))
                 lines.setCode(line, ClassifiedLine::Phone);
             continue;
         }
         if (lower.isEmpty())
+            continue;
+        if (addNumberAfterAnyLabel(lower, lines, i))
             continue;
         const QChar first = lower[0];
         if (!((first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char('+') ||
@@ -136,6 +94,9 @@ void PhoneRecognizer::parse(TextLines& lines)
             continue;
         const QString text = number.captured();
         if (JavaString::trim(text).isEmpty() || lower.indexOf(text) != 0 || text.size() < 4)
+            continue;
+        // digits that run into a word are a house number ("1014 17th Ave")
+        if (text.size() < lower.size() && lower.at(text.size()).isLetter())
             continue;
         // a word that labels a phone ("Zentrale", "office") keeps it a phone
         if (!m_phoneLinePattern->find(lower, this) && isZipOfLine(text, line->getText().mid(text.size()), lines))
@@ -173,6 +134,61 @@ bool PhoneRecognizer::isZipOfLine(const QString& numberText, const QString& rest
     return false;
 }
 
+bool PhoneRecognizer::addNumberAfterAnyLabel(const QString& lower, TextLines& lines, int index)
+{
+    // "Prenotazioni: +39 010 ...", "Cep: +90 532 ...": a number written
+    // with its dialling code is a phone whatever word labels it
+    static const std::shared_ptr<const Regex> labelled =
+        Regex::compile(QStringLiteral("^[\\p{L}][\\p{L}. -]{0,30}:[ ]*(?=(?:\\+|00)[1-9])"));
+    const RegexMatch label = labelled->search(lower, 0, this);
+    if (!label.hasMatch())
+        return false;
+    const RegexMatch number = m_numberPattern->search(lower, label.capturedEnd(), this);
+    if (!number.hasMatch() || number.capturedStart() != label.capturedEnd() ||
+        !JavaString::trim(lower.mid(number.capturedEnd())).isEmpty())
+        return false;
+    // at most 15 digits after the prefix: a longer run is a parcel or
+    // reference number ("Sendungsnummer: 00340434161234567890")
+    qsizetype digits = 0;
+    for (const QChar c : number.captured())
+        digits += c.isDigit() ? 1 : 0;
+    if (digits - (number.captured().startsWith(QLatin1String("00")) ? 2 : 0) > 15)
+        return false;
+    if (!addUnlabelledNumber(number.captured()))
+        return false;
+    lines.setCode(lines.getLine(index), ClassifiedLine::Phone);
+    return true;
+}
+
+bool PhoneRecognizer::addSeveralLabelledNumbers(const QString& lower)
+{
+    // "T 0113 496 0855  M 07700 900 219", "Tel: ... / Fax: ...": each number
+    // is filed by the label in front of it, not by every label of the line.
+    QStringList labelled, numbers;
+    qsizetype from = 0;
+    while (from < lower.size()) {
+        const RegexMatch number = m_numberPattern->search(lower, from, this);
+        if (!number.hasMatch())
+            break;
+        QString label = lower.mid(from, number.capturedStart() - from);
+        qsizetype start = 0;
+        while (start < label.size() && !label.at(start).isLetterOrNumber())
+            ++start;
+        label = label.mid(start);
+        if (!m_phoneLinePattern->find(label + number.captured(), this))
+            return false;
+        labelled << label + number.captured();
+        numbers << number.captured();
+        from = number.capturedEnd();
+    }
+    if (numbers.size() < 2)
+        return false;
+    bool stored = false;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        stored = addLabelledNumber(numbers.at(i), labelled.at(i)) || stored;
+    return stored;
+}
+
 bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString& lineText)
 {
     if (numberText.isEmpty() || lineText.isEmpty())
@@ -180,6 +196,17 @@ bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString
     const QString line = JavaString::trim(lineText.toLower());
     const QString number = SubstringHelper::stripDotsAtEnds(JavaString::trim(numberText));
     const PhoneNumber value(number);
+    // "Tel./Fax: ...": one number that serves as both
+    static const std::shared_ptr<const Regex> phoneAndFax = Regex::compile(QStringLiteral(
+        "(?<![\\p{L}])(?:tel|telefon|fon|phone|tél)\\.?[ ]?(?:/|\\+|&|und|and|et)[ ]?(?:tele)?fax(?![\\p{L}])"
+        "|(?<![\\p{L}])(?:tele)?fax[ ]?(?:/|\\+|&|und|and|et)[ ]?(?:tel|telefon|fon|phone|tél)(?![\\p{L}])"));
+    if (phoneAndFax->find(line, this) && (!phone || !fax)) {
+        if (!phone)
+            phone = value;
+        if (!fax)
+            fax = value;
+        return true;
+    }
     if (line.contains(QLatin1String("pager")) && !pager) {
         pager = value;
         return true;
@@ -198,7 +225,7 @@ bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString
             }
         }
     }
-    if (isMobileNumber(number) && !mobile) {
+    if (isNationalMobile(number) && !mobile) {
         mobile = value;
         return true;
     }
@@ -221,7 +248,7 @@ bool PhoneRecognizer::addUnlabelledNumber(const QString& numberText)
     // filed as the phone it would push a later landline into the fax slot,
     // and a mobile number written internationally would land in the fax
     // slot itself.
-    if (isMobileNumberInAnyNotation(number) && !mobile) {
+    if ((isNationalMobile(number) || MobileNumberRanges::isInternationalMobile(number)) && !mobile) {
         mobile = value;
         return true;
     }

@@ -19,6 +19,14 @@ public:
 
     bool addLabelledNumber(const QString& number, const QString& line);
     bool addUnlabelledNumber(const QString& number);
+    /// A lower-cased line of two or more numbers, each after a label of its
+    /// own: files every number by its own label. False, with nothing filed,
+    /// when some number has no label in front of it.
+    bool addSeveralLabelledNumbers(const QString& lowerLine);
+    /// Second pass: a lower-cased line of a word, a colon and nothing but a
+    /// number with its dialling code ("Prenotazioni: +39 ..."): files it as
+    /// a bare number and marks the line.
+    bool addNumberAfterAnyLabel(const QString& lowerLine, TextLines& lines, int index);
     /// Whether an unlabelled number at the start of a line is a ZIP code:
     /// followed by a word and of some country's ZIP shape, or alone on its
     /// line and of the shape of a country the text names. Numbers in a
@@ -47,6 +55,11 @@ public:
     static std::shared_ptr<const Regex> mobileLinePattern();
 
 private:
+    /// In a national mobile range of the countries the text points at; the
+    /// German prefixes where it points at none or at Germany.
+    bool isNationalMobile(const QString& number) const;
+
+    QStringList m_countries;
     std::shared_ptr<const Regex> m_phoneLinePattern;
     std::shared_ptr<const Regex> m_numberPattern;
     int m_mode = 0;

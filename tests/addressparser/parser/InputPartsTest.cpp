@@ -1,4 +1,5 @@
 #include "addressparser/parser/AddressLineSplitter.h"
+#include "addressparser/parser/OneLineAddressCutter.h"
 #include "addressparser/parser/InputPartSplitter.h"
 #include "addressparser/parser/LevelMultiMap.h"
 #include "addressparser/parser/PartSeparatorSplitter.h"
@@ -80,6 +81,87 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
     EXPECT_EQ(AddressLineSplitter::splitLines("Reisen AG / Markt 4 / Tel. 033 / 222 45 / info@r.ch", "<AUTO>").split("\r\n"),
               QStringList({"Reisen AG", "Markt 4", "Tel. 033 / 222 45", "info@r.ch"}));
     EXPECT_EQ(AddressLineSplitter::splitLines("Leiter Vertrieb / Marketing", "<AUTO>"), "Leiter Vertrieb / Marketing");
+    // bullets and bars of other forms separate as well
+    EXPECT_EQ(AddressLineSplitter::splitLines(QStringLiteral("Kurz GmbH \u25aa Lindenweg 3\u2219 14467 Potsdam \uff5c Tel. 0331 280 11"),
+                                              "<AUTO>")
+                  .split("\r\n"),
+              QStringList({"Kurz GmbH", "Lindenweg 3", "14467 Potsdam", "Tel. 0331 280 11"}));
+    // one street in two languages keeps the first name; other slashes stay
+    EXPECT_EQ(AddressLineSplitter::splitLines(QStringLiteral("Firma\nLaubenweg 4 / Via delle Pergole 4\n39100 Bozen"), "<AUTO>"),
+              QStringLiteral("Firma\nLaubenweg 4\n39100 Bozen"));
+    EXPECT_EQ(AddressLineSplitter::splitLines("Laubenweg 4 / Via delle Pergole 6", "<AUTO>"),
+              "Laubenweg 4 / Via delle Pergole 6");
+    // A dash used once cuts where a number meets it, so a street and its
+    // town or two labelled numbers part, while words around it stay.
+    const struct {
+        const char* line;
+        QStringList lines;
+    } once[] = {
+        {"Lindenweg 3 \u2013 14467 Potsdam", {"Lindenweg 3", "14467 Potsdam"}},
+        {"T: 0331 280 11 \u2014 F: 0331 280 12", {"T: 0331 280 11", "F: 0331 280 12"}},
+        {"Vertrieb \u2013 0331 280 13", {"Vertrieb", "0331 280 13"}},
+        {"Anfrage \u2013 Zedernholz", {"Anfrage \u2013 Zedernholz"}},
+        {"14467 Potsdam \u2013 Babelsberg", {"14467 Potsdam \u2013 Babelsberg"}},
+    };
+    for (const auto& c : once)
+        EXPECT_EQ(AddressLineSplitter::splitLines(QString::fromUtf8(c.line), "<AUTO>").split("\r\n"), c.lines) << c.line;
+}
+
+TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
+{
+    struct Case {
+        const char* line;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Jana Kurz, Kurz Holzbau GmbH, Lindenweg 3, 14467 Potsdam",
+         {"Jana Kurz", "Kurz Holzbau GmbH", "Lindenweg 3", "14467 Potsdam"}},
+        // unit words count as words only: "Katja", "Offenburg", "Stefan"
+        {"Katja Ofner, Stefan Ott, Lindenweg 3, 77652 Offenburg",
+         {"Katja Ofner", "Stefan Ott", "Lindenweg 3", "77652 Offenburg"}},
+        // a house number apart from its street stays with it, on the side
+        // the language writes it
+        {"Atelier Roux, 4, rue des Lilas, 31000 Toulouse, France",
+         {"Atelier Roux", "4, rue des Lilas", "31000 Toulouse", "France"}},
+        {"Rua das Flores, 88, 4050-262 Porto", {"Rua das Flores, 88", "4050-262 Porto"}},
+        // town, state and ZIP code make one line where the form says so
+        {"Lena Ortiz, 410 Pine St, Suite 12, Boise, ID 83702, USA",
+         {"Lena Ortiz", "410 Pine St, Suite 12", "Boise, ID 83702", "USA"}},
+        {"88 Elm Street, Hartford, Connecticut 06103", {"88 Elm Street", "Hartford, Connecticut 06103"}},
+        {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
+        // a ZIP code alone joins its town, before it without the comma
+        {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
+        {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest, 1072"}},
+        {"Brīvības iela 40, Rīga, LV-1050, Latvia", {"Brīvības iela 40", "Rīga, LV-1050", "Latvia"}},
+        // flats, floors and the building before the street make one line
+        {"Flat 4, 2/F, Harbour View House, 18 Shore Road, Leeds LS1 4AP",
+         {"Flat 4, 2/F, Harbour View House", "18 Shore Road", "Leeds LS1 4AP"}},
+        {"2nd Floor, 18 Shore Road, Leeds LS1 4AP", {"2nd Floor", "18 Shore Road", "Leeds LS1 4AP"}},
+        // a post box keeps its ZIP code and town
+        {"Kurz Holzbau GmbH, Postfach 12 34, 14401 Potsdam", {"Kurz Holzbau GmbH", "Postfach 12 34, 14401 Potsdam"}},
+        // floors and doors after the street stay on its line
+        {"Calle Mayor 8, 3º izq., 28013 Madrid", {"Calle Mayor 8, 3º izq.", "28013 Madrid"}},
+        {"Nørregade 12, 2. sal, 1165 København K", {"Nørregade 12, 2. sal", "1165 København K"}},
+        // a legal form after a comma belongs to the company
+        {"Pine Ridge Tools, Inc., 12 Main St, Dover, DE 19901", {"Pine Ridge Tools, Inc.", "12 Main St", "Dover, DE 19901"}},
+        // without a ZIP code the town stays with its street
+        {"Ahornweg 7, Erfurt", {"Ahornweg 7, Erfurt"}},
+        // other separators stay for the split, commas between them cut
+        {"Kurz Holzbau GmbH | Lindenweg 3, 14467 Potsdam | Tel. 0331 280 11",
+         {"Kurz Holzbau GmbH | Lindenweg 3", "14467 Potsdam | Tel. 0331 280 11"}},
+        // no address: labels, sentences, numbers with decimal commas
+        {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234", {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234"}},
+        {"Meier, Hans", {"Meier, Hans"}},
+        {"1,5 kg", {"1,5 kg"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
+    // inside a longer text a line needs a ZIP code or a country to be cut
+    EXPECT_EQ(OneLineAddressCutter::cut("Kommanditgesellschaft, Sitz Potsdam, HRA 7", false).size(), 1);
+    EXPECT_EQ(OneLineAddressCutter::cut("Lindenweg 3, 14467 Potsdam, Deutschland", false).size(), 3);
+    EXPECT_EQ(OneLineAddressCutter::cut("Woodstock, Cape Town, 7925", false).size(), 1);
+    EXPECT_EQ(OneLineAddressCutter::cutLines("Kurz GmbH\r\nJana Kurz\nLindenweg 3, Potsdam, 14467\nTel. 0331 280 11"),
+              QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam, 14467", "Tel. 0331 280 11"}));
 }
 
 TEST(PartSeparatorSplitter, FlatTables)
@@ -145,6 +227,8 @@ TEST(InputPartSplitter, CharacterReplacements)
 {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("0711 \u2013 1234"), QStringLiteral("0711 - 1234")},
+        // non-breaking and other typeset hyphens are hyphens
+        {QStringLiteral("M\u00fcller\u2011Lenz 030 123\u2010456 \u22125"), QStringLiteral("M\u00fcller-Lenz 030 123-456 -5")},
         {QStringLiteral("Haupt\u00A0str"), QStringLiteral("Haupt str")},
         {QStringLiteral("a\u2022b\u2026"), QStringLiteral("a.b.")},
         {QStringLiteral("1\u20442"), QStringLiteral("1/2")},

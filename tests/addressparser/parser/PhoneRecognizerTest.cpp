@@ -101,7 +101,8 @@ TEST(PhonePatternTest, NumberPatternTakesTheWrittenFormsWhole)
 {
     const auto number = PhoneRecognizer::numberPattern();
     for (const char* form : {"+49 (0)89 1234567-0", "089/12345-67", "0171 1234567", "+41 44 123 45 67",
-                             "(212) 555-0147", "030 – 123 45 67", "[0211] 12345", "0049 211/12345"}) {
+                             "(212) 555-0147", "030 – 123 45 67", "[0211] 12345", "0049 211/12345", "(08 21) 4 56 12-0",
+                             "(0 81 51) 27 38 40", "0160 / 91 23 48 07"}) {
         const QString text = QString::fromUtf8(form);
         EXPECT_EQ(number->search("tel.: " + text + " ").captured(), text) << form;
     }
@@ -109,9 +110,12 @@ TEST(PhonePatternTest, NumberPatternTakesTheWrittenFormsWhole)
         EXPECT_FALSE(number->find(QString::fromUtf8(no))) << no;
     const auto label = PhoneRecognizer::phoneLinePattern();
     for (const char* yes : {"tel: 1", "telefon 1", "t: 1", "fon 1", "f: 1", "telefax 1", "mobil: 1", "handy 1",
-                            "cell 1", "pager 1", "durchwahl 1", "zentrale 1", "phone 1", "fax 1", "mobile 1"})
+                            "cell 1", "pager 1", "durchwahl 1", "zentrale 1", "phone 1", "fax 1", "mobile 1",
+                            "gsm 1", "tlm.: 1", "puh. 1", "hp: 1", "cel. 1", "c 1", "whatsapp 1", "τηλ.: 1",
+                            "telefoonnummer: 1", "cellulaire : 1", "1 (cell)"})
         EXPECT_TRUE(label->find(QString::fromUtf8(yes))) << yes;
-    for (const char* no : {"telefonica gmbh", "iphone store", "hauptstr. 1", "stuttgart"})
+    for (const char* no : {"telefonica gmbh", "iphone store", "hauptstr. 1", "stuttgart", "tel aviv 6971015",
+                           "hpc 1", "cecilia 1"})
         EXPECT_FALSE(label->find(QString::fromUtf8(no))) << no;
 }
 
@@ -184,7 +188,24 @@ TEST(PhoneRecognizerTest, MobileNumberUnderATelLabelByTheNationalPrefixOnly)
     EXPECT_EQ(slot(step->mobile), "0171 7654321");
 }
 
-TEST(PhoneRecognizerTest, BareMobileNumberIsTheMobileWhereverItStands)
+TEST(PhoneRecognizerTest, SeveralLabelledNumbersOnOneLineGoByTheirOwnLabels)
+{
+    auto [step, lines] = runPass(1, {"T 0113 496 0855  M 07700 900 219", "Tel: +43 662 87 41 03 / Fax: +43 662 87 41 03-50"});
+    EXPECT_EQ(slot(step->phone), "0113 496 0855");
+    EXPECT_EQ(slot(step->mobile), "07700 900 219");
+    EXPECT_EQ(slot(step->phone2), "+43 662 87 41 03");
+    EXPECT_EQ(slot(step->fax), "+43 662 87 41 03-50");
+    // one number under a phone and a fax label is both
+    auto [both, bothLines] = runPass(1, {"Tel./Fax: 03445 / 70 24 16"});
+    EXPECT_EQ(slot(both->phone), "03445 / 70 24 16");
+    EXPECT_EQ(slot(both->fax), "03445 / 70 24 16");
+    // one label for two numbers: the whole line's label, the first number
+    auto [one, oneLines] = runPass(1, {"Fax 0211 123456, 0211 654321"});
+    EXPECT_EQ(slot(one->fax), "0211 123456");
+    EXPECT_EQ(slot(one->phone), "-");
+}
+
+TEST(PhoneRecognizerTest, MobileNumberIsTheMobileWhereverItStands)
 {
     struct Case {
         QStringList lines;
@@ -195,11 +216,28 @@ TEST(PhoneRecognizerTest, BareMobileNumberIsTheMobileWhereverItStands)
         {{"0171 1234567", "0211 123456"}, "0211 123456", "0171 1234567"},
         {{"+33 3 88 22 41 57", "+33 6 71 90 28 44"}, "+33 3 88 22 41 57", "+33 6 71 90 28 44"},
         {{"+43 664 1234567"}, nullptr, "+43 664 1234567"},
+        // French, British, Italian and Swedish mobiles written nationally
+        {{"33300 Bordeaux", "France", "Tél. 05 56 12 34 56", "Tél. 06 72 18 44 91"}, "05 56 12 34 56", "06 72 18 44 91"},
+        {{"Leeds", "United Kingdom", "0113 496 0855", "07700 900 219"}, "0113 496 0855", "07700 900 219"},
+        {{"Italia", "tel. 010 246 83 19", "tel. 348 612 07 44"}, "010 246 83 19", "348 612 07 44"},
+        {{"Sverige", "013-21 48 60", "073-512 88 04"}, "013-21 48 60", "073-512 88 04"},
+        // "06 ..." is a line in Hesse, "01 70 ..." one in Paris
+        {{"Tel. 06172 12345", "Tel. 0171 1234567"}, "06172 12345", "0171 1234567"},
+        {{"France", "Tél. 01 70 12 34 56"}, "01 70 12 34 56", nullptr},
+        // a label after the number; digits that run into a word are a house
+        // number, no phone
+        {{"1014 17th Ave S", "615-555-0199 (cell)", "615-555-0138"}, "615-555-0138", "615-555-0199"},
+        // a number with its dialling code after any word and a colon
+        {{"Prenotazioni: +39 010 246 83 19", "Cep: +90 532 417 26 88", "Sendung: 00340434161234567890"},
+         "+39 010 246 83 19", "+90 532 417 26 88"},
     };
     for (const Case& c : cases) {
-        auto [step, lines] = runPass(2, c.lines);
+        // both passes, as the parse runs them
+        auto [step, lines] = runPass(1, c.lines);
+        step->setMode(2);
+        step->parse(*lines);
         EXPECT_EQ(slot(step->phone), QString::fromUtf8(c.phone ? c.phone : "-")) << c.lines.join('|').toStdString();
-        EXPECT_EQ(slot(step->mobile), QString::fromUtf8(c.mobile)) << c.lines.join('|').toStdString();
+        EXPECT_EQ(slot(step->mobile), QString::fromUtf8(c.mobile ? c.mobile : "-")) << c.lines.join('|').toStdString();
         EXPECT_FALSE(step->fax) << "no number of these is a fax";
     }
 }

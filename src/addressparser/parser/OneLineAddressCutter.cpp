@@ -1,0 +1,365 @@
+#include "OneLineAddressCutter.h"
+
+#include "CountryEvidence.h"
+#include "PatternSource.h"
+#include "util/JavaString.h"
+#include "util/Regex.h"
+
+#include <memory>
+
+namespace {
+// Longer pieces are sentences, not parts of an address.
+constexpr qsizetype kMaxPiece = 70;
+constexpr qsizetype kMaxLine = 300;
+
+std::shared_ptr<const Regex> pattern(const char* text, unsigned flags = Regex::NoFlags)
+{
+    return Regex::compile(QString::fromUtf8(text), flags);
+}
+
+bool hasDigit(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+bool hasLetter(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+// A house number alone: "65", "27 bis", "12A", "No. 42", "#6".
+bool isHouseNumber(const QString& piece)
+{
+    static const auto rx = pattern("^(?:(?:no|nr|n°|nº)\\.?[ ]?|#[ ]?)?\\d{1,5}[ ]?(?:[a-z]|bis|ter)?\\.?$", Regex::IgnoreCase);
+    return rx->matches(piece);
+}
+
+// A street whose type word comes first, as the languages write it that put
+// a lone house number on either side of it.
+bool startsWithStreetWord(const QString& piece)
+{
+    static const auto rx = pattern(
+        "^(?:rue|avenue|av\\.?|avda\\.?|boulevard|bd|bld|chemin|route|quai|place|allée|impasse|cours|via|viale|"
+        "corso|piazza|piazzale|largo|strada|calle|avenida|paseo|plaza|carrer|passeig|rua|travessa|praça|largo|"
+        "estrada|ul\\.?|ulica|aleja|al\\.|str\\.|stra(?:ß|ss)e|bulevardul|calea|jalan|jl\\.)(?![\\p{L}])",
+        Regex::IgnoreCase);
+    return rx->find(piece);
+}
+
+// A code of letters in capitals, as states and provinces are abbreviated
+// ("CO", "NSW", "CDMX"), with or without a ZIP code after it.
+bool isStateCode(const QString& piece)
+{
+    static const auto rx = pattern("^\\p{Lu}{2,4}\\.?$");
+    return rx->matches(piece) && !CountryEvidence::isCountryName(piece);
+}
+
+bool isStateAndZip(const QString& piece)
+{
+    // "HRB 12345" is a register number
+    static const auto rx =
+        pattern("^(?!HR[AB][ ])\\p{Lu}{2,3}\\.?[ ]+(?:\\d{4,5}(?:-\\d{4})?|[A-Z]\\d[A-Z][ ]?\\d[A-Z]\\d)$");
+    return rx->matches(piece);
+}
+
+// A ZIP code alone: "13156", "47-400", "1234 AB", "P25 K7T2", "SW1A 1AA".
+bool isZipAlone(const QString& piece)
+{
+    static const auto rx = pattern("^(?:[A-Z]{1,2}-)?(?:\\d{3,7}|\\d{2,5}[- ]\\d{2,4}|\\d{4}[ ]?[A-Z]{2}|"
+                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2})$");
+    return rx->matches(piece);
+}
+
+// What follows a street on its own line in some address forms: a suite,
+// apartment or floor ("Suite 5700", "Ste 300", "14th Fl", "apto 82",
+// "2n 1a", "#08-45").
+bool isUnitAfterStreet(const QString& piece)
+{
+    static const auto rx = pattern(
+        "^(?:(?:suite|ste|apt|apartment|unit|fl|floor|room|rm|bldg|building|dept|piso|apto|apdo|of|oficina|"
+        "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]"
+        "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º|\\.)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage|sal|"
+        "dto|esq|izq|izda|der|dcha|drcha|th|tv|mf|andar)\\.?$"
+        "|(?:baixos|bajo|bajos|entresuelo|ático|rdc|rez-de-chaussée|parterre|erdgeschoss|ground floor|basement)$"
+        "|\\d{1,2}[ºª°\\p{L}]?[ ]\\d{1,2}[ºª°\\p{L}]?$)",
+        Regex::IgnoreCase);
+    return piece.size() <= 24 && rx->find(piece);
+}
+
+// A flat, floor or unit that opens the address, before the building and
+// the street: "Flat B", "9/F", "Level 3", "Unit 12".
+bool isUnitFirst(const QString& piece)
+{
+    static const auto rx =
+        pattern("^(?:(?:flat|level|lvl|blk|block|shop|office)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]|\\d{1,3}/f$)",
+                Regex::IgnoreCase);
+    return piece.size() <= 24 && (rx->find(piece) || isUnitAfterStreet(piece));
+}
+
+// "PO Box 318", "Postfach 10 13 22", "Case postale 12".
+bool isPostBox(const QString& piece)
+{
+    static const auto rx = Regex::compileRule(QStringLiteral("^") + PatternSource::text(QStringLiteral("postBoxKeyword")),
+                                              Regex::IgnoreCase);
+    return hasDigit(piece) && rx->find(piece);
+}
+
+// A legal form or a degree after a comma belongs to the name before it:
+// "Brightforge Haptics, Inc.", "Daniel Okafor, P.Eng.".
+bool isNameSuffix(const QString& piece)
+{
+    static const QStringList suffixes{"inc",  "llc", "ltd", "llp", "lp",  "plc", "corp", "co",  "pc",  "pllc", "gmbh",
+                                      "ag",   "sa",  "sl",  "srl", "sas", "bv",  "nv",   "ab",  "as",  "oy",   "jr",
+                                      "sr",   "ii",  "iii", "iv",  "phd", "md",  "cpa",  "mba", "esq", "peng", "dds",
+                                      "limited", "kg", "ohg", "ek", "sàrl", "sarl", "spa", "sro", "lda", "ltda",
+                                      "sadecv", "sacv", "sccl", "slu", "sau", "asa", "aps", "a/s", "kft", "zrt",
+                                      "spzoo", "doo", "oü", "ehf", "ptyltd", "pvtltd", "coltd", "kk", "bvba", "gmbh&cokg"};
+    QString key;
+    for (const QChar c : piece)
+        if (c != QLatin1Char('.') && c != QLatin1Char(' '))
+            key += c.toLower();
+    return suffixes.contains(key);
+}
+
+// A town, state or province with its ZIP code after it: "Exeter EX1 2HF",
+// "Pennsylvania 19103", "Nova Scotia  B3J 3K5", "Singapore 560123".
+bool isWordsAndZip(const QString& piece)
+{
+    static const auto rx = pattern(
+        "\\p{L}[\\p{L}.)]*[ ,]+(?:\\p{Lu}{2,3}[ ]+)?(?:\\d{4,7}(?:-\\d{4})?|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2}|"
+        "[A-Z]\\d[A-Z][ ]?\\d[A-Z]\\d)$");
+    return rx->find(piece);
+}
+
+// "1505 Barrington Street", "22 W Adams St": a house number first and a
+// street type last, as English writes it; no ZIP code and town.
+bool isNumberFirstStreet(const QString& piece)
+{
+    static const auto rx = pattern(
+        "^\\d{1,6}[a-z]?[ ].*[ ](?:street|st|road|rd|avenue|ave|av|drive|dr|lane|ln|way|boulevard|blvd|place|pl|"
+        "court|ct|terrace|crescent|cres|highway|hwy|parkway|pkwy|square|sq|close|circle|cir|trail|row|walk)\\.?"
+        "(?:[ ](?:n|s|e|w|ne|nw|se|sw|north|south|east|west))?$",
+        Regex::IgnoreCase);
+    return rx->matches(piece);
+}
+
+// A piece that a ZIP code and a town make, in either order.
+bool isZipAndTown(const QString& piece)
+{
+    static const auto rx =
+        pattern("^(?:[A-Z]{1,3}[- ])?(?:\\d{4,6}|\\d{2,4}[- ]\\d{2,4}|\\d{4}[ ]?[A-Z]{2})[ ]+\\p{L}");
+    return (rx->find(piece) && !isNumberFirstStreet(piece)) || isWordsAndZip(piece);
+}
+
+// "Label: value" lines are read by their labels, not cut here.
+bool isLabelled(const QString& line)
+{
+    static const auto rx = pattern("^[^,:]{1,40}:[ \\t]");
+    return rx->find(line);
+}
+
+// Cuts at commas, but not inside a number ("1,5", "1.200,00").
+QStringList commaPieces(const QString& line)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) != QLatin1Char(','))
+            continue;
+        const bool inNumber = i > 0 && i + 1 < line.size() && line.at(i - 1).isDigit() && line.at(i + 1).isDigit();
+        if (inNumber)
+            continue;
+        pieces << JavaString::trim(line.mid(start, i - start));
+        start = i + 1;
+    }
+    pieces << JavaString::trim(line.mid(start));
+    // ",," and a comma at an end cut nothing
+    pieces.removeAll(QString(""));
+    if (pieces.isEmpty())
+        pieces << QString("");
+    return pieces;
+}
+
+// The commas of one segment, that is of a stretch between other separators.
+QStringList cutSegment(const QString& segment, bool zipPiece)
+{
+    const QStringList pieces = commaPieces(segment);
+    if (pieces.size() < 2)
+        return {segment};
+    const bool lastIsCountry = CountryEvidence::isCountryName(pieces.last());
+
+    // Pieces that belong to the one before them keep their comma.
+    QStringList lines;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString& piece = pieces.at(i);
+        const bool hasNext = i + 1 < pieces.size();
+        // (a number right after a street without one is its house number)
+        if (isZipAlone(piece) && hasNext && (lines.isEmpty() || hasDigit(lines.last())) && !hasDigit(pieces.at(i + 1)) &&
+            !isStateCode(pieces.at(i + 1)) && !CountryEvidence::isCountryName(pieces.at(i + 1)) && i + 2 == pieces.size() - (lastIsCountry ? 1 : 0)) {
+            lines << piece + QStringLiteral(" ") + pieces.at(i + 1); // "13156, Berlin"
+            ++i;
+            continue;
+        }
+        // the post-box rules read a box with its ZIP code and town on one line
+        if (isPostBox(piece) && hasNext && isZipAndTown(pieces.at(i + 1))) {
+            lines << piece + QStringLiteral(", ") + pieces.at(i + 1);
+            ++i;
+            continue;
+        }
+        // "Flat B, 9/F, Kin Wah Building, 23 Hung To Road": the units and the
+        // building name before the street make one line
+        if (isUnitFirst(piece) && (lines.isEmpty() || !hasDigit(lines.last()))) {
+            QString house = piece;
+            qsizetype next = i + 1;
+            while (next < pieces.size() && isUnitFirst(pieces.at(next)))
+                house += QStringLiteral(", ") + pieces.at(next++);
+            const qsizetype rest = pieces.size() - (lastIsCountry ? 1 : 0);
+            if (next + 2 < rest + 1 && !hasDigit(pieces.at(next)) && !isZipAndTown(pieces.at(next)))
+                house += QStringLiteral(", ") + pieces.at(next++);
+            if (next > i + 1) {
+                lines << house;
+                i = next - 1;
+                continue;
+            }
+        }
+        if (isHouseNumber(piece) && !lines.isEmpty() && !hasDigit(lines.last()) && startsWithStreetWord(lines.last())) {
+            lines.last() += QStringLiteral(", ") + piece; // "Rua Augusta, 65"
+            continue;
+        }
+        if (isHouseNumber(piece) && hasNext && !hasDigit(pieces.at(i + 1))) {
+            lines << piece + QStringLiteral(", ") + pieces.at(i + 1); // "2, rue de la Paix"
+            ++i;
+            continue;
+        }
+        if (isNameSuffix(piece) && !lines.isEmpty()) {
+            lines.last() += QStringLiteral(", ") + piece;
+            continue;
+        }
+        if (isUnitAfterStreet(piece) && !lines.isEmpty() && hasDigit(lines.last()) && !isZipAndTown(lines.last()) &&
+            !isUnitAfterStreet(lines.last())) {
+            lines.last() += QStringLiteral(", ") + piece; // "100 King Street West, Suite 5700"
+            continue;
+        }
+        // "Philadelphia, Pennsylvania 19103": the town before a state or
+        // province that the ZIP code follows, after the street
+        const bool afterStreetOrFirst = lines.size() == 1 || (lines.size() > 1 && hasDigit(lines.at(lines.size() - 2)));
+        if (isWordsAndZip(piece) && !lines.isEmpty() && !hasDigit(lines.last()) && afterStreetOrFirst) {
+            lines.last() += QStringLiteral(", ") + piece;
+            continue;
+        }
+        if ((isStateAndZip(piece) || isStateCode(piece)) && !lines.isEmpty() && !hasDigit(lines.last())) {
+            lines.last() += QStringLiteral(", ") + piece; // "Denver, CO 80202"
+            continue;
+        }
+        // "Centurion, 0157", "Rīga, LV-1050, Latvia": a ZIP code last before
+        // the country, after its town, stays with it
+        const bool lastBeforeCountry = i + 1 == pieces.size() - (lastIsCountry ? 1 : 0);
+        if (isZipAlone(piece) && lastBeforeCountry && !lines.isEmpty() && !hasDigit(lines.last())) {
+            lines.last() += QStringLiteral(", ") + piece;
+            continue;
+        }
+        lines << piece;
+    }
+    // Without a ZIP code the town stays with its street: the street rules
+    // read "Esplanade 17, Berlin" as one line.
+    if (!zipPiece) {
+        const qsizetype town = lines.size() - (lastIsCountry ? 2 : 1);
+        if (town >= 1 && !hasDigit(lines.at(town)) && hasDigit(lines.at(town - 1))) {
+            lines[town - 1] += QStringLiteral(", ") + lines.at(town);
+            lines.removeAt(town);
+        }
+    }
+    return lines;
+}
+
+// Bars, middle dots, bullets, semicolons and dashes between blanks: the
+// separators that the automatic split handles by rules of its own.
+const Regex& otherSeparators()
+{
+    static const auto rx = pattern("[ ]+[|\\x{ff5c}\\x{a6}][ ]+|[ ]*[\\x{b7}\\x{2022}\\x{2023}\\x{2219}\\x{22c5}\\x{25aa}"
+                                   "\\x{25cf}\\x{25e6}\\x{30fb};][ ]*|[ ]+[-\\x{2013}\\x{2014}/][ ]+");
+    return *rx;
+}
+} // namespace
+
+QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
+{
+    const QString text = JavaString::trim(line);
+    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine || isLabelled(text) || !hasDigit(text))
+        return {line};
+    // the stretches between other separators, and those separators
+    QStringList segments, separators;
+    qsizetype from = 0;
+    for (const RegexMatch& m : otherSeparators().searchAll(text)) {
+        segments << text.mid(from, m.capturedStart() - from);
+        separators << m.captured();
+        from = m.capturedEnd();
+    }
+    segments << text.mid(from);
+    bool zipPiece = false;
+    bool streetPiece = false;
+    for (const QString& segment : segments) {
+        for (const QString& piece : commaPieces(segment)) {
+            if (piece.size() > kMaxPiece)
+                return {line};
+            const bool zip = isZipAndTown(piece) || isZipAlone(piece) || isStateAndZip(piece);
+            zipPiece = zipPiece || zip;
+            // letters and a number that is no ZIP code: a street or a house
+            streetPiece = streetPiece || (!zip && hasDigit(piece) && hasLetter(piece));
+        }
+    }
+    const bool endsWithCountry = CountryEvidence::isCountryName(commaPieces(segments.last()).last());
+    // inside a longer text only a line that shows a ZIP code or ends with a
+    // country is an address; "Kommanditgesellschaft, Sitz Mannheim" is not.
+    // A line of town, state and ZIP code alone ("Woodstock, Cape Town,
+    // 7925") is one line of the address form already.
+    if (!wholeText && ((!zipPiece && !endsWithCountry) || !streetPiece))
+        return {line};
+    // each segment cut on its own; the separators stay between the last
+    // line of one and the first of the next, for the split to judge
+    QStringList lines;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QStringList cut = cutSegment(segments.at(i), zipPiece);
+        if (i == 0)
+            lines = cut;
+        else {
+            lines.last() += separators.at(i - 1) + cut.first();
+            lines << cut.mid(1);
+        }
+    }
+    return lines;
+}
+
+QStringList OneLineAddressCutter::cutLines(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype filled = 0;
+    for (const QString& line : lines)
+        if (!JavaString::trim(line).isEmpty())
+            ++filled;
+    QStringList stretches;
+    QStringList uncut;
+    for (const QString& line : lines) {
+        QString bare = line;
+        if (bare.endsWith(QLatin1Char('\r')))
+            bare.chop(1);
+        const QStringList cut = OneLineAddressCutter::cut(bare, filled == 1);
+        if (cut.size() < 2) {
+            uncut << line;
+            continue;
+        }
+        if (!uncut.isEmpty())
+            stretches << uncut.join(QLatin1Char('\n'));
+        uncut.clear();
+        stretches << cut;
+    }
+    if (!uncut.isEmpty())
+        stretches << uncut.join(QLatin1Char('\n'));
+    return stretches;
+}
