@@ -189,7 +189,7 @@ QString VCardPreferencePage::cardPlace()
 {
     // Where the export really writes its card: the runtime folder when there
     // is one, and a new number in each name.
-    QString dir = VCardTempFile::cardDirectory();
+    QString dir = VCardTempFile::plannedCardDirectory();
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir + QStringLiteral("contact<n>.vcf");

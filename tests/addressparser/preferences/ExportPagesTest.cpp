@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -298,9 +300,9 @@ TEST_F(VCardPageTest, CommandPreviewAndStoredKeys)
     };
     const QList<Case> cases{
         {QStringLiteral(" editor.exe "), QStringLiteral(" -n "), QStringLiteral("editor.exe -n"),
-         QStringLiteral("Call: editor.exe -n /tmp/cards/contact<n>.vcf")},
+         QStringLiteral("Call: editor.exe -n /tmp/cards/karvex-cards-") + QString::number(::getuid()) + QStringLiteral("/contact<n>.vcf")},
         {QStringLiteral("editor.exe"), QString(""), QStringLiteral("editor.exe"),
-         QStringLiteral("Call: editor.exe  /tmp/cards/contact<n>.vcf")},
+         QStringLiteral("Call: editor.exe  /tmp/cards/karvex-cards-") + QString::number(::getuid()) + QStringLiteral("/contact<n>.vcf")},
         {QString(""), QStringLiteral("-n"), QString(""), QStringLiteral("Call: ")},
     };
     VCardPreferencePage* p = build(std::make_unique<VCardPreferencePage>());
@@ -320,7 +322,7 @@ TEST_F(VCardPageTest, CommandPreviewAndStoredKeys)
     Platform::setEnvironment(environment);
     p->programText()->setText(QStringLiteral("editor.exe"));
     p->parameterText()->setText(QString(""));
-    EXPECT_EQ(p->previewLabel()->text(), QStringLiteral("Call: editor.exe  /run/user/1000/contact<n>.vcf"));
+    EXPECT_EQ(p->previewLabel()->text(), QStringLiteral("Call: editor.exe  /run/user/1000/karvex-cards/contact<n>.vcf"));
 }
 
 TEST_F(VCardPageTest, DefaultsClearTheControlsOnly)
