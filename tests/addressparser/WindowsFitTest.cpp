@@ -24,7 +24,11 @@
 #include "addressparser/view/AboutDialog.h"
 #include "addressparser/view/ApplicationIntegrationWizardDialog.h"
 #include "addressparser/view/ApplicationSelectionPage.h"
+#include "addressparser/view/BrowserWindow.h"
 #include "addressparser/view/ChangeLogDialog.h"
+#include "addressparser/view/ModifyProxyErrorDialog.h"
+#include "addressparser/view/NewVersionDialog.h"
+#include "util/Messages.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
 #include "addressparser/view/CrashFeedbackAgent.h"
 #include "addressparser/view/SendBugDialog.h"
@@ -212,6 +216,34 @@ TEST_P(WindowsFitTest, TheSmallDialogsShowTheirWholeText)
         settle();
         EXPECT_EQ(testsupport::fitReport(&dialog, screen()), "") << "About";
         shoot(&dialog, QStringLiteral("about"));
+    }
+    {
+        ModifyProxyErrorDialog dialog(nullptr, m_window.get(),
+                                      AddressParserMessages::getString(QStringLiteral("SendBugDialog_Error")),
+                                      AddressParserMessages::getString(QStringLiteral("SendBugDialog_Error_connecting_Bug_Server")),
+                                      AddressParserMessages::getString(QStringLiteral(
+                                          "SendBugDialog_Cannot_connect_Bug_Server_May_be_you_have_to_check_your_proxy_settings_in_preference")));
+        dialog.show();
+        settle();
+        EXPECT_EQ(testsupport::fitReport(&dialog, screen()), "") << "proxy error";
+        shoot(&dialog, QStringLiteral("proxy_error"));
+    }
+    {
+        NewVersionDialog dialog(nullptr, AddressParserMessages::getString(QStringLiteral("Version_Check")),
+                                QStringLiteral("Karvelo LiteLine 2.4.6"), QStringLiteral("http://site.example/history.htm"));
+        dialog.show();
+        settle();
+        EXPECT_EQ(testsupport::fitReport(&dialog, screen()), "") << "new version";
+        shoot(&dialog, QStringLiteral("new_version"));
+    }
+    {
+        BrowserWindow demo(nullptr);
+        demo.open(QStringLiteral("/doc/example/outlook_movie.html"), AddressParserMessages::getString(QStringLiteral("AddressParser_Demo_Karvelo")));
+        settle();
+        ASSERT_NE(demo.getShell(), nullptr);
+        EXPECT_EQ(testsupport::fitReport(demo.getShell(), screen()), "") << "demo page";
+        shoot(demo.getShell(), QStringLiteral("demo"));
+        demo.getShell()->close();
     }
     {
         TextViewerShell viewer;
