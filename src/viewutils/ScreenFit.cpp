@@ -37,9 +37,10 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            // Tool tips and pop-up menus place themselves.
+            // Tool tips, pop-up menus and tool windows place themselves.
             const Qt::WindowType kind = widget->windowType();
-            if (!widget->isWindow() || kind == Qt::ToolTip || kind == Qt::Popup || kind == Qt::Desktop)
+            if (!widget->isWindow() || kind == Qt::ToolTip || kind == Qt::Popup || kind == Qt::Desktop ||
+                kind == Qt::Tool || kind == Qt::SplashScreen || widget->property(ScreenFit::OWN_PLACEMENT).toBool())
                 return QObject::eventFilter(watched, event);
             if (type == QEvent::Show) {
                 // The window manager adds its frame only after the window

@@ -50,6 +50,13 @@ TEST_F(ScreenFitTest, OnceInstalledEveryWindowIsKeptOnScreenAsItIsShown)
     window.show();
     QApplication::processEvents();
     EXPECT_TRUE(QRect(0, 30, 700, 670).contains(window.frameGeometry())) << window.frameGeometry().width();
+    // A window that places itself is left where it is.
+    QWidget sliding;
+    sliding.setProperty(ScreenFit::OWN_PLACEMENT, true);
+    sliding.setGeometry(QRect(600, 690, 300, 40));
+    sliding.show();
+    QApplication::processEvents();
+    EXPECT_EQ(sliding.geometry(), QRect(600, 690, 300, 40));
     // A wanted client size leaves room for the frame.
     const int frame = window.frameGeometry().width() - window.width();
     EXPECT_EQ(ScreenFit::boundedSize(QSize(2000, 300), &window), QSize(700 - frame, 300));
