@@ -170,7 +170,10 @@ TEST_F(PagesAndLinksTest, ASecondTutorialClickRaisesTheOneDemoWindow)
     QWidget* window = tutorial.demo()->getShell();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Demo Karvelo"));
-    EXPECT_TRUE(tutorial.demo()->getBrowser()->source().toLocalFile().endsWith(QStringLiteral("/doc/example/outlook_movie.html")));
+    // The page in the interface language.
+    EXPECT_TRUE(tutorial.demo()->getBrowser()->source().toLocalFile().endsWith(
+        german() ? QStringLiteral("/doc/example/outlook_movie_de.html") : QStringLiteral("/doc/example/outlook_movie.html")))
+        << tutorial.demo()->getBrowser()->source().toLocalFile().toStdString();
     tutorial.widgetSelected({});
     EXPECT_EQ(tutorial.demo()->getShell(), window);
     EXPECT_EQ(m_shell.findChildren<QTextBrowser*>().size(), 1);
