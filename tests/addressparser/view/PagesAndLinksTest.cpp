@@ -218,6 +218,9 @@ TEST_F(PagesAndLinksTest, ChangeLogShowsTheResourceOrSaysThereIsNone)
     ASSERT_NE(log, nullptr);
     QWidget* window = log->getWindow();
     EXPECT_TRUE(log->getText()->toPlainText().contains(QStringLiteral("2.4.5")));
+    // In the interface language.
+    EXPECT_TRUE(log->getText()->toPlainText().startsWith(german() ? QStringLiteral("Karvelo LiteLine - \u00C4nderungen")
+                                                                  : QStringLiteral("Karvelo LiteLine - changes")));
     ChangeLogDialog::setResourcePath(QStringLiteral(":/no-such.log"));
     ChangeLogDialog::show(&m_plugin.store);
     EXPECT_EQ(log->getWindow(), window);
