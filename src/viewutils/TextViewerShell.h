@@ -49,6 +49,21 @@ public:
 
     /// The Copy button: the whole text to the clipboard, then selected.
     void copyToClipboard();
+    /// How Save proposes and writes the file.
+    struct SaveOptions {
+        /// The file name proposed (none: the dialog proposes nothing).
+        QString suggestedName;
+        /// The line end written for each line break (none: as in the text).
+        QString lineEnd;
+        /// After writing, a message says where the file is.
+        bool reportPlace = false;
+    };
+    void setSaveOptions(const SaveOptions& options) { m_saveOptions = options; }
+    const SaveOptions& saveOptions() const { return m_saveOptions; }
+    /// Where the save dialog starts for `name`: in the documents folder when
+    /// there is one, else in the home folder.
+    static QString proposedSavePath(const QString& name);
+
     /// The Save button; false when nothing was written.
     bool saveToFile();
     /// The Close button.
@@ -62,6 +77,8 @@ public:
     /// was written.
     static bool saveTextToFile(QWidget* window, const QString& text, const QString& extension,
                                const std::function<void(const std::exception&)>& onFailure);
+    static bool saveTextToFile(QWidget* window, const QString& text, const QString& extension,
+                               const std::function<void(const std::exception&)>& onFailure, const SaveOptions& options);
 
 private:
     QPointer<QWidget> m_parent;
@@ -74,4 +91,5 @@ private:
     bool m_modal = false;
     bool m_saveEnabled = true;
     bool m_copyEnabled = true;
+    SaveOptions m_saveOptions;
 };

@@ -408,9 +408,10 @@ TEST_F(KarvexProgramTest, FreshStartOpensTheIntegrationWizardAndFinishEnablesThe
             QThread::msleep(500); // the keys reach the program asynchronously; nothing to wait on from here
         }
     };
-    // Next to the choice of targets ("Outlook", "VCard"); Down picks "VCard"
-    // and opens its settings; Finish enables it and saves the file.
-    keys({QStringLiteral("alt+n"), QStringLiteral("Down"), QStringLiteral("alt+f")});
+    // Next to the choice of targets ("Outlook", "VCard"), where VCard is
+    // chosen (no Outlook program here); Next opens its settings; Finish
+    // enables it and saves the file.
+    keys({QStringLiteral("alt+n"), QStringLiteral("alt+n"), QStringLiteral("alt+f")});
     ASSERT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^(Application Integration Wizard|Zielsystem Integration Assistent)$")).isEmpty() ? QStringLiteral("gone") : QString(); })
                      .isEmpty());
     EXPECT_EQ(waitFor([&]() { return preference(QStringLiteral("app.VCard.enabled")); }), QStringLiteral("true"));
