@@ -12,9 +12,18 @@ namespace {
 constexpr qsizetype kMaxPiece = 70;
 constexpr qsizetype kMaxLine = 300;
 
+// ZIP codes of two digit groups: "90-063", "105 54", "100-7005", "4050-262",
+// "04571-000"; a house number range such as "24-28" is none.
+const char* const kTwoGroupZip = "\\d{2}-\\d{3}|\\d{3}[ ]\\d{2}|\\d{3}-\\d{4}|\\d{4}-\\d{3}|\\d{5}-\\d{3}";
+
+std::shared_ptr<const Regex> pattern(const QString& text, unsigned flags = Regex::NoFlags)
+{
+    return Regex::compile(text, flags);
+}
+
 std::shared_ptr<const Regex> pattern(const char* text, unsigned flags = Regex::NoFlags)
 {
-    return Regex::compile(QString::fromUtf8(text), flags);
+    return pattern(QString::fromUtf8(text), flags);
 }
 
 bool hasDigit(const QString& text)
@@ -71,8 +80,9 @@ bool isStateAndZip(const QString& piece)
 // A ZIP code alone: "13156", "47-400", "1234 AB", "P25 K7T2", "SW1A 1AA".
 bool isZipAlone(const QString& piece)
 {
-    static const auto rx = pattern("^(?:[A-Z]{1,2}-)?(?:\\d{3,7}|\\d{2,5}[- ]\\d{2,4}|\\d{4}[ ]?[A-Z]{2}|"
-                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2})$");
+    static const auto rx = pattern(QStringLiteral("^(?:[A-Z]{1,2}-)?(?:\\d{3,7}|") + kTwoGroupZip +
+                                   QStringLiteral("|\\d{4}[ ]?[A-Z]{2}|"
+                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2})$"));
     return rx->matches(piece);
 }
 
@@ -153,7 +163,8 @@ bool isNumberFirstStreet(const QString& piece)
 bool isZipAndTown(const QString& piece)
 {
     static const auto rx =
-        pattern("^(?:[A-Z]{1,3}[- ])?(?:\\d{4,6}|\\d{2,4}[- ]\\d{2,4}|\\d{4}[ ]?[A-Z]{2})[ ]+\\p{L}");
+        pattern(QStringLiteral("^(?:[A-Z]{1,3}[- ])?(?:\\d{4,6}|") + kTwoGroupZip +
+                QStringLiteral("|\\d{4}[ ]?[A-Z]{2})[ ]+\\p{L}"));
     return (rx->find(piece) && !isNumberFirstStreet(piece)) || isWordsAndZip(piece);
 }
 

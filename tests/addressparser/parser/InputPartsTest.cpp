@@ -146,6 +146,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"Pine Ridge Tools, Inc., 12 Main St, Dover, DE 19901", {"Pine Ridge Tools, Inc.", "12 Main St", "Dover, DE 19901"}},
         // without a ZIP code the town stays with its street
         {"Ahornweg 7, Erfurt", {"Ahornweg 7, Erfurt"}},
+        {"24-28 Ahornweg, Erfurt", {"24-28 Ahornweg, Erfurt"}},
         // other separators stay for the split, commas between them cut
         {"Kurz Holzbau GmbH | Lindenweg 3, 14467 Potsdam | Tel. 0331 280 11",
          {"Kurz Holzbau GmbH | Lindenweg 3", "14467 Potsdam | Tel. 0331 280 11"}},
