@@ -112,10 +112,11 @@ TEST(PhonePatternTest, NumberPatternTakesTheWrittenFormsWhole)
     for (const char* yes : {"tel: 1", "telefon 1", "t: 1", "fon 1", "f: 1", "telefax 1", "mobil: 1", "handy 1",
                             "cell 1", "pager 1", "durchwahl 1", "zentrale 1", "phone 1", "fax 1", "mobile 1",
                             "gsm 1", "tlm.: 1", "puh. 1", "hp: 1", "cel. 1", "c 1", "whatsapp 1", "τηλ.: 1",
-                            "telefoonnummer: 1", "cellulaire : 1", "1 (cell)"})
+                            "telefoonnummer: 1", "cellulaire : 1", "1 (cell)", "faxnummer: 1", "handynummer 1",
+                            "ruf: 1", "tfno. 1", "växel 1"})
         EXPECT_TRUE(label->find(QString::fromUtf8(yes))) << yes;
     for (const char* no : {"telefonica gmbh", "iphone store", "hauptstr. 1", "stuttgart", "tel aviv 6971015",
-                           "hpc 1", "cecilia 1"})
+                           "hpc 1", "cecilia 1", "rufus meier"})
         EXPECT_FALSE(label->find(QString::fromUtf8(no))) << no;
 }
 
