@@ -220,6 +220,8 @@ TEST(PhoneRecognizerTest, MobileNumberIsTheMobileWhereverItStands)
         // French, British, Italian and Swedish mobiles written nationally
         {{"33300 Bordeaux", "France", "Tél. 05 56 12 34 56", "Tél. 06 72 18 44 91"}, "05 56 12 34 56", "06 72 18 44 91"},
         {{"Leeds", "United Kingdom", "0113 496 0855", "07700 900 219"}, "0113 496 0855", "07700 900 219"},
+        // "0151" is Liverpool where a British postcode shows the country
+        {{"Liverpool L1 8JQ", "0151 496 0123", "07700 900 219"}, "0151 496 0123", "07700 900 219"},
         {{"Italia", "tel. 010 246 83 19", "tel. 348 612 07 44"}, "010 246 83 19", "348 612 07 44"},
         {{"Sverige", "013-21 48 60", "073-512 88 04"}, "013-21 48 60", "073-512 88 04"},
         // "06 ..." is a line in Hesse, "01 70 ..." one in Paris
