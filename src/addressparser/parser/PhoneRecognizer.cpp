@@ -7,6 +7,16 @@
 #include "SubstringHelper.h"
 #include "util/JavaString.h"
 
+namespace {
+// "14.09.1996", "2019-2023": a date or a span of years, never a phone.
+bool isDateOrYears(const QString& number)
+{
+    static const std::shared_ptr<const Regex> dates = Regex::compile(QStringLiteral(
+        "^[ ]*(?:\\d{1,2}[./]\\d{1,2}[./](?:19|20)\\d{2}|(?:19|20)\\d{2}[ ]?[-\\x{2013}/][ ]?(?:19|20)\\d{2})[ ]*$"));
+    return dates->matches(number);
+}
+} // namespace
+
 std::shared_ptr<const Regex> PhoneRecognizer::phoneLinePattern()
 {
     return PatternSource::compiled(QStringLiteral("phoneLine"));
@@ -253,7 +263,7 @@ bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString
 
 bool PhoneRecognizer::addUnlabelledNumber(const QString& numberText)
 {
-    if (numberText.isEmpty())
+    if (numberText.isEmpty() || isDateOrYears(numberText))
         return false;
     const QString number = JavaString::trim(numberText);
     const PhoneNumber value(number);

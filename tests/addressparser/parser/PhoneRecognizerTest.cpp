@@ -247,6 +247,11 @@ TEST(PhoneRecognizerTest, MobileNumberIsTheMobileWhereverItStands)
 
 TEST(PhoneRecognizerTest, SecondPassLeavesZipCodesAlone)
 {
+    // dates and spans of years are no numbers either
+    auto [dates, dateLines] = runPass(2, {"14.09.1996", "2019-2023 Studium", "2019 \u2013 2023"});
+    EXPECT_FALSE(dates->phone);
+    EXPECT_FALSE(dates->fax);
+
     // ZIP and city lines, and a ZIP alone where the text names its country
     auto [step, lines] = runPass(2, {"1100-048 Lisboa", "030031 Bucure\u0219ti", "01310-200", "Brasil", "0711 1234567"});
     EXPECT_EQ(slot(step->phone), "0711 1234567");
