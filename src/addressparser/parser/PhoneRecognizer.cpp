@@ -100,6 +100,8 @@ void PhoneRecognizer::parse(TextLines& lines)
                 continue;
             }
             const RegexMatch number = m_numberPattern->search(lower, 0, this);
+            if (number.hasMatch() && isZipAfterTown(lower, number))
+                continue;
             if (number.hasMatch() && addLabelledNumber(number.captured(), lower))
                 lines.setCode(line, ClassifiedLine::Phone);
             continue;
@@ -153,6 +155,26 @@ bool PhoneRecognizer::isZipOfLine(const QString& numberText, const QString& rest
         texts.append(lines.getLine(i)->getText());
     for (const QString& iso : CountryEvidence::namedCountries(texts))
         if (CountryEvidence::fitsZip(iso, number))
+            return true;
+    return false;
+}
+
+bool PhoneRecognizer::isZipAfterTown(const QString& lower, const RegexMatch& number) const
+{
+    // "Head office: 4-3-12 Kyutaromachi, Osaka 541-0056": the label is the
+    // office's, the number a ZIP code after its town
+    const QString digits = JavaString::trim(number.captured());
+    if (digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1String("00")) ||
+        digits.startsWith(QLatin1Char('(')))
+        return false;
+    const QString before = JavaString::trim(lower.left(number.capturedStart()));
+    if (before.isEmpty() || !before.back().isLetter())
+        return false;
+    const QString word = before.mid(before.lastIndexOf(QLatin1Char(' ')) + 1);
+    if (m_phoneLinePattern->find(word + QStringLiteral(" ") + digits, this))
+        return false;
+    for (const QString& iso : m_countries)
+        if (CountryEvidence::fitsZip(iso, digits))
             return true;
     return false;
 }

@@ -247,6 +247,11 @@ TEST(PhoneRecognizerTest, MobileNumberIsTheMobileWhereverItStands)
 
 TEST(PhoneRecognizerTest, SecondPassLeavesZipCodesAlone)
 {
+    // under a label that is no phone's, the ZIP code after a town stays
+    auto [office, officeLines] =
+        runPass(1, {"Head office: 4-3-12 Kyutaromachi, Osaka 541-0056", "TEL: +81-6-6261-4870"});
+    EXPECT_EQ(slot(office->phone), "+81-6-6261-4870");
+    EXPECT_TRUE(officeLines->getLine(0)->isUndefined());
     // dates and spans of years are no numbers either
     auto [dates, dateLines] = runPass(2, {"14.09.1996", "2019-2023 Studium", "2019 \u2013 2023"});
     EXPECT_FALSE(dates->phone);
