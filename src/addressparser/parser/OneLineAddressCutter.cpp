@@ -168,11 +168,13 @@ bool isZipAndTown(const QString& piece)
     return (rx->find(piece) && !isNumberFirstStreet(piece)) || isWordsAndZip(piece);
 }
 
-// "Label: value" lines are read by their labels, not cut here.
-bool isLabelled(const QString& line)
+// The label of a "Label: value" line with its colon and blanks; 0 when the
+// line has none.
+qsizetype labelLength(const QString& line)
 {
-    static const auto rx = pattern("^[^,:]{1,40}:[ \\t]");
-    return rx->find(line);
+    static const auto rx = pattern("^[^,:\\d]{1,40}:[ \\t]+");
+    const RegexMatch m = rx->search(line);
+    return m.hasMatch() ? m.capturedEnd() : 0;
 }
 
 // Cuts at commas, but not inside a number ("1,5", "1.200,00").
@@ -302,8 +304,17 @@ const Regex& otherSeparators()
 QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
 {
     const QString text = JavaString::trim(line);
-    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine || isLabelled(text) || !hasDigit(text))
+    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine || !hasDigit(text))
         return {line};
+    // "Address: 21 Stonegate, York YO1 8AW": the value is cut as a line of a
+    // longer text would be, the label stays in front of its first part
+    if (const qsizetype label = labelLength(text); label > 0) {
+        QStringList lines = cut(text.mid(label), false);
+        if (lines.size() < 2)
+            return {line};
+        lines.first().prepend(text.left(label));
+        return lines;
+    }
     // the stretches between other separators, and those separators
     QStringList segments, separators;
     qsizetype from = 0;

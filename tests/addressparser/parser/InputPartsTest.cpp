@@ -100,6 +100,7 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
         {"Lindenweg 3 \u2013 14467 Potsdam", {"Lindenweg 3", "14467 Potsdam"}},
         {"T: 0331 280 11 \u2014 F: 0331 280 12", {"T: 0331 280 11", "F: 0331 280 12"}},
         {"Vertrieb \u2013 0331 280 13", {"Vertrieb", "0331 280 13"}},
+        {"Hotel Lindenhof \u2013 Lindenweg 3 \u2013 14467 Potsdam", {"Hotel Lindenhof", "Lindenweg 3", "14467 Potsdam"}},
         {"Anfrage \u2013 Zedernholz", {"Anfrage \u2013 Zedernholz"}},
         {"14467 Potsdam \u2013 Babelsberg", {"14467 Potsdam \u2013 Babelsberg"}},
     };
@@ -152,6 +153,8 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
          {"Kurz Holzbau GmbH | Lindenweg 3", "14467 Potsdam | Tel. 0331 280 11"}},
         // no address: labels, sentences, numbers with decimal commas
         {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234", {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234"}},
+        // after a label the value is cut as any line of a longer text
+        {"Anschrift: Lindenweg 3, 14467 Potsdam", {"Anschrift: Lindenweg 3", "14467 Potsdam"}},
         {"Meier, Hans", {"Meier, Hans"}},
         {"1,5 kg", {"1,5 kg"}},
     };
