@@ -1,8 +1,13 @@
 #!/bin/sh
-# Installs the Debian packages listed in scripts/deps.txt that are missing.
+# Installs the Debian packages of the given lists (files beside this script,
+# for example deps-run.txt) that are missing.
 set -e
 here=$(dirname "$0")
-pkgs=$(grep -v '^#' "$here/deps.txt" | tr '\n' ' ')
+[ $# -gt 0 ] || set -- deps-run.txt
+pkgs=""
+for list in "$@"; do
+  pkgs="$pkgs $(grep -v '^#' "$here/$list" | tr '\n' ' ')"
+done
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

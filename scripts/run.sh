@@ -8,8 +8,9 @@ if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ] && [ -z "$QT_QPA_PLATFORM" ]; 
   echo "Start it from a terminal inside a desktop session." >&2
   exit 1
 fi
-sh scripts/install-deps.sh
-cmake --preset default
+sh scripts/install-deps.sh deps-run.txt
+# The tests and their tools are scripts/test.sh's business.
+cmake --preset default -DKARVEX_BUILD_TESTS=OFF
 # The program, its launcher and its command-line tool; scripts/test.sh builds the tests.
 cmake --build --preset default --target karvex karvex-dev splash
 exec build/src/addressparser/karvex "$@"

@@ -20,6 +20,7 @@
 #include "addressparser/preferences/PreferencesDialog.h"
 #include "addressparser/view/ChangeLogDialog.h"
 #include "addressparser/view/ClipboardEmptyDialog.h"
+#include "ParseOperation.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
 #include "addressparser/view/VideosTray.h"
 #include "addressparser/view/WelcomeDialog.h"
@@ -158,6 +159,13 @@ const QStringList& AddressParser::formFieldKeys()
         key("Country"),    key("State"),        key("PostfachZip"), key("Postfach"), key("Phone"),
         key("Phone_2"),    key("Fax"),          key("Mobile"),    key("Pager"),     key("Web_Site"),
         key("Email"),      key("Email_2")};
+    return keys;
+}
+
+const QStringList& AddressParser::tradeFairKeys()
+{
+    static const QStringList keys = {key("HALLEN_STANDORT_HALLENNUMMER"), key("HALLEN_STANDORT_STANDNUMMER"),
+                                     key("HALLEN_STANDORT_HALLENNUMMER2"), key("HALLEN_STANDORT_STANDNUMMER2")};
     return keys;
 }
 
@@ -354,12 +362,17 @@ void AddressParser::createForm(QWidget* parent)
     m_debugConsole = std::make_unique<DebugConsole>();
 }
 
+void AddressParser::installFieldListeners(QLineEdit* field)
+{
+    new TabVerifyListener(field);
+    new TabTraverseKeyListener(field);
+}
+
 QLineEdit* AddressParser::createField(QWidget* parent, const QString& fieldKey)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(fieldKey);
-    new TabVerifyListener(field);
-    new TabTraverseKeyListener(field);
+    installFieldListeners(field);
     m_fields.insert(fieldKey, field);
     return field;
 }
@@ -460,6 +473,36 @@ QWidget* AddressParser::createCommunicationGroup(QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return group;
+}
+
+QWidget* AddressParser::createTradeFairGroup(QWidget* parent)
+{
+    // Hall and stand of an exhibitor. The form does not hold this group: the
+    // contact record has no hall or stand fields to show or read back (the
+    // parser's hall and stand step keeps its findings to itself), so the
+    // fields stay out of showRecord and readForm. One row keeps the form
+    // within its window for a build that adds it.
+    auto* group = new QGroupBox(msg("AddressParser_Hallenstandort"), parent);
+    group->setObjectName(QStringLiteral("tradeFairGroup"));
+    QGridLayout* grid = formGrid(group);
+    int column = 0;
+    for (const QString& id : tradeFairKeys()) {
+        auto* field = new QLineEdit(group);
+        field->setObjectName(id);
+        installFieldListeners(field);
+        TextDragDropSupport::addDragAndDrop(field);
+        m_tradeFairFields.insert(id, field);
+        grid->addWidget(new QLabel(AddressParserMessages::getString(id), group), 0, column);
+        grid->addWidget(field, 0, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+        column += 2;
+    }
+    return group;
+}
+
+ExportSelector* AddressParser::getExportSelector() const
+{
+    return ExportWiring::selectorOf(*this);
 }
 
 void AddressParser::createInputArea(QWidget* parent)
@@ -895,64 +938,64 @@ void AddressParser::postCapturedText(const QString& text)
     GuiThread::syncExec([self, text]() {
         if (!self)
             return;
-        self->setCapturedText(text);
-        if (self)
-            self->parseInput(true);
+        // While a parse runs, the text waits: put into the input now, it
+        // would be overwritten by the running parse's result.
+        if (self->m_parsing)
+            self->queueParse(true, text);
+        else
+            CapturedTextRunnable(text, self.data()).run();
     });
 }
 
 // ----------------------------------------------------------- parse and record
 
+void AddressParser::queueParse(bool exportAfter, const QString& text)
+{
+    // One waiting parse at most: a newer request replaces it, and a
+    // waiting text is only replaced by a newer text.
+    QueuedParse next{exportAfter, text};
+    if (m_queuedParse && next.text.isNull())
+        next.text = m_queuedParse->text;
+    m_queuedParse = next;
+}
+
 void AddressParser::parseInput(bool exportAfter)
 {
+    // One parse at a time on the view's engine: a request that comes while
+    // one runs (a hot-key text, a data input's record) runs after it.
+    if (m_parsing) {
+        queueParse(exportAfter, QString());
+        return;
+    }
     QPointer<AddressParser> self(this);
-    // The operation: reader and result on the GUI thread, the parse itself
-    // on the runner's worker thread.
-    RunnableWithProgress operation = [self, exportAfter](ProgressMonitor& monitor) {
-        auto record = std::make_shared<AddressVO>();
-        bool alive = false;
-        GuiThread::syncExec([&]() {
-            if (!self)
-                return;
-            alive = true;
-            const QString text = self->m_dataInput->getText();
-            if (!text.isNull())
-                record->setInputText(text);
-            pushParserSettings(*self);
-        });
-        if (!alive)
+    bool exportNext = exportAfter;
+    for (;;) {
+        m_parsing = true;
+        ParseOperation operation(this, exportNext);
+        QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_shell.data();
+        ProgressRunner::run(parent, msg("AddressParser_Parsing_in_Progress"), msg("AddressParser_Error"), true,
+                            [&operation](ProgressMonitor& monitor) { operation.run(monitor); });
+        if (!self)
             return;
-        ParseEngine* engine = nullptr;
-        GuiThread::syncExec([&]() {
-            if (self)
-                engine = self->m_engine.get();
-        });
-        if (!engine)
+        m_parsing = false;
+        if (!m_queuedParse)
             return;
-        // The main view's parses never apply the stored address formats.
-        engine->setApplyAddressFormats(false);
-        engine->run(*record, [&monitor]() { return monitor.isCanceled(); });
-        GuiThread::syncExec([&]() {
-            if (self)
-                self->setModel(record, exportAfter);
-        });
-    };
-    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_shell.data();
-    ProgressRunner::run(parent, msg("AddressParser_Parsing_in_Progress"), msg("AddressParser_Error"), true, operation);
+        const QueuedParse next = *m_queuedParse;
+        m_queuedParse.reset();
+        if (!next.text.isNull())
+            setCapturedText(next.text);
+        if (!self || m_parsing) // the text's input tab started a parse of its own
+            return;
+        exportNext = next.exportAfter;
+    }
 }
 
 void AddressParser::setModel(std::shared_ptr<AddressVO> record, bool exportAfter)
 {
     AssertUtil::isNotNull(record.get(), QStringLiteral("model"));
     m_model = std::move(record);
-    QPointer<AddressParser> self(this);
-    GuiThread::syncExec([self, exportAfter]() {
-        if (!self)
-            return;
-        self->showRecord();
-        if (exportAfter && self->getPreferenceStore()->getBoolean(QStringLiteral("export.immediately")))
-            self->startExport();
-    });
+    const ShowParseResultRunnable show(this, exportAfter);
+    GuiThread::syncExec([show]() { show.run(); });
 }
 
 void AddressParser::showRecord()

@@ -15,10 +15,12 @@
 #include <QString>
 #include <QTabWidget>
 #include <memory>
+#include <optional>
 
 class AddressVO;
 class DataInput;
 class DebugConsole;
+class ExportSelector;
 class IPlugin;
 class MainShell;
 class MainWindow;
@@ -41,6 +43,8 @@ class AddressParser : public QObject, public DataInputOwner, public InputPageOwn
 public:
     /// The 22 text fields of the form with their record keys, in form order.
     static const QStringList& formFieldKeys();
+    /// The keys of the trade-fair group's hall and stand fields, in its order.
+    static const QStringList& tradeFairKeys();
     static constexpr int kMaxInputLength = 4000;
     /// The form's widest extent on a large window, in pixels.
     static constexpr int kMaxFormWidth = 860;
@@ -124,6 +128,8 @@ public:
     /// The debug console; off and without window until someone enables it.
     DebugConsole* getDebugConsole() const { return m_debugConsole.get(); }
     DataInput* getDataInput() const { return m_dataInput.get(); }
+    /// The export selector of the tool bar; null before it is built.
+    ExportSelector* getExportSelector() const;
     std::shared_ptr<AddressVO> getModel() const { return m_model; }
     /// The records that the input area shows as a grid when there are
     /// several; null when none came in.
@@ -141,6 +147,10 @@ public:
     QAction* parserChoiceInternationalItem() const { return m_internationalChoice; }
     QAction* parserChoiceGermanItem() const { return m_germanChoice; }
     void setParserChoiceItems(QAction* international, QAction* german);
+    /// The engine this view's parses run on.
+    ParseEngine* parseEngine() const { return m_engine.get(); }
+    /// True while a parse of this view runs.
+    bool isParsing() const { return m_parsing; }
     bool hasInputTabFolder() const { return !m_inputTabFolder.isNull(); }
     void setInputTabFolder(QTabWidget* folder) { m_inputTabFolder = folder; }
     void setDataInputs(QList<DataInputTarget*> inputs) { m_dataInputs = std::move(inputs); }
@@ -157,6 +167,9 @@ private:
     QWidget* createGeneralGroup(QWidget* parent);
     QWidget* createAddressGroup(QWidget* parent);
     QWidget* createCommunicationGroup(QWidget* parent);
+    QWidget* createTradeFairGroup(QWidget* parent);
+    /// The key listeners every text field of the form gets.
+    void installFieldListeners(QLineEdit* field);
     void createInputArea(QWidget* parent);
     QWidget* createParseAgainButton(QWidget* parent);
     QLineEdit* createField(QWidget* parent, const QString& key);
@@ -176,9 +189,19 @@ private:
     std::unique_ptr<ParseEngine> m_engine;
     std::shared_ptr<AddressVO> m_model;
     std::shared_ptr<InputRecordList> m_pendingInput;
+    /// A parse asked for while one runs; its text (null: the input as it is)
+    /// goes into the input once the running parse has shown its result.
+    struct QueuedParse {
+        bool exportAfter;
+        QString text;
+    };
+    void queueParse(bool exportAfter, const QString& text);
+    bool m_parsing = false;
+    std::optional<QueuedParse> m_queuedParse;
     QPointer<MainShell> m_shell;
     int m_closeHandlerId = 0;
     QHash<QString, QLineEdit*> m_fields;
+    QHash<QString, QPointer<QLineEdit>> m_tradeFairFields;
     QPointer<QComboBox> m_salutation;
     QPointer<QComboBox> m_separatorCombo;
     QPointer<QCheckBox> m_flatTable;

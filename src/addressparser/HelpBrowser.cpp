@@ -28,7 +28,28 @@ QString HelpBrowser::helpAddress(const PreferenceStore& store, const QString& pa
 
 void HelpBrowser::openHelpPage(const PreferenceStore& store, const QString& page, const QString& productDirectory)
 {
-    LinkLauncher::open(helpAddress(store, page, productDirectory));
+    const QString address = helpAddress(store, page, productDirectory);
+    if (!LinkLauncher::open(address))
+        reportUnopenedPage(address);
+}
+
+namespace {
+HelpBrowser::UnopenedPageReporter& unopenedPageReporter()
+{
+    static HelpBrowser::UnopenedPageReporter reporter;
+    return reporter;
+}
+} // namespace
+
+void HelpBrowser::setUnopenedPageReporter(UnopenedPageReporter reporter)
+{
+    unopenedPageReporter() = std::move(reporter);
+}
+
+void HelpBrowser::reportUnopenedPage(const QString& address)
+{
+    if (unopenedPageReporter())
+        unopenedPageReporter()(address);
 }
 
 void HelpBrowser::openHelp(const QString& page, const QString& productDirectory)

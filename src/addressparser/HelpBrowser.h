@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+
 class PreferenceStore;
 
 /// The pages of the online help in the interface language: help base +
@@ -20,7 +22,8 @@ public:
     /// default one.
     static QString helpAddress(const PreferenceStore& store, const QString& page = QString(),
                                const QString& productDirectory = QString());
-    /// Opens that address; a browser that does not start is logged only.
+    /// Opens that address; when no browser starts, the reporter set below
+    /// learns the address (without one the failure is only logged).
     static void openHelpPage(const PreferenceStore& store, const QString& page = QString(),
                              const QString& productDirectory = QString());
 
@@ -29,4 +32,10 @@ public:
     static void openHelp(const QString& page, const QString& productDirectory);
     static void openHelp(const QString& page);
     static void openHelp();
+
+    /// Tells the user where a help page lies when no browser could show it;
+    /// set by the windowed program, empty in the core.
+    using UnopenedPageReporter = std::function<void(const QString& address)>;
+    static void setUnopenedPageReporter(UnopenedPageReporter reporter);
+    static void reportUnopenedPage(const QString& address);
 };

@@ -1,5 +1,7 @@
 #include "LinkSettings.h"
 
+#include "util/ProgramFolders.h"
+
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
@@ -29,8 +31,7 @@ QString LinkSettings::withoutFinalSlash(QString text)
 
 QString LinkSettings::localPagesUrl()
 {
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QUrl::fromLocalFile(QDir(folder).filePath(PAGES_FOLDER)).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(QDir(ProgramFolders::dataFolder()).filePath(PAGES_FOLDER)).toString(QUrl::FullyEncoded);
 }
 
 QString LinkSettings::mapService(const PreferenceStore& store)

@@ -1,8 +1,10 @@
 #include "MainShell.h"
 
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 MainShell::MainShell(QWidget* parent) : QMainWindow(parent)
 {
@@ -28,6 +30,22 @@ void MainShell::removeCloseListener(int id)
 
 void MainShell::closeEvent(QCloseEvent* event)
 {
+    // A dialog's modal loop over this shell (the clipboard-empty notice, a
+    // parse's progress, a message box) still uses the shell and its view:
+    // end those dialogs first and close once every such loop has returned.
+    if (ModalRun::depth() > 0) {
+        ModalRun::closeDialogsOver(this);
+        hide();
+        event->ignore();
+        if (!m_closeRetry) {
+            m_closeRetry = true;
+            QTimer::singleShot(kCloseRetryMs, this, [this]() {
+                m_closeRetry = false;
+                close();
+            });
+        }
+        return;
+    }
     // A listener may remove itself; run over a copy.
     const auto listeners = m_listeners;
     for (const auto& entry : listeners)

@@ -5,7 +5,8 @@
 #include <functional>
 
 /// The shell that holds the main view. Its close listeners run on every
-/// close (close box, "Close Window"), after which it is deleted.
+/// close (close box, "Close Window"), after which it is deleted. A close
+/// that comes while a modal dialog runs over it ends that dialog first.
 class MainShell : public QMainWindow {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// How often a close waits for dialogs over the shell to end.
+    static constexpr int kCloseRetryMs = 20;
+
     QList<QPair<int, CloseListener>> m_listeners;
+    bool m_closeRetry = false;
     int m_nextId = 1;
 };

@@ -4,6 +4,7 @@
 #include "util/PreferenceStoreFile.h"
 
 #include "HelpBrowser.h"
+#include "addressparser/view/HelpPageNotice.h"
 
 #include "AddressParser.h"
 #include "AppConstants.h"
@@ -56,6 +57,10 @@ MainWindow::MainWindow(IPlugin* application)
     PreferenceHelp::setOpener([](const QString& page) {
         if (PreferenceStore* store = PreferenceStoreFile::getPreferenceStore())
             HelpBrowser::openHelpPage(*store, page);
+    });
+    // Without a browser the user still learns where the help page lies.
+    HelpBrowser::setUnopenedPageReporter([](const QString& address) {
+        HelpPageNotice::show(QApplication::activeWindow(), address);
     });
 }
 
@@ -131,6 +136,8 @@ bool MainWindow::startUp()
         ListenerBase::guard([&]() { init(*this, *getPreferenceStore()); });
     if (auto& check = ShellContributions::instance().startVersionCheck)
         ListenerBase::guard([&]() { check(*this); });
+    if (auto& warmUp = ShellContributions::instance().startParserWarmUp)
+        ListenerBase::guard([&]() { warmUp(*getPreferenceStore()); });
     return true;
 }
 

@@ -11,9 +11,10 @@ class PreferenceStore;
 class ParseEngine {
 public:
     virtual ~ParseEngine() = default;
-    virtual void setApplyAddressFormats(bool flag) = 0;
     /// `isCanceled` is polled by the parser; an empty one never cancels.
-    virtual void run(AddressVO& record, std::function<bool()> isCanceled) = 0;
+    /// Whether the stored address formats reshape the result is the run's
+    /// own choice: one engine may serve several runs.
+    virtual void run(AddressVO& record, std::function<bool()> isCanceled, bool applyAddressFormats) = 0;
 
     /// The parser's own controller, bound to `store`.
     static std::unique_ptr<ParseEngine> createDefault(PreferenceStore* store);

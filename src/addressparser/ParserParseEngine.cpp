@@ -24,10 +24,10 @@ private:
 class ControllerEngine : public ParseEngine {
 public:
     explicit ControllerEngine(PreferenceStore* store) : m_controller(store) {}
-    void setApplyAddressFormats(bool flag) override { m_controller.setApplyFormats(flag); }
-    void run(AddressVO& record, std::function<bool()> isCanceled) override
+    void run(AddressVO& record, std::function<bool()> isCanceled, bool applyAddressFormats) override
     {
-        m_controller.run(&record, std::make_shared<CancelPollMonitor>(std::move(isCanceled)));
+        m_controller.run(&record, std::make_shared<CancelPollMonitor>(std::move(isCanceled)),
+                         ParseRunOptions{applyAddressFormats});
     }
 
 private:

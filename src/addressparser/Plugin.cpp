@@ -15,14 +15,21 @@
 #include "addressparser/export/vcard/VCardTempFile.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "platform/HttpClient.h"
+#include "platform/Platform.h"
+#include "platform/PlatformEnvironment.h"
+#include "platform/SingleInstance.h"
 #include "util/AppLogger.h"
 #include "util/AssertUtil.h"
 #include "util/ParserPreferenceDefaults.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
+#include "util/Messages.h"
+#include "viewutils/ListenerBase.h"
 #include "viewutils/UiHelper.h"
 
 #include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 AppLogger* log()
@@ -44,14 +51,40 @@ QString Plugin::logDate(const QDateTime& when)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(when, QStringLiteral("ddd MMM dd HH:mm:ss t yyyy"));
 }
 
+bool Plugin::handOverToRunningInstance()
+{
+    if (!m_instance->askToShow(kInstanceAnswerMs))
+        return false;
+    log()->info(QStringLiteral("Karvex already runs in this session; its window was brought to the front"));
+    return true;
+}
+
 int Plugin::run()
 {
+    m_instance = std::make_unique<SingleInstance>(
+        SingleInstance::socketPath(PreferenceStoreFile::preferenceFilePath(AppConstants::EDITION_ID),
+                                   Platform::environment()->runtimeDirectory()));
+    if (handOverToRunningInstance())
+        return 0;
     PreferenceStoreFile::load(false, AppConstants::EDITION_ID);
-    // Cards of a run that was killed; only when no other instance runs.
-    if (PreferenceStoreFile::holdsFileLock()) {
+    const bool alone = PreferenceStoreFile::holdsFileLock();
+    // Started at the same moment as the other, it may have begun listening
+    // only while this one waited for the lock.
+    if (!alone && handOverToRunningInstance()) {
+        PreferenceStoreFile::close();
+        return 0;
+    }
+    if (alone) {
+        // Cards of a run that was killed; only when no other instance runs.
         const int removed = VCardTempFile::removeStaleCards();
         if (removed > 0)
             log()->info(QStringLiteral("Removed cards left by an earlier run: ") + QString::number(removed));
+        if (!m_instance->listen([this]() {
+                if (m_mainWindow)
+                    m_mainWindow->show();
+            }))
+            log()->warn(QStringLiteral("A second start cannot reach this one (") + m_instance->errorString()
+                        + QStringLiteral("): ") + m_instance->path());
     }
     PreferenceStore* store = getPreferenceStore();
     LanguageSettings::applyDefaultLocale(*store);
@@ -74,6 +107,21 @@ int Plugin::run()
     ExportWiring::install();
     m_mainWindow = std::make_unique<MainWindow>(this);
     m_export->setMainWindow(m_mainWindow.get());
+    if (!alone) {
+        // Another instance holds the settings and did not answer; this one
+        // runs, but must not write its settings over the other's.
+        log()->warn(QStringLiteral("Another Karvex holds the settings and does not answer; this run does not save its settings"));
+        QTimer::singleShot(0, m_mainWindow.get(), []() {
+            ListenerBase::guard([]() {
+                auto* box = new QMessageBox(QMessageBox::Warning, AppConstants::APPLICATION_NAME,
+                                            AddressParserMessages::getString(
+                                                QStringLiteral("Plugin_Another_instance_does_not_answer")));
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setObjectName(QStringLiteral("anotherInstanceNotice"));
+                box->show();
+            });
+        });
+    }
     const int code = m_mainWindow->run();
     if (code != 0)
         return code; // no tray: none of the shut-down steps

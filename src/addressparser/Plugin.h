@@ -9,6 +9,7 @@
 class ApplicationQuery;
 class MainWindow;
 class ShellExportHost;
+class SingleInstance;
 
 /// The single application object: starts the system in its fixed order,
 /// runs the main window and shuts down. It registers itself in PluginHolder,
@@ -19,7 +20,8 @@ public:
     ~Plugin() override;
 
     /// Start-up, event loop, shut-down; returns the process's exit code
-    /// (0, or 1 without a system tray).
+    /// (0, or 1 without a system tray). A start while another instance of
+    /// the same settings runs brings that one's window up and returns 0.
     int run();
     /// The steps after the event loop: save the store, release the images
     /// when they were ever asked for, log the end.
@@ -40,7 +42,14 @@ public:
     /// "Sun Mar 17 19:36:00 CET 2010": fixed English form, whatever the locale.
     static QString logDate(const QDateTime& when);
 
+    /// How long a start waits for a running instance to answer.
+    static constexpr int kInstanceAnswerMs = 3000;
+
 private:
+    bool handOverToRunningInstance();
+
+    // Where later starts of the program reach this one.
+    std::unique_ptr<SingleInstance> m_instance;
     // Declared before the window: the export outlives it.
     std::unique_ptr<ShellExportHost> m_export;
     std::unique_ptr<MainWindow> m_mainWindow;

@@ -36,3 +36,11 @@ bool PluginHolder::isSet()
     std::lock_guard<std::mutex> lock(holderMutex());
     return g_plugin != nullptr;
 }
+
+IPlugin* PluginHolder::replaceForTesting(IPlugin* plugin)
+{
+    std::lock_guard<std::mutex> lock(holderMutex());
+    IPlugin* held = g_plugin;
+    g_plugin = plugin;
+    return held;
+}

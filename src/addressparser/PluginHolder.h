@@ -10,4 +10,9 @@ public:
     /// Raises "Plugin not set" while the slot is empty.
     static IPlugin* getDefault();
     static bool isSet();
+
+    /// Tests only: puts `plugin` (null: none) into the slot and returns what
+    /// it held, so that each test meets the slot as it needs it whatever ran
+    /// before in the process.
+    static IPlugin* replaceForTesting(IPlugin* plugin);
 };

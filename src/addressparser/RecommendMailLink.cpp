@@ -8,8 +8,8 @@
 
 QString RecommendMailLink::subject(bool german)
 {
-    return german ? QStringLiteral("Karvex: Adressen aus jedem Text in einem Schritt erfassen")
-                  : QStringLiteral("Karvex: capture addresses from any text in one step");
+    return german ? QStringLiteral("Karvelo: Adressen aus jedem Text in einem Schritt erfassen")
+                  : QStringLiteral("Karvelo: capture addresses from any text in one step");
 }
 
 QString RecommendMailLink::body(bool german, const QString& webSite)
@@ -17,7 +17,7 @@ QString RecommendMailLink::body(bool german, const QString& webSite)
     QStringList lines;
     if (german) {
         lines << QStringLiteral("Hallo,") << QString()
-              << QStringLiteral("ich verwende Karvex: Es liest eine markierte Adresse aus einer E-Mail-Signatur, "
+              << QStringLiteral("ich verwende Karvelo: Es liest eine markierte Adresse aus einer E-Mail-Signatur, "
                                 "einer Web-Seite oder einem Dokument, zerlegt sie in Name, Firma, Anschrift, "
                                 "Telefon und E-Mail und zeigt sie zur Korrektur an.")
               << QStringLiteral("Den fertigen Kontakt gibt es als vCard oder direkt an Outlook weiter.");
@@ -25,7 +25,7 @@ QString RecommendMailLink::body(bool german, const QString& webSite)
             lines << QString() << QStringLiteral("Herunterladen: ") + webSite;
     } else {
         lines << QStringLiteral("Hello,") << QString()
-              << QStringLiteral("I use Karvex: it reads an address marked in an e-mail signature, a web page or a "
+              << QStringLiteral("I use Karvelo: it reads an address marked in an e-mail signature, a web page or a "
                                 "document, splits it into name, company, postal address, phone and e-mail and "
                                 "shows it for correction.")
               << QStringLiteral("It hands the finished contact on as a vCard or straight to Outlook.");

@@ -32,6 +32,9 @@ struct ShellContributions {
     std::function<void(AddressParser& view, QWidget* parent)> showClipboardEmpty;
     /// Starts the version check of the start-up.
     std::function<void(MainWindow& window)> startVersionCheck;
+    /// Readies the parser in the background once the window or the tray icon
+    /// is shown; must not wait for it.
+    std::function<void(PreferenceStore& store)> startParserWarmUp;
     /// The windows of the main view's commands that come with their own
     /// parts of the program, by name: "about", "versionCheck", "sendBug",
     /// "newsletter", "wrongParsing", "integrationWizard", "supportRequest".

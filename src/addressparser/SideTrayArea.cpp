@@ -1,7 +1,9 @@
 #include "SideTrayArea.h"
 
 #include "TrayPage.h"
+#include "util/AppLogger.h"
 #include "util/AssertUtil.h"
+#include "viewutils/ScreenFit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -89,6 +91,12 @@ void SideTrayArea::openTray(std::shared_ptr<TrayPage> tray)
         selectTray(id);
         return;
     }
+    if (!m_tabFolder && !roomForColumn()) {
+        static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("SideTrayArea"));
+        LOG->info(QStringLiteral("The screen leaves no room for the side page \"") + tray->getTitle() +
+                  QStringLiteral("\" beside the form: it stays closed."));
+        return;
+    }
     m_ids.append(id);
     m_trays.append(tray);
     if (m_tabFolder) {
@@ -118,13 +126,33 @@ void SideTrayArea::openTray(std::shared_ptr<TrayPage> tray)
     // The first width is what the tray asks for; only the sash keeps it
     // within the bounds.
     m_widthHint = m_tabFolder->sizeHint().width();
+    QWidget* shell = getShell();
+    const int lines = layoutWidth(m_leftSeparator) + layoutWidth(m_sash) + layoutWidth(m_rightSeparator);
+    int shellWidth = shell ? shell->width() + lines + m_widthHint : 0;
+    if (shell) {
+        // On a small screen the tray gets what is left beside the form at its
+        // narrowest; where even a narrow tray does not fit, it stays closed.
+        const int room = ScreenFit::boundedSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), shell).width();
+        if (shellWidth > room) {
+            const QMargins margins = layout->contentsMargins();
+            const int chrome = lines + margins.left() + margins.right() + 3 * layout->spacing();
+            m_widthHint = qMax(kNarrowWidth, qMin(m_widthHint, room - shell->minimumWidth() - chrome));
+            shellWidth = room;
+        }
+    }
     applyWidthHint();
     m_column->show();
-    if (QWidget* shell = getShell()) {
-        const int extra = layoutWidth(m_leftSeparator) + layoutWidth(m_sash) + layoutWidth(m_rightSeparator) +
-                          m_widthHint;
-        shell->resize(shell->width() + extra, shell->height());
-    }
+    if (shell)
+        shell->resize(shellWidth, shell->height());
+}
+
+bool SideTrayArea::roomForColumn() const
+{
+    QWidget* shell = getShell();
+    if (!shell)
+        return true;
+    const int room = ScreenFit::boundedSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), shell).width();
+    return room - shell->minimumWidth() - kColumnChrome >= kNarrowWidth;
 }
 
 void SideTrayArea::applyWidthHint()

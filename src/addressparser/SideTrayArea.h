@@ -18,6 +18,10 @@ class SideTrayArea {
 public:
     static constexpr int kMinWidth = 250;
     static constexpr int kMaxWidth = 350;
+    /// The narrowest tray opened on a small screen.
+    static constexpr int kNarrowWidth = 180;
+    /// Margins, spacing, separators and sash of the column.
+    static constexpr int kColumnChrome = 40;
 
     /// `parent` is the view's outer widget; the column goes into `column` of
     /// its grid layout.
@@ -47,6 +51,8 @@ public:
 private:
     void addTab(TrayPage& tray);
     void applyWidthHint();
+    /// Whether the screen holds the form at its narrowest and a narrow tray.
+    bool roomForColumn() const;
 
     QPointer<QWidget> m_parent;
     QStringList m_ids;

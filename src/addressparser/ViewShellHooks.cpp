@@ -9,6 +9,7 @@
 #include "ShellContributions.h"
 
 #include "addressparser/input/DataInput.h"
+#include "addressparser/parser/ParserWarmUp.h"
 #include "addressparser/view/AboutAction.h"
 #include "addressparser/view/SelectItemDialog.h"
 #include "addressparser/view/ShowSendBugDialog.h"
@@ -50,6 +51,7 @@ void ViewShellHooks::install()
         NewsletterLink(view.getPreferenceStore()).widgetSelected({nullptr});
     });
     c.startVersionCheck = [](MainWindow& window) { VersionCheckAction::startFor(window, false); };
+    c.startParserWarmUp = [](PreferenceStore& store) { ParserWarmUp::start(&store); };
     SearchFileUtil::setPathChooser(&SelectItemDialog::choosePath);
     // The welcome page's and window's wizard links open the main view's wizard.
     StartIntegrationWizardLink::setOpener([](QWidget*) {

@@ -4,14 +4,24 @@
 #include "PreferenceWiring.h"
 #include "util/AppLogger.h"
 #include "util/KvException.h"
+#include "util/ProcessExit.h"
+#include "util/PreferenceStoreFile.h"
+#include "AppConstants.h"
+
+#include "viewutils/ScreenFit.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
     // The logging facade reads its configuration on first use and makes the
     // top logger "orv2"; the arguments mean nothing to the program.
     AppLogger::getLoggerByName(QStringLiteral("orv2"));
+    // The log lies in the working folder; where that cannot hold it, the
+    // settings folder does.
+    AppLogger::setFallbackLogFolder(
+        QFileInfo(PreferenceStoreFile::preferenceFilePath(AppConstants::EDITION_ID)).absolutePath());
     // Without a display Qt ends the process with a hint about reinstalling;
     // the real cause is simpler. A chosen platform (QT_QPA_PLATFORM) is the
     // user's to answer for.
@@ -27,8 +37,16 @@ int main(int argc, char** argv)
         HotKeyShellHooks::install();
         ViewShellHooks::install();
         PreferenceWiring::install();
-        Plugin plugin;
-        return plugin.run();
+        ScreenFit::installForAllWindows();
+        int code = 0;
+        {
+            Plugin plugin;
+            code = plugin.run();
+        }
+        // The settings are saved and the windows are gone; a parse step left
+        // running at its limit may still read tables and Qt's globals, so the
+        // process ends without tearing them down.
+        ProcessExit::now(code);
     } catch (const std::exception& failure) {
         AppLogger::getLogger(QStringLiteral("Plugin"))->errorWithCause(QStringLiteral("Karvex ended by a failure"), failure);
         return 2;

@@ -1,6 +1,7 @@
 #include "HttpClient.h"
 
 #include "util/KvException.h"
+#include "util/StringUtil.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,6 +18,9 @@
 namespace {
 constexpr int MAX_REDIRECTS = 20;
 constexpr int CANCEL_POLL_MS = 50;
+// What the network thread may hold unread; the rest waits in the socket, so
+// a fast server cannot fill the memory faster than the cap is checked.
+constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
 
 std::mutex& globalsMutex()
 {
@@ -88,6 +92,11 @@ QString HttpResponse::bodyText() const
 
 HttpClient::HttpClient(const HttpTimeouts& timeouts) : m_timeouts(timeouts) {}
 
+QString HttpClient::sizeText(qint64 bytes)
+{
+    return StringUtil::byteSizeText(bytes);
+}
+
 void HttpClient::setGlobalParameter(const QString& name, const QString& value)
 {
     std::lock_guard lock(globalsMutex());
@@ -142,7 +151,9 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 sameOriginOnly ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                : QNetworkRequest::NoLessSafeRedirectPolicy);
-    networkRequest.setMaximumRedirectsAllowed(MAX_REDIRECTS);
+    // The count is kept below: the network layer's own limit does not end
+    // a loop of redirects it was asked to verify with a failure.
+    networkRequest.setMaximumRedirectsAllowed(MAX_REDIRECTS + 1);
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const QString userAgent = globalParameter(QString::fromLatin1(USER_AGENT));
     if (!userAgent.isNull())
@@ -187,14 +198,61 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     });
     QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] { arm(Phase::Reading); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] { arm(Phase::Reading); });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] { arm(Phase::Reading); });
+    // The body is taken as it comes, so the cap holds however much the
+    // server sends; an announced length past the cap ends it at once.
+    QByteArray body;
+    bool tooLarge = false;
+    reply->setReadBufferSize(READ_BUFFER_BYTES);
+    const bool expectsBody = method != "HEAD";
+    auto takeBody = [&] {
+        if (tooLarge)
+            return;
+        const qint64 available = reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (body.size() + available > m_maxBodyBytes) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
+        body += reply->read(available);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool isRedirect = status >= 300 && status < 400;
+        if (expectsBody && !isRedirect && length.isValid() && length.toLongLong() > m_maxBodyBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        arm(Phase::Reading);
+        takeBody();
+    });
+    // The idle timer restarts with every byte; this one does not.
+    bool overdue = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        overdue = true;
+        reply->abort();
+    });
+    deadline.start(toTimerMs(m_timeouts.totalMs));
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&] {
         if (phase == Phase::Reading)
             arm(Phase::Reading);
     });
     QUrl refusedTarget;
+    int redirects = 0;
+    bool tooManyRedirects = false;
     QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
         arm(Phase::WaitingForConnection);
+        if (++redirects > MAX_REDIRECTS) {
+            tooManyRedirects = true;
+            reply->abort();
+            return;
+        }
         if (!sameOriginOnly)
             return;
         if (isSameOrigin(request.url.resolved(target), request.url)) {
@@ -221,8 +279,20 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
     cancelPoll.stop();
+    deadline.stop();
     if (cancelled)
         throw cancelledFailure();
+    if (!tooLarge)
+        takeBody();
+    if (tooLarge)
+        throw ResponseTooLargeException(QStringLiteral("%1: The answer is larger than the limit of %2")
+                                            .arg(request.url.toDisplayString(), sizeText(m_maxBodyBytes)));
+    if (overdue)
+        throw SocketTimeoutException(QStringLiteral("%1: No complete answer within %2 seconds")
+                                         .arg(request.url.toDisplayString())
+                                         .arg(double(m_timeouts.totalMs) / 1000.0));
+    if (tooManyRedirects)
+        throw IOException(QStringLiteral("%1: More than %2 redirects").arg(request.url.toDisplayString()).arg(MAX_REDIRECTS));
     if (!refusedTarget.isEmpty())
         throw RedirectRefusedException(QStringLiteral("%1: Redirect to another host refused: %2")
                                            .arg(request.url.toDisplayString(), refusedTarget.toDisplayString()));
@@ -241,13 +311,21 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
     if (!status.isValid() || (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied))
         throwTransportFailure(*reply, request.url);
 
+    // An interim status is no answer; a loop of redirects to one address
+    // ends in one with the network layer.
+    if (status.toInt() < 200) {
+        if (redirects > 0)
+            throw IOException(QStringLiteral("%1: No answer after %2 redirects").arg(request.url.toDisplayString()).arg(redirects));
+        throw IOException(QStringLiteral("%1: No final answer (status %2)").arg(request.url.toDisplayString()).arg(status.toInt()));
+    }
+
     HttpResponse response;
     response.statusCode = status.toInt();
     response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     response.contentType = reply->rawHeader("Content-Type");
     for (const auto& pair : reply->rawHeaderPairs())
         response.headers.append(pair);
-    response.body = reply->readAll();
+    response.body = std::move(body);
     response.finalUrl = reply->url();
     return response;
 }

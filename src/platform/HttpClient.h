@@ -11,6 +11,8 @@
 KV_DECLARE_EXCEPTION(RequestCancelledException, IOException, "RequestCancelledException")
 /// A redirect the client's policy does not follow.
 KV_DECLARE_EXCEPTION(RedirectRefusedException, IOException, "RedirectRefusedException")
+/// An answer whose body would pass the size limit of its request.
+KV_DECLARE_EXCEPTION(ResponseTooLargeException, IOException, "ResponseTooLargeException")
 
 /// The three limits of one request, in milliseconds.
 struct HttpTimeouts {
@@ -20,6 +22,9 @@ struct HttpTimeouts {
     qint64 connectMs = 10000;
     /// The longest silence while the answer is awaited or read.
     qint64 readMs = 10000;
+    /// The whole request, redirects included: a server that keeps the
+    /// connection alive with a trickle of bytes is given up at this point.
+    qint64 totalMs = 60000;
 };
 
 /// A blocking HTTP client for worker threads. Each request runs on its own
@@ -31,7 +36,8 @@ struct HttpTimeouts {
 ///
 /// Answers with any status are returned; transport failures are thrown as
 /// IOException kinds: UnknownHostException, ConnectException, SSLException,
-/// SocketTimeoutException.
+/// SocketTimeoutException (also when the overall deadline passes),
+/// ResponseTooLargeException.
 class HttpClient {
 public:
     /// The process-wide user agent parameter; every request made after it was
@@ -56,6 +62,17 @@ public:
     /// Same scheme, host and port (a missing port counts as the scheme's own).
     static bool isSameOrigin(const QUrl& target, const QUrl& origin);
 
+    /// Largest answer body kept by default: far more than any page this
+    /// program reads, far less than what would strain the machine.
+    static constexpr qint64 DEFAULT_MAX_BODY_BYTES = 4 * 1024 * 1024;
+
+    /// The size limit of answer bodies (at least one byte). An answer that
+    /// announces or delivers more is aborted with ResponseTooLargeException.
+    void setMaxBodyBytes(qint64 bytes) { m_maxBodyBytes = qMax<qint64>(1, bytes); }
+    qint64 maxBodyBytes() const { return m_maxBodyBytes; }
+    /// "4 MB", "512 KB" or "100 bytes": the limit as messages name it.
+    static QString sizeText(qint64 bytes);
+
     const HttpTimeouts& timeouts() const { return m_timeouts; }
     void setTimeouts(const HttpTimeouts& timeouts) { m_timeouts = timeouts; }
 
@@ -77,5 +94,6 @@ private:
     QString m_proxyHost;
     quint16 m_proxyPort = 0;
     std::function<bool()> m_cancelCheck;
+    qint64 m_maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
     RedirectPolicy m_redirectPolicy = RedirectPolicy::NoLessSafe;
 };

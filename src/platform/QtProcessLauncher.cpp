@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <limits>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 AppLogger* log()
 {
@@ -74,6 +77,9 @@ ProcessResult QtProcessLauncher::run(const QString& program, const QStringList& 
     process.setProgram(executable);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    // A group of its own: at the time limit the program is ended together
+    // with everything it started (a shell's children would run on otherwise).
+    process.setChildProcessModifier([]() { ::setpgid(0, 0); });
     process.start();
     if (!process.waitForStarted(timeoutMs < 0 ? 30000 : qMax(1000, toWaitMs(timeoutMs))))
         throw IOException(QStringLiteral("Cannot run program \"%1\": %2").arg(program, process.errorString()));
@@ -82,6 +88,9 @@ ProcessResult QtProcessLauncher::run(const QString& program, const QStringList& 
     result.processId = process.processId();
     if (!process.waitForFinished(toWaitMs(timeoutMs)) && process.state() != QProcess::NotRunning) {
         result.timedOut = true;
+        // The program still runs, so its id still names its group.
+        if (result.processId > 0)
+            ::kill(-pid_t(result.processId), SIGKILL);
         process.kill();
         if (!process.waitForFinished(KILL_GRACE_MS))
             log()->warn(QStringLiteral("Program %1 did not end after being killed").arg(program));

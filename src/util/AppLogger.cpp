@@ -1,6 +1,7 @@
 #include "AppLogger.h"
 
 #include "ExceptionTextHelper.h"
+#include "FileLock.h"
 #include "KvException.h"
 #include "PropertiesReader.h"
 #include "RegularFile.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QLockFile>
 
 #include <atomic>
 #include <cstdio>
@@ -149,6 +149,12 @@ public:
         m_openFailed = false;
     }
 
+    void setFallbackFolder(const QString& folder)
+    {
+        std::lock_guard<std::mutex> lock(m_writeMutex);
+        m_fallbackFolder = folder;
+    }
+
     void setConsole(bool enabled)
     {
         std::lock_guard<std::mutex> lock(m_writeMutex);
@@ -207,12 +213,48 @@ private:
             return true;
         if (m_openFailed)
             return false;
+        // Set first: nothing below may come back here through a log entry.
+        m_openFailed = true;
+        const QString primary = QFileInfo(m_filePath).absoluteFilePath();
+        QString reason;
+        if (openAt(primary, &reason)) {
+            m_openFailed = false;
+            return true;
+        }
+        // A FIFO, a device or a folder under the log's name, or a folder
+        // the user cannot write: said once, where a person starting the
+        // program sees it, and the log goes to the settings folder instead.
+        QString note = QStringLiteral("Karvex cannot write its log to ") + primary + QStringLiteral(" (") + reason
+            + QLatin1Char(')');
+        const QString fallback = m_fallbackFolder.isEmpty()
+            ? QString()
+            : QDir(m_fallbackFolder).absoluteFilePath(QFileInfo(primary).fileName());
+        if (!fallback.isEmpty() && fallback != primary) {
+            QString fallbackReason;
+            if (!QFileInfo(m_fallbackFolder).isDir() && QDir().mkpath(m_fallbackFolder))
+                QFile::setPermissions(m_fallbackFolder,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            if (openAt(fallback, &fallbackReason)) {
+                m_openFailed = false;
+                note += QStringLiteral("; it logs to ") + m_openPath + QStringLiteral(" instead");
+                writeNote(note);
+                return true;
+            }
+            note += QStringLiteral(", nor to ") + fallback + QStringLiteral(" (") + fallbackReason + QLatin1Char(')');
+        }
+        writeNote(note + QStringLiteral("; this run keeps no log file"));
+        return false;
+    }
+
+    // Opens the log under `base`, or under the first free name after it when
+    // `base` is a link or another running instance holds it.
+    bool openAt(const QString& base, QString* reason)
+    {
         // A second running instance keeps its own file, as the lock file shows.
         // The log lies in the working directory, which may be anyone's
         // folder: a symbolic link planted under the log's name is never
         // followed, the next free name is taken instead and its first entry
         // says why.
-        const QString base = QFileInfo(m_filePath).absoluteFilePath();
         QStringList refusedLinks;
         for (int unique = 0; unique < 100; ++unique) {
             const QString path = unique == 0 ? base : base + QLatin1Char('.') + QString::number(unique);
@@ -220,22 +262,27 @@ private:
                 refusedLinks.append(path);
                 continue;
             }
-            auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lck"));
-            lock->setStaleLockTime(0);
-            if (!lock->tryLock(0))
-                continue;
+            auto lock = std::make_unique<FileLock>(path + QStringLiteral(".lck"));
+            if (!lock->tryLock()) {
+                if (lock->isHeldElsewhere())
+                    continue;
+                *reason = QStringLiteral("its lock file: ") + lock->errorString();
+                return false;
+            }
             auto file = std::make_unique<QFile>();
             bool isLink = false;
-            if (!RegularFile::openForAppending(*file, path, !m_append, nullptr, &isLink)) {
+            QString error;
+            if (!RegularFile::openForAppending(*file, path, !m_append, &error, &isLink)) {
                 if (isLink) {
                     refusedLinks.append(path);
                     continue;
                 }
-                m_openFailed = true;
+                *reason = error;
                 return false;
             }
             m_size = file->size();
             m_file = std::move(file);
+            m_openPath = path;
             m_lock = std::move(lock);
             static std::once_flag registered;
             std::call_once(registered, [] { std::atexit(&LogState::atExit); });
@@ -250,8 +297,20 @@ private:
             }
             return true;
         }
-        m_openFailed = true;
+        *reason = QStringLiteral("no free name beside it");
         return false;
+    }
+
+    // On stderr in any case, and into the log when one is open.
+    void writeNote(const QString& note)
+    {
+        const QByteArray line = note.toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+        if (m_file) {
+            const QByteArray entry = entryBytes(900, "warn", note);
+            m_size += qMax<qint64>(0, m_file->write(entry));
+        }
     }
 
     void writeFile(const QByteArray& bytes)
@@ -297,8 +356,10 @@ private:
     qint64 m_size = 0;
     int m_fileLevel = 800;
     int m_consoleLevel = 800;
+    QString m_fallbackFolder;
+    QString m_openPath;
     std::unique_ptr<QFile> m_file;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
 };
 
 LogState& state()
@@ -429,6 +490,11 @@ QString AppLogger::name() const
 void AppLogger::setLogFilePath(const QString& path)
 {
     state().setFilePath(path);
+}
+
+void AppLogger::setFallbackLogFolder(const QString& folder)
+{
+    state().setFallbackFolder(folder);
 }
 
 void AppLogger::setConsoleEnabled(bool enabled)

@@ -37,6 +37,11 @@ public:
     /// Where the file handler writes (default "file.log" in the working
     /// directory); for tests and tools. An empty path turns the file off.
     static void setLogFilePath(const QString& path);
+    /// Where the log goes when its own file cannot be opened (something
+    /// other than a file under its name, a folder the user cannot write):
+    /// the same file name in this folder, made when missing. Either way the
+    /// failure is said once on stderr.
+    static void setFallbackLogFolder(const QString& folder);
     /// Turns the console handler on or off (tools keep stdout clean).
     static void setConsoleEnabled(bool enabled);
 

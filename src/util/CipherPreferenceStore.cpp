@@ -1,5 +1,6 @@
 #include "CipherPreferenceStore.h"
 
+#include "AppLogger.h"
 #include "CryptoLibrary.h"
 #include "HexUtil.h"
 #include "KvException.h"
@@ -8,6 +9,13 @@
 
 #include <QIODevice>
 #include <QRandomGenerator>
+
+void CipherPreferenceStore::logDroppedLines(const QString& file, const QStringList& dropped)
+{
+    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("CipherPreferenceStore"));
+    for (const QString& line : dropped)
+        LOG->error(QStringLiteral("Dropped from the settings of ") + file + QStringLiteral(", ") + line);
+}
 
 CipherPreferenceStore::CipherPreferenceStore(const QString& fileName, bool memoryOnly)
     : PreferenceStore(fileName), m_memoryOnly(memoryOnly)
@@ -71,71 +79,153 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\f';
 }
 
-bool fail(QString* why, const QString& text)
+// One logical line of a properties text: its natural lines joined the way
+// PropertiesReader joins them, and the number of its first natural line.
+struct LogicalLine {
+    QByteArray text;
+    int lineNumber = 0;
+    bool comment = false;
+    bool allowedBytes = true;
+};
+
+// Splits as PropertiesReader does: line ends LF, CR or CR LF, leading blanks
+// dropped, comments never continued, an odd run of trailing backslashes
+// joining the next natural line.
+QList<LogicalLine> logicalLines(const QByteArray& text)
 {
-    if (why)
-        *why = text;
-    return false;
+    QList<LogicalLine> lines;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    int lineNumber = 1;
+    auto nextNatural = [&](QByteArray& natural) {
+        const qsizetype begin = i;
+        while (i < n && text[i] != '\n' && text[i] != '\r')
+            ++i;
+        natural = text.mid(begin, i - begin);
+        if (i < n) {
+            i += (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+            ++lineNumber;
+        }
+    };
+    while (i < n) {
+        while (i < n && isBlank(text[i]))
+            ++i;
+        if (i >= n)
+            break;
+        if (text[i] == '\n' || text[i] == '\r') {
+            i += (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+            ++lineNumber;
+            continue;
+        }
+        LogicalLine line;
+        line.lineNumber = lineNumber;
+        line.comment = text[i] == '#' || text[i] == '!';
+        for (;;) {
+            QByteArray natural;
+            nextNatural(natural);
+            for (const char c : std::as_const(natural))
+                line.allowedBytes = line.allowedBytes && allowedByte(static_cast<unsigned char>(c));
+            if (line.comment) {
+                line.text = natural;
+                break;
+            }
+            qsizetype backslashes = 0;
+            for (qsizetype k = natural.size() - 1; k >= 0 && natural[k] == '\\'; --k)
+                ++backslashes;
+            if (backslashes % 2 == 0) {
+                line.text += natural;
+                break;
+            }
+            line.text += natural.left(natural.size() - 1);
+            if (i >= n)
+                break;
+            while (i < n && isBlank(text[i]))
+                ++i;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+// Whether an unescaped '=' or ':' follows the key (blanks may stand around
+// it): the program writes "key=value", a hand-made file may write "key : value".
+bool hasSeparator(const QByteArray& line)
+{
+    qsizetype p = 0;
+    for (; p < line.size(); ++p) {
+        const char c = line[p];
+        if (c == '\\') {
+            ++p;
+            continue;
+        }
+        if (c == '=' || c == ':' || isBlank(c))
+            break;
+    }
+    while (p < line.size() && isBlank(line[p]))
+        ++p;
+    return p < line.size() && (line[p] == '=' || line[p] == ':');
+}
+
+// What is wrong with one entry line; a null text when it can be kept.
+QString entryFault(const LogicalLine& line, QHash<QString, QString>& entry)
+{
+    if (!line.allowedBytes)
+        return QStringLiteral("it holds characters no settings text holds");
+    if (!hasSeparator(line.text))
+        return QStringLiteral("it holds no key=value");
+    try {
+        entry = PropertiesReader::load(line.text);
+    } catch (const std::exception&) {
+        return QStringLiteral("it holds a broken \\u escape");
+    }
+    for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+        // The filler entry is the file's own; the loader removes it later.
+        if (it.key() == QLatin1String(PreferenceStore::kFillerKey))
+            continue;
+        const QString refusal = PreferenceStore::keyRefusal(it.key());
+        if (!refusal.isNull())
+            return refusal;
+    }
+    return QString();
 }
 } // namespace
 
+CipherPreferenceStore::SettingsText CipherPreferenceStore::readSettingsText(const QByteArray& text)
+{
+    SettingsText result;
+    int kept = 0;
+    QString firstFault;
+    for (const LogicalLine& line : logicalLines(text)) {
+        QHash<QString, QString> entry;
+        const QString fault = line.comment ? (line.allowedBytes ? QString() : QStringLiteral("it holds characters no settings text holds"))
+                                           : entryFault(line, entry);
+        if (fault.isNull()) {
+            if (!line.comment)
+                ++kept;
+            for (auto it = entry.constBegin(); it != entry.constEnd(); ++it)
+                result.values.insert(it.key(), it.value());
+            continue;
+        }
+        const QString described = QStringLiteral("line %1: %2").arg(line.lineNumber).arg(fault);
+        if (firstFault.isNull())
+            firstFault = described;
+        result.dropped.append(described);
+    }
+    if (result.dropped.size() > kept)
+        throw IOException(firstFault);
+    return result;
+}
+
 bool CipherPreferenceStore::isPlausibleSettingsText(const QByteArray& text, QString* why)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (!allowedByte(static_cast<unsigned char>(text[i])))
-            return fail(why, QStringLiteral("character 0x%1 at %2")
-                                 .arg(static_cast<unsigned char>(text[i]), 2, 16, QLatin1Char('0'))
-                                 .arg(i));
-    bool continued = false;
-    int lineNumber = 0;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        const QByteArray line = text.mid(start, end - start);
-        start = end + 1;
-        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-        ++lineNumber;
-
-        qsizetype p = 0;
-        while (p < line.size() && isBlank(line[p]))
-            ++p;
-        const bool wasContinued = continued;
-        qsizetype backslashes = 0;
-        for (qsizetype b = line.size() - 1; b >= p && line[b] == '\\'; --b)
-            ++backslashes;
-        const bool comment = !wasContinued && p < line.size() && (line[p] == '#' || line[p] == '!');
-        continued = !comment && p < line.size() && backslashes % 2 == 1;
-        if (wasContinued || comment || p == line.size())
-            continue;
-
-        // The key runs to the first unescaped '=', ':' or blank.
-        qsizetype keyLength = 0;
-        bool separated = false;
-        for (; p < line.size(); ++p) {
-            const char c = line[p];
-            if (c == '\\') {
-                ++p;
-                ++keyLength;
-                continue;
-            }
-            if (c == '=' || c == ':' || isBlank(c))
-                break;
-            ++keyLength;
-        }
-        // The program writes "key=value"; a hand-made file may put blanks
-        // around the '=' or use ':'.
-        while (p < line.size() && isBlank(line[p]))
-            ++p;
-        separated = p < line.size() && (line[p] == '=' || line[p] == ':');
-        if (!separated && !continued)
-            return fail(why, QStringLiteral("line %1 holds no key=value").arg(lineNumber));
-        if (keyLength > kMaxKeyLength)
-            return fail(why, QStringLiteral("the key of line %1 is too long").arg(lineNumber));
+    try {
+        readSettingsText(text);
+        return true;
+    } catch (const KvException& e) {
+        if (why)
+            *why = e.message();
+        return false;
     }
-    return true;
 }
 
 void CipherPreferenceStore::save(QIODevice& out, const QString& header)
@@ -157,7 +247,8 @@ void CipherPreferenceStore::load(QIODevice& in)
     }
     const QByteArray content = in.readAll();
     in.close();
-    QHash<QString, QString> values = PropertiesReader::load(decipherFile(content));
-    values.remove(QLatin1String(kFillerKey));
-    replaceValues(values);
+    SettingsText text = readSettingsText(decipherFile(content));
+    logDroppedLines(fileName(), text.dropped);
+    text.values.remove(QLatin1String(kFillerKey));
+    replaceValues(text.values);
 }

@@ -21,15 +21,27 @@ public:
     static QByteArray encipherSettings(const QByteArray& settings);
     /// The settings text of a file content; throws on anything unreadable,
     /// also on a text that deciphers but is no settings text (see below).
+    /// Lines that readSettingsText drops are still in it.
     static QByteArray decipherFile(const QByteArray& fileContent);
-    /// Whether a text can be a settings file of this program: characters a
-    /// properties text holds (tab, line ends, form feed, printable Latin-1),
-    /// and every line that is no comment, blank or continuation a key, then
-    /// '=' or ':', the key no longer than kMaxKeyLength. A file enciphered
-    /// under another pass phrase may still decipher with valid padding; its
-    /// text is then noise and fails this test. `why` names the first fault.
+    /// The entries of a settings text and the lines that were left out.
+    struct SettingsText {
+        QHash<QString, QString> values;
+        /// One text per dropped line: its number and what is wrong with it.
+        QStringList dropped;
+    };
+    /// Reads a settings text entry by entry. An entry this program could
+    /// never have written is dropped and named in `dropped`: characters a
+    /// properties text does not hold (only tab, line ends, form feed and
+    /// printable Latin-1), no '=' or ':' after the key, a key the store
+    /// refuses (keyRefusal), a broken \u escape. Throws IOException when the
+    /// text is no settings text at all, that is when more entries are
+    /// dropped than kept: a file enciphered under another pass phrase may
+    /// still decipher with valid padding, and its text is then such noise.
+    static SettingsText readSettingsText(const QByteArray& text);
+    /// Whether readSettingsText takes the text; `why` names the fault.
     static bool isPlausibleSettingsText(const QByteArray& text, QString* why = nullptr);
-    static constexpr int kMaxKeyLength = 256;
+    /// One error entry per dropped line of `file`.
+    static void logDroppedLines(const QString& file, const QStringList& dropped);
     /// The settings text with the "_win32" filler entry when it is shorter than 2048 bytes.
     static QByteArray appendFiller(const QByteArray& settings);
 
@@ -39,8 +51,6 @@ public:
         replaceValues(values);
         setDirty(true);
     }
-
-    static constexpr const char* kFillerKey = "_win32";
 
 private:
     bool m_memoryOnly;

@@ -10,25 +10,30 @@ QByteArray hexToBytes(const QString& text)
 {
     const qsizetype n = text.size() / 2;
     QByteArray out(n, Qt::Uninitialized);
+    const QChar* in = text.constData();
+    // Hidden literals run to megabytes: the pairs are read in place.
+    auto digit = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') return int(u - '0');
+        if (u >= 'a' && u <= 'f') return int(u - 'a' + 10);
+        if (u >= 'A' && u <= 'F') return int(u - 'A' + 10);
+        return -1;
+    };
+    char* bytes = out.data();
     for (qsizetype i = 0; i < n; ++i) {
-        const QString pair = text.mid(2 * i, 2);
-        // Each pair is a signed number, so "-1" stands for 0xFF.
-        auto digit = [](QChar c) {
-            const char16_t u = c.unicode();
-            if (u >= '0' && u <= '9') return int(u - '0');
-            if (u >= 'a' && u <= 'f') return int(u - 'a' + 10);
-            if (u >= 'A' && u <= 'F') return int(u - 'A' + 10);
-            return -1;
-        };
-        const int d0 = digit(pair[0]), d1 = digit(pair[1]);
+        const QChar high = in[2 * i];
+        const QChar low = in[2 * i + 1];
+        const int d0 = digit(high), d1 = digit(low);
         int value = 0;
+        // Each pair is a signed number, so "-1" stands for 0xFF.
         if (d0 >= 0 && d1 >= 0)
             value = d0 * 16 + d1;
-        else if ((pair[0] == QLatin1Char('-') || pair[0] == QLatin1Char('+')) && d1 >= 0)
-            value = pair[0] == QLatin1Char('-') ? -d1 : d1;
+        else if ((high == QLatin1Char('-') || high == QLatin1Char('+')) && d1 >= 0)
+            value = high == QLatin1Char('-') ? -d1 : d1;
         else
-            throw IllegalArgumentException(QStringLiteral("For input string: \"") + pair + QStringLiteral("\""));
-        out[i] = char(value & 0xFF);
+            throw IllegalArgumentException(QStringLiteral("For input string: \"") + text.mid(2 * i, 2) +
+                                           QStringLiteral("\""));
+        bytes[i] = char(value & 0xFF);
     }
     return out;
 }

@@ -92,18 +92,66 @@ qint32 hashCode(const QString& s)
     return static_cast<qint32>(h);
 }
 
+namespace {
+
+/// Plain ASCII changes case the same way in every language but the Turkic
+/// ones (dotted and dotless i), and it is most of what the parser lowers:
+/// such text skips the locale's full case mapping.
+bool asciiCaseRulesHold(const QLocale& locale)
+{
+    const QLocale::Language language = locale.language();
+    return language != QLocale::Turkish && language != QLocale::Azerbaijani;
+}
+
+/// The text with every ASCII letter in [from, from + 25] moved by `shift`,
+/// or null when the text is not plain ASCII. Unchanged text is returned as
+/// it is, without a copy.
+QString asciiCase(const QString& s, char16_t from, int shift)
+{
+    bool change = false;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return QString();
+        change = change || (u >= from && u <= from + 25);
+    }
+    if (!change)
+        return s;
+    QString out = s;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= from && u <= from + 25)
+            c = QChar(char16_t(u + shift));
+    }
+    return out;
+}
+
+} // namespace
+
 QString toLowerCase(const QString& s)
 {
     if (s.isNull())
         return s;
-    return QLocale().toLower(s);
+    const QLocale locale;
+    if (asciiCaseRulesHold(locale)) {
+        QString ascii = asciiCase(s, u'A', 'a' - 'A');
+        if (!ascii.isNull())
+            return ascii;
+    }
+    return locale.toLower(s);
 }
 
 QString toUpperCase(const QString& s)
 {
     if (s.isNull())
         return s;
-    return QLocale().toUpper(s);
+    const QLocale locale;
+    if (asciiCaseRulesHold(locale)) {
+        QString ascii = asciiCase(s, u'a', 'A' - 'a');
+        if (!ascii.isNull())
+            return ascii;
+    }
+    return locale.toUpper(s);
 }
 
 } // namespace JavaString

@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -191,15 +192,24 @@ QByteArray PbeCipher::base64Encode(const QByteArray& bytes)
 
 bool PbeCipher::base64Decode(const QByteArray& text, QByteArray& out)
 {
-    QByteArray clean;
-    clean.reserve(text.size());
+    // Which bytes may stand in the text; hidden literals run to megabytes.
+    static const std::array<bool, 256> allowed = [] {
+        std::array<bool, 256> table{};
+        for (const char* c = kAlphabet; *c; ++c)
+            table[static_cast<unsigned char>(*c)] = true;
+        table[static_cast<unsigned char>('=')] = true;
+        return table;
+    }();
+    QByteArray clean(text.size(), Qt::Uninitialized);
+    qsizetype kept = 0;
     for (char c : text) {
         if (c == '\r' || c == '\n')
             continue;
-        if (c != '=' && (c == '\0' || !std::strchr(kAlphabet, c)))
+        if (!allowed[static_cast<unsigned char>(c)])
             return false;
-        clean.append(c);
+        clean[kept++] = c;
     }
+    clean.truncate(kept);
     if (clean.size() % 4 != 0)
         return false;
     const auto pad = clean.indexOf('=');

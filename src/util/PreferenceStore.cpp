@@ -129,8 +129,32 @@ void PreferenceStore::setDefault(const QString& key, bool value)
     setDefault(key, value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+QString PreferenceStore::keyRefusal(const QString& key)
+{
+    if (key.size() > kMaxKeyLength)
+        return QStringLiteral("The preference key is longer than %1 characters (%2): %3...")
+            .arg(kMaxKeyLength)
+            .arg(key.size())
+            .arg(key.left(40));
+    if (key == QLatin1String(kFillerKey))
+        return QStringLiteral("The preference key %1 is reserved for the preference file itself").arg(key);
+    return QString();
+}
+
+namespace {
+// Refused here, where the caller still knows what it asked for, rather than
+// at the next start, where the loader would have to drop the entry.
+void requireStorableKey(const QString& key)
+{
+    const QString refusal = PreferenceStore::keyRefusal(key);
+    if (!refusal.isNull())
+        throw IllegalArgumentException(refusal);
+}
+} // namespace
+
 void PreferenceStore::setValue(const QString& key, const QString& value)
 {
+    requireStorableKey(key);
     const QString newValue = orEmpty(value);
     QString oldValue;
     {
@@ -177,6 +201,7 @@ void PreferenceStore::setToDefault(const QString& key)
 
 void PreferenceStore::putValue(const QString& key, const QString& value)
 {
+    requireStorableKey(key);
     std::lock_guard lock(m_mutex);
     const QString v = orEmpty(value);
     if (m_values.value(key) == v && m_values.contains(key))
@@ -234,9 +259,11 @@ QString PreferenceStore::saveFilePrefix(const QString& fileName)
 
 void PreferenceStore::save()
 {
-    const QString name = fileName();
-    if (name.isEmpty())
+    if (fileName().isEmpty())
         throw IOException(QStringLiteral("File name not specified"));
+    // A link as the file (to a copy kept with the user's other settings, say)
+    // stays a link: the file it points to is the one replaced.
+    const QString name = RegularFile::linkTarget(fileName());
     // Written beside the old file and renamed over it, so a failed save
     // never leaves a half-written preference file behind. The new file's
     // name says whose it is: a run killed meanwhile leaves it, and the next

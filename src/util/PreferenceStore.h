@@ -43,6 +43,8 @@ public:
     void setDefault(const QString& key, int value);
     void setDefault(const QString& key, bool value);
 
+    /// setValue and putValue throw IllegalArgumentException for a key the
+    /// preference file could not give back (see keyRefusal).
     void setValue(const QString& key, const QString& value);
     void setValue(const QString& key, const char* value) { setValue(key, QString::fromUtf8(value)); }
     void setValue(const QString& key, int value);
@@ -56,6 +58,15 @@ public:
     /// on the thread that made it, without the store's lock held.
     int addListener(Listener listener);
     void removeListener(int id);
+
+    /// Longest key the preference file keeps, in characters of the key
+    /// itself (UTF-16 units), however many bytes its escaped form takes.
+    static constexpr int kMaxKeyLength = 256;
+    /// The entry a short file is padded with; the loader drops it.
+    static constexpr const char* kFillerKey = "_win32";
+    /// Why a value under `key` would not survive a save and a load; a null
+    /// text when it would.
+    static QString keyRefusal(const QString& key);
 
     QString fileName() const;
     void setFileName(const QString& fileName);

@@ -2,16 +2,15 @@
 
 #include "AppLogger.h"
 #include "CipherPreferenceStore.h"
+#include "FileLock.h"
 #include "KvException.h"
 #include "Messages.h"
-#include "PropertiesReader.h"
 #include "RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <cstdio>
 #include <mutex>
@@ -22,7 +21,11 @@ std::mutex g_mutex;
 std::shared_ptr<PreferenceStore> g_store;
 // Held from load to the end of the program: tools that change the file see
 // that the program would write its own settings over theirs at exit.
-std::unique_ptr<QLockFile> g_fileLock;
+std::unique_ptr<FileLock> g_fileLock;
+// The loaded store may be saved: loaded by the program with the lock held,
+// or in memory only (which writes nothing).
+bool g_mayWrite = false;
+int g_lockWaitMs = PreferenceStoreFile::kDefaultLockWaitMs;
 
 AppLogger* log()
 {
@@ -83,29 +86,37 @@ std::shared_ptr<CipherPreferenceStore> loadLegacy(const QString& legacyPath, con
             throw IOException(QStringLiteral("preferences.ini is empty"));
         if (memoryOnly)
             return store;
-        QHash<QString, QString> values;
+        CipherPreferenceStore::SettingsText text;
         try {
-            values = PropertiesReader::load(CipherPreferenceStore::decipherFile(content));
+            text = CipherPreferenceStore::readSettingsText(CipherPreferenceStore::decipherFile(content));
         } catch (const std::exception&) {
             // Older installations wrote the file in plain text.
-            QString why;
-            if (!CipherPreferenceStore::isPlausibleSettingsText(content, &why))
-                throw IOException(QStringLiteral("preferences.ini is no settings text: ") + why);
-            values = PropertiesReader::load(content);
+            try {
+                text = CipherPreferenceStore::readSettingsText(content);
+            } catch (const KvException& e) {
+                throw IOException(QStringLiteral("preferences.ini is no settings text: ") + e.message());
+            }
         }
+        CipherPreferenceStore::logDroppedLines(QStringLiteral("preferences.ini"), text.dropped);
+        QHash<QString, QString> values = text.values;
         values.remove(QLatin1String(CipherPreferenceStore::kFillerKey));
         // The working directory is wherever the program was started (a
         // download folder, /tmp), so anyone may have put this file there:
         // nothing in it may choose a program to run. Those settings are made
         // again on their page, where the user sees them.
+        // Nor may it choose a server the program talks to, or a proxy that
+        // would see all of its traffic.
         for (auto it = values.begin(); it != values.end();) {
-            if (PreferenceStoreFile::isProgramKey(it.key())) {
-                errorLog()->error(QStringLiteral("Not taken over from the legacy preferences.ini, since it names a "
-                                                 "program to start: ") + it.key());
-                it = values.erase(it);
-            } else {
+            const QString why = PreferenceStoreFile::isProgramKey(it.key()) ? QStringLiteral("names a program to start")
+                                : PreferenceStoreFile::isNetworkKey(it.key()) ? QStringLiteral("chooses a server or a proxy")
+                                                                               : QString();
+            if (why.isNull()) {
                 ++it;
+                continue;
             }
+            errorLog()->error(QStringLiteral("Not taken over from the legacy preferences.ini, since it ") + why
+                              + QStringLiteral(": ") + it.key());
+            it = values.erase(it);
         }
         // Taken over: the values reach the per-user file at the next save.
         store->takeOverValues(values);
@@ -165,6 +176,17 @@ QString PreferenceStoreFile::preferenceFilePath(const QString& applicationId)
 
 void PreferenceStoreFile::load(bool memoryOnly, const QString& applicationId)
 {
+    load(memoryOnly ? Mode::MemoryOnly : Mode::Program, applicationId);
+}
+
+void PreferenceStoreFile::loadForReading(const QString& applicationId)
+{
+    load(Mode::ReadOnly, applicationId);
+}
+
+void PreferenceStoreFile::load(Mode mode, const QString& applicationId)
+{
+    const bool memoryOnly = mode == Mode::MemoryOnly;
     const QString fileName = preferenceFilePath(applicationId);
     const QString directory = QFileInfo(fileName).absolutePath();
     auto store = std::make_shared<CipherPreferenceStore>(fileName, memoryOnly);
@@ -172,29 +194,34 @@ void PreferenceStoreFile::load(bool memoryOnly, const QString& applicationId)
     {
         // A second load of the same file keeps the lock it holds.
         std::lock_guard lock(g_mutex);
-        locked = !memoryOnly && g_fileLock && g_fileLock->fileName() == lockFilePath(fileName)
-                 && QFileInfo::exists(lockFilePath(fileName));
+        locked = mode == Mode::Program && g_fileLock && g_fileLock->fileName() == lockFilePath(fileName)
+                 && g_fileLock->isLocked();
         if (!locked)
             g_fileLock.reset();
     }
-    if (!memoryOnly) {
+    if (mode == Mode::Program) {
         const bool existed = QFileInfo(directory).isDir();
         if (!QDir().mkpath(directory)) {
             errorLog()->error(QStringLiteral("Cannot create path to preferencestore=") + directory + QLatin1Char('/'));
         } else {
             if (!existed)
                 QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            auto fileLock = locked ? nullptr : std::make_unique<QLockFile>(lockFilePath(fileName));
-            if (fileLock) {
-                // A lock whose process is gone counts as free; age alone never does.
-                fileLock->setStaleLockTime(0);
-                locked = fileLock->tryLock(0);
+            if (!locked) {
+                // The tools hold the lock only while they write, so a short
+                // wait outlasts them; a program that runs holds it to its end.
+                auto fileLock = std::make_unique<FileLock>(lockFilePath(fileName));
+                int waitMs = 0;
+                {
+                    std::lock_guard lock(g_mutex);
+                    waitMs = g_lockWaitMs;
+                }
+                locked = fileLock->tryLock(waitMs);
                 if (locked) {
                     std::lock_guard lock(g_mutex);
                     g_fileLock = std::move(fileLock);
                 } else {
-                    log()->warn(QStringLiteral("Another process holds the preference file's lock: ")
-                                + lockFilePath(fileName));
+                    log()->warn(QStringLiteral("The preference file's lock is not free (") + fileLock->errorString()
+                                + QStringLiteral("), so this run does not save its settings: ") + lockFilePath(fileName));
                 }
             }
             if (locked)
@@ -207,8 +234,9 @@ void PreferenceStoreFile::load(bool memoryOnly, const QString& applicationId)
             store->load();
         } catch (const std::exception& e) {
             logError(cannotLoadText() + fileName, e);
-            // A file that cannot be kept aside must not be overwritten either.
-            const bool keep = memoryOnly || moveAside(fileName);
+            // A file that cannot be kept aside must not be overwritten either;
+            // only the one who may write it moves it.
+            const bool keep = memoryOnly || (locked && moveAside(fileName));
             store = std::make_shared<CipherPreferenceStore>(fileName, memoryOnly || !keep);
         }
     } else if (QFileInfo::exists(QStringLiteral("preferences.ini"))) {
@@ -216,6 +244,7 @@ void PreferenceStoreFile::load(bool memoryOnly, const QString& applicationId)
     }
     std::lock_guard lock(g_mutex);
     g_store = store;
+    g_mayWrite = memoryOnly || locked;
 }
 
 PreferenceStore* PreferenceStoreFile::getPreferenceStore()
@@ -227,10 +256,20 @@ PreferenceStore* PreferenceStoreFile::getPreferenceStore()
 bool PreferenceStoreFile::save()
 {
     std::shared_ptr<PreferenceStore> store;
+    bool mayWrite = false;
     {
         std::lock_guard lock(g_mutex);
         requireStore(g_store);
         store = g_store;
+        mayWrite = g_mayWrite;
+    }
+    if (!mayWrite) {
+        // Someone else may have written the file since it was read; the
+        // whole store written over it would undo that.
+        log()->error(message("Plugin_Cannot_save_PreferenceStore_Ex_", "Cannot save PreferenceStore. Ex=")
+                     + QStringLiteral("the preference file's lock is held by another process: ")
+                     + lockFilePath(store->fileName()));
+        return false;
     }
     try {
         store->save();
@@ -273,6 +312,13 @@ void PreferenceStoreFile::close()
     std::lock_guard lock(g_mutex);
     g_fileLock.reset();
     g_store.reset();
+    g_mayWrite = false;
+}
+
+void PreferenceStoreFile::setLockWaitMs(int ms)
+{
+    std::lock_guard lock(g_mutex);
+    g_lockWaitMs = ms;
 }
 
 bool PreferenceStoreFile::isProgramKey(const QString& key)
@@ -283,10 +329,19 @@ bool PreferenceStoreFile::isProgramKey(const QString& key)
     return key.startsWith(QLatin1String("app.")) && key.endsWith(QLatin1String(".path"));
 }
 
+bool PreferenceStoreFile::isNetworkKey(const QString& key)
+{
+    // The addresses of the version check, support, help and web pages, and
+    // every proxy setting.
+    return key.startsWith(QLatin1String("links.")) || key.startsWith(QLatin1String("http."))
+        || key.startsWith(QLatin1String("https."));
+}
+
 void PreferenceStoreFile::setPreferenceStoreForTesting(std::shared_ptr<PreferenceStore> store)
 {
     std::lock_guard lock(g_mutex);
     if (!store)
         g_fileLock.reset();
     g_store = std::move(store);
+    g_mayWrite = true;
 }

@@ -1,6 +1,7 @@
 #include "RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -62,7 +63,7 @@ bool RegularFile::openForAppending(QFile& file, const QString& path, bool trunca
     if (isLink)
         *isLink = false;
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
-    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
     if (fd < 0) {
         const int code = errno;
         if (code == ELOOP && isSymbolicLink(path)) {
@@ -82,4 +83,17 @@ bool RegularFile::isSymbolicLink(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QString RegularFile::linkTarget(const QString& path)
+{
+    QString current = path;
+    // The same bound the system puts on following links; a loop ends there.
+    for (int hop = 0; hop < 40 && isSymbolicLink(current); ++hop) {
+        const QString target = QFileInfo(current).symLinkTarget();
+        if (target.isEmpty())
+            break;
+        current = target;
+    }
+    return current;
 }

@@ -19,11 +19,15 @@ public:
     static bool openForReading(QFile& file, const QString& path, QString* error);
 
     /// Opens `path` for writing at its end (or emptied, with `truncate`),
-    /// creating it with mode 0666 less the umask. A symbolic link in the last
+    /// creating it readable and writable by its owner only, whatever the
+    /// umask (logs hold personal data). A symbolic link in the last
     /// component is never followed: it gives false with `isLink` set; anything
     /// but a regular file gives false as well.
     static bool openForAppending(QFile& file, const QString& path, bool truncate, QString* error, bool* isLink = nullptr);
 
     /// True when the path's last component is a symbolic link (dangling or not).
     static bool isSymbolicLink(const QString& path);
+    /// The file a chain of symbolic links ends at (the path itself when it
+    /// is no link), also when that file does not exist yet.
+    static QString linkTarget(const QString& path);
 };

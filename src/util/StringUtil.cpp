@@ -528,4 +528,15 @@ QString toUnicodeEscapes(const QString& text, const QString& charsetName)
     return out;
 }
 
+QString byteSizeText(qint64 bytes)
+{
+    constexpr qint64 kb = 1024;
+    constexpr qint64 mb = 1024 * 1024;
+    if (bytes >= mb && bytes % mb == 0)
+        return QStringLiteral("%1 MB").arg(bytes / mb);
+    if (bytes >= kb && bytes % kb == 0)
+        return QStringLiteral("%1 KB").arg(bytes / kb);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
 } // namespace StringUtil

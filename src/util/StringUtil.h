@@ -84,4 +84,8 @@ QString wrapLines(const QString& text, int width);
 /// Throws IllegalArgumentException for an unknown character set.
 QString toUnicodeEscapes(const QString& text, const QString& charsetName = QString());
 
+/// A size limit as messages name it: "4 MB", "512 KB" or "100 bytes"
+/// (whole binary units only, else the next smaller unit).
+QString byteSizeText(qint64 bytes);
+
 } // namespace StringUtil

@@ -4,6 +4,20 @@
 
 #include <QXmlStreamReader>
 
+XmlDomNode::~XmlDomNode()
+{
+    // Children are detached before they go, so each node freed here has
+    // none left to free in turn.
+    std::vector<std::unique_ptr<XmlDomNode>> pending = std::move(m_children);
+    while (!pending.empty()) {
+        std::unique_ptr<XmlDomNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->m_children)
+            pending.push_back(std::move(child));
+        node->m_children.clear();
+    }
+}
+
 bool XmlDomNode::hasAttribute(const QString& name) const
 {
     for (const auto& a : m_attributes)
@@ -58,11 +72,20 @@ XmlDomNode* XmlDomNode::documentElement() const
 
 std::unique_ptr<XmlDomNode> XmlDomNode::clone() const
 {
-    auto copy = std::make_unique<XmlDomNode>(m_kind, m_name, m_data);
-    copy->m_attributes = m_attributes;
-    for (const auto& c : m_children)
-        copy->appendChild(c->clone());
-    return copy;
+    const auto shallowCopy = [](const XmlDomNode& node) {
+        auto copy = std::make_unique<XmlDomNode>(node.m_kind, node.m_name, node.m_data);
+        copy->m_attributes = node.m_attributes;
+        return copy;
+    };
+    std::unique_ptr<XmlDomNode> root = shallowCopy(*this);
+    std::vector<std::pair<const XmlDomNode*, XmlDomNode*>> pending{{this, root.get()}};
+    while (!pending.empty()) {
+        const auto [source, target] = pending.back();
+        pending.pop_back();
+        for (const auto& child : source->m_children)
+            pending.emplace_back(child.get(), target->appendChild(shallowCopy(*child)));
+    }
+    return root;
 }
 
 std::unique_ptr<XmlDomNode> XmlDomNode::parse(const QString& text)
@@ -71,9 +94,12 @@ std::unique_ptr<XmlDomNode> XmlDomNode::parse(const QString& text)
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     XmlDomNode* current = document.get();
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (++depth > kMaxDepth)
+                throw XmlParseException(QStringLiteral("Elements nested deeper than %1 levels").arg(kMaxDepth));
             auto element = std::make_unique<XmlDomNode>(Kind::Element, reader.qualifiedName().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
                 element->m_attributes.append({a.qualifiedName().toString(), a.value().toString()});
@@ -81,6 +107,7 @@ std::unique_ptr<XmlDomNode> XmlDomNode::parse(const QString& text)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             if (current->m_parent)
                 current = current->m_parent;
             break;

@@ -12,12 +12,22 @@ class QIODevice;
 /// into. Unlike the toolkit's DOM it keeps whitespace-only text, CDATA
 /// sections, comments and processing instructions as nodes of their own,
 /// which the settings readers and the writer's layout rely on.
+///
+/// Copying and freeing walk the tree with a list of their own rather than
+/// by recursion, so a tree however deep never runs out of stack.
 class XmlDomNode {
 public:
     enum class Kind { Document, Element, Text, CData, Comment, ProcessingInstruction };
 
+    /// Deepest element nesting parse() accepts. The program's documents
+    /// nest a few levels; a deeper one is damaged or made to harm.
+    static constexpr int kMaxDepth = 64;
+
     explicit XmlDomNode(Kind kind, const QString& name = QString(), const QString& data = QString())
         : m_kind(kind), m_name(name), m_data(data) {}
+    ~XmlDomNode();
+    XmlDomNode(const XmlDomNode&) = delete;
+    XmlDomNode& operator=(const XmlDomNode&) = delete;
 
     Kind kind() const { return m_kind; }
     bool isElement() const { return m_kind == Kind::Element; }
@@ -46,7 +56,8 @@ public:
     std::unique_ptr<XmlDomNode> clone() const;
 
     /// Parses a whole document. Throws XmlParseException with the parser's
-    /// message ("format_error" when it has none).
+    /// message ("format_error" when it has none), also for elements nested
+    /// deeper than kMaxDepth.
     static std::unique_ptr<XmlDomNode> parse(const QString& text);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "XmlDomNode.h"
 
+#include <vector>
+
 const QString XmlDomWriter::kLineSeparator = QStringLiteral("\r\n");
 
 XmlDomWriter::XmlDomWriter(QString& target, const QString& encoding) : m_out(target)
@@ -30,32 +32,49 @@ QString XmlDomWriter::getEscaped(const QString& text)
     return out;
 }
 
-void XmlDomWriter::print(const XmlDomNode& element)
+bool XmlDomWriter::printStartTag(const XmlDomNode& element)
 {
     const bool hasChildren = !element.children().empty();
     m_out += QLatin1Char('<') + element.name();
     for (const auto& a : element.attributes())
         m_out += QLatin1Char(' ') + a.first + QStringLiteral("=\"") + getEscaped(a.second) + QLatin1Char('"');
     m_out += hasChildren ? QStringLiteral(">") : QStringLiteral("/>");
-    if (!hasChildren)
+    return hasChildren;
+}
+
+void XmlDomWriter::print(const XmlDomNode& element)
+{
+    // The open elements are kept in a list of their own rather than on the
+    // call stack, so a deep tree is written as safely as a flat one.
+    struct Open {
+        const XmlDomNode* element;
+        size_t next;
+        bool textLast;
+    };
+    if (!printStartTag(element))
         return;
-    ++m_depth;
-    bool textLast = false;
-    for (const auto& c : element.children()) {
-        if (c->isElement()) {
-            if (!textLast)
+    std::vector<Open> open{{&element, 0, false}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.element->children().size()) {
+            if (!top.textLast)
                 m_out += kLineSeparator;
-            print(*c);
-            textLast = false;
-        } else if (c->isText()) {
-            m_out += getEscaped(c->data());
-            textLast = true;
+            m_out += QStringLiteral("</") + top.element->name() + QLatin1Char('>');
+            open.pop_back();
+            continue;
+        }
+        const XmlDomNode& child = *top.element->children()[top.next++];
+        if (child.isElement()) {
+            if (!top.textLast)
+                m_out += kLineSeparator;
+            top.textLast = false;
+            if (printStartTag(child))
+                open.push_back({&child, 0, false});
+        } else if (child.isText()) {
+            m_out += getEscaped(child.data());
+            top.textLast = true;
         }
     }
-    --m_depth;
-    if (!textLast)
-        m_out += kLineSeparator;
-    m_out += QStringLiteral("</") + element.name() + QLatin1Char('>');
 }
 
 QString XmlDomWriter::toText(const XmlDomNode& element, const QString& encoding)

@@ -24,6 +24,9 @@ public:
     static QString toText(const XmlDomNode& element, const QString& encoding = QStringLiteral("UTF-8"));
 
 private:
+    /// The element's start tag (closed at once when it has no children);
+    /// true when children follow.
+    bool printStartTag(const XmlDomNode& element);
+
     QString& m_out;
-    int m_depth = 0;
 };

@@ -27,14 +27,19 @@ XmlDomNode* firstTextChild(XmlDomNode* element)
 
 void mergeInto(const XmlDomNode& source, XmlDomNode& target)
 {
-    for (const auto& a : source.attributes())
-        if (!a.second.isNull())
-            target.setAttribute(a.first, a.second);
-    for (const auto& c : source.children()) {
-        if (!c->isElement())
-            continue;
-        XmlDomNode* copy = target.appendChild(std::make_unique<XmlDomNode>(XmlDomNode::Kind::Element, c->name()));
-        mergeInto(*c, *copy);
+    // Level by level with a list of its own: the source may be deep.
+    std::vector<std::pair<const XmlDomNode*, XmlDomNode*>> pending{{&source, &target}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        for (const auto& a : from->attributes())
+            if (!a.second.isNull())
+                to->setAttribute(a.first, a.second);
+        for (const auto& c : from->children()) {
+            if (c->isElement())
+                pending.emplace_back(
+                    c.get(), to->appendChild(std::make_unique<XmlDomNode>(XmlDomNode::Kind::Element, c->name())));
+        }
     }
 }
 } // namespace

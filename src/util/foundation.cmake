@@ -2,9 +2,17 @@
 # objects, string utilities and text layout.
 target_sources(karvex_util PRIVATE
   KvException.cpp
+  ProgramFolders.h
+  ProgramFolders.cpp
   AppLogger.cpp
+  ProcessExit.h
+  ProcessExit.cpp
   RegularFile.h
   RegularFile.cpp
+  ChosenFileReader.h
+  ChosenFileReader.cpp
+  FileLock.h
+  FileLock.cpp
   JavaString.cpp
   PropertiesReader.h
   PropertiesReader.cpp

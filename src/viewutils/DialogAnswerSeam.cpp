@@ -1,4 +1,5 @@
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/ModalRun.h"
 
 #include <QDialog>
 #include <QList>
@@ -35,7 +36,7 @@ int DialogAnswerSeam::exec(QDialog& dialog, const DialogRequest& request)
     }
     if (handler)
         return (*handler)(request);
-    return dialog.exec();
+    return ModalRun::exec(dialog);
 }
 
 struct ScopedDialogAnswers::Impl {

@@ -1,16 +1,15 @@
 #include "viewutils/FileDialogHelper.h"
 
+#include "util/ChosenFileReader.h"
 #include "util/JavaString.h"
 #include "util/KvException.h"
 #include "util/Messages.h"
-#include "util/StreamUtil.h"
+#include "util/StringUtil.h"
 #include "util/TextEncodingUtil.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/UiHelper.h"
 
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -35,20 +34,32 @@ QString FileDialogHelper::readFileContent(QWidget* parent)
                                                       [parent]() { return QFileDialog::getOpenFileName(parent); });
     if (path.isEmpty())
         return QString();
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        showError(parent, text("FileDialogHelper_File_0_does_not_exist", {path}));
-        return QString();
-    }
-    if (!info.isReadable()) {
-        showError(parent, text("FileDialogHelper_File_0_not_readable", {path}));
-        return QString();
-    }
+    return readChosenFile(parent, path);
+}
+
+QString FileDialogHelper::readChosenFile(QWidget* parent, const QString& path, qint64 maxBytes)
+{
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw IOException(file.errorString());
-        const QString content = TextEncodingUtil::decodeFileText(StreamUtil::readAllBytes(file));
+        const ChosenFileReader::Result read = ChosenFileReader::read(path, maxBytes);
+        switch (read.failure) {
+        case ChosenFileReader::Failure::None:
+            break;
+        case ChosenFileReader::Failure::Missing:
+            showError(parent, text("FileDialogHelper_File_0_does_not_exist", {path}));
+            return QString();
+        case ChosenFileReader::Failure::NotRegularFile:
+            showError(parent, text("FileDialogHelper_File_0_is_not_a_regular_file", {path}));
+            return QString();
+        case ChosenFileReader::Failure::NotReadable:
+            showError(parent, text("FileDialogHelper_File_0_not_readable", {path}));
+            return QString();
+        case ChosenFileReader::Failure::TooLarge:
+            showError(parent, text("FileDialogHelper_File_0_is_larger_than_1", {path, StringUtil::byteSizeText(maxBytes)}));
+            return QString();
+        case ChosenFileReader::Failure::ReadError:
+            throw IOException(read.detail);
+        }
+        const QString content = TextEncodingUtil::decodeFileText(read.bytes);
         if (!content.isEmpty())
             return content;
         showError(parent, text("FileDialogHelper_File_0_has_no_content", {path}));

@@ -1,4 +1,5 @@
 #include "viewutils/LabeledValuesDialog.h"
+#include "viewutils/ModalRun.h"
 
 #include "util/JavaString.h"
 #include "viewutils/LabeledValuesDialogListener.h"
@@ -84,7 +85,7 @@ void LabeledValuesDialog::create()
 int LabeledValuesDialog::openDialog()
 {
     create();
-    exec();
+    ModalRun::exec(*this);
     return m_returnCode;
 }
 

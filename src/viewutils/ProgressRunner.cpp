@@ -7,9 +7,11 @@
 #include "util/Status.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/GuiThread.h"
+#include "viewutils/ModalRun.h"
 #include "viewutils/StatusRunnable.h"
 #include "viewutils/UiHelper.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -133,39 +135,55 @@ bool ProgressRunner::runDefault(QWidget* shell, const QString& title, const QStr
     return run(shell, title, message, true, std::move(operation));
 }
 
-bool ProgressRunner::run(QWidget* shell, const QString& title, const QString& message, bool cancelable,
+bool ProgressRunner::run(QWidget* parent, const QString& title, const QString& message, bool cancelable,
                          RunnableWithProgress operation)
 {
+    // The parent may go while the operation runs (its window closed from
+    // the tray): everything after the run asks whether it is still there.
+    const QPointer<QWidget> shell(parent);
     RunOutcome outcome;
     try {
         StatusRunnable runnable(std::move(operation), &outcome);
 
-        QProgressDialog dialog(shell);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.setAutoClose(false);
-        dialog.setAutoReset(false);
-        dialog.setMinimumDuration(0);
-        dialog.setRange(0, 0);
+        // On the heap and watched, as the parent deletes its children.
+        const QPointer<QProgressDialog> dialog = new QProgressDialog(parent);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->setMinimumDuration(0);
+        dialog->setRange(0, 0);
         if (!cancelable)
-            dialog.setCancelButton(nullptr);
-        DialogProgressMonitor monitor(&dialog);
-        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&monitor]() { monitor.setCanceled(true); });
+            dialog->setCancelButton(nullptr);
+        DialogProgressMonitor monitor(dialog.data());
+        QObject::connect(dialog.data(), &QProgressDialog::canceled, dialog.data(),
+                         [&monitor]() { monitor.setCanceled(true); });
 
+        const ModalRun marked;
         QEventLoop loop;
         std::atomic<bool> finished{false};
-        dialog.show();
+        dialog->show();
         std::thread worker([&]() {
             pthread_setname_np(pthread_self(), "ModalContext");
             runnable.run(monitor);
             finished = true;
             QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         });
-        while (!finished.load())
-            loop.exec();
+        loop.exec();
+        // Only the worker ends this loop, unless the program is quitting
+        // (every loop of the thread is told to end then): the operation is
+        // asked to stop, so that the exit does not wait for the whole of it.
+        if (!finished.load()) {
+            log()->info(QStringLiteral("The program ends: the running operation is cancelled"));
+            monitor.setCanceled(true);
+            // Events still run meanwhile: the operation may be waiting for
+            // the GUI thread. Its end posts the quit call, which wakes this.
+            while (!finished.load())
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
         worker.join();
-        dialog.hide();
+        delete dialog.data();
     } catch (const std::exception& e) {
-        UiHelper::showExceptionInShell(e, shell);
+        UiHelper::showExceptionInShell(e, shell.data());
         return false;
     }
 
@@ -174,7 +192,7 @@ bool ProgressRunner::run(QWidget* shell, const QString& title, const QString& me
             log()->error(QStringLiteral("Exception while running.\nEx=") +
                          ExceptionTextHelper::fullStackTrace(outcome.exception.get()));
             const std::shared_ptr<CompositeStatus> status = buildStatus(outcome.exception);
-            showStatusDialog(shell, title, message, *status);
+            showStatusDialog(shell.data(), title, message, *status);
         } catch (const std::exception& e) {
             log()->errorWithCause(QStringLiteral("Exception while showing a failure"), e);
         }

@@ -1,4 +1,5 @@
 #include "viewutils/TextInputDialog.h"
+#include "viewutils/ModalRun.h"
 
 #include "viewutils/ListenerBase.h"
 
@@ -41,7 +42,7 @@ void TextInputDialog::create()
 int TextInputDialog::openDialog()
 {
     create();
-    exec();
+    ModalRun::exec(*this);
     return m_returnCode;
 }
 

@@ -1,6 +1,7 @@
 // The program itself, started as a user starts it, on a private X server.
 #include "TestSupport.h"
 #include "XvfbSession.h"
+#include "util/FileLock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,18 +60,19 @@ protected:
     /// With an enabled target the integration wizard stays away at start.
     void enableATarget() { setPreference(QStringLiteral("app.VCard.enabled"), QStringLiteral("true")); }
     QString preferenceFile() const { return m_dir.path() + QStringLiteral("/.KVO_SL_FREE/preferences.ini"); }
-    void launch(const QProcessEnvironment& extra = {})
+    void launch(const QProcessEnvironment& extra = {}) { launchInto(m_program, extra); }
+    void launchInto(QProcess& program, const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment env = m_x.environment();
         for (const QString& name : extra.keys())
             env.insert(name, extra.value(name));
         env.insert(QStringLiteral("HOME"), m_dir.path());
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        m_program.setProcessEnvironment(env);
-        m_program.setWorkingDirectory(m_dir.path());
-        m_program.setProcessChannelMode(QProcess::MergedChannels);
-        m_program.start(QStringLiteral(KARVEX_BINARY), {});
-        ASSERT_TRUE(m_program.waitForStarted(10000));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(m_dir.path());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(KARVEX_BINARY), {});
+        ASSERT_TRUE(program.waitForStarted(10000));
     }
     /// Polls `probe` until it answers non-empty or `ms` pass.
     QString waitFor(const std::function<QString()>& probe, int ms = 15000)
@@ -152,9 +154,9 @@ protected:
         return trayMenuUntil(centre, {QStringLiteral("Down"), QStringLiteral("Down")},
                              [this]() { return windowNamed(QStringLiteral("spot it - take it")).isEmpty(); });
     }
-    QString log() const
+    QString log(const QString& name = QStringLiteral("file.log")) const
     {
-        QFile file(m_dir.filePath(QStringLiteral("file.log")));
+        QFile file(m_dir.filePath(name));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
@@ -250,6 +252,82 @@ TEST_F(KarvexProgramTest, MinimisedStartBuildsTheWindowOnATrayClick)
     EXPECT_EQ(m_program.exitCode(), 0);
     // Only a parse stores the separators when the program ends by the tray's Exit.
     EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
+}
+
+TEST_F(KarvexProgramTest, ASecondStartBringsTheRunningWindowUpAndEnds)
+{
+    startTray();
+    setPreference(QStringLiteral("export.minimize_application_after_start"), QStringLiteral("true"));
+    enableATarget();
+    launch();
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty());
+    ASSERT_TRUE(windowNamed(QStringLiteral("spot it - take it")).isEmpty());
+
+    QProcess second;
+    launchInto(second);
+    ASSERT_TRUE(second.waitForFinished(15000)) << "the second start ends instead of running beside the first";
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
+    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("spot it - take it")); }).isEmpty());
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+    // The first keeps file.log; the second wrote beside it.
+    EXPECT_TRUE(log(QStringLiteral("file.log.1")).contains(QStringLiteral("Karvex already runs in this session")));
+    EXPECT_FALSE(log(QStringLiteral("file.log.1")).contains(QStringLiteral("Starting ")));
+    ASSERT_TRUE(exitByTray(centre));
+    EXPECT_EQ(m_program.exitCode(), 0);
+}
+
+TEST_F(KarvexProgramTest, AStartWaitsForAToolsLockAndThenHoldsTheSettingsItself)
+{
+    startTray();
+    enableATarget();
+    // A tool writing the settings holds the lock as the program starts.
+    FileLock tool(preferenceFile() + QStringLiteral(".lck"));
+    ASSERT_TRUE(tool.tryLock());
+    launch();
+    QThread::msleep(500);
+    tool.unlock();
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty()) << m_program.readAll().toStdString();
+
+    // The program holds the settings now: a change by the tool would be lost
+    // at the program's exit, so it is refused.
+    QProcess set;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.path());
+    set.setProcessEnvironment(env);
+    set.start(QStringLiteral(KARVEX_DEV_BINARY),
+              {QStringLiteral("prefs"), QStringLiteral("set"), QStringLiteral("language"), QStringLiteral("de"), preferenceFile()});
+    ASSERT_TRUE(set.waitForFinished(10000));
+    EXPECT_EQ(set.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(set.readAllStandardError()).startsWith(QStringLiteral("Karvex is running (process ")));
+    ASSERT_TRUE(exitByTray(centre));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_TRUE(log().contains(QStringLiteral("finished ")));
+    EXPECT_FALSE(log().contains(QStringLiteral("does not save its settings"))) << log().toStdString();
+}
+
+TEST_F(KarvexProgramTest, WhenTheHolderOfTheSettingsDoesNotAnswerAStartRunsSaysSoAndSavesNothing)
+{
+    startTray();
+    enableATarget();
+    const auto bytes = [this]() {
+        QFile file(preferenceFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    // An instance that hangs: it holds the settings but answers nobody.
+    FileLock hung(preferenceFile() + QStringLiteral(".lck"));
+    ASSERT_TRUE(hung.tryLock());
+    launch();
+    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^Karvelo LiteLine$")); }).isEmpty())
+        << "the notice that another instance runs";
+    const QString centre = waitFor([&]() { return trayIconCentre(); });
+    ASSERT_FALSE(centre.isEmpty());
+    ASSERT_TRUE(exitByTray(centre));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    EXPECT_EQ(bytes(), before) << "the other's settings are not written over";
+    EXPECT_TRUE(log().contains(QStringLiteral("this run does not save its settings"))) << log().toStdString();
 }
 
 TEST_F(KarvexProgramTest, F1HandsTheHelpPageToTheBrowser)

@@ -247,6 +247,19 @@ TEST_F(LinksTest, AFailedStartIsOnlyLogged)
     EXPECT_THROW(LinkLauncher::open(QString()), IllegalStateException);
 }
 
+TEST_F(LinksTest, AHelpPageNoBrowserShowsIsReportedWithItsAddress)
+{
+    QStringList reported;
+    HelpBrowser::setUnopenedPageReporter([&reported](const QString& address) { reported.append(address); });
+    setLanguage(QStringLiteral("en"));
+    HelpBrowser::openHelpPage(m_store, QStringLiteral("pref_vcard.htm"));
+    EXPECT_TRUE(reported.isEmpty()); // the browser came up
+    m_opener->setSucceeds(false);
+    HelpBrowser::openHelpPage(m_store, QStringLiteral("pref_vcard.htm"));
+    HelpBrowser::setUnopenedPageReporter({});
+    EXPECT_EQ(reported, QStringList{kHelpBase + QStringLiteral("kvo_sl_free_en/pref_vcard.htm")});
+}
+
 TEST_F(LinksTest, RecommendationMailInTheInterfaceLanguage)
 {
     for (const char* language : {"de", "en"}) {

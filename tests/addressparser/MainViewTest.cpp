@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace shelltest;
@@ -261,6 +262,25 @@ TEST_F(MainViewTest, TwoRecordsShowTheGridAndChoosingOneShowsIt)
     EXPECT_EQ(m_log->inputs.value(0), QStringLiteral("Otto Kurz\nRingweg 1"));
     EXPECT_EQ(view->getDataInput()->gridTable(), grid);
     EXPECT_FALSE(view->getDataInput()->isBusy());
+
+    // A left click on the row already selected chooses it again (and so
+    // parses it again); another button does not.
+    const auto press = [table](int row, Qt::MouseButton button) {
+        const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, table->viewport()->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &up);
+    };
+    ASSERT_EQ(table->currentRow(), 1);
+    press(1, Qt::LeftButton);
+    EXPECT_EQ(m_log->runs, 2);
+    press(1, Qt::MiddleButton);
+    EXPECT_EQ(m_log->runs, 2);
+    // A click on another row chooses that one, once.
+    press(0, Qt::LeftButton);
+    EXPECT_EQ(m_log->runs, 2);
+    EXPECT_EQ(text(view, "First_Name"), QStringLiteral("Anna"));
 }
 
 TEST_F(MainViewTest, SeparatorListRoundTrip)
@@ -410,6 +430,8 @@ TEST_F(MainViewTest, ExchangeSwapsPersonAndCompany)
         {"", "Berg", "Kurz, Otto", "Berg", "Herr", "Otto", "Kurz"},
         {"Anna", "", "", "Anna", "", "", ""},
     };
+    // The salutations' language: not the process locale, which other tests change.
+    m_plugin.store().setValue(QStringLiteral("language"), QStringLiteral("de"));
     AddressParser* view = openWithFake();
     auto* exchange = m_window->getShell()->findChild<QPushButton*>(QStringLiteral("exchangeNameAndCompany"));
     ASSERT_NE(exchange, nullptr);

@@ -1,5 +1,5 @@
-// The holder's slot is filled once and never cleared: its whole life runs in
-// this process of its own.
+// The holder's slot is filled once and never cleared in the program; each
+// test here starts with an empty slot and empties it again after itself.
 #include "ShellTestSupport.h"
 
 #include "addressparser/AddressParser.h"
@@ -26,7 +26,13 @@ QString failureOf(const std::function<void()>& call)
     return QStringLiteral("(no failure)");
 }
 
-TEST(PluginHolderTest, EmptySlotNullAndSecondApplicationAreRefused)
+class PluginHolderTest : public ::testing::Test {
+protected:
+    void SetUp() override { delete PluginHolder::replaceForTesting(nullptr); }
+    void TearDown() override { delete PluginHolder::replaceForTesting(nullptr); }
+};
+
+TEST_F(PluginHolderTest, EmptySlotNullAndSecondApplicationAreRefused)
 {
     EXPECT_FALSE(PluginHolder::isSet());
     EXPECT_EQ(failureOf([]() { PluginHolder::getDefault(); }), QStringLiteral("Plugin not set"));
@@ -43,17 +49,14 @@ TEST(PluginHolderTest, EmptySlotNullAndSecondApplicationAreRefused)
 }
 
 // The view's help for callers without a view: the store of the application in
-// the holder decides, and without an application nothing opens. Runs before
-// or after the test above, in one process or in its own.
-TEST(PluginHolderTest, HelpIntroOfTheApplicationUsesTheHeldStore)
+// the holder decides, and without an application nothing opens.
+TEST_F(PluginHolderTest, HelpIntroOfTheApplicationUsesTheHeldStore)
 {
     auto opener = std::make_shared<RecordingUrlOpener>();
     Platform::setUrlOpener(opener);
-    if (!PluginHolder::isSet()) {
-        EXPECT_EQ(failureOf([]() { AddressParser::openHelpIntroOfApplication(); }), QStringLiteral("Plugin not set"));
-        EXPECT_TRUE(opener->addresses().isEmpty());
-        PluginHolder::setDefault(new shelltest::FakePlugin()); // the slot keeps it for the process
-    }
+    EXPECT_EQ(failureOf([]() { AddressParser::openHelpIntroOfApplication(); }), QStringLiteral("Plugin not set"));
+    EXPECT_TRUE(opener->addresses().isEmpty());
+    PluginHolder::setDefault(new shelltest::FakePlugin());
     PreferenceStore* store = PluginHolder::getDefault()->getPreferenceStore();
     store->setValue(LinkSettings::HELP_SITE_KEY, QStringLiteral("http://help.example.org"));
     for (const char* language : {"de", "en"}) {

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "WaitUntil.h"
 
+#include "addressparser/view/ApplicationIntegrationWizard.h"
 #include "addressparser/AddressParser.h"
 #include "addressparser/ExportWiring.h"
 #include "addressparser/MainShell.h"
@@ -74,7 +75,12 @@ private:
 
 class PreferenceWiringTest : public ::testing::Test {
 protected:
-    void SetUp() override { PreferenceWiring::install(); }
+    void SetUp() override
+    {
+        PreferenceWiring::install();
+        // A fresh run: a view of an earlier test may have made the wizard.
+        ApplicationIntegrationWizard::resetCreatedForTesting();
+    }
     void TearDown() override
     {
         closeJoinedWindow(m_window, m_host);

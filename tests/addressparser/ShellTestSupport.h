@@ -79,8 +79,7 @@ class FakeEngine : public ParseEngine {
 public:
     using Fill = std::function<void(AddressVO&)>;
     FakeEngine(std::shared_ptr<FakeEngineLog> log, Fill fill) : m_log(std::move(log)), m_fill(std::move(fill)) {}
-    void setApplyAddressFormats(bool) override {}
-    void run(AddressVO& record, std::function<bool()>) override
+    void run(AddressVO& record, std::function<bool()>, bool) override
     {
         ++m_log->runs;
         m_log->inputs.append(record.getInputText());

@@ -53,4 +53,40 @@ TEST(ParseTool, JsonLinesOnePerInput)
     EXPECT_TRUE(second.value("fields").toObject().isEmpty());
 }
 
+// With a limit of 1 ms most steps are abandoned and left on their workers;
+// the process must end cleanly while they may still be running.
+TEST(ParseTool, StepLimitOfOneMillisecondEndsCleanlyEveryTime)
+{
+    testsupport::ScopedWorkDir dir;
+    QByteArray input;
+    for (int i = 0; i < 60; ++i) {
+        const QString text = QStringLiteral("Jonas Brandt\nBrandt & Söhne KG\nLindenallee %1\n%2 Hannover\n"
+                                            "Deutschland\nTel. +49 511 %3\nj.brandt@brandt-soehne.de")
+                                 .arg(i + 1)
+                                 .arg(30159 + i)
+                                 .arg(4400 + i);
+        QJsonObject line{{"id", i}, {"text", text}, {"variant", i % 2 ? "de" : "intl"}};
+        input += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+    }
+    for (const QStringList& mode : {QStringList{"--steps-on-workers"}, QStringList{}}) {
+        for (int run = 0; run < 5; ++run) {
+            const devtool::Result r = devtool::run(
+                dir.path(), QStringList{"parse", "--jsonl", "--step-limit", "1"} + mode, input, {30000, 60000});
+            ASSERT_EQ(r.exitCode, 0) << "run " << run << " " << mode.join(' ').toStdString() << ": "
+                                     << r.err.toStdString();
+            EXPECT_EQ(r.lines().size(), 60);
+        }
+    }
+}
+
+TEST(ParseTool, StepLimitMustBeAPositiveNumber)
+{
+    testsupport::ScopedWorkDir dir;
+    for (const char* bad : {"0", "soon", "-5"}) {
+        const devtool::Result r = devtool::run(dir.path(), {"parse", "--step-limit", bad}, "Anna Berg\n");
+        EXPECT_EQ(r.exitCode, 2) << bad;
+        EXPECT_TRUE(r.err.contains("--step-limit")) << r.err.toStdString();
+    }
+}
+
 } // namespace

@@ -244,3 +244,59 @@ TEST_F(HttpFetchTest, WorksFromAWorkerThread)
     EXPECT_EQ(failure, QString());
     EXPECT_EQ(text, QStringLiteral("from a worker"));
 }
+
+TEST_F(HttpFetchTest, AnswerPastTheSizeCapEndsWithAnErrorNamingTheLimit)
+{
+    const QByteArray chunk(64 * 1024, 'x');
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+    const struct {
+        const char* name;
+        LoopbackHttpServer::Stream stream;
+    } cases[] = {
+        {"announced 1 GiB", {head + "Content-Length: 1073741824\r\n\r\n", chunk, qint64(1) << 30, 0, false}},
+        {"endless chunked", {head + "Transfer-Encoding: chunked\r\n\r\n", chunk, -1, 0, true}},
+        {"endless until close", {head + "\r\n", chunk, -1, 0, false}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray path = QByteArray("/") + QByteArray(c.name).replace(' ', '-');
+        m_server.stream(path, c.stream);
+        const qint64 before = m_server.streamedBytes();
+        HttpClient client(m_timeouts);
+        client.setMaxBodyBytes(1024 * 1024);
+        const QString text = failureText([&] { client.get(QUrl(m_server.url(QString::fromLatin1(path)))); });
+        EXPECT_TRUE(text.contains(QStringLiteral("larger than the limit of 1 MB"))) << c.name << ": " << text.toStdString();
+        // Given up soon after the cap, not after the whole answer.
+        EXPECT_LT(m_server.streamedBytes() - before, qint64(64) * 1024 * 1024) << c.name;
+    }
+}
+
+TEST_F(HttpFetchTest, AnswerUpToTheCapIsKeptWholeAndPagesHaveADefaultCap)
+{
+    const QByteArray exact(1024 * 1024, 'a');
+    m_server.answer("/exact", LoopbackHttpServer::response(200, "OK", "text/plain", exact));
+    HttpClient client(m_timeouts);
+    client.setMaxBodyBytes(exact.size());
+    EXPECT_EQ(client.get(QUrl(m_server.url(QStringLiteral("/exact")))).body, exact);
+
+    // Pages read without a limit of their own get the client's default one.
+    m_server.stream("/endless", {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", QByteArray(64 * 1024, 'y'), -1, 0, false});
+    const QString text = failureText([&] { fetch(m_server.url(QStringLiteral("/endless"))); });
+    EXPECT_TRUE(text.contains(HttpClient::sizeText(HttpClient::DEFAULT_MAX_BODY_BYTES))) << text.toStdString();
+    EXPECT_EQ(HttpClient::sizeText(HttpClient::DEFAULT_MAX_BODY_BYTES), QStringLiteral("4 MB"));
+    EXPECT_EQ(HttpClient::sizeText(512 * 1024), QStringLiteral("512 KB"));
+    EXPECT_EQ(HttpClient::sizeText(1000), QStringLiteral("1000 bytes"));
+}
+
+TEST_F(HttpFetchTest, TrickleOfBytesIsGivenUpAtTheOverallDeadline)
+{
+    // Each byte comes well within the idle time-out, so only the deadline ends it.
+    m_server.stream("/trickle", {"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 100000\r\n\r\n", "z", -1, 50, false});
+    m_timeouts.readMs = 2000;
+    m_timeouts.totalMs = 600;
+    QElapsedTimer clock;
+    clock.start();
+    const QString text = failureText([&] { fetch(m_server.url(QStringLiteral("/trickle"))); });
+    EXPECT_TRUE(text.contains(QStringLiteral("No complete answer within 0.6 seconds"))) << text.toStdString();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_GT(m_server.streamedBytes(), 0);
+}

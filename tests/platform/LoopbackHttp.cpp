@@ -1,6 +1,8 @@
 #include "LoopbackHttp.h"
 
 #include <QHostAddress>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 bool parseRequestHead(const QByteArray& data, SeenRequest& request, qsizetype& headEnd)
@@ -64,9 +66,59 @@ void LoopbackHttpServer::serve(QTcpSocket* socket)
         const QByteArray path = QUrl(QString::fromLatin1(request.target)).path(QUrl::FullyEncoded).toLatin1();
         if (m_silent || m_silentPaths.contains(path))
             return;
+        if (m_streams.contains(path)) {
+            startStream(socket, m_streams.value(path));
+            return;
+        }
         socket->write(m_answers.value(path, response(404, "Not Found", "text/plain", "no answer for this path")));
         socket->disconnectFromHost();
     });
+}
+
+void LoopbackHttpServer::startStream(QTcpSocket* socket, const Stream& stream)
+{
+    socket->write(stream.head);
+    auto sent = std::make_shared<qint64>(0);
+    QPointer<QTcpSocket> guard(socket);
+    // Writes the next chunk; false once the body is complete.
+    auto writeChunk = [this, guard, stream, sent]() {
+        if (!guard || guard->state() != QAbstractSocket::ConnectedState)
+            return false;
+        if (stream.total >= 0 && *sent >= stream.total) {
+            if (stream.chunked)
+                guard->write("0\r\n\r\n");
+            guard->disconnectFromHost();
+            return false;
+        }
+        QByteArray piece = stream.chunk;
+        if (stream.total >= 0)
+            piece.truncate(qMin<qint64>(piece.size(), stream.total - *sent));
+        if (stream.chunked)
+            guard->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+        else
+            guard->write(piece);
+        *sent += piece.size();
+        m_streamed += piece.size();
+        return true;
+    };
+    if (stream.intervalMs > 0) {
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [timer, writeChunk]() {
+            if (!writeChunk())
+                timer->stop();
+        });
+        timer->start(stream.intervalMs);
+        return;
+    }
+    // Only a little is queued at a time: the server must not hold the
+    // whole answer either.
+    auto refill = [guard, writeChunk]() {
+        while (guard && guard->bytesToWrite() < 256 * 1024)
+            if (!writeChunk())
+                return;
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+    refill();
 }
 
 LoopbackProxy::LoopbackProxy(quint16 originPort) : m_originPort(originPort)

@@ -31,17 +31,35 @@ public:
     void setSilent(const QByteArray& path) { m_silentPaths.append(path); }
     QList<SeenRequest> requests() const { return m_requests; }
 
+    /// An answer sent as `head` and then `chunk` over and over: `total`
+    /// bytes of body in all (-1: without end), one chunk every `intervalMs`
+    /// (0: as fast as the connection takes them). With `chunked` each chunk
+    /// goes out in the chunked transfer coding.
+    struct Stream {
+        QByteArray head;
+        QByteArray chunk;
+        qint64 total = -1;
+        int intervalMs = 0;
+        bool chunked = false;
+    };
+    void stream(const QByteArray& path, const Stream& stream) { m_streams.insert(path, stream); }
+    /// Body bytes the streams have written so far.
+    qint64 streamedBytes() const { return m_streamed; }
+
     static QByteArray response(int code, const QByteArray& reason, const QByteArray& contentType,
                                const QByteArray& body, const QByteArray& extraHeaders = QByteArray());
 
 private:
     void serve(QTcpSocket* socket);
+    void startStream(QTcpSocket* socket, const Stream& stream);
 
     QTcpServer m_server;
     QHash<QByteArray, QByteArray> m_answers;
     QList<SeenRequest> m_requests;
     bool m_silent = false;
     QList<QByteArray> m_silentPaths;
+    QHash<QByteArray, Stream> m_streams;
+    qint64 m_streamed = 0;
 };
 
 /// A forwarding HTTP proxy on 127.0.0.1: every request goes to the origin

@@ -10,6 +10,7 @@
 #include "platform/SystemEnvironment.h"
 
 #include "TestSupport.h"
+#include "WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,6 +86,27 @@ TEST(ShellCommandTest, ProgramThatNeverEndsIsKilledAtTheTimeLimit)
                           out, err, 200);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(out, QStringLiteral("started"));
+}
+
+TEST(ShellCommandTest, TimeLimitEndsTheProgramsChildrenToo)
+{
+    // The shell starts a sleeper, tells its id and waits for it.
+    const ProcessResult result = QtProcessLauncher().run(
+        QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 30 & echo $!; wait")}, 300);
+    EXPECT_TRUE(result.timedOut);
+    bool ok = false;
+    const qint64 child = QString::fromLatin1(result.standardOutput).trimmed().toLongLong(&ok);
+    ASSERT_TRUE(ok) << result.standardOutput.constData();
+    // Killed at once; the wait is only for its reaping by whoever adopted it.
+    const auto gone = [child]() {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        if (!stat.open(QIODevice::ReadOnly))
+            return !processExists(child);
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        return close >= 0 && line.mid(close + 2, 1) == "Z";
+    };
+    EXPECT_TRUE(testsupport::waitUntil(gone, 5000)) << "the sleeping child ran on";
 }
 
 TEST(ShellCommandTest, MissingProgramGivesAClearError)

@@ -105,6 +105,41 @@ TEST_F(KarvexDevTest, PrefsSetIsRefusedWhileTheProgramRuns)
     EXPECT_EQ(dev({"prefs", "get", "language"}).text(), QStringLiteral("de\n"));
 }
 
+TEST_F(KarvexDevTest, PrefsSetRefusesAKeyTheFileCannotKeepAndCountsCharacters)
+{
+    ASSERT_EQ(dev({"prefs", "set", "keep", "1"}).exitCode, 0);
+    for (const QString& key : {QString(300, 'k'), QString(257, 'k'), QString(257, QChar(0xFC)), QStringLiteral("_win32")}) {
+        const DevRun refused = dev({"prefs", "set", key, "v"});
+        EXPECT_EQ(refused.exitCode, 1) << key.size();
+        EXPECT_TRUE(refused.err.startsWith("cannot set: The preference key ")) << refused.err.toStdString();
+    }
+    // Sixty umlauts are sixty characters, whatever their escapes take.
+    const QString umlauts(60, QChar(0xFC));
+    ASSERT_EQ(dev({"prefs", "set", umlauts, "v"}).exitCode, 0);
+    ASSERT_EQ(dev({"prefs", "set", QString(256, 'k'), "w"}).exitCode, 0);
+    const DevRun dump = dev({"prefs", "dump"});
+    EXPECT_EQ(dump.exitCode, 0) << dump.err.toStdString();
+    EXPECT_EQ(dump.text(), "keep=1\n" + QString(256, 'k') + "=w\n" + umlauts + "=v\n");
+    EXPECT_EQ(dev({"prefs", "get", "keep"}).text(), QStringLiteral("1\n"));
+}
+
+TEST_F(KarvexDevTest, PrefsSetIsNotRefusedAfterAHolderWasKilled)
+{
+    // A run killed while it held the lock, and killed again while it
+    // removed that stale lock, leaves both files behind.
+    QDir().mkpath(m_dir.filePath(".KVO_SL_FREE"));
+    const QString lockFile = PreferenceStoreFile::lockFilePath(prefsFile());
+    for (const QString& name : {lockFile, lockFile + ".rmlock"}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (name == lockFile)
+            f.write("999999\nkarvex\n\n");
+    }
+    const DevRun set = dev({"prefs", "set", "language", "de"});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(dev({"prefs", "get", "language"}).text(), QStringLiteral("de\n"));
+}
+
 TEST_F(KarvexDevTest, PrefsRefusesAFifoWithoutBlocking)
 {
     QDir().mkpath(m_dir.filePath(".KVO_SL_FREE"));

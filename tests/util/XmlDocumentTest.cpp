@@ -207,3 +207,63 @@ TEST(KeyValueXmlStoreTest, WriteAndParse)
     for (const QString& nothing : {QString(), QString(""), QString(" "), QString(" " + kHeader + "<item/>")})
         EXPECT_TRUE(KeyValueXmlStore::parse(nothing).isEmpty());
 }
+
+namespace {
+QString nested(int levels, bool closed)
+{
+    QString text = QStringLiteral("<item>");
+    for (int i = 1; i < levels; ++i)
+        text += QStringLiteral("<part>");
+    if (closed) {
+        for (int i = 1; i < levels; ++i)
+            text += QStringLiteral("</part>");
+        text += QStringLiteral("</item>");
+    }
+    return text;
+}
+} // namespace
+
+TEST(XmlDepthTest, NestingBeyondSixtyFourLevelsIsRefusedAsDamaged)
+{
+    EXPECT_EQ(parseError(nested(64, true)), QStringLiteral("<no error>"));
+    EXPECT_EQ(parseError(nested(65, true)), QStringLiteral("Elements nested deeper than 64 levels"));
+    // What a planted setting held: one list element and 300,000 open parts.
+    const QString planted = nested(300001, false);
+    EXPECT_EQ(parseError(planted), QStringLiteral("Elements nested deeper than 64 levels"));
+    EXPECT_TRUE(XmlListCodec::parseNameList(planted).isEmpty());
+    EXPECT_TRUE(KeyValueXmlStore::parse(planted).isEmpty());
+}
+
+TEST(XmlDepthTest, DeepTreesAreCopiedWrittenAndFreedWithoutRecursion)
+{
+    // Built in code, where no parse limit applies: deep enough that one
+    // stack frame per level would overflow the stack.
+    constexpr int kLevels = 300000;
+    auto root = XmlMemento::createWriteRoot("item");
+    MementoPtr node = root;
+    for (int i = 0; i < kLevels; ++i)
+        node = node->createChild("part");
+    node->putString("name", "deepest");
+    node.reset();
+
+    const QString text = root->toXmlText();
+    EXPECT_TRUE(text.startsWith(kHeader + "<item>\r\n<part>\r\n<part>"));
+    EXPECT_TRUE(text.contains("<part>\r\n<part name=\"deepest\"/>\r\n</part>\r\n</part>"));
+    EXPECT_TRUE(text.endsWith("</part>\r\n</part>\r\n</item>"));
+    EXPECT_EQ(text.count("</part>"), kLevels - 1);
+
+    auto copy = XmlMemento::createWriteRoot("copy");
+    const MementoPtr copied = copy->copyChild(*root);
+    auto merged = XmlMemento::createWriteRoot("item");
+    merged->putMemento(*root);
+    for (const auto& tree : {copied, MementoPtr(merged)}) {
+        int depth = 0;
+        MementoPtr walk = tree;
+        for (MementoPtr next = walk->getChild("part"); next; next = next->getChild("part")) {
+            walk = next;
+            ++depth;
+        }
+        EXPECT_EQ(depth, kLevels);
+        EXPECT_EQ(walk->getString("name"), QStringLiteral("deepest"));
+    }
+}

@@ -135,6 +135,9 @@ TEST(ExceptionTranslator, RaisesAnExportFailureWithTheCause)
         EXPECT_TRUE(raised) << c.message;
     }
     EXPECT_EQ(ExportException(std::shared_ptr<const KvException>()).message(), "Error (1103)");
+    // Made from a cause alone: the cause's message, not its text form.
+    EXPECT_EQ(ExportException(std::make_shared<IOException>("boom")).message(), "boom");
+    EXPECT_EQ(ExportException(std::make_shared<IOException>()).message(), "IOException");
 }
 
 TEST(Status, ErrorStatusAndComposite)

@@ -4,11 +4,14 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +42,7 @@ protected:
         stopCapture();
         AppLogger::getRootLogger()->setLevel(AppLogger::Level::Info);
         AppLogger::setLogFilePath(QString());
+        AppLogger::setFallbackLogFolder(QString());
         AppLogger::setConsoleEnabled(true);
     }
     void startCapture()
@@ -234,4 +238,63 @@ TEST_F(LoggingTest, PlantedLinkInPlaceOfTheLogIsNotFollowed)
     AppLogger::getLogger("LinkProbe")->info("dangling");
     EXPECT_FALSE(QFile::exists(m_dir.filePath("nowhere/created.txt")));
     EXPECT_TRUE(readAll(dangling + ".1").contains("INFO: dangling"));
+}
+
+TEST_F(LoggingTest, ALogThatCannotBeOpenedSaysSoOnceAndFallsBackToTheSettingsFolder)
+{
+    const QString settings = m_dir.filePath(".KVO_SL_FREE");
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> plant;
+    } cases[] = {
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"folder", [](const QString& p) { return QDir().mkpath(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppLogger::setLogFilePath(QString());
+        QDir(settings).removeRecursively();
+        QDir(m_logPath).removeRecursively();
+        QFile::remove(m_logPath);
+        ASSERT_TRUE(c.plant(m_logPath));
+        AppLogger::setFallbackLogFolder(settings);
+        AppLogger::setLogFilePath(m_logPath);
+        startCapture();
+        AppLogger::setConsoleEnabled(false);
+        AppLogger::getLogger("FallbackProbe")->info("first");
+        AppLogger::getLogger("FallbackProbe")->info("second");
+        const QString err = stopCapture();
+        EXPECT_EQ(err.count("Karvex cannot write its log to " + m_logPath), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains("; it logs to " + settings + "/file.log instead")) << err.toStdString();
+        const QString fallback = readAll(settings + "/file.log");
+        EXPECT_TRUE(fallback.contains("WARNING: Karvex cannot write its log to " + m_logPath));
+        EXPECT_TRUE(fallback.contains("INFO: first"));
+        EXPECT_TRUE(fallback.contains("INFO: second"));
+    }
+
+    // Without a place to fall back to, it still says so, once.
+    AppLogger::setLogFilePath(QString());
+    AppLogger::setFallbackLogFolder(QString());
+    AppLogger::setLogFilePath(m_logPath);
+    startCapture();
+    AppLogger::setConsoleEnabled(false);
+    AppLogger::getLogger("FallbackProbe")->info("lost");
+    AppLogger::getLogger("FallbackProbe")->info("lost again");
+    const QString err = stopCapture();
+    EXPECT_EQ(err.count("Karvex cannot write its log to "), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("; this run keeps no log file")) << err.toStdString();
+}
+
+TEST_F(LoggingTest, TheLogAndItsLockAreTheUsersOnlyWhateverTheUmask)
+{
+    AppLogger::setLogFilePath(QString());
+    const mode_t before = ::umask(0);
+    AppLogger::setLogFilePath(m_logPath);
+    AppLogger::getLogger("ModeProbe")->info("entry");
+    ::umask(before);
+    for (const QString& path : {m_logPath, m_logPath + ".lck"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << path.toStdString();
+    }
 }

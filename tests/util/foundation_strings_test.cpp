@@ -46,9 +46,19 @@ TEST(JavaString, CaseFollowsTheDefaultLocale)
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Turkish));
     EXPECT_EQ(JavaString::toLowerCase("I"), QString::fromUtf16(u"\u0131"));
+    EXPECT_EQ(JavaString::toUpperCase("i"), QString::fromUtf16(u"\u0130"));
+    QLocale::setDefault(QLocale(QLocale::Azerbaijani));
+    EXPECT_EQ(JavaString::toLowerCase("IZ"), QString::fromUtf16(u"\u0131z"));
     QLocale::setDefault(QLocale(QLocale::German));
     EXPECT_EQ(JavaString::toLowerCase("STRASSE"), "strasse");
     EXPECT_EQ(JavaString::toUpperCase(QString::fromUtf8("gro\xC3\x9F")), "GROSS");
+    // Plain ASCII, mixed with other letters or not, and texts that need no change.
+    EXPECT_EQ(JavaString::toLowerCase("Dr. Jan-Ole MEYER, 12 Z"), "dr. jan-ole meyer, 12 z");
+    EXPECT_EQ(JavaString::toUpperCase("az@[`{"), "AZ@[`{");
+    EXPECT_EQ(JavaString::toLowerCase(QString::fromUtf8("\xC3\x84RZTIN")), QString::fromUtf8("\xC3\xA4rztin"));
+    EXPECT_EQ(JavaString::toLowerCase("schon klein"), "schon klein");
+    EXPECT_FALSE(JavaString::toLowerCase(QStringLiteral("")).isNull());
+    EXPECT_TRUE(JavaString::toUpperCase(QString()).isNull());
     QLocale::setDefault(saved);
 }
 

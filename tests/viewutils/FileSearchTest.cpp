@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +70,38 @@ TEST_F(FileSearchTest, ReadFileContentDecodesAndReportsProblems)
     EXPECT_EQ(boxes.requests().at(0).title, QStringLiteral("Error"));
     EXPECT_EQ(boxes.requests().at(0).text, QStringLiteral("File \"%1\" has no content").arg(empty));
     EXPECT_EQ(boxes.requests().at(1).text, QStringLiteral("File \"%1\" does not exist.").arg(missing));
+}
+
+TEST_F(FileSearchTest, ChosenFileThatIsNoRegularFileOrTooLargeIsRefusedWithoutBlocking)
+{
+    // A pipe nobody writes to would block a plain open for ever.
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = make(QStringLiteral("large.csv"), QByteArray(2048, 'x'));
+    const QString fits = make(QStringLiteral("fits.csv"), QByteArray(1024, 'y'));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {fifo, QStringLiteral("File \"%1\" is not a regular file (but a folder, a pipe or a device) and is not read.").arg(fifo)},
+        {QStringLiteral("/dev/zero"), QStringLiteral("File \"/dev/zero\" is not a regular file (but a folder, a pipe or a device) and is not read.")},
+        {root(), QStringLiteral("File \"%1\" is not a regular file (but a folder, a pipe or a device) and is not read.").arg(root())},
+        {large, QStringLiteral("File \"%1\" is larger than 1 KB and is not read.").arg(large)},
+    };
+    for (const auto& c : cases) {
+        ScopedDialogAnswers boxes;
+        EXPECT_TRUE(FileDialogHelper::readChosenFile(nullptr, c.path, 1024).isNull()) << c.path.toStdString();
+        ASSERT_EQ(boxes.count(), 1) << c.path.toStdString();
+        EXPECT_EQ(boxes.requests().at(0).text, c.message);
+    }
+    ScopedDialogAnswers boxes;
+    EXPECT_EQ(FileDialogHelper::readChosenFile(nullptr, fits, 1024).size(), 1024);
+    EXPECT_EQ(boxes.count(), 0);
+
+    // Files whose size the system does not tell are held to the limit while read.
+    const ChosenFileReader::Result kernel = ChosenFileReader::read(QStringLiteral("/proc/self/maps"), 16);
+    EXPECT_EQ(kernel.failure, ChosenFileReader::Failure::TooLarge);
+    EXPECT_EQ(ChosenFileReader::read(m_dir.filePath(QStringLiteral("none"))).failure, ChosenFileReader::Failure::Missing);
 }
 
 TEST_F(FileSearchTest, SearchIgnoresCaseAndDescendsIntoFoldersOfThatName)

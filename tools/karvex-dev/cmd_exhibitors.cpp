@@ -19,7 +19,7 @@ static int runExhibitors(const QStringList& args, QTextStream& out, QTextStream&
     }
     AppLogger::setConsoleEnabled(false);
     AppLogger::setLogFilePath(QString());
-    PreferenceStoreFile::load(false, QStringLiteral("KVO_SL_FREE"));
+    PreferenceStoreFile::loadForReading(QStringLiteral("KVO_SL_FREE"));
     ErrorList errors;
     SimpleProgressMonitor monitor;
     const QString text = ExhibitorPageLoader::loadExhibitors(args.first(), errors, monitor);

@@ -13,6 +13,7 @@
 #include "addressparser/extractfields/ExtractFieldsStage.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/ParseController.h"
+#include "addressparser/parser/ParserStep.h"
 #include "addressparser/parser/ParserServiceProviders.h"
 #include "addressparser/parser/ProgressMonitor.h"
 #include "util/AppLogger.h"
@@ -35,10 +36,12 @@ struct ParseOptions {
     bool jsonl = false;
     QString separator = QStringLiteral("<AUTO>");
     bool flatTable = false;
+    qint64 stepLimitMs = -1; // the parser's own limit when negative
+    bool stepsOnWorkers = false;
 };
 
-const char* const kUsage =
-    "[--international|--german] [--language de|en] [--prefs FILE] [--separator TEXT] [--flat-table] [--jsonl]";
+const char* const kUsage = "[--international|--german] [--language de|en] [--prefs FILE] [--separator TEXT] "
+                           "[--flat-table] [--jsonl] [--step-limit MS] [--steps-on-workers]";
 
 void setVariant(PreferenceStore& store, int variant)
 {
@@ -96,6 +99,16 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
             o.jsonl = true;
         else if (a == QLatin1String("--flat-table"))
             o.flatTable = true;
+        else if (a == QLatin1String("--steps-on-workers"))
+            o.stepsOnWorkers = true;
+        else if (a == QLatin1String("--step-limit") && i + 1 < args.size()) {
+            bool ok = false;
+            o.stepLimitMs = args.at(++i).toLongLong(&ok);
+            if (!ok || o.stepLimitMs < 1) {
+                err << "parse: --step-limit wants a number of milliseconds (1 or more)\n";
+                return 2;
+            }
+        }
         else if (a == QLatin1String("--separator") && i + 1 < args.size())
             o.separator = args.at(++i);
         else if ((a == QLatin1String("--language") || a == QLatin1String("--prefs")) && i + 1 < args.size())
@@ -114,6 +127,17 @@ static int runParse(const QStringList& args, QTextStream& out, QTextStream& err)
     AppLogger::setLogFilePath(QString());
     ParserServiceProviders::install();
     ExtractFieldsStage::install();
+    // For probing the time limit: short limits, and steps left running on
+    // their workers when the process ends.
+    if (o.stepLimitMs > 0 || o.stepsOnWorkers) {
+        TimeLimitPolicy policy;
+        if (o.stepLimitMs > 0) {
+            policy.limitMs = o.stepLimitMs;
+            policy.pollMs = qMin<qint64>(policy.pollMs, o.stepLimitMs);
+        }
+        policy.handOff = o.stepsOnWorkers;
+        ParserStep::setTimeLimitPolicy(policy);
+    }
 
     std::shared_ptr<PreferenceStore> store = std::make_shared<PreferenceStore>();
     if (!o.prefsFile.isNull()) {

@@ -1,11 +1,11 @@
 #include "DevCommand.h"
 
 #include "CipherPreferenceStore.h"
+#include "FileLock.h"
 #include "PreferenceStoreFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 
 // prefs dump [FILE] | prefs get KEY [FILE] | prefs set KEY VALUE [FILE]
 // FILE defaults to the per-user preference file; it stays enciphered. Only a
@@ -21,6 +21,14 @@ static int runPrefs(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const QString file = args.size() > fixed ? args[fixed] : PreferenceStoreFile::preferenceFilePath(QStringLiteral("KVO_SL_FREE"));
     const bool writes = sub == QLatin1String("set");
+    // Refused before anything is touched: the program's loader would drop the entry.
+    if (writes) {
+        const QString refusal = PreferenceStore::keyRefusal(args[1]);
+        if (!refusal.isNull()) {
+            err << "cannot set: " << refusal << "\n";
+            return 1;
+        }
+    }
     const QString dir = QFileInfo(file).absolutePath();
     if (writes && !QFileInfo(dir).isDir()) {
         if (!QDir().mkpath(dir)) {
@@ -31,16 +39,16 @@ static int runPrefs(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     // A running program writes its whole store over the file at exit, which
     // would undo the change: it holds the file's lock from start to end.
-    QLockFile fileLock(PreferenceStoreFile::lockFilePath(file));
-    fileLock.setStaleLockTime(0);
-    if (writes && !fileLock.tryLock(0)) {
-        qint64 pid = 0;
-        QString host, application;
-        if (fileLock.error() == QLockFile::LockFailedError && fileLock.getLockInfo(&pid, &host, &application)) {
-            err << "Karvex is running (process " << pid << ") and writes its settings to " << file
+    // This tool holds it only from reading to writing.
+    FileLock fileLock(PreferenceStoreFile::lockFilePath(file));
+    if (writes && !fileLock.tryLock(500)) {
+        if (fileLock.isHeldElsewhere()) {
+            const qint64 pid = FileLock::holderProcessId(fileLock.fileName());
+            err << "Karvex is running" << (pid > 0 ? " (process " + QString::number(pid) + ")" : QString())
+                << " and writes its settings to " << file
                 << " when it ends, which would undo this change. Quit Karvex and set the value again.\n";
         } else {
-            err << "cannot lock " << PreferenceStoreFile::lockFilePath(file) << "\n";
+            err << "cannot lock " << fileLock.fileName() << " (" << fileLock.errorString() << ")\n";
         }
         return 1;
     }

@@ -51,7 +51,7 @@ static int runRecord(const QStringList& args, QTextStream& out, QTextStream& err
         out << record.toString();
         return 0;
     }
-    PreferenceStoreFile::load(false, QStringLiteral("KVO_SL_FREE"));
+    PreferenceStoreFile::loadForReading(QStringLiteral("KVO_SL_FREE"));
     out << record.applyFormats(*PreferenceStoreFile::getPreferenceStore());
     return 0;
 }

@@ -24,7 +24,7 @@ static int readVCards(const QString& encoding, QTextStream& out)
     // Country codes from the parser's tables and the user's field
     // suppression, as the program's vCard input applies them.
     ParserServiceProviders::install();
-    PreferenceStoreFile::load(false, QStringLiteral("KVO_SL_FREE"));
+    PreferenceStoreFile::loadForReading(QStringLiteral("KVO_SL_FREE"));
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 1;

@@ -1,5 +1,7 @@
 #include "DevCommand.h"
 
+#include "util/ProcessExit.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -46,7 +48,8 @@ int main(int argc, char** argv)
             }
             out.flush();
             err.flush();
-            return rc;
+            // A step abandoned at its limit may still run on its worker.
+            ProcessExit::now(rc);
         }
     }
     err << "unknown command: " << name << "\n";

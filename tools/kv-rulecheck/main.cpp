@@ -1,6 +1,10 @@
-// kv-rulecheck GROUPS INPUT
+// kv-rulecheck GROUPS INPUT [INDEX]
 //   GROUPS  comma-separated names of the groups the rules may use
 //   INPUT   a readable rule source (UTF-8 XML of "def" and "re" elements)
+//   INDEX   written when given: what each line of INPUT holds, a line each:
+//           "D" a whole "def" element, "R ISO" a whole "re" element of that
+//           country, "-" anything else; empty when the elements do not each
+//           stand on a line of their own, so the program reads the file whole
 // Expands the macros of every rule marked redef="true" the way the program
 // does (definitions in document order, one pass, the first of a name
 // counts), compiles it ignoring case and multi-line, and exits with 1 when a
@@ -22,14 +26,58 @@ void report(const QString& text)
     std::fprintf(stderr, "kv-rulecheck: %s\n", text.toLocal8Bit().constData());
 }
 
+/// The line index of a rule source, or an empty list when its "def" and
+/// "re" elements do not each fill one line, in the document's order.
+QStringList lineIndex(const QString& text, const Memento& root)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = plain.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QStringList index;
+    QStringList defs;
+    QStringList rules;
+    for (const QString& line : lines) {
+        const QString t = JavaString::trim(line);
+        const bool def = t.startsWith(QLatin1String("<def")) && t.endsWith(QLatin1String("</def>"));
+        const bool re = t.startsWith(QLatin1String("<re")) && t.endsWith(QLatin1String("</re>"));
+        if (!def && !re) {
+            index.append(QStringLiteral("-"));
+            continue;
+        }
+        try {
+            const auto element = XmlMemento::createReadRoot(t);
+            if (def) {
+                defs.append(element->getTextData());
+                index.append(QStringLiteral("D"));
+            } else {
+                rules.append(element->getTextData());
+                index.append(QStringLiteral("R ") + JavaString::trim(element->getString(QStringLiteral("iso"))));
+            }
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    QStringList wholeDefs;
+    for (const MementoPtr& d : root.getChildren(QStringLiteral("def")))
+        wholeDefs.append(d->getTextData());
+    QStringList wholeRules;
+    for (const MementoPtr& r : root.getChildren(QStringLiteral("re")))
+        wholeRules.append(r->getTextData());
+    if (defs != wholeDefs || rules != wholeRules)
+        return {};
+    return index;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     AppLogger::setLogFilePath(QString());
     AppLogger::setConsoleEnabled(false);
-    if (argc != 3) {
-        report(QStringLiteral("usage: kv-rulecheck GROUPS INPUT"));
+    if (argc != 3 && argc != 4) {
+        report(QStringLiteral("usage: kv-rulecheck GROUPS INPUT [INDEX]"));
         return 1;
     }
     const QStringList groups = QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -84,5 +132,18 @@ int main(int argc, char** argv)
         report(fileName + QStringLiteral(": no rules"));
         return 1;
     }
-    return failures == 0 ? 0 : 1;
+    if (failures != 0)
+        return 1;
+    if (argc == 4) {
+        const QStringList index = lineIndex(text, *root);
+        if (index.isEmpty())
+            report(fileName + QStringLiteral(": elements share lines; the program will read it whole"));
+        QFile out(QString::fromLocal8Bit(argv[3]));
+        const QByteArray bytes = index.isEmpty() ? QByteArray() : (index.join(QLatin1Char('\n')) + '\n').toUtf8();
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
+            report(QStringLiteral("cannot write ") + out.fileName());
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -1,4 +1,5 @@
 #include "ExtractFieldsDialogBase.h"
+#include "viewutils/ModalRun.h"
 
 #include "DataInputHelpPage.h"
 
@@ -25,5 +26,6 @@ void ExtractFieldsDialogBase::create()
 int ExtractFieldsDialogBase::exec()
 {
     create();
+    const ModalRun marked;
     return QDialog::exec();
 }

@@ -1,4 +1,5 @@
 #include "FieldInputDialog.h"
+#include "viewutils/ModalRun.h"
 
 #include "FieldInputDialogListener.h"
 #include "util/Messages.h"
@@ -35,7 +36,7 @@ int FieldInputDialog::openDialog()
 {
     create();
     m_returnCode = CANCEL;
-    exec();
+    ModalRun::exec(*this);
     return m_returnCode;
 }
 

@@ -3,6 +3,7 @@
 #include "DataInput.h"
 #include "GridRecordTable.h"
 #include "InputRecordList.h"
+#include "ListTableSupport.h"
 #include "util/Messages.h"
 #include "viewutils/ListenerBase.h"
 #include "viewutils/UiHelper.h"
@@ -47,10 +48,7 @@ QWidget* GridTable::createContents(QWidget* parent)
     m_recordTable = std::make_unique<GridRecordTable>();
     QTableWidget* control = m_recordTable->createControl(this, panel);
     layout->addWidget(control, 0, 0);
-    // A click on a row chooses it; the context keeps the connection from
-    // outliving this grid.
-    connect(control, &QTableWidget::itemSelectionChanged, this,
-            [this]() { ListenerBase::guard([this]() { chooseSelectedRow(); }); });
+    new GridSelectionListener(this, control);
 
     auto* tools = new QToolBar(panel);
     tools->setOrientation(Qt::Vertical);
@@ -102,4 +100,23 @@ void GridTable::closeGrid()
 {
     if (m_owner)
         m_owner->showRawInput();
+}
+
+GridSelectionListener::GridSelectionListener(GridTable* grid, QTableWidget* table) : QObject(table), m_grid(grid)
+{
+    // A left press chooses its row also when that row was selected already
+    // (the user asks to parse it again); any other change of the selection
+    // (an arrow key) chooses the row it moved to.
+    auto choose = [this]() { ListenerBase::guard([this]() { chooseRow(); }); };
+    auto* press = new ListTableLeftPress(table, choose);
+    connect(table, &QTableWidget::itemSelectionChanged, this, [press, choose]() {
+        if (!press->isHandlingPress()) // the press chooses once it has selected
+            choose();
+    });
+}
+
+void GridSelectionListener::chooseRow()
+{
+    if (m_grid)
+        m_grid->chooseSelectedRow();
 }

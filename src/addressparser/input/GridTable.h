@@ -48,3 +48,15 @@ private:
     std::shared_ptr<InputRecordList> m_records;
     DataInputHelpListener m_helpListener;
 };
+
+/// Chooses the grid's selected row when the user selects one: by a click,
+/// also on the row already selected, or by moving the selection. A child of
+/// the table it watches.
+class GridSelectionListener : public QObject {
+public:
+    GridSelectionListener(GridTable* grid, QTableWidget* table);
+
+private:
+    void chooseRow();
+    QPointer<GridTable> m_grid;
+};

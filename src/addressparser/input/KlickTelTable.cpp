@@ -75,11 +75,17 @@ void KlickTelTable::loadExhibitors(const QString& url)
     QString result = QStringLiteral("");
     ErrorList errors;
     QWidget* shell = m_table ? m_table->window() : nullptr;
+    bool cut = false;
     if (!address.isNull()) {
         ExhibitorLoadOperation operation(result, errors, address);
         ProgressRunner::run(shell, QStringLiteral("ErrorTitle"), QStringLiteral("ErrorMessage"), true,
                             [&operation](ProgressMonitor& monitor) { operation.run(monitor); });
+        cut = operation.wasCut();
     }
+    // The pages past the table's limit were not fetched: the user hears of
+    // the cut as of any list cut to the table.
+    if (cut)
+        ListTableSupport::showCutDialog(m_table, ListTableText::EXHIBITOR_TABLE_LIMIT);
     loadText(result);
     refresh();
     ListTableSupport::selectFirstRow(m_table);

@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <sys/time.h>
+#include <system_error>
 
 namespace {
 AppLogger* log()
@@ -63,11 +66,29 @@ void PostImporterServer::join()
         m_thread.join();
 }
 
+void PostImporterServer::reapWorkers(bool all)
+{
+    for (auto it = m_workers.begin(); it != m_workers.end();) {
+        if (all || (*it)->done.load()) {
+            (*it)->thread.join();
+            it = m_workers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void PostImporterServer::run()
 {
     pthread_setname_np(pthread_self(), PostImporter::kThreadName);
     try {
         while (m_running) {
+            reapWorkers(false);
+            // All workers busy: leave new clients in the listen queue.
+            if (m_workers.size() >= size_t(kMaxConnections)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
             pollfd waiting{m_listenSocket, POLLIN, 0};
             const int ready = ::poll(&waiting, 1, kPollSliceMs);
             if (ready < 0 && errno != EINTR)
@@ -77,13 +98,33 @@ void PostImporterServer::run()
             const int connection = ::accept4(m_listenSocket, nullptr, nullptr, SOCK_CLOEXEC);
             if (connection < 0)
                 continue; // the client gave up before we took it: wait for the next
-            handle(connection);
-            ::close(connection);
-            log()->fine(QStringLiteral("Verbindung zum Client erfolgreich beendet.\nBereit für neue Anfrage..."));
+            auto worker = std::make_unique<Worker>();
+            Worker* slot = worker.get();
+            try {
+                slot->thread = std::thread([this, connection, slot]() {
+                    pthread_setname_np(pthread_self(), "PostConnection");
+                    try {
+                        handle(connection);
+                    } catch (const std::exception& e) {
+                        log()->errorWithCause(QStringLiteral("PostImporter connection failed"), e);
+                    }
+                    ::close(connection);
+                    log()->fine(QStringLiteral("Verbindung zum Client erfolgreich beendet.\nBereit für neue Anfrage..."));
+                    slot->done = true;
+                });
+            } catch (const std::system_error& e) {
+                // No thread to be had: this client is turned away, the listener goes on.
+                log()->errorWithCause(QStringLiteral("PostImporter cannot serve a connection"), e);
+                ::close(connection);
+                continue;
+            }
+            m_workers.push_back(std::move(worker));
         }
     } catch (const std::exception& e) {
         log()->errorWithCause(QStringLiteral("PostImporter stopped"), e);
     }
+    // The workers see the stop within one poll slice.
+    reapWorkers(true);
     ::close(m_listenSocket);
     m_listenSocket = -1;
 }
@@ -91,10 +132,14 @@ void PostImporterServer::run()
 void PostImporterServer::handle(int connection)
 {
     log()->fine(QStringLiteral("Erfolgreich Verbindung zum Client aufgebaut."));
+    // The answer is short, but a client that reads nothing must not hold
+    // the worker past its deadline either.
+    const timeval sendLimit{kReadTimeoutMs / 1000, (kReadTimeoutMs % 1000) * 1000};
+    ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
     QByteArray block(PostImporter::kReadBlock, '\0');
     pollfd readable{connection, POLLIN, 0};
-    // A client that sends nothing is dropped after a few seconds, and the
-    // wait ends early when the listener is stopped.
+    // A client that sends nothing is dropped at the deadline, and the wait
+    // ends early when the listener is stopped.
     int waited = 0;
     while (m_running && waited < kReadTimeoutMs) {
         const int ready = ::poll(&readable, 1, kPollSliceMs);
@@ -106,7 +151,7 @@ void PostImporterServer::handle(int connection)
     }
     if (!(readable.revents & (POLLIN | POLLHUP)))
         return;
-    const ssize_t n = ::recv(connection, block.data(), size_t(block.size()), 0);
+    const ssize_t n = ::recv(connection, block.data(), size_t(block.size()), MSG_DONTWAIT);
     if (n < 0)
         return; // a reset ends this connection, not the listener
     const QString text = PostImporter::toText(block);

@@ -11,6 +11,8 @@
 #include "util/KvException.h"
 #include "util/Messages.h"
 #include "util/PreferenceStoreFile.h"
+#include "util/ProgressMonitor.h"
+#include "viewutils/ProgressRunner.h"
 
 #include <QBuffer>
 #include <QTableWidget>
@@ -91,22 +93,42 @@ QTableWidget* VCardTable::createControl(DataInputTarget* dataInput, QWidget* par
 void VCardTable::loadCards(const QString& text)
 {
     clear();
+    // Reading and converting run on a worker under the progress window: a
+    // file of many or huge cards must not freeze the window, and Cancel
+    // (or the program's exit) stops between two cards.
+    QList<std::shared_ptr<AddressVO>> records;
+    auto read = [&text, &records](ProgressMonitor& monitor) {
+        try {
+            QBuffer buffer;
+            buffer.setData(text.toUtf8());
+            buffer.open(QIODevice::ReadOnly);
+            VCardParser parser(buffer, QStringLiteral("UTF-8"));
+            parser.parse();
+            const QList<VCard> cards = parser.getCards();
+            monitor.beginTask(AddressParserMessages::getString(QStringLiteral("VCardTable_Reading_cards")), int(cards.size()));
+            for (const VCard& card : cards) {
+                if (monitor.isCanceled())
+                    return;
+                records.append(std::shared_ptr<AddressVO>(VCardReader::convertCard(&card)));
+                monitor.worked(1);
+            }
+            if (parser.getSkippedCards() > 0)
+                log()->info(QStringLiteral("%1 damaged vCards were left out").arg(parser.getSkippedCards()));
+        } catch (const KvException& e) {
+            log()->errorWithCause(QStringLiteral("vCard text could not be loaded"), e);
+            records.clear();
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("vCard text could not be loaded"), e);
+            records.clear();
+        }
+    };
+    QWidget* shell = m_table ? m_table->window() : nullptr;
+    const QString title = AddressParserMessages::getString(QStringLiteral("VCardTable_Reading_cards"));
+    if (!ProgressRunner::run(shell, title, title, true, read))
+        return;
     QList<VCardTableRow>& rows = m_view->getRows();
-    try {
-        QBuffer buffer;
-        buffer.setData(text.toUtf8());
-        buffer.open(QIODevice::ReadOnly);
-        VCardParser parser(buffer, QStringLiteral("UTF-8"));
-        parser.parse();
-        QList<VCardTableRow> loaded;
-        for (const VCard& card : parser.getCards())
-            loaded.append(VCardTableRow::of(std::shared_ptr<AddressVO>(VCardReader::convertCard(&card)), m_view));
-        rows = loaded;
-    } catch (const KvException& e) {
-        log()->errorWithCause(QStringLiteral("vCard text could not be loaded"), e);
-    } catch (const std::exception& e) {
-        log()->errorWithCause(QStringLiteral("vCard text could not be loaded"), e);
-    }
+    for (const auto& record : records)
+        rows.append(VCardTableRow::of(record, m_view));
 }
 
 void VCardTable::refresh()

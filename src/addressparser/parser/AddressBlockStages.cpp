@@ -128,9 +128,14 @@ void AddressParserStages::parseCountryTokens()
             return step;
         },
         [this, derived](ParserStep& s) {
-            const QString found = static_cast<CountryTokenRecognizer&>(s).country;
+            const auto& step = static_cast<CountryTokenRecognizer&>(s);
+            const QString found = step.country;
             if (!derived || !found.isNull())
                 m_record->setCountry(found);
+            // the line names the country, so its code follows it, also where
+            // the rules had settled on another one
+            if (!found.isNull() && !step.countryIso.isNull())
+                m_record->setCountryISO(step.countryIso);
         });
 }
 

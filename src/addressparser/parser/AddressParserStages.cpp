@@ -5,6 +5,7 @@
 #include "DomainRecognizer.h"
 #include "EmailRecognizer.h"
 #include "JobTitleRecognizer.h"
+#include "LabelledLines.h"
 #include "PersonNameParser.h"
 #include "VatIdRecognizer.h"
 #include "WebFormFieldStage.h"
@@ -55,6 +56,8 @@ void AddressParserStages::beginStages()
     // the recognition steps.
     if (m_preferenceStore)
         UserDefinedFieldList::extractFromLines(*m_preferenceStore, *m_record, *m_lines);
+    if (!isOn("IMPORT_EXTRACT_FIELDS_ENABLED"))
+        parseLabelledFields();
     if (isOn("parser.tax_parser.active")) {
         parseVatId();
         parseRegisterNumber();
@@ -220,4 +223,35 @@ void AddressParserStages::parseWebFormFields()
         return;
     runStage([&]() { return std::make_shared<WebFormFieldStep>(m_monitor, extraction, m_preferenceStore, *m_record); },
              [this](ParserStep& step) { static_cast<WebFormFieldStep&>(step).copyChangedFields(*m_record); });
+}
+
+void AddressParserStages::parseLabelledFields()
+{
+    if (!m_lines || isCanceled())
+        return;
+    using Concept = FieldLabelTable::Concept;
+    const bool companyOn = isOn("parser.company.active");
+    const bool titleOn = isOn("parser.job_title.active");
+    for (int i = 0; i < m_lines->size(); ++i) {
+        ClassifiedLine* line = m_lines->getLine(i);
+        if (!line->isUndefined())
+            continue;
+        const LabelledLines::Split split = LabelledLines::split(line->getText());
+        if (!split.found || split.value.isEmpty() || LabelledLines::isPlaceholder(split.value))
+            continue;
+        const Concept kind = FieldLabelTable::conceptOf(split.label);
+        // "Title: Operations Director" names a role, "Title: Dr." a title.
+        const bool roleAsTitle = kind == Concept::Salutation &&
+                                 FieldLabelTable::normalize(split.label) == QLatin1String("title") &&
+                                 JobTitleRecognizer::isJobTitleText(split.value);
+        if (kind == Concept::Company && companyOn) {
+            if (field("AddressVO_Company").isNull())
+                setField("AddressVO_Company", split.value);
+            m_lines->setCode(line, ClassifiedLine::Company);
+        } else if ((kind == Concept::JobTitle || roleAsTitle) && titleOn) {
+            if (field("AddressVO_Job_Title").isNull())
+                setField("AddressVO_Job_Title", split.value);
+            m_lines->setCode(line, ClassifiedLine::JobTitle);
+        }
+    }
 }

@@ -40,6 +40,9 @@ public:
     /// unclassified; only with "IMPORT_EXTRACT_FIELDS_ENABLED" on and an
     /// extraction installed (WebFormFieldStage).
     virtual void parseWebFormFields();
+    /// The company and job title of fields a form labels as such; their
+    /// lines are then taken. Runs without a worker: it only reads labels.
+    virtual void parseLabelledFields();
     /// Runs a given street step once and copies its streets.
     void runStreetStep(const std::shared_ptr<StreetRecognizer>& step);
     virtual void countryFromEmailDomain();

@@ -1,5 +1,7 @@
 #include "AddressRule.h"
 
+#include "util/AppLogger.h"
+
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment,
                          std::shared_ptr<const Regex> pattern, bool forceCountry, bool knownCity)
     : m_nr(nr), m_iso(iso), m_comment(comment), m_pattern(std::move(pattern)), m_forceCountry(forceCountry),
@@ -7,6 +9,33 @@ AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& c
 {
     if (m_pattern)
         m_groupNames = groupNamesOf(*m_pattern);
+}
+
+AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
+                         unsigned flags, bool forceCountry, bool knownCity)
+    : m_nr(nr), m_iso(iso), m_comment(comment), m_patternText(patternText), m_flags(flags),
+      m_forceCountry(forceCountry), m_knownCity(knownCity)
+{
+}
+
+const std::shared_ptr<const Regex>& AddressRule::patternPtr() const
+{
+    if (!m_patternText.isNull())
+        std::call_once(m_compiled, [this] { compileOnce(); });
+    return m_pattern;
+}
+
+void AddressRule::compileOnce() const
+{
+    try {
+        m_pattern = Regex::compileRule(m_patternText, m_flags);
+    } catch (const std::exception& e) {
+        static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressRule"));
+        LOG->errorWithCause(QStringLiteral("Rule ") + toString() + QStringLiteral(" does not compile; it matches nothing"),
+                            e);
+        m_pattern = Regex::compile(QStringLiteral("(?!)"));
+    }
+    m_groupNames = groupNamesOf(*m_pattern);
 }
 
 QString AddressRule::toString() const

@@ -5,15 +5,24 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 #include <vector>
 
-/// One compiled rule of a rule file: a pattern with named groups and the
-/// country it belongs to. Not changed once built.
+/// One rule of a rule file: a pattern with named groups and the country it
+/// belongs to. Not changed once built, apart from compiling its pattern on
+/// first use where it was built from the pattern's text.
 class AddressRule {
 public:
     /// groupNames are taken from the pattern.
     AddressRule(const QString& nr, const QString& iso, const QString& comment,
                 std::shared_ptr<const Regex> pattern, bool forceCountry, bool knownCity = false);
+    /// A rule whose pattern (rule syntax, compiled with `flags`) is compiled
+    /// the first time it is asked for, so the rules of a country nobody
+    /// parses cost no compile. For patterns checked beforehand (the rule
+    /// files the build checks): one that fails all the same is logged once
+    /// and matches nothing.
+    AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
+                unsigned flags, bool forceCountry, bool knownCity = false);
 
     /// Null when the rule has no number.
     const QString& nr() const { return m_nr; }
@@ -22,12 +31,16 @@ public:
     bool forceCountry() const { return m_forceCountry; }
     /// A match counts only when its CITY group names a known place that is no country.
     bool needsKnownCity() const { return m_knownCity; }
-    const Regex& pattern() const { return *m_pattern; }
-    const std::shared_ptr<const Regex>& patternPtr() const { return m_pattern; }
+    const Regex& pattern() const { return *patternPtr(); }
+    const std::shared_ptr<const Regex>& patternPtr() const;
     /// Indexed by group number; the name of a named group, null for unnamed
     /// groups and group 0. Named groups stand in pattern order.
-    const QStringList& groupNames() const { return m_groupNames; }
-    bool hasGroup(const QString& name) const { return m_pattern->isGroupDefined(name); }
+    const QStringList& groupNames() const
+    {
+        patternPtr();
+        return m_groupNames;
+    }
+    bool hasGroup(const QString& name) const { return patternPtr()->isGroupDefined(name); }
 
     /// "(12) [DE] Street first"; an absent number is written "null".
     QString toString() const;
@@ -36,13 +49,18 @@ public:
     static QStringList groupNamesOf(const Regex& pattern);
 
 private:
+    void compileOnce() const;
+
     QString m_nr;
     QString m_iso;
     QString m_comment;
-    std::shared_ptr<const Regex> m_pattern;
+    QString m_patternText; // null once the pattern was given compiled
+    unsigned m_flags = 0;
+    mutable std::once_flag m_compiled;
+    mutable std::shared_ptr<const Regex> m_pattern;
     bool m_forceCountry;
     bool m_knownCity;
-    QStringList m_groupNames;
+    mutable QStringList m_groupNames;
 };
 
 using AddressRuleList = std::vector<std::shared_ptr<const AddressRule>>;

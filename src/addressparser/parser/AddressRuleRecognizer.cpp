@@ -8,6 +8,7 @@
 #include "StateTable.h"
 #include "StreetRecognizer.h"
 #include "TextSegmentJoiner.h"
+#include "WorldRuleBook.h"
 #include "ZipStateTables.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
@@ -19,14 +20,6 @@
 namespace {
 
 RuleListCache& cache()
-{
-    static RuleListCache rules;
-    return rules;
-}
-
-// The rules made from the address formats of the world, tried after the
-// hand-written ones and only for the countries the text points at.
-RuleListCache& worldCache()
 {
     static RuleListCache rules;
     return rules;
@@ -93,9 +86,7 @@ AddressRuleList AddressRuleRecognizer::worldRules()
 {
     if (!g_worldRulesOn)
         return {};
-    worldCache().loadIfEmpty(
-        [] { return RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR_WORLD.txt")); });
-    return worldCache().rules();
+    return WorldRuleBook::shipped().all();
 }
 
 void AddressRuleRecognizer::loadRules()
@@ -137,13 +128,13 @@ void AddressRuleRecognizer::parse(TextLines& lines)
         if (rule && (!ruleCountries || ruleCountries->contains(rule->iso())))
             tried.push_back(rule);
     }
-    const AddressRuleList world = worldRules();
-    if (!world.empty()) {
+    // The rules made from the address formats of the world come after the
+    // hand-written ones, only for the countries the text points at (and the
+    // street rules of no country, "G").
+    if (g_worldRulesOn) {
         const QStringList evidence = CountryEvidence::collect(lines);
-        for (const auto& rule : world) {
-            // rules of no country ("G") need no evidence
-            const bool wanted = rule && (rule->iso() == QLatin1String("G") || evidence.contains(rule->iso()));
-            if (wanted && (!ruleCountries || ruleCountries->contains(rule->iso())))
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence)) {
+            if (!ruleCountries || ruleCountries->contains(rule->iso()))
                 tried.push_back(rule);
         }
     }
@@ -221,7 +212,7 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
     if (has("STATE")) {
         state = strip(read("STATE"));
         if (!state.isNull() && guessStateOn())
-            state = StateTable::lookupState(state, rule.iso());
+            state = StateTable::stateOfAddress(state, rule.iso());
     }
     if (rule.iso().compare(QLatin1String("G"), Qt::CaseInsensitive) != 0) {
         if (rule.forceCountry())

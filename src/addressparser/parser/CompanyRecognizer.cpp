@@ -7,6 +7,7 @@
 #include "EmailRecognizer.h"
 #include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
+#include "LabelledLines.h"
 #include "PatternSource.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
@@ -15,6 +16,7 @@
 #include "util/JavaString.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -157,6 +159,76 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
            !PersonNameParser::holdsLegalForm(text);
 }
 
+bool CompanyRecognizer::isHeading(const QString& text)
+{
+    // The headings of imprints, contact pages and listings.
+    static const QSet<QString> headings{
+        QStringLiteral("impressum"),        QStringLiteral("imprint"),           QStringLiteral("kontakt"),
+        QStringLiteral("contact"),          QStringLiteral("contact us"),        QStringLiteral("company information"),
+        QStringLiteral("legal notice"),     QStringLiteral("legal information"), QStringLiteral("mentions légales"),
+        QStringLiteral("aviso legal"),      QStringLiteral("note legali"),       QStringLiteral("colofon"),
+        QStringLiteral("about us"),         QStringLiteral("über uns"),          QStringLiteral("anbieterkennzeichnung"),
+        QStringLiteral("dane rejestrowe"),  QStringLiteral("yhteystiedot"),      QStringLiteral("kontaktinformation"),
+        QStringLiteral("informazioni legali"), QStringLiteral("contacto"),       QStringLiteral("contatti"),
+        QStringLiteral("impresszum"),       QStringLiteral("künye"),             QStringLiteral("iletişim")};
+    QString t = JavaString::toLowerCase(JavaString::trim(text));
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return headings.contains(JavaString::trim(t));
+}
+
+bool CompanyRecognizer::isSentence(const QString& text)
+{
+    // A question; four words or more that end in a full stop after a written-out word
+    // ("Dachrinne undicht, bitte Termin."), or in "!" or "?"; an abbreviation
+    // at the end ("s.n.c.", "P.C.", "Co.") is a company's legal form.
+    const QStringList words = JavaString::trim(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.last().endsWith(QLatin1Char('?')))
+        return true;
+    if (words.size() < 4)
+        return false;
+    const QString last = words.last();
+    if (last.endsWith(QLatin1Char('!')) || last.endsWith(QLatin1Char('?')))
+        return true;
+    if (!last.endsWith(QLatin1Char('.')))
+        return false;
+    const QString word = last.chopped(1);
+    if (word.size() < 4 || word.contains(QLatin1Char('.')))
+        return false;
+    for (const QChar c : word)
+        if (!c.isLower())
+            return false;
+    return true;
+}
+
+bool CompanyRecognizer::acceptLabelledText(QString& text)
+{
+    // A label alone ("Lieferadresse:", "Ihr Name:") and a greeting or closing
+    // formula are no data; a sentence is no name either.
+    if (text.endsWith(QLatin1Char(':')))
+        return false;
+    if (PersonNameParser::isClosingLine(text) || isHeading(text))
+        return false;
+    if (isSentence(text) && !PersonNameParser::holdsLegalForm(text))
+        return false;
+    // "Business name: ...", "Medieninhaber: ... GmbH": the value without its
+    // label, where the label names a company or the value has a legal form.
+    const LabelledLines::Split split = LabelledLines::split(text);
+    if (!split.found || split.separator != QLatin1Char(':'))
+        return true;
+    if (split.value.isEmpty())
+        return false;
+    if (LabelledLines::isPlaceholder(split.value))
+        return false;
+    const FieldLabelTable::Concept kind = FieldLabelTable::conceptOf(split.label);
+    if (kind == FieldLabelTable::Concept::Company ||
+        (PersonNameParser::holdsLegalForm(split.value) && !PersonNameParser::holdsLegalForm(split.label))) {
+        text = split.value;
+        return true;
+    }
+    return false;
+}
+
 bool CompanyRecognizer::acceptCompanyLine(const QString& text)
 {
     if (!company.isNull())
@@ -188,6 +260,8 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
     }
 
     if (t.at(t.size() - 1).category() == QChar::Number_DecimalDigit)
+        return false;
+    if (!acceptLabelledText(t))
         return false;
     if (isPlaceLine(t))
         return false;
@@ -253,6 +327,13 @@ void CompanyRecognizer::findCompanyByPosition(TextLines& lines)
         // is signed with stands above the full name; it is no company.
         if (code == ClassifiedLine::Name && isLoneFirstName(above->getText()))
             continue;
+        // A form names its company in a field of its own; what stands above
+        // a labelled name field is a heading.
+        if (code == ClassifiedLine::Name) {
+            const LabelledLines::Split field = LabelledLines::split(lines.getLine(i)->getText());
+            if (field.found && FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(field.label)))
+                continue;
+        }
         // An order mail repeats the customer's name above the delivery address.
         if (repeatsNameLine(lines, above->getText()))
             continue;

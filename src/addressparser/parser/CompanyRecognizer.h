@@ -22,6 +22,13 @@ public:
     /// Refuses web addresses, e-mail lines, markup brackets and lines ending
     /// in a digit; cuts a leading label. On success `company` is set.
     bool acceptCompanyLine(const QString& text);
+    /// False for a line that is a label alone, a greeting or a sentence, or
+    /// a value labelled as something else than a company; a company's label
+    /// is cut from `text`.
+    static bool acceptLabelledText(QString& text);
+    static bool isSentence(const QString& text);
+    /// "Impressum", "Contact us", "Mentions légales": a page's heading.
+    static bool isHeading(const QString& text);
     bool findCompanyByPattern(TextLines& lines, const Regex* pattern);
 
     /// The text up to the legal form that ends at `formEnd` when a separator

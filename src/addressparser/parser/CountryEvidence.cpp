@@ -116,6 +116,28 @@ QString CountryEvidence::countryOfLine(const QString& line)
     return iso;
 }
 
+QString CountryEvidence::countryOfNameLine(const QString& line)
+{
+    const QString t = withoutEnds(line);
+    if (t.isEmpty() || t.size() > 80)
+        return QString();
+    QString iso;
+    for (const QString& part : t.split(QLatin1Char('/'))) {
+        const QString name = withoutEnds(part);
+        // of the two-letter forms only the one people write for a country
+        // of its own; "DE" or "CH" alone are as often a state or a language
+        const bool shortForm = name.size() < 3 && !name.isEmpty() && name.front().unicode() < 0x80;
+        if (name.isEmpty() || (shortForm && name.compare(QLatin1String("UK"), Qt::CaseInsensitive) != 0))
+            return QString();
+        const QString code = isoOfName(name);
+        if (code.isNull() || (!iso.isNull() && code != iso))
+            return QString();
+        iso = code;
+    }
+    // the country table writes Great Britain's alias "UK"
+    return iso == QLatin1String("UK") ? QStringLiteral("GB") : iso;
+}
+
 bool CountryEvidence::isCountryName(const QString& text)
 {
     const QString t = withoutEnds(text);
@@ -167,8 +189,8 @@ bool CountryEvidence::fitsAnyZip(const QString& text)
 bool CountryEvidence::hasDistinctZipShape(const QString& text)
 {
     const QString t = JavaString::trim(text);
-    for (const auto& [iso, pattern] : shapes().distinct)
-        if (shapes().whole.at(iso)->matches(t))
+    for (const auto& entry : shapes().distinct)
+        if (fitsZip(entry.first, t))
             return true;
     return false;
 }
@@ -186,10 +208,27 @@ QStringList CountryEvidence::collect(const QStringList& lineTexts)
     QSet<QString> found;
     for (const QString& iso : namedCountries(lineTexts))
         found.insert(iso);
+    // a city state's name before its code ("Singapore 408571"): the name
+    // names the country and the code has its shape
+    for (const QString& line : lineTexts) {
+        const QStringList words = withoutEnds(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int tail = 1; tail <= 2 && tail < words.size(); ++tail) {
+            const QString iso = isoOfName(withoutEnds(words.mid(0, words.size() - tail).join(QLatin1Char(' '))));
+            if (!iso.isNull() && fitsZip(iso, words.mid(words.size() - tail).join(QLatin1Char(' '))))
+                found.insert(iso);
+        }
+    }
     const QString text = lineTexts.join(QLatin1Char('\n'));
-    for (const auto& [iso, pattern] : shapes().distinct)
-        if (pattern->find(text))
-            found.insert(iso);
+    for (const auto& [iso, pattern] : shapes().distinct) {
+        // a code counts only in the shape of one of the country's examples
+        const auto profiles = shapes().profiles.constFind(iso);
+        for (const RegexMatch& m : pattern->searchAll(text)) {
+            if (profiles == shapes().profiles.constEnd() || profiles->contains(profileOf(m.captured()))) {
+                found.insert(iso);
+                break;
+            }
+        }
+    }
     for (const RegexMatch& m : diallingCode().searchAll(text)) {
         const QString iso = DiallingCodeCountryRecognizer::countryOfNumber(m.captured());
         if (!iso.isNull())

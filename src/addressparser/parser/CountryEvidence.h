@@ -22,6 +22,11 @@ public:
     /// Whether the whole text is a country's name ("Portugal", "대한민국"),
     /// never a company or a person. Two-letter codes do not count.
     static bool isCountryName(const QString& text);
+    /// The country of a line that holds nothing but its name: one name
+    /// ("Ireland", "Éire", "USA", "UK"), or several names of the same
+    /// country between slashes ("Schweiz / Suisse / Svizzera"). Null when
+    /// the line holds anything else.
+    static QString countryOfNameLine(const QString& line);
     /// The countries named by a line of their own.
     static QStringList namedCountries(const QStringList& lineTexts);
     /// Whether the whole text is a ZIP code of the country's shape.

@@ -1,5 +1,6 @@
 #include "CountryTokenRecognizer.h"
 
+#include "CountryEvidence.h"
 #include "CountryTable.h"
 #include "util/JavaString.h"
 
@@ -25,6 +26,9 @@ void CountryTokenRecognizer::parse(TextLines& lines)
         if (offerCountry(line->getText()))
             lines.setCode(line, ClassifiedLine::Country);
     }
+    if (!country.isNull())
+        return;
+    takeNameLine(lines);
     if (!country.isNull() || knownIsos.isEmpty())
         return;
     // An address form the rules do not know ("Dublin 2") leaves the lines
@@ -43,6 +47,26 @@ void CountryTokenRecognizer::parse(TextLines& lines)
             continue;
         if (offerCountry(line->getText()))
             lines.setCode(line, ClassifiedLine::Country);
+        return;
+    }
+}
+
+void CountryTokenRecognizer::takeNameLine(TextLines& lines)
+{
+    // A line that is nothing but a country's name is the country of the
+    // text wherever it stands, also below lines no rule understood.
+    for (int i = 0; i < lines.size() && !shouldStop(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!line->isUndefined())
+            continue;
+        const QString iso = CountryEvidence::countryOfNameLine(line->getText());
+        if (iso.isNull())
+            continue;
+        // of the names of one country between slashes, the first
+        if (offerCountry(JavaString::trim(line->getText().section(QLatin1Char('/'), 0, 0)))) {
+            countryIso = iso;
+            lines.setCode(line, ClassifiedLine::Country);
+        }
         return;
     }
 }

@@ -1,14 +1,14 @@
 #include "FirstNameTable.h"
 
-#include "PropertiesLoader.h"
+#include <QHash>
+
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
-std::shared_ptr<const ReferenceProperties> FirstNameTable::names()
+std::shared_ptr<const PackedTable> FirstNameTable::names()
 {
-    // Filled once, then only read; a missing resource leaves it empty.
-    static const std::shared_ptr<const ReferenceProperties> table =
-        PropertiesLoader::loadFromResource(QString::fromLatin1(RESOURCE));
+    // A missing resource leaves it empty.
+    static const std::shared_ptr<const PackedTable> table = PackedTable::fromResource(QString::fromLatin1(RESOURCE));
     return table;
 }
 
@@ -26,7 +26,16 @@ QString FirstNameTable::getGender(const QString& lowerCaseName)
 {
     if (lowerCaseName.isEmpty())
         return QString();
-    return names()->getProperty(lowerCaseName);
+    return names()->value(lowerCaseName);
+}
+
+QString FirstNameTable::withUmlauts(const QString& lowerCaseName)
+{
+    QString out = lowerCaseName;
+    out.replace(QLatin1String("ae"), QStringLiteral("\u00E4"));
+    out.replace(QLatin1String("oe"), QStringLiteral("\u00F6"));
+    out.replace(QLatin1String("ue"), QStringLiteral("\u00FC"));
+    return out;
 }
 
 QString FirstNameTable::genderOf(const QString& firstName)
@@ -38,15 +47,29 @@ QString FirstNameTable::genderOf(const QString& firstName)
         if (key.isNull())
             return QString();
         QString value = getGender(key);
-        if (value.isNull()) {
+        const bool undecided = value.isNull() || value == QLatin1String("u");
+        if (undecided) {
             // The table lacks many accented spellings of names it holds
-            // plainly ("Élodie", "Lucía").
+            // plainly ("Élodie", "Lucía"), and gives some of them no gender
+            // where the plain spelling has one ("Hélène", "Geneviève").
+            // Letters with a stroke have no decomposition ("Paweł", "Bjørn").
+            static const QHash<QChar, QString> strokes{
+                {QChar(0x0142), QStringLiteral("l")}, {QChar(0x00F8), QStringLiteral("o")},
+                {QChar(0x0111), QStringLiteral("d")}, {QChar(0x00E6), QStringLiteral("ae")},
+                {QChar(0x0153), QStringLiteral("oe")}, {QChar(0x0131), QStringLiteral("i")}};
             QString folded;
             for (const QChar c : key.normalized(QString::NormalizationForm_D))
                 if (c.category() != QChar::Mark_NonSpacing)
-                    folded += c;
-            if (folded != key)
-                value = getGender(folded);
+                    folded += strokes.value(c, QString(c));
+            const QString plain = folded != key ? getGender(folded) : QString();
+            if (!plain.isNull() && (value.isNull() || plain != QLatin1String("u")))
+                value = plain;
+        }
+        if (value.isNull()) {
+            // Written without umlauts ("Juergen", "Soeren", "Baerbel").
+            const QString umlauts = withUmlauts(key);
+            if (umlauts != key)
+                value = getGender(umlauts);
         }
         return value;
     };
@@ -69,7 +92,9 @@ QString FirstNameTable::getGenderOfFirstName(const QString& firstName)
     const QString key = normalize(firstName);
     if (key.isNull())
         return QString();
-    const QString value = getGender(key);
+    QString value = getGender(key);
+    if (value.isNull())
+        value = getGender(withUmlauts(key));
     return value.isNull() ? QString() : JavaString::toUpperCase(value);
 }
 
@@ -100,5 +125,5 @@ QString FirstNameTable::salutationForFirstName(const QString& firstName, const Q
 bool FirstNameTable::isKnownFirstName(const QString& firstName)
 {
     const QString key = normalize(firstName);
-    return !key.isNull() && names()->containsKey(key);
+    return !key.isNull() && (names()->contains(key) || names()->contains(withUmlauts(key)));
 }

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "ReferenceProperties.h"
+#include "PackedTable.h"
 
 #include <QString>
 #include <memory>
 
-/// The first names with their gender ("m", "w", "u" for both), loaded once
-/// from "names.properties".
+/// The first names with their gender ("m", "w", "u" for both), from
+/// "names.properties", which the build packs into a sorted flat table.
 class FirstNameTable {
 public:
-    static constexpr const char* RESOURCE = "orv2/addressparser/parser/res/names.properties";
+    /// "ae", "oe", "ue" as the umlauts they stand for in a name written in
+    /// plain letters.
+    static QString withUmlauts(const QString& lowerCaseName);
+    static constexpr const char* RESOURCE = "orv2/addressparser/parser/res/names.kvpt";
 
     /// The raw value for a lower-case name, or null.
     static QString getGender(const QString& lowerCaseName);
@@ -26,5 +29,6 @@ public:
     /// Trimmed, letters only, lower case; null when nothing remains.
     static QString normalize(const QString& firstName);
 
-    static std::shared_ptr<const ReferenceProperties> names();
+    /// Attached on first use, then kept for the process.
+    static std::shared_ptr<const PackedTable> names();
 };

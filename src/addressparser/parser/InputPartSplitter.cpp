@@ -1,5 +1,7 @@
 #include "InputPartSplitter.h"
 
+#include "LabelledLines.h"
+
 #include "AddressLineSplitter.h"
 #include "LeadingQuoteRemover.h"
 #include "PartSeparatorSplitter.h"
@@ -137,6 +139,17 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     if (input.isEmpty())
         return {};
     QString text = input;
+    // Labelled fields become "Label: value" lines before any separator cuts
+    // them: a table row or a vCard property holds the separators the
+    // automatic split cuts at. The web-form extraction, when on, reads the
+    // text as pasted.
+    if (!store || !store->getBoolean(QStringLiteral("IMPORT_EXTRACT_FIELDS_ENABLED"))) {
+        QStringList kept;
+        for (const QString& line : LabelledLines::normalize(text.split(QLatin1Char('\n'))))
+            if (!line.isNull())
+                kept << line;
+        text = kept.join(QLatin1Char('\n'));
+    }
     const QString choice = store ? store->getString(QStringLiteral("parser.part_separator")) : QString();
     if (!JavaString::trim(choice).isEmpty()) {
         const QString separator = AddressLineSplitter::fixedSeparator(choice);

@@ -1,5 +1,6 @@
 #include "JobTitleRecognizer.h"
 
+#include "PersonNameParser.h"
 #include "PropertiesLoader.h"
 #include "util/AppLogger.h"
 #include "util/HiddenTextDecoder.h"
@@ -30,6 +31,17 @@ const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatter
     return patterns;
 }
 
+bool JobTitleRecognizer::isJobTitleText(const QString& text)
+{
+    if (text.isNull())
+        return false;
+    const QString lower = JavaString::toLowerCase(text);
+    for (const auto& pattern : titlePatterns())
+        if (pattern->find(lower))
+            return true;
+    return false;
+}
+
 void JobTitleRecognizer::parse(TextLines& lines)
 {
     const auto& patterns = titlePatterns();
@@ -44,6 +56,10 @@ void JobTitleRecognizer::parse(TextLines& lines)
                 continue;
             if (!pattern->find(lower, this))
                 continue;
+            // "Geschäftsführer: Klaus Berger" beside the signer names
+            // another person's role.
+            if (!PersonNameParser::afterRoleLabel(text).isNull())
+                break;
             const bool nextToName = (i > 0 && lines.getLine(i - 1)->isName()) ||
                                     (i + 1 < lines.size() && lines.getLine(i + 1)->isName());
             if (nextToName && jobTitle.isNull()) {

@@ -30,6 +30,8 @@ public:
 
     /// The deciphered fragments, each wrapped as ".*(" + fragment + ")".
     static const std::vector<std::shared_ptr<const Regex>>& titlePatterns();
+    /// Whether a text (any case) holds a word of the job-title table.
+    static bool isJobTitleText(const QString& text);
 
     QString jobTitle;
 };

@@ -37,7 +37,7 @@ void ParseController::prepareInput(AddressVO* record)
     record->setInputText(parts.isEmpty() ? QStringLiteral("") : parts.join(QLatin1Char('\n')));
 }
 
-void ParseController::run(AddressVO* record, std::shared_ptr<ProgressMonitor> monitor)
+void ParseController::run(AddressVO* record, std::shared_ptr<ProgressMonitor> monitor, const ParseRunOptions& options)
 {
     AssertUtil::isNotNull(record, QStringLiteral("record"));
     record->setSchema({});
@@ -47,7 +47,7 @@ void ParseController::run(AddressVO* record, std::shared_ptr<ProgressMonitor> mo
     std::unique_ptr<AddressTextParser> parser = ParserFactory::createParser(m_preferenceStore);
     parser->parse(std::move(monitor), m_preferenceStore, record);
     FieldPlausibility::apply(*record);
-    if (!m_applyFormats || !m_preferenceStore)
+    if (!options.applyFormats || !m_preferenceStore)
         return;
     AddressFormatter::formatRecord(*m_preferenceStore, *record);
 }

@@ -9,9 +9,13 @@
 #include <condition_variable>
 #include <cxxabi.h>
 #include <deque>
+#include <limits>
 #include <pthread.h>
+#include <set>
+#include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -21,7 +25,24 @@ AppLogger* logger()
     return LOG;
 }
 
-thread_local std::shared_ptr<ParseFlag> t_killFlag;
+/// The kill flags of the runs on this thread, innermost first: a step run
+/// from inside another step's run stops when either run is abandoned.
+struct RunFrame {
+    const ParseFlag* flag;
+    const RunFrame* outer;
+};
+thread_local const RunFrame* t_runs = nullptr;
+
+class RunFrameScope {
+public:
+    explicit RunFrameScope(const ParseFlag* flag) : m_frame{flag, t_runs} { t_runs = &m_frame; }
+    ~RunFrameScope() { t_runs = m_frame.outer; }
+    RunFrameScope(const RunFrameScope&) = delete;
+    RunFrameScope& operator=(const RunFrameScope&) = delete;
+
+private:
+    RunFrame m_frame;
+};
 
 std::mutex g_policyMutex;
 TimeLimitPolicy& policySlot()
@@ -92,6 +113,166 @@ private:
     int m_idle = 0;
 };
 
+/// Runs the step's parse with its kill flag as the thread's innermost one.
+/// A failing step stays completed with what it found so far; its error ends
+/// here, in the log.
+void parseUnder(const ParseFlag& flag, ParserStep& step, TextLines& lines)
+{
+    RunFrameScope scope(&flag);
+    try {
+        step.parse(lines);
+    } catch (const std::exception& e) {
+        logger()->errorWithCause(QStringLiteral("Parser step failed: ") + step.stepName(), e);
+    } catch (...) {
+        logger()->error(QStringLiteral("Parser step failed: ") + step.stepName());
+    }
+}
+
+/// One step running on the thread that asked for it, as the watchdog sees it.
+struct WatchedRun {
+    ParseFlag* flag = nullptr;
+    ProgressMonitor* monitor = nullptr;
+    qint64 deadlineMs = 0;
+    qint64 pollMs = 50;
+    qint64 graceMs = 200;
+    qint64 killedAtMs = -1;
+    bool overran = false;
+    std::string kind;
+};
+
+/// The kinds of step that once went on past their kill flag; they run on
+/// workers from then on.
+class HandedOffKinds {
+public:
+    static HandedOffKinds& instance()
+    {
+        static auto* kinds = new HandedOffKinds(); // asked until the process ends
+        return *kinds;
+    }
+    bool contains(const std::string& kind) const
+    {
+        if (!m_any.load(std::memory_order_acquire))
+            return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_kinds.count(kind) > 0;
+    }
+    void add(const std::string& kind)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_kinds.insert(kind);
+        m_any.store(true, std::memory_order_release);
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_kinds.clear();
+        m_any.store(false, std::memory_order_release);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<std::string> m_kinds;
+    std::atomic<bool> m_any{false};
+};
+
+/// One thread for the whole process that raises the kill flag of a step
+/// running on its caller's thread once the step's time is up or its monitor
+/// is cancelled. While steps come and go it looks every poll interval; after
+/// a second without steps it sleeps until the next one, so a run of parses
+/// wakes it a few times a second, not once per step.
+class StepWatchdog {
+public:
+    static StepWatchdog& instance()
+    {
+        static auto* watchdog = new StepWatchdog(); // watched runs may outlive static destruction
+        return *watchdog;
+    }
+
+    void add(WatchedRun* run)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_runs.push_back(run);
+        m_idleTicks = 0;
+        if (!m_started) {
+            m_started = true;
+            std::thread([this] { loop(); }).detach();
+            return;
+        }
+        // A nap that would end too late for this run is cut short.
+        const qint64 due = qMin(run->deadlineMs, steadyNowMs() + run->pollMs);
+        if (due < m_wakeAtMs) {
+            lock.unlock();
+            m_wake.notify_one();
+        }
+    }
+
+    void remove(WatchedRun* run)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_runs.begin(); it != m_runs.end(); ++it) {
+            if (*it == run) {
+                m_runs.erase(it);
+                break;
+            }
+        }
+    }
+
+private:
+    static constexpr qint64 kParked = std::numeric_limits<qint64>::max();
+    static constexpr int kIdleTicksBeforeSleep = 20;
+    static constexpr qint64 kIdleTickMs = 50;
+
+    void loop()
+    {
+        pthread_setname_np(pthread_self(), "Parser-Watch");
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            const qint64 now = steadyNowMs();
+            qint64 next = kParked;
+            for (WatchedRun* run : m_runs)
+                next = qMin(next, check(*run, now));
+            if (m_runs.empty() && ++m_idleTicks <= kIdleTicksBeforeSleep)
+                next = now + kIdleTickMs;
+            m_wakeAtMs = next;
+            if (next == kParked)
+                m_wake.wait(lock); // until a run is added
+            else
+                m_wake.wait_for(lock, std::chrono::milliseconds(qMax<qint64>(1, next - now)));
+        }
+    }
+
+    /// Raises the run's flag when due; returns when the run needs a look again.
+    qint64 check(WatchedRun& run, qint64 now)
+    {
+        if (run.killedAtMs < 0) {
+            bool canceled = false;
+            try {
+                canceled = run.monitor && run.monitor->isCanceled();
+            } catch (...) {
+                canceled = false; // a failing monitor cancels nothing; the limit still holds
+            }
+            if (now < run.deadlineMs && !canceled)
+                return qMin(run.deadlineMs, now + run.pollMs);
+            run.flag->set();
+            run.killedAtMs = now;
+        }
+        if (run.overran)
+            return kParked;
+        if (now - run.killedAtMs < run.graceMs)
+            return run.killedAtMs + run.graceMs;
+        run.overran = true;
+        HandedOffKinds::instance().add(run.kind);
+        return kParked;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<WatchedRun*> m_runs;
+    qint64 m_wakeAtMs = kParked;
+    int m_idleTicks = 0;
+    bool m_started = false;
+};
+
 } // namespace
 
 void StepCompletion::markFinished()
@@ -160,7 +341,11 @@ QString ParserStep::stepName() const
 
 bool ParserStep::isKilled()
 {
-    return t_killFlag && t_killFlag->isSet();
+    for (const RunFrame* run = t_runs; run; run = run->outer) {
+        if (run->flag->isSet())
+            return true;
+    }
+    return false;
 }
 
 void ParserStep::setTimeLimitPolicy(const TimeLimitPolicy& policy)
@@ -178,6 +363,21 @@ TimeLimitPolicy ParserStep::timeLimitPolicy()
 void ParserStep::resetTimeLimitPolicy()
 {
     setTimeLimitPolicy(TimeLimitPolicy());
+    HandedOffKinds::instance().clear();
+}
+
+bool ParserStep::runsOnWorkers(const ParserStep& step)
+{
+    return !step.stopsWhenKilled() || HandedOffKinds::instance().contains(typeid(step).name());
+}
+
+void ParserStep::logKilled(const TextLines& lines) const
+{
+    // The address text is the user's data: only its size at WARNING.
+    logger()->warn(QStringLiteral("Killed parser ") + stepName() + QStringLiteral(" lines=") +
+                   QString::number(lines.size()));
+    if (logger()->isFineEnabled())
+        logger()->fine(QStringLiteral("Killed parser ") + stepName() + QStringLiteral(" line=") + lines.toString());
 }
 
 void ParserStep::runWithTimeLimit(const std::shared_ptr<TextLines>& lines, const std::shared_ptr<ParserStep>& step)
@@ -185,6 +385,48 @@ void ParserStep::runWithTimeLimit(const std::shared_ptr<TextLines>& lines, const
     if (!step || !lines)
         throw NullPointerException(QStringLiteral("Value of step or lines is null."));
     const TimeLimitPolicy policy = timeLimitPolicy();
+    const bool seams = policy.clock || policy.wait;
+    if (policy.handOff || seams || runsOnWorkers(*step))
+        runOnWorker(lines, step, policy);
+    else
+        runHere(lines, step, policy);
+}
+
+void ParserStep::runHere(const std::shared_ptr<TextLines>& lines, const std::shared_ptr<ParserStep>& step,
+                         const TimeLimitPolicy& policy)
+{
+    step->m_completed = true;
+    ProgressMonitor* monitor = step->monitor();
+    if (monitor && monitor->isCanceled()) {
+        step->m_completed = false;
+        step->detachRecord();
+        step->logKilled(*lines);
+        return;
+    }
+    ParseFlag flag;
+    WatchedRun run;
+    run.flag = &flag;
+    run.monitor = monitor;
+    run.deadlineMs = steadyNowMs() + policy.limitMs;
+    run.pollMs = qMax<qint64>(1, policy.pollMs);
+    run.graceMs = policy.graceMs;
+    run.kind = typeid(*step).name();
+    StepWatchdog::instance().add(&run);
+    parseUnder(flag, *step, *lines);
+    StepWatchdog::instance().remove(&run);
+    if (!flag.isSet())
+        return;
+    step->m_completed = false;
+    step->detachRecord();
+    step->logKilled(*lines);
+    if (run.overran)
+        logger()->error(QStringLiteral("Parser step ") + step->stepName() +
+                        QStringLiteral(" went on after its time was up; steps of its kind run on a worker from now on"));
+}
+
+void ParserStep::runOnWorker(const std::shared_ptr<TextLines>& lines, const std::shared_ptr<ParserStep>& step,
+                             const TimeLimitPolicy& policy)
+{
     auto clock = policy.clock ? policy.clock : std::function<qint64()>(steadyNowMs);
 
     step->m_completed = true;
@@ -195,15 +437,7 @@ void ParserStep::runWithTimeLimit(const std::shared_ptr<TextLines>& lines, const
     // The worker owns what it touches; neither the parse nor the program's
     // exit waits for an abandoned one.
     ParserWorkers::instance().run([step, lines, flag, completion] {
-        t_killFlag = flag;
-        try {
-            step->parse(*lines);
-        } catch (const std::exception& e) {
-            logger()->errorWithCause(QStringLiteral("Parser step failed: ") + step->stepName(), e);
-        } catch (...) {
-            logger()->error(QStringLiteral("Parser step failed: ") + step->stepName());
-        }
-        t_killFlag.reset();
+        parseUnder(*flag, *step, *lines);
         completion->markFinished();
     });
 
@@ -224,9 +458,5 @@ void ParserStep::runWithTimeLimit(const std::shared_ptr<TextLines>& lines, const
     flag->set();
     step->m_completed = false;
     step->detachRecord();
-    // The address text is the user's data: only its size at WARNING.
-    logger()->warn(QStringLiteral("Killed parser ") + step->stepName() + QStringLiteral(" lines=") +
-                   QString::number(lines->size()));
-    if (logger()->isFineEnabled())
-        logger()->fine(QStringLiteral("Killed parser ") + step->stepName() + QStringLiteral(" line=") + lines->toString());
+    step->logKilled(*lines);
 }

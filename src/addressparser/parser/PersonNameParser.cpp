@@ -2,6 +2,8 @@
 
 #include "CountryEvidence.h"
 #include "FbTable.h"
+#include "FieldLabelTable.h"
+#include "LabelledLines.h"
 #include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
 #include "JobTitleRecognizer.h"
@@ -67,9 +69,9 @@ const QStringList& regionalTitles()
         QStringList w;
         for (const char* t : {"Ing. arch. ", "Ing. ", "Mgr. ", "Mgr ", "MgA. ", "Bc. ", "BcA. ", "PhDr. ", "MUDr. ",
                               "MDDr. ", "JUDr. ", "RNDr. ", "PaedDr. ", "PharmDr. ", "MVDr. ", "ThDr. ", "ThLic. ",
-                              "RSDr. ", "Doc. ", "Dr ", "Prof ", "Inż. ", "Lek. ", "Mag. ", "Mag.a ", "MMag. ",
+                              "RSDr. ", "Doc. ", "Dr ", "Prof ", "Inż. ", "Lek. ", "Mag. ", "Mag.a ", "MMag. ", "DI ", "DDI ",
                               "Dott.ssa ", "Dott. ", "Dr.ssa ", "Prof.ssa ", "Avv. ", "Arch. ", "Geom. ", "Rag. ",
-                              "Ir. ", "Dra. ", "Lic. ", "Licda. ", "Arq. ", "Eng. ", "Profa. ", "Prof.ª ", "Dr.ª ",
+                              "Ir. ", "Dra. ", "Lic. ", "Licda. ", "Arq. ", "Eng.º ", "Eng.ª ", "Eng. ", "r.pr. ", "r. pr. ", "adw. ", "Profa. ", "Prof.ª ", "Dr.ª ",
                               "Doç. "})
             w += QString::fromUtf8(t);
         return w;
@@ -165,55 +167,32 @@ QStringList splitWords(const QString& text)
 // "Nome" and "Nombre" are the first name next to a surname field.
 enum class LabelKind { None, First, Last, FullOrFirst, FullOrLast, Full, Combined, Salutation, Title };
 
-const QHash<QString, LabelKind>& labelKinds()
+// The kind of a single label, from the label table the parser shares.
+LabelKind kindOfLabel(const QString& normalizedLabel)
 {
-    static const QHash<QString, LabelKind> kinds = [] {
-        QHash<QString, LabelKind> k;
-        const auto add = [&k](LabelKind kind, std::initializer_list<const char*> labels) {
-            for (const char* label : labels)
-                k.insert(QString::fromUtf8(label), kind);
-        };
-        add(LabelKind::First,
-            {"vorname", "vornamen", "rufname", "first name", "firstname", "fname", "given name", "given names",
-             "givenname", "forename", "forenames", "christian name", "prénom", "prenom", "prénoms", "voornaam",
-             "voornamen", "roepnaam", "förnamn", "fornamn", "fornavn", "etunimi", "imię", "imie",
-             "křestní jméno", "krestni jmeno", "keresztnév", "nome proprio", "nombre de pila"});
-        add(LabelKind::Last,
-            {"nachname", "familienname", "zuname", "last name", "lastname", "lname", "surname", "surnames",
-             "family name", "familyname", "nom de famille", "cognome", "apellido", "apellidos", "sobrenome",
-             "cognom", "cognoms", "achternaam", "familienaam", "efternamn", "efternavn", "etternavn", "sukunimi",
-             "nazwisko", "příjmení", "prijmeni", "priezvisko", "vezetéknév"});
-        add(LabelKind::FullOrFirst, {"nome", "nombre", "jméno", "jmeno", "meno"});
-        add(LabelKind::FullOrLast, {"name", "nom", "naam", "namn", "navn"});
-        add(LabelKind::Full,
-            {"full name", "fullname", "your name", "ihr name", "vollständiger name", "nom complet",
-             "nom et prénom", "nom prénom", "nome completo", "nombre completo", "volledige naam",
-             "fullständigt namn", "contact name", "contact person", "ansprechpartner", "ansprechpartnerin",
-             "kontaktperson", "ansprechperson"});
-        add(LabelKind::Combined,
-            {"vor und nachname", "vor und zuname", "first and last name", "first last name", "imię i nazwisko",
-             "imie i nazwisko", "nome e cognome", "nombre y apellidos", "prénom et nom", "voor en achternaam"});
-        add(LabelKind::Salutation,
-            {"anrede", "salutation", "title", "civilité", "civilite", "aanhef", "aanspreekvorm", "tratamiento",
-             "appellativo", "tilltal", "honorific", "prefix", "zwrot", "zwrot grzecznościowy"});
-        add(LabelKind::Title,
-            {"titel", "akad titel", "akademischer titel", "akademischer grad", "academic title", "titolo",
-             "título", "titulo", "tytuł", "tytul", "titul", "titre"});
-        return k;
-    }();
-    return kinds;
-}
-
-// Form labels come as "First Name", "first_name", "Vorname*", "akad. Titel".
-QString normalizeLabel(const QString& label)
-{
-    QString t;
-    for (const QChar c : JavaString::toLowerCase(label)) {
-        if (c == QLatin1Char('*'))
-            continue;
-        t += (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) ? QLatin1Char(' ') : c;
+    using Concept = FieldLabelTable::Concept;
+    switch (FieldLabelTable::wholeLabel(normalizedLabel)) {
+    case Concept::FirstName:
+        return LabelKind::First;
+    case Concept::LastName:
+        return LabelKind::Last;
+    case Concept::GivenOrFull:
+        return LabelKind::FullOrFirst;
+    case Concept::Name:
+        return LabelKind::FullOrLast;
+    case Concept::FullName:
+    case Concept::Contact:
+        return LabelKind::Full;
+    case Concept::FullNameReversed:
+    case Concept::Combined:
+        return LabelKind::Combined;
+    case Concept::Salutation:
+        return LabelKind::Salutation;
+    case Concept::Title:
+        return LabelKind::Title;
+    default:
+        return LabelKind::None;
     }
-    return splitWords(t).join(QLatin1Char(' '));
 }
 
 bool isNamePart(LabelKind kind)
@@ -229,55 +208,25 @@ bool isNamePart(LabelKind kind)
 LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
 {
     reversed = false;
-    const QString label = normalizeLabel(rawLabel);
+    const QString label = FieldLabelTable::normalize(rawLabel);
     if (label.isEmpty() || label.size() > 40)
         return LabelKind::None;
-    const auto& kinds = labelKinds();
-    const auto whole = kinds.constFind(label);
-    if (whole != kinds.constEnd())
-        return whole.value();
-    static const QSet<QString> joiners{QStringLiteral("und"), QStringLiteral("and"), QStringLiteral("et"),
-                                       QStringLiteral("e"),   QStringLiteral("y"),   QStringLiteral("en"),
-                                       QStringLiteral("och"), QStringLiteral("og"),  QStringLiteral("i"),
-                                       QStringLiteral("oder"), QStringLiteral("or")};
-    QStringList parts;
-    QString current;
-    const auto flush = [&] {
-        const QString part = JavaString::trim(current);
-        if (!part.isEmpty())
-            parts += part;
-        current.clear();
-    };
-    for (const QString& word : label.split(QLatin1Char(' '))) {
-        QString piece;
-        for (const QChar c : word) {
-            if (c == QLatin1Char('/') || c == QLatin1Char(',') || c == QLatin1Char('&') || c == QLatin1Char('+') ||
-                c == QLatin1Char('|')) {
-                current += piece;
-                piece.clear();
-                flush();
-            } else {
-                piece += c;
-            }
-        }
-        if (joiners.contains(piece)) {
-            flush();
-            continue;
-        }
-        if (!piece.isEmpty())
-            current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + piece;
+    const LabelKind whole = kindOfLabel(label);
+    if (whole != LabelKind::None) {
+        // Names written surname first ("Név: Tóth Gábor").
+        reversed = FieldLabelTable::wholeLabel(label) == FieldLabelTable::Concept::FullNameReversed;
+        return whole;
     }
-    flush();
+    const QStringList parts = FieldLabelTable::labelParts(label);
     if (parts.size() < 2)
         return LabelKind::None;
     bool first = false, last = false, firstOrFull = false, lastOrFull = false, full = false, salutation = false;
     bool title = false;
     bool seenName = false;
     for (const QString& part : parts) {
-        const auto it = kinds.constFind(part);
-        if (it == kinds.constEnd())
+        const LabelKind kind = kindOfLabel(part);
+        if (kind == LabelKind::None)
             return LabelKind::None;
-        const LabelKind kind = it.value();
         if (!seenName && (kind == LabelKind::Last || kind == LabelKind::FullOrLast))
             reversed = true;
         seenName = seenName || isNamePart(kind);
@@ -464,7 +413,16 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         work = cut(work, kSalutationPrefix.size());
         found = true;
     }
+    // "Herrn" is how a letter's address writes "Herr".
+    const bool herrn = !found && begins(work, QStringLiteral("Herrn "));
+    if (herrn) {
+        line += kSalutationPrefixWord + QLatin1Char(' ') + QLatin1Char(' ');
+        work = cut(work, 6);
+        found = true;
+    }
     for (const QString& word : salutations()) {
+        if (herrn)
+            break;
         if (begins(work, word + QLatin1Char(' '))) {
             line += word + QLatin1Char(' ') + QLatin1Char(' ');
             work = cut(work, word.size() + 1);
@@ -882,6 +840,7 @@ void PersonNameParser::parse(TextLines& lines)
         return;
     }
     const bool twoSurnames = usesTwoSurnames(lines);
+    const bool surnameFirst = usesSurnameFirst(lines);
 
     // A line whose first name the table does not know is taken only when no
     // line with a known first name (or a salutation or title) follows, and
@@ -889,28 +848,69 @@ void PersonNameParser::parse(TextLines& lines)
     // and otherwise it would only give a doubtful name ("Kanton Aargau").
     FirstNameSalutation fallback;
     ClassifiedLine* fallbackLine = nullptr;
+    // A person a label names ("Geschäftsführer: ...", "Von: ...") is taken
+    // only when the text names no sender of its own: the signer of a mail
+    // comes before the managing director its imprint lines name.
+    FirstNameSalutation deferred;
+    ClassifiedLine* deferredLine = nullptr;
+    bool senderSeen = false;
     bool accepted = false;
+    const auto isKnownPerson = [this, twoSurnames, &lines](int index, const QString& rest) {
+        if (!m_namePattern || holdsLegalForm(rest) || isPlaceLine(lines, index, rest) || endsInSmallWord(rest) ||
+            opensWithAbbreviation(rest))
+            return false;
+        const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
+        FirstNameSalutation probe;
+        return match.hasMatch() && splitWords(rest).size() >= 2 &&
+               splitFullName(match.captured(0), probe, twoSurnames) &&
+               !FirstNameTable::genderOf(probe.firstName()).isNull();
+    };
+    // The line right after a closing formula is the sender's name, even
+    // where the first-name table does not know the first name.
+    bool afterClosing = false;
     for (int i = 0; i < lines.size() && !isKilled(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
+        const QString original = JavaString::trim(line->getText());
+        const bool signedOff = afterClosing;
+        afterClosing = isClosingLine(original);
         if (!line->isUndefined())
             continue;
-        QString text = HiddenPatternExtractor::cutLeadingNoise(line->getText());
+        const LabelledLines::Split split = LabelledLines::split(original);
+        const bool colonLabel = split.found && split.separator == QLatin1Char(':') && !split.value.isEmpty();
+        const bool personLabel =
+            colonLabel && FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(split.label));
+        QString text = personLabel ? split.value : HiddenPatternExtractor::cutLeadingNoise(original);
         if (text.isNull())
             continue;
+        const bool byRole = colonLabel && !personLabel;
         const QString afterRole = afterRoleLabel(text);
         if (!afterRole.isNull())
             text = afterRole;
+        text = cutRoleAfterComma(dropLeadingRole(fromInnerTitle(text)));
         FirstNameSalutation candidate;
         candidate.line = line;
         candidate.text = text;
         const QString rest = splitAcademicTitle(text, candidate);
-        if (JavaString::trim(rest).isEmpty() || (m_mode == 2 && !candidate.found))
+        if (JavaString::trim(rest).isEmpty())
             continue;
+        if (signedOff && !byRole && isSignature(i, JavaString::trim(rest), lines, candidate, twoSurnames)) {
+            if (surnameFirst)
+                readSurnameFirst(candidate);
+            name = candidate;
+            name.labelled = true;
+            lines.setCode(line, ClassifiedLine::Name);
+            accepted = true;
+            break;
+        }
+        if (m_mode == 2 && !candidate.found) {
+            senderSeen = senderSeen || (!byRole && isKnownPerson(i, JavaString::trim(rest)));
+            continue;
+        }
         // A lone word is a name only with a salutation or title, or after a
         // label such as "Name:"; otherwise it is a heading ("Impressum"), a
         // department or a signed-off first name, and a real name line may
         // still follow.
-        const bool labelled = text.size() < JavaString::trim(line->getText()).size();
+        const bool labelled = text.size() < original.size();
         if (!candidate.found && !labelled && splitWords(rest).size() == 1)
             continue;
         if (!m_namePattern)
@@ -922,23 +922,192 @@ void PersonNameParser::parse(TextLines& lines)
         // a refused line leaves nothing behind.
         if (!match.hasMatch() || !splitFullName(match.captured(0), candidate, twoSurnames))
             continue;
-        if (m_mode == 2 || candidate.found || !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
+        // "Tea house", "Dane rejestrowe": a name does not end in a word
+        // written small; "ZI Les Paluds" opens with an abbreviation.
+        if (!candidate.found && (endsInSmallWord(rest) || opensWithAbbreviation(rest)))
+            continue;
+        if (surnameFirst)
+            readSurnameFirst(candidate);
+        // A role on the next line makes a person of a name whose first name
+        // the table does not know ("Ji-hoon Park" above "Senior Manager").
+        const bool roleBelow = m_mode == 1 && !byRole && i + 1 < lines.size() &&
+                               lines.getLine(i + 1)->isUndefined() && isRoleLine(lines.getLine(i + 1)->getText());
+        if (m_mode == 2 || candidate.found || roleBelow ||
+            !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
+            if (roleBelow && FirstNameTable::genderOf(candidate.firstName()).isNull())
+                candidate.labelled = true;
+            if (byRole) {
+                if (!deferredLine) {
+                    deferred = candidate;
+                    deferredLine = line;
+                }
+                continue;
+            }
             name = candidate;
             lines.setCode(line, ClassifiedLine::Name);
             accepted = true;
             break;
         }
         // After a role label only a known first name makes a person.
-        if (!fallbackLine && !m_companyKnown && afterRole.isNull()) {
+        if (!fallbackLine && !m_companyKnown && afterRole.isNull() && !byRole) {
             fallback = candidate;
             fallbackLine = line;
         }
     }
-    if (!accepted && fallbackLine && !isKilled()) {
+    if (!accepted && deferredLine && !(m_mode == 2 && senderSeen) && !isKilled()) {
+        name = deferred;
+        lines.setCode(deferredLine, ClassifiedLine::Name);
+    } else if (!accepted && fallbackLine && !isKilled()) {
         name = fallback;
         lines.setCode(fallbackLine, ClassifiedLine::Name);
     }
     name.getSalutation();
+}
+
+bool PersonNameParser::isClosingLine(const QString& text)
+{
+    // A greeting alone leaves nothing once its words are cut, also when two
+    // languages stand side by side ("Met vriendelijke groeten / Bien
+    // cordialement,"); a label alone ("Name:", "Invoice to:") is none.
+    if (text.isEmpty() || text.endsWith(QLatin1Char(':')))
+        return false;
+    for (const QString& part : text.split(QLatin1String(" / ")))
+        if (!HiddenPatternExtractor::cutLeadingNoise(part).isNull())
+            return false;
+    return true;
+}
+
+bool PersonNameParser::isSignature(int index, const QString& rest, const TextLines& lines, FirstNameSalutation& name,
+                                   bool twoSurnames) const
+{
+    // Two to four words of letters, no company, place, role or department.
+    // A first name cut to its initial ("F. Albers") is the short sign-off
+    // of a reply, not the signature that names the contact.
+    const QStringList words = splitWords(rest);
+    if (words.size() < 2 || words.size() > 4 || !m_namePattern || isInitial(words.first()))
+        return false;
+    for (const QChar c : rest)
+        if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char(':'))
+            return false;
+    if (holdsLegalForm(rest) || isPlaceLine(lines, index, rest) || JobTitleRecognizer::isJobTitleText(rest))
+        return false;
+    const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
+    return match.hasMatch() && match.captured(0).size() == rest.size() &&
+           splitFullName(match.captured(0), name, twoSurnames);
+}
+
+QString PersonNameParser::dropLeadingRole(const QString& text)
+{
+    // "Dachdeckermeister René Kühnel": a trade or role written before the
+    // name as one word.
+    const QStringList words = splitWords(text);
+    if (words.size() < 3 || !JobTitleRecognizer::isJobTitleText(words.first()) ||
+        !FirstNameTable::genderOf(words.first()).isNull())
+        return text;
+    return words.mid(1).join(QLatin1Char(' '));
+}
+
+bool PersonNameParser::endsInSmallWord(const QString& text)
+{
+    const QStringList words = splitWords(text);
+    if (words.size() < 2)
+        return false;
+    const QString last = words.last();
+    return !last.isEmpty() && last.at(0).isLower();
+}
+
+QString PersonNameParser::fromInnerTitle(const QString& text)
+{
+    // "Praxis für Kieferorthopädie Dr. Annette Brügger-Lenz": the name
+    // begins at its title; words before it name the practice.
+    for (const QString& title : titles()) {
+        const qsizetype at = text.indexOf(QLatin1Char(' ') + title);
+        if (at <= 0)
+            continue;
+        // Only after a few words of letters: a label, a list number or a
+        // sentence before the title leaves the line as it is.
+        const QString before = text.left(at);
+        if (splitWords(before).size() > 5)
+            return text;
+        for (const QChar c : before)
+            if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('&'))
+                return text;
+        FirstNameSalutation probe;
+        splitAcademicTitle(before, probe);
+        if (probe.found)
+            return text;
+        return JavaString::trim(text.mid(at + 1));
+    }
+    return text;
+}
+
+bool PersonNameParser::opensWithAbbreviation(const QString& text)
+{
+    const QStringList words = splitWords(text);
+    if (words.size() < 2 || words.first().size() > 3 || isInitial(words.first()))
+        return false;
+    for (const QChar c : words.first())
+        if (!c.isUpper())
+            return false;
+    return words.first().size() >= 2;
+}
+
+bool PersonNameParser::isRoleLine(const QString& text)
+{
+    const QString t = JavaString::trim(text);
+    // A line that opens with a known first name is a name line with a role.
+    const QStringList words = splitWords(t);
+    if (!words.isEmpty() && !FirstNameTable::genderOf(words.first()).isNull())
+        return false;
+    if (t.isEmpty() || t.size() > 60 || t.count(QLatin1Char(' ')) > 5 || holdsLegalForm(t) ||
+        t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?')) || t.endsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : t)
+        if (c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char(':'))
+            return false;
+    return JobTitleRecognizer::isJobTitleText(t);
+}
+
+bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
+{
+    // Hungarian writes the family name first ("Szabó Katalin"): a .hu
+    // address or the country's name tells the text is Hungarian.
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+        if (text == QLatin1String("magyarország") || text == QLatin1String("hungary") ||
+            text == QLatin1String("ungarn"))
+            return true;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))
+                return true;
+    }
+    return false;
+}
+
+void PersonNameParser::readSurnameFirst(FirstNameSalutation& name)
+{
+    // Only where the order is plain: the second word a known first name,
+    // the first one not.
+    if (name.firstName().contains(QLatin1Char(' ')) || name.lastName().contains(QLatin1Char(' ')))
+        return;
+    if (!FirstNameTable::genderOf(name.firstName()).isNull() || FirstNameTable::genderOf(name.lastName()).isNull())
+        return;
+    const QString first = name.lastName();
+    name.setLastName(name.firstName());
+    name.setFirstName(first);
+}
+
+QString PersonNameParser::cutRoleAfterComma(const QString& text)
+{
+    // "Lauren Dufresne, Events Coordinator", "Rémi Castellan, responsable
+    // export": the role after the name is no first name.
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return text;
+    const QString after = JavaString::trim(text.mid(comma + 1));
+    if (after.isEmpty() || isDegreeSuffix(after) || !JobTitleRecognizer::isJobTitleText(after))
+        return text;
+    return JavaString::trim(text.left(comma));
 }
 
 QString PersonNameParser::afterRoleLabel(const QString& text)

@@ -31,6 +31,30 @@ public:
     /// Miller", "Directeur commercial : Paul Martin"); null when the text
     /// before the first colon is no job title.
     static QString afterRoleLabel(const QString& text);
+    /// The name without a role written after it and a comma; the text as
+    /// it is when what follows the comma is no job title.
+    static QString cutRoleAfterComma(const QString& text);
+    /// The name without a one-word role before it ("Dachdeckermeister").
+    static QString dropLeadingRole(const QString& text);
+    /// Whether the last of several words starts with a small letter.
+    static bool endsInSmallWord(const QString& text);
+    /// Whether the first of several words is an abbreviation in capitals.
+    static bool opensWithAbbreviation(const QString& text);
+    /// The text from a title inside it on ("Praxis Dr. Anna Berg" gives
+    /// "Dr. Anna Berg"); the text as it is when a salutation leads it.
+    static QString fromInnerTitle(const QString& text);
+    /// A short line that names a role and nothing else.
+    static bool isRoleLine(const QString& text);
+    /// True when the text is Hungarian, which writes the family name first.
+    static bool usesSurnameFirst(const TextLines& lines);
+    /// Swaps first and last name of a two-word name written surname first.
+    static void readSurnameFirst(FirstNameSalutation& name);
+    /// A line that is only a closing formula or greeting.
+    static bool isClosingLine(const QString& text);
+    /// Whether `rest` of line `index` reads as a person's whole name; fills
+    /// `name` when it does.
+    bool isSignature(int index, const QString& rest, const TextLines& lines, FirstNameSalutation& name,
+                     bool twoSurnames) const;
     /// Whether the rest of line `index` names a place, not a person: a
     /// country alone, or a known place right above the ZIP/city line.
     static bool isPlaceLine(const TextLines& lines, int index, const QString& text);

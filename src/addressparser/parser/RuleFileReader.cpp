@@ -90,7 +90,32 @@ QString RuleFileReader::expandDefinitions(const QString& pattern, const QList<st
     return out;
 }
 
-AddressRuleList RuleFileReader::parseRules(const QString& text)
+std::shared_ptr<const AddressRule> RuleFileReader::ruleFromElement(const Memento& re,
+                                                                   const QList<std::pair<QString, QString>>& definitions,
+                                                                   Compile compile)
+{
+    QString pattern = JavaString::trim(re.getTextData());
+    if (pattern.isEmpty())
+        return nullptr;
+    if (re.getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        pattern = expandDefinitions(pattern, definitions);
+    const QString iso = JavaString::trim(re.getString(QStringLiteral("iso")));
+    const bool force = JavaString::trim(re.getString(QStringLiteral("force_ctry")))
+                           .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const QString comment = JavaString::trim(re.getString(QStringLiteral("comment")));
+    const bool knownCity = JavaString::trim(re.getString(QStringLiteral("city")))
+                               .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
+    const unsigned flags = Regex::IgnoreCase | Regex::MultiLine;
+    const QString nr = re.getString(QStringLiteral("nr"));
+    const QString country = iso.isNull() ? QStringLiteral("") : iso;
+    const QString note = comment.isNull() ? QStringLiteral("") : comment;
+    if (compile == Compile::OnFirstUse)
+        return std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force, knownCity);
+    auto compiled = Regex::compileRule(pattern, flags);
+    return std::make_shared<const AddressRule>(nr, country, note, std::move(compiled), force, knownCity);
+}
+
+AddressRuleList RuleFileReader::parseRules(const QString& text, Compile compile)
 {
     AddressRuleList rules;
     try {
@@ -98,22 +123,8 @@ AddressRuleList RuleFileReader::parseRules(const QString& text)
         const QList<std::pair<QString, QString>> definitions = collectDefinitions(*root);
         for (const MementoPtr& re : root->getChildren(QStringLiteral("re"))) {
             try {
-                QString pattern = JavaString::trim(re->getTextData());
-                if (pattern.isEmpty())
-                    continue;
-                if (re->getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-                    pattern = expandDefinitions(pattern, definitions);
-                const QString iso = JavaString::trim(re->getString(QStringLiteral("iso")));
-                const bool force = JavaString::trim(re->getString(QStringLiteral("force_ctry")))
-                                       .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-                const QString comment = JavaString::trim(re->getString(QStringLiteral("comment")));
-                const bool knownCity = JavaString::trim(re->getString(QStringLiteral("city")))
-                                           .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
-                auto compiled = Regex::compileRule(pattern, Regex::IgnoreCase | Regex::MultiLine);
-                rules.push_back(std::make_shared<const AddressRule>(re->getString(QStringLiteral("nr")),
-                                                                    iso.isNull() ? QStringLiteral("") : iso,
-                                                                    comment.isNull() ? QStringLiteral("") : comment,
-                                                                    std::move(compiled), force, knownCity));
+                if (auto rule = ruleFromElement(*re, definitions, compile))
+                    rules.push_back(std::move(rule));
             } catch (const std::exception&) {
                 // A rule that does not compile is left out; the others still count.
             }
@@ -124,7 +135,7 @@ AddressRuleList RuleFileReader::parseRules(const QString& text)
     return rules;
 }
 
-AddressRuleList RuleFileReader::readRules(QIODevice* in)
+AddressRuleList RuleFileReader::readRules(QIODevice* in, Compile compile)
 {
     if (!in) {
         log()->error(kNotAvailable);
@@ -141,7 +152,7 @@ AddressRuleList RuleFileReader::readRules(QIODevice* in)
         log()->errorWithCause(kReadError, e);
         return {};
     }
-    return parseRules(text);
+    return parseRules(text, compile);
 }
 
 std::optional<AddressRuleList> RuleFileReader::readRuleFile(const QString& fileName)
@@ -171,5 +182,6 @@ AddressRuleList RuleFileReader::readRuleResource(const QString& resourceName)
         log()->error(kNotAvailable);
         return {};
     }
-    return readRules(&resource);
+    // The build has compiled every rule of the program's own files.
+    return readRules(&resource, Compile::OnFirstUse);
 }

@@ -14,14 +14,27 @@ class QIODevice;
 /// order of the "re" elements. Never throws; problems are logged.
 class RuleFileReader {
 public:
+    /// When a rule's pattern is compiled: while reading, where a rule that
+    /// does not compile is left out, or on the rule's first use, for files
+    /// whose rules were all compiled before (the program's own).
+    enum class Compile { WhileReading, OnFirstUse };
+
     /// The whole stored file content.
-    static AddressRuleList parseRules(const QString& text);
+    static AddressRuleList parseRules(const QString& text, Compile compile = Compile::WhileReading);
     /// Reads the device as UTF-8 and closes it; null logs "ADR not available".
-    static AddressRuleList readRules(QIODevice* in);
+    static AddressRuleList readRules(QIODevice* in, Compile compile = Compile::WhileReading);
     /// Null when the file cannot be opened (logged).
     static std::optional<AddressRuleList> readRuleFile(const QString& fileName);
-    /// An absolute resource name ("/orv2/..."); a missing one logs "ADR not available".
+    /// An absolute resource name ("/orv2/..."); a missing one logs "ADR not
+    /// available". Its rules compile on first use.
     static AddressRuleList readRuleResource(const QString& resourceName);
+
+    /// One "re" element as a rule, its macros expanded when it asks for it;
+    /// null for an empty pattern and, while reading, for one that does not
+    /// compile (which throws).
+    static std::shared_ptr<const AddressRule> ruleFromElement(const Memento& re,
+                                                              const QList<std::pair<QString, QString>>& definitions,
+                                                              Compile compile);
 
     /// The rule document in plain text (the deciphered lines joined by LF).
     static QString decipherDocument(const QString& text);

@@ -117,3 +117,23 @@ QString StateTable::lookupState(const QString& stateText, const QString& country
         return value;
     return stateText;
 }
+
+QString StateTable::italianProvince(const QString& stateText)
+{
+    const QString trimmed = JavaString::trim(stateText);
+    if (trimmed.isEmpty())
+        return QString();
+    const QString key = SubstringHelper::stripDotsAtEnds(trimmed).toUpper();
+    const QString entry = JavaString::trim(italianTable("IT/it_province.properties").value(key));
+    // "Bolzano / Bolzen,TA": the name before the region's code, and of a
+    // name in two languages the first
+    const QString name = JavaString::trim(entry.section(QLatin1Char(','), 0, 0).section(QLatin1Char('/'), 0, 0));
+    return name.isEmpty() ? trimmed : name;
+}
+
+QString StateTable::stateOfAddress(const QString& stateText, const QString& countryIso)
+{
+    if (countryIso.compare(QLatin1String("IT"), Qt::CaseInsensitive) == 0)
+        return JavaString::trim(stateText).isEmpty() ? QString() : italianProvince(stateText);
+    return lookupState(stateText, countryIso);
+}

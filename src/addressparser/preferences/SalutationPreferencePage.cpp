@@ -1,4 +1,5 @@
 #include "SalutationPreferencePage.h"
+#include "viewutils/ModalRun.h"
 
 #include "ExportPreferencePage.h"
 #include "SettingsListTable.h"
@@ -51,7 +52,7 @@ void SalutationPreferencePage::updateNewButton()
 void SalutationPreferencePage::newPressed()
 {
     SalutationTitleInputDialog dialog(m_new ? m_new->window() : nullptr);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ModalRun::exec(dialog) != QDialog::Accepted)
         return;
     addEntry(dialog.getSalutation(), dialog.getTitle());
 }

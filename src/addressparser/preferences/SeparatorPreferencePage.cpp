@@ -1,4 +1,5 @@
 #include "SeparatorPreferencePage.h"
+#include "viewutils/ModalRun.h"
 
 #include "EntryInputDialog.h"
 #include "ExportPreferencePage.h"
@@ -65,7 +66,7 @@ void SeparatorPreferencePage::newPressed()
 {
     EntryInputDialog dialog(m_new ? m_new->window() : nullptr, msg("SeparatorPreferencePage_New_Separator"),
                             msg("SeparatorPreferencePage_Please_input_a_separator_value"), QStringLiteral(""));
-    if (dialog.exec() == QDialog::Accepted && !dialog.getValue().isNull())
+    if (ModalRun::exec(dialog) == QDialog::Accepted && !dialog.getValue().isNull())
         addEntry(dialog.getValue());
 }
 

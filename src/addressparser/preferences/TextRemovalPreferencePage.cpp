@@ -1,4 +1,5 @@
 #include "TextRemovalPreferencePage.h"
+#include "viewutils/ModalRun.h"
 
 #include "EntryInputDialog.h"
 #include "FlagComparator.h"
@@ -105,7 +106,7 @@ void TextRemovalPreferencePage::newPressed()
 {
     EntryInputDialog dialog(m_new ? m_new->window() : nullptr, msg("TextRemovalPreferencePage_NewTextRemoval"),
                             msg("TextRemovalPreferencePage_Please_input_a_text_removal_value"), QStringLiteral(""));
-    if (dialog.exec() == QDialog::Accepted && !dialog.getValue().isNull())
+    if (ModalRun::exec(dialog) == QDialog::Accepted && !dialog.getValue().isNull())
         addEntry(dialog.getValue());
 }
 

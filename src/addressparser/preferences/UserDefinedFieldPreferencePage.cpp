@@ -1,4 +1,5 @@
 #include "UserDefinedFieldPreferencePage.h"
+#include "viewutils/ModalRun.h"
 
 #include "EntryInputDialog.h"
 #include "SettingsListTable.h"
@@ -126,7 +127,7 @@ void UserDefinedFieldPreferencePage::newPressed()
     EntryInputDialog dialog(m_new ? m_new->window() : nullptr, msg("UserDefinedFieldPreferencePage_New_UserDefinedField"),
                             msg("UserDefinedFieldPreferencePage_Please_input_a_userDefiniedField_value"),
                             QStringLiteral(""), &patternError);
-    if (dialog.exec() != QDialog::Accepted || dialog.getValue().isNull())
+    if (ModalRun::exec(dialog) != QDialog::Accepted || dialog.getValue().isNull())
         return;
     addDefinition(dialog.getValue());
 }

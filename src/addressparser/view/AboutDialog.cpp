@@ -1,6 +1,8 @@
 #include "AboutAction.h"
 #include "AboutDialog.h"
 
+#include "util/Messages.h"
+
 #include "FeedbackSites.h"
 #include "WebLinks.h"
 
@@ -94,9 +96,10 @@ QLabel* AboutDialog::addLink(const QString& target, const QString& text, std::sh
 QString AboutDialog::mainText() const
 {
     return m_info.titleLine + QStringLiteral("\n\n") + QStringLiteral("Version: ") + m_info.versionLine +
-           QStringLiteral("\n\n") + QStringLiteral("Copyright (c) 2006-2010 The Karvex developers.\n\n") +
-           QStringLiteral("Karvelo is a trademark of its owner.\n") + QStringLiteral("All rights reserved.\n") +
-           QStringLiteral("Written by the Karvex team.");
+           QStringLiteral("\n\n") + AddressParserMessages::getString(QStringLiteral("AboutDialog_Ownership_notice")) +
+           QStringLiteral("\n\n") + AddressParserMessages::getString(QStringLiteral("AboutDialog_Trademark_notice")) +
+           QStringLiteral("\n") + AddressParserMessages::getString(QStringLiteral("AboutDialog_All_rights_reserved")) +
+           QStringLiteral("\n") + AddressParserMessages::getString(QStringLiteral("AboutDialog_Author"));
 }
 
 int AboutDialog::openModal()

@@ -48,6 +48,11 @@ bool ApplicationIntegrationWizard::wasCreated()
     return created();
 }
 
+void ApplicationIntegrationWizard::resetCreatedForTesting()
+{
+    created() = false;
+}
+
 void ApplicationIntegrationWizard::addPages()
 {
     addPage(std::make_unique<IntegrationIntroductionPage>(this, m_welcomeTitle, m_welcomeDescription));

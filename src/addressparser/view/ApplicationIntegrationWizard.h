@@ -30,6 +30,8 @@ public:
 
     /// Whether any wizard was made in this run.
     static bool wasCreated();
+    /// Tests only: as at the start of a run, no wizard made yet.
+    static void resetCreatedForTesting();
     /// Builds the pages, then runs the wizard's dialog modally; the return code.
     static int open(QWidget* parentShell, ApplicationIntegrationWizard& wizard);
     /// The pages for the registry's targets (introduction, settings or

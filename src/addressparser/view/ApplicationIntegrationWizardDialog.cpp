@@ -1,4 +1,5 @@
 #include "ApplicationIntegrationWizardDialog.h"
+#include "viewutils/ModalRun.h"
 
 #include "ApplicationIntegrationWizard.h"
 #include "ApplicationSelectionPage.h"
@@ -106,7 +107,7 @@ void ApplicationIntegrationWizardDialog::create()
 int ApplicationIntegrationWizardDialog::openDialog()
 {
     create();
-    return exec();
+    return ModalRun::exec(*this);
 }
 
 void ApplicationIntegrationWizardDialog::showPage(WizardPageBase* page)

@@ -8,20 +8,19 @@
 #include "addressparser/IMainWindow.h"
 #include "platform/HttpClientProxySetup.h"
 #include "util/AppLogger.h"
+#include "util/ChosenFileReader.h"
 #include "util/JavaString.h"
 #include "util/KvException.h"
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/ProgressRunner.h"
+#include "util/ProgressMonitor.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QThread>
 #include <QUrl>
 #include <mutex>
 #include <optional>
@@ -63,13 +62,15 @@ struct UploadResult {
     int status = 0;
     QByteArray body;
     bool connectFailure = false;
+    /// The user (or the program's exit) stopped the upload.
+    bool cancelled = false;
     QString failureText;
     std::shared_ptr<KvException> failure;
 };
 
-/// Runs the request on a worker; the GUI thread keeps painting meanwhile
-/// but takes no input, its window being disabled.
-UploadResult runUpload(const HttpRequest& request, const PreferenceStore& store)
+/// Runs the request on a worker under a progress window whose Cancel (or
+/// the program's exit) aborts it; the GUI thread keeps serving events.
+UploadResult runUpload(QWidget* parent, const HttpRequest& request, const PreferenceStore& store)
 {
     UploadResult result;
     HttpTimeouts timeouts;
@@ -77,13 +78,18 @@ UploadResult runUpload(const HttpRequest& request, const PreferenceStore& store)
         std::lock_guard<std::mutex> lock(timeoutsMutex);
         timeouts = uploadTimeouts;
     }
-    auto work = [&] {
+    const bool ended = ProgressRunner::run(parent, msg("SendBugDialog_Error"), msg("SendBugDialog_Error_connecting_Bug_Server"),
+                                           true, [&](ProgressMonitor& monitor) {
+        monitor.beginTask(msg("SendBugDialog_Sending_the_request"), ProgressMonitor::UNKNOWN);
         try {
             HttpClient client(timeouts);
             HttpClientProxySetup::configure(client, store);
+            client.setCancelCheck([&monitor]() { return monitor.isCanceled(); });
             const HttpResponse response = client.execute(request);
             result.status = response.statusCode;
             result.body = response.body;
+        } catch (const RequestCancelledException&) {
+            result.cancelled = true;
         } catch (const IOException& failure) {
             result.connectFailure = true;
             result.failureText = failure.message();
@@ -91,36 +97,13 @@ UploadResult runUpload(const HttpRequest& request, const PreferenceStore& store)
         } catch (const std::exception& failure) {
             result.failureText = QString::fromLocal8Bit(failure.what());
         }
-    };
-    QEventLoop loop;
-    QThread* worker = QThread::create(work);
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
+        if (monitor.isCanceled())
+            result.cancelled = true;
+    });
+    if (!ended)
+        result.cancelled = true;
     return result;
 }
-
-/// Disables the window and shows the busy cursor for one scope.
-class BusyWindow {
-public:
-    explicit BusyWindow(QWidget* parent) : m_window(parent ? parent->window() : nullptr)
-    {
-        if (m_window)
-            m_window->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyWindow()
-    {
-        QApplication::restoreOverrideCursor();
-        if (m_window)
-            m_window->setEnabled(true);
-    }
-
-private:
-    QPointer<QWidget> m_window;
-};
 } // namespace
 
 void BugReportSender::setTimeouts(const HttpTimeouts& timeouts)
@@ -164,40 +147,40 @@ bool BugReportSender::sendBug(QWidget* parent, IMainWindow* application, const Q
         std::optional<HttpForm::FilePart> file;
         if (!path.isEmpty()) {
             const QFileInfo info(path);
-            if (!info.exists() || !info.isFile() || !info.isReadable()) {
-                attachmentError(parent, msg("SendBugDialog_AttachmentFile_does_not_exist"));
-                return false;
-            }
-            if (info.size() > MAX_ATTACHMENT_BYTES) {
+            // Read at most one byte past the limit: a file that grew meanwhile
+            // is refused, not sent cut; a pipe or device is never read.
+            const ChosenFileReader::Result read = ChosenFileReader::read(path, MAX_ATTACHMENT_BYTES);
+            if (read.failure == ChosenFileReader::Failure::TooLarge) {
                 attachmentError(parent, sizeMessage());
                 return false;
             }
-            QFile in(path);
-            if (!in.open(QIODevice::ReadOnly)) {
+            if (!read.ok()) {
                 attachmentError(parent, msg("SendBugDialog_AttachmentFile_does_not_exist"));
                 return false;
             }
-            // Read at most one byte past the limit: a file that grew meanwhile is refused, not sent cut.
-            const QByteArray content = in.read(MAX_ATTACHMENT_BYTES + 1);
-            if (content.size() > MAX_ATTACHMENT_BYTES) {
-                attachmentError(parent, sizeMessage());
-                return false;
-            }
+            const QByteArray content = read.bytes;
             file = HttpForm::FilePart{info.fileName(), info.fileName(), content};
         }
         PreferenceStore* store = application ? application->getPreferenceStore() : nullptr;
         const QString address = store ? FeedbackSites::supportUrl(*store) : QString();
-        UploadResult result;
         if (address.isEmpty()) {
-            result.connectFailure = true;
-            result.failureText = QStringLiteral("No support server is set (setting links.support_url).");
-        } else {
+            // Nothing was tried, so neither the network nor the proxy is to blame.
+            log()->info(QStringLiteral("No support server is set (setting links.support_url): the request is not sent."));
+            ErrorStatusBox::show(parent, error, msg("SendBugDialog_No_Support_Server"),
+                                 msg("SendBugDialog_No_Support_Server_Reason"));
+            return false;
+        }
+        UploadResult result;
+        {
             const QUrl url(address);
             const HttpRequest httpRequest =
                 file ? HttpForm::postMultipart(url, fields, *file) : HttpForm::postForm(url, fields);
-            BusyWindow busy(parent);
             PreferenceStore none;
-            result = runUpload(httpRequest, store ? *store : none);
+            result = runUpload(parent, httpRequest, store ? *store : none);
+        }
+        if (result.cancelled) {
+            log()->info(QStringLiteral("The support request was not sent: cancelled"));
+            return false;
         }
         if (result.connectFailure) {
             log()->error(QStringLiteral("Cannot send the support request: ") + result.failureText);

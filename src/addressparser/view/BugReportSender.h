@@ -18,7 +18,8 @@ public:
     /// Sends the report and tells the user about every failure itself; true
     /// only when the server took it (a status of 2xx). `attachment` null or
     /// blank: no file, a URL-encoded form; else multipart with the file.
-    /// The window of `parent` is disabled under the busy cursor meanwhile.
+    /// A progress window with Cancel is shown meanwhile; a cancel (or the
+    /// program's exit) stops the upload, shows nothing and gives false.
     static bool sendBug(QWidget* parent, IMainWindow* application, const QString& reportId, const QString& email,
                         const QString& request, const QString& data, const QString& attachment);
 

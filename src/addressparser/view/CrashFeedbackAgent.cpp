@@ -109,15 +109,21 @@ void CrashFeedbackAgent::build(const QString& applicationName, const QString& cr
 
 void CrashFeedbackAgent::crashDataPressed()
 {
-    if (!m_viewer || m_viewer->isDisposed()) {
-        m_viewer = std::make_unique<TextViewerShell>(getWindow());
-        m_viewer->setTitle(QStringLiteral("CrashData"));
-        m_viewer->setModal(true);
-        m_viewer->setSaveEnabled(false);
-        m_viewer->setCopyEnabled(false);
+    // The viewer belongs to its window and goes when that closes; the agent
+    // only watches it, and a second press brings the open one forward.
+    if (m_viewer && !m_viewer->isDisposed()) {
+        m_viewer->setText(m_crashData);
+        m_viewer->activate();
+        return;
     }
-    m_viewer->setText(m_crashData);
-    m_viewer->open();
+    auto* viewer = new TextViewerShell(getWindow());
+    viewer->setTitle(QStringLiteral("CrashData"));
+    viewer->setModal(true);
+    viewer->setSaveEnabled(false);
+    viewer->setCopyEnabled(false);
+    viewer->setText(m_crashData);
+    m_viewer = viewer;
+    viewer->open();
 }
 
 void CrashFeedbackAgent::closePressed()

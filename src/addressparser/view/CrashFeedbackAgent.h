@@ -5,9 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <memory>
 
-class TextViewerShell;
+#include "viewutils/TextViewerShell.h"
 
 /// After a crash: lets the user mail the crash data to the support server,
 /// with an address and a note if they like. One instance per run.
@@ -18,7 +17,7 @@ public:
 
     QLineEdit* emailText() const { return m_email; }
     QPlainTextEdit* descriptionText() const { return m_description; }
-    TextViewerShell* crashDataViewer() const { return m_viewer.get(); }
+    TextViewerShell* crashDataViewer() const { return m_viewer.data(); }
 
     void crashDataPressed();
     void closePressed();
@@ -32,5 +31,5 @@ private:
     QString m_crashData;
     QPointer<QLineEdit> m_email;
     QPointer<QPlainTextEdit> m_description;
-    std::unique_ptr<TextViewerShell> m_viewer;
+    QPointer<TextViewerShell> m_viewer;
 };

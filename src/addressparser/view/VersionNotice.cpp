@@ -9,6 +9,7 @@
 #include "FeedbackSites.h"
 #include "LinkOpener.h"
 #include "NoticePopup.h"
+#include "VersionChecker.h"
 #include "WebLinks.h"
 
 #include "addressparser/LanguageSettings.h"
@@ -104,7 +105,12 @@ void NoNewVersionNotice::run(const VersionNoticeContext& context)
 
 void VersionServerErrorNotice::run(const VersionNoticeContext& context)
 {
-    Q_UNUSED(context);
+    if (context.store && VersionChecker::versionBase(*context.store).isEmpty()) {
+        // No address to ask: the check never reached the network.
+        ErrorStatusBox::show(activeShell(), msg("SendBugDialog_Error"), msg("VersionChecker_No_Version_Server"),
+                             msg("VersionChecker_No_Version_Server_Reason"));
+        return;
+    }
     ErrorStatusBox::show(activeShell(), msg("SendBugDialog_Error"), msg("VersionChecker_Error_connecting_Version_Server"),
                          msg("VersionChecker_Cannot_connect_Version_Server_May_be_you_have_to_check_your_proxy_"
                              "settings_in_preference"));

@@ -1,6 +1,8 @@
 #include "BrowserWindow.h"
 #include "WebLinks.h"
 
+#include "util/ProgramFolders.h"
+
 #include "FeedbackSites.h"
 #include "LinkOpener.h"
 
@@ -46,7 +48,9 @@ void VideoLinkListener::run() const
 
 void HelpLink::handle(const SelectionEvent&)
 {
-    LinkOpener::open(HelpBrowser::helpAddress(storeOr(m_store), HelpBrowser::DEFAULT_PAGE));
+    const QString address = HelpBrowser::helpAddress(storeOr(m_store), HelpBrowser::DEFAULT_PAGE);
+    if (!LinkOpener::open(address))
+        HelpBrowser::reportUnopenedPage(address);
 }
 
 QString ContactTeamLink::address() const
@@ -121,8 +125,7 @@ BrowserWindow::~BrowserWindow() = default;
 
 QString BrowserWindow::localFile(const QString& path)
 {
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir::cleanPath(folder + path);
+    return QDir::cleanPath(ProgramFolders::dataFolder() + path);
 }
 
 void BrowserWindow::open(const QString& path, const QString& title)

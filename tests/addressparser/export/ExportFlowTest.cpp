@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -642,37 +644,72 @@ TEST(OutlookLocatorTest, ReadsInstallRootFromARegistryExport)
     EXPECT_TRUE(OutlookLocator::findOutlookPath().isNull()) << "no registry here";
 }
 
-TEST_F(ExportFlowTest, CardsGoToTheRuntimeFolderAndStaleOnesAreRemoved)
+TEST_F(ExportFlowTest, CardsGoToTheProgramsOwnFolderAndOnlyStaleOnesThereAreRemoved)
 {
-    // Without a runtime folder cards stay in the temporary folder.
+    // Without a runtime folder cards go to a folder of the program's own in
+    // the temporary folder, closed to everyone else.
+    const QString tempCards = work.filePath(QStringLiteral("karvex-cards-") + QString::number(::getuid()));
     const QString inTemp = VCardTempFile::write("BEGIN:VCARD");
-    EXPECT_EQ(QFileInfo(inTemp).absolutePath(), QFileInfo(work.path()).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(inTemp).absolutePath(), QFileInfo(tempCards).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(tempCards).permissions() & 0x0077, 0) << "group and others have no access";
 
     const QString runtime = work.filePath(QStringLiteral("run"));
     ASSERT_TRUE(QDir().mkpath(runtime));
     environment->setRuntimeDirectory(runtime);
+    const QString runtimeCards = runtime + QStringLiteral("/karvex-cards");
     const QString card = VCardTempFile::write("BEGIN:VCARD");
-    EXPECT_EQ(QFileInfo(card).absolutePath(), QFileInfo(runtime).canonicalFilePath());
-    EXPECT_EQ(VCardTempFile::cardDirectory(), runtime + QLatin1Char('/'));
+    EXPECT_EQ(QFileInfo(card).absolutePath(), QFileInfo(runtimeCards).canonicalFilePath());
+    EXPECT_EQ(VCardTempFile::cardDirectory(), runtimeCards + QLatin1Char('/'));
 
-    // What a killed run leaves, next to files that are not the program's.
-    const QString left = work.filePath(QStringLiteral("contact17.vcf"));
-    for (const QString& name : {left, work.filePath(QStringLiteral("contact.vcf")),
-                                work.filePath(QStringLiteral("contact17.vcf.txt")),
-                                work.filePath(QStringLiteral("contactX1.vcf"))}) {
+    // What a killed run leaves in the program's folders, next to files that
+    // are not the program's: the user's own cards of the same name in the
+    // runtime and temporary folders stay.
+    const QString left = tempCards + QStringLiteral("/contact17.vcf");
+    const QStringList users{work.filePath(QStringLiteral("contact17.vcf")), runtime + QStringLiteral("/contact5.vcf"),
+                            tempCards + QStringLiteral("/contact.vcf"), tempCards + QStringLiteral("/contactX1.vcf")};
+    for (const QString& name : users + QStringList{left}) {
         QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
     }
     const QString keep = work.filePath(QStringLiteral("keep.vcf"));
     {
         QFile f(keep);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    ASSERT_TRUE(QFile::link(keep, work.filePath(QStringLiteral("contact99.vcf"))));
+    ASSERT_TRUE(QFile::link(keep, runtimeCards + QStringLiteral("/contact99.vcf")));
 
     EXPECT_EQ(VCardTempFile::removeStaleCards(), 3);
     for (const QString& gone : {inTemp, card, left})
         EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
-    for (const char* stays : {"contact.vcf", "contact17.vcf.txt", "contactX1.vcf", "contact99.vcf", "keep.vcf"})
-        EXPECT_TRUE(QFileInfo(work.filePath(QLatin1String(stays))).isFile()) << stays;
+    for (const QString& stays : users + QStringList{keep, runtimeCards + QStringLiteral("/contact99.vcf")})
+        EXPECT_TRUE(QFileInfo(stays).isFile()) << stays.toStdString();
+}
+
+TEST_F(ExportFlowTest, AFolderPlantedInPlaceOfTheCardFolderIsNeitherUsedNorCleaned)
+{
+    // A folder others may write, and a link to a folder elsewhere.
+    const QString tempCards = work.filePath(QStringLiteral("karvex-cards-") + QString::number(::getuid()));
+    ASSERT_TRUE(QDir().mkpath(tempCards));
+    ASSERT_TRUE(QFile::setPermissions(tempCards, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                     | QFileDevice::WriteOther | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString runtime = work.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::link(elsewhere, runtime + QStringLiteral("/karvex-cards")));
+    for (const QString& name : {tempCards + QStringLiteral("/contact1.vcf"), elsewhere + QStringLiteral("/contact2.vcf")}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    environment->setRuntimeDirectory(runtime);
+    EXPECT_EQ(VCardTempFile::removeStaleCards(), 0);
+    EXPECT_TRUE(QFileInfo::exists(tempCards + QStringLiteral("/contact1.vcf")));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/contact2.vcf")));
+    // The card still goes out, from the temporary folder itself.
+    const QString card = VCardTempFile::write("BEGIN:VCARD");
+    EXPECT_EQ(QFileInfo(card).absolutePath(), QFileInfo(work.path()).canonicalFilePath());
+    QStringList toDelete;
+    for (const QString& path : environment->filesToDeleteOnExit())
+        toDelete.append(QFileInfo(path).canonicalFilePath());
+    EXPECT_TRUE(toDelete.contains(card));
 }

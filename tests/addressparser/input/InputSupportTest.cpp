@@ -8,6 +8,7 @@
 #include "addressparser/input/GridTable.h"
 #include "addressparser/input/InputRecordList.h"
 #include "addressparser/input/PostImporter.h"
+#include "addressparser/input/PostImporterServer.h"
 #include "addressparser/input/TextDragDropSupport.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/KvException.h"
@@ -311,9 +312,13 @@ QByteArray exchange(quint16 port, const QByteArray& request, bool* closed = null
 }
 } // namespace
 
+// Taken when the process starts, before any test of this binary has
+// started or stopped the listener.
+const bool g_listenerRunningAtStart = PostImporter::isRunning();
+
 TEST_F(InputSupportTest, PostListenerAnswersAllButPostAndStopsAtOnce)
 {
-    EXPECT_TRUE(PostImporter::isRunning()) << "running from the start";
+    EXPECT_TRUE(g_listenerRunningAtStart) << "running from the start";
     const quint16 port = PostImporter::start(0);
     ASSERT_NE(port, 0);
     bool closed = false;
@@ -324,12 +329,24 @@ TEST_F(InputSupportTest, PostListenerAnswersAllButPostAndStopsAtOnce)
     EXPECT_EQ(exchange(port, "post /x HTTP/1.0\r\n\r\n"), PostImporter::answer());
     EXPECT_EQ(exchange(port, "POST"), PostImporter::answer());
 
-    // A client that connects and stays silent does not keep the next from its answer.
-    QTcpSocket silent;
-    silent.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(silent.waitForConnected(5000));
-    EXPECT_EQ(exchange(port, "GET /\r\n\r\n"), PostImporter::answer());
-    silent.abort();
+    // Clients that connect and stay silent do not keep the next from its
+    // answer: it comes while they are all still held open.
+    {
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 20; ++i) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->connectToHost(QHostAddress::LocalHost, port);
+            ASSERT_TRUE(silent.back()->waitForConnected(5000));
+        }
+        QElapsedTimer answered;
+        answered.start();
+        EXPECT_EQ(exchange(port, "GET /\r\n\r\n"), PostImporter::answer());
+        EXPECT_LT(answered.elapsed(), PostImporterServer::kReadTimeoutMs);
+        // The silent ones are closed at their deadline all the same.
+        for (const auto& socket : silent)
+            EXPECT_TRUE(socket->state() != QAbstractSocket::ConnectedState
+                        || socket->waitForDisconnected(PostImporterServer::kReadTimeoutMs + 5000));
+    }
 
     // Nor does one that sends half a request and then resets the connection.
     {

@@ -6,6 +6,9 @@
 #include "addressparser/input/CsvRowToolTip.h"
 #include "addressparser/input/DataInputHelpListener.h"
 #include "addressparser/input/VCardInputView.h"
+#include "addressparser/input/lists/ListTableText.h"
+#include "addressparser/input/vcard/VCardPropertyHandler.h"
+#include "addressparser/input/vcard/VCardTokenRegistry.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/input/InputPageOwner.h"
 #include "addressparser/input/InputPageRegistry.h"
@@ -22,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QThread>
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -626,6 +631,26 @@ TEST_F(ListInputPagesTest, ExhibitorListPageLoadsThePastedListAddress)
     EXPECT_EQ(table->rowCount(), 0);
 }
 
+TEST_F(ListInputPagesTest, ExhibitorListLongerThanTheTableIsCutWithTheUsualNotice)
+{
+    LoopbackHttpServer server;
+    QByteArray list;
+    for (int i = 0; i < ListTableText::EXHIBITOR_TABLE_LIMIT + 5; ++i)
+        list += "<a href=\"/show_exhibitor_data.cgi?id=" + QByteArray::number(i) + "\">x</a>";
+    server.answer("/list", LoopbackHttpServer::response(200, "OK", "text/html", list));
+    server.answer("/show_exhibitor_data.cgi",
+                  LoopbackHttpServer::response(200, "OK", "text/html", "<table class=\"ext2_table\">Gleich GmbH</table>"));
+    const InputPage page = build(QStringLiteral("IMPORT_CPD_EXHIBITOR_LIST_ENABLED"));
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("klickTelTable"));
+    ASSERT_NE(table, nullptr);
+    ScopedDialogAnswers answers;
+    page.widget->findChild<KlickTelTablePage*>()->setText(server.url("/list"));
+    EXPECT_EQ(table->rowCount(), ListTableText::EXHIBITOR_TABLE_LIMIT);
+    EXPECT_EQ(server.requests().size(), ListTableText::EXHIBITOR_TABLE_LIMIT + 1);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("information"));
+}
+
 TEST_F(ListInputPagesTest, CancelInTheProgressDialogShowsTheExhibitorsReadSoFar)
 {
     LoopbackHttpServer server;
@@ -691,11 +716,12 @@ TEST_F(ListInputPagesTest, VCardPageShowsOneRowPerCardAndHandsOnTheRecordUnparse
     EXPECT_EQ(rowTexts(table, 0), (QStringList{"Anna Berg", "Ringweg 1", "Bonn", "Deutschland"}));
     EXPECT_EQ(rowTexts(table, 1), (QStringList{"Acme GmbH", "", "", ""}));
 
-    // Another text replaces the rows; one card without a version spoils the whole text.
+    // Another text replaces the rows; a card without a version is left out alone.
     view->setCapturedText(vcards({"N:Other\r\n"}));
     EXPECT_EQ(table->rowCount(), 1);
     view->setCapturedText(vcards({"N:Good\r\n"}) + QStringLiteral("BEGIN:VCARD\r\nN:Bad\r\nEND:VCARD\r\n"));
-    EXPECT_EQ(table->rowCount(), 0);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(rowTexts(table, 0).value(0), QStringLiteral("Good"));
 
     // Ctrl+V, the Clipboard item and a drop load like a file.
     setClipboard(two);
@@ -748,6 +774,42 @@ TEST_F(ListInputPagesTest, VCardPageShowsOneRowPerCardAndHandsOnTheRecordUnparse
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(m_owner.models.size(), 1);
     EXPECT_TRUE(m_owner.texts.isEmpty());
+}
+
+namespace {
+// Notes the thread each card is converted on.
+class ThreadNotingHandler : public VCardPropertyHandler {
+public:
+    void handle(const VersitProperty&, AddressVO&) const override { threads.append(QThread::currentThread()); }
+    mutable QList<QThread*> threads;
+};
+} // namespace
+
+TEST_F(ListInputPagesTest, VCardTextIsReadOffTheGuiThreadUnderTheProgressWindow)
+{
+    const InputPage page = build(QStringLiteral("IMPORT_VCARD_ENABLED"));
+    auto* view = pageObject<VCardInputView>(page);
+    auto* table = page.widget->findChild<QTableWidget*>(QStringLiteral("vCardTable"));
+    ASSERT_NE(table, nullptr);
+    auto noting = std::make_shared<ThreadNotingHandler>();
+    VCardTokenRegistry::getInstance().putHandler(QStringLiteral("X-KARVEX-TEST"), noting);
+    // A name of 200,000 parts, as a hostile card would hold.
+    QString names;
+    for (int i = 0; i < 200000; ++i)
+        names += i ? QStringLiteral(",x") : QStringLiteral("x");
+    QElapsedTimer clock;
+    clock.start();
+    ScopedDialogAnswers answers;
+    view->setCapturedText(vcards({"N:Lang;Anna;" + names + ";;\r\nX-KARVEX-TEST:1\r\n", "N:Kurz;Paul\r\nX-KARVEX-TEST:2\r\n"}));
+    VCardTokenRegistry::getInstance().removeHandler(QStringLiteral("X-KARVEX-TEST"));
+    EXPECT_LT(clock.elapsed(), 10000);
+    ASSERT_EQ(noting->threads.size(), 2);
+    for (QThread* thread : noting->threads)
+        EXPECT_NE(thread, QApplication::instance()->thread());
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(rowTexts(table, 0).value(0), QStringLiteral("Anna")) << "the name past all bounds is left out";
+    EXPECT_EQ(rowTexts(table, 1).value(0), QStringLiteral("Paul Kurz"));
+    EXPECT_EQ(answers.count(), 0);
 }
 
 TEST_F(ListInputPagesTest, VCardRowsAreHandedOnByALeftClickAndByReturn)

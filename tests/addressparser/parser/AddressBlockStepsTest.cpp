@@ -155,8 +155,13 @@ TEST_F(AddressBlockStepsTest, CountryLineFollowsAnAddressLine)
     };
     const Case cases[] = {
         {{"8001 Zürich", "Schweiz"}, {5, 0}, "Schweiz", {5, 8}},
-        {{"Tel. 1", "Schweiz"}, {11, 0}, "-", {11, 0}},
-        {{"Schweiz"}, {0}, "-", {0}},
+        // a line of the country's name alone counts wherever it stands
+        {{"Tel. 1", "Schweiz"}, {11, 0}, "Schweiz", {11, 8}},
+        {{"Schweiz"}, {0}, "Schweiz", {8}},
+        {{"Tel. 1", "Schweiz / Suisse / Svizzera"}, {11, 0}, "Schweiz", {11, 8}},
+        {{"Tel. 1", "Schweiz / France"}, {11, 0}, "-", {11, 0}},
+        {{"Tel. 1", "DE"}, {11, 0}, "-", {11, 0}},
+        {{"Tel. 1", "Schweizer Käse AG"}, {11, 0}, "-", {11, 0}},
         {{"Wien", "Österreich", "Schweiz"}, {3, 0, 0}, "Österreich", {3, 8, 0}},
     };
     for (const Case& c : cases) {

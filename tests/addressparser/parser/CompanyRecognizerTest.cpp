@@ -43,9 +43,9 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"Fa. Muster GmbH", true, "Muster GmbH"},
         {"c/o Muster GmbH", true, "Muster GmbH"},
         {"ANSCHRIFT: Muster GmbH", true, "Muster GmbH"},
-        {"adresse:", true, "-"},
+        {"adresse:", false, "-"},
         {"Muster GmbH", true, "Muster GmbH"},
-        // Address headings and fair-catalogue labels are cut, alone they leave nothing.
+        // Address headings and fair-catalogue labels are cut; a label alone is no company.
         {"Lieferanschrift: Muster GmbH", true, "Muster GmbH"},
         {"Exhibitor: Harbor Tools Inc.", true, "Harbor Tools Inc."},
         {"Aussteller / Exhibitor: Muster AG", true, "Muster AG"},

@@ -5,12 +5,30 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+struct IsoCase {
+    const char* line;
+    const char* iso; // nullptr: none
+};
+
+template <size_t N>
+void expectIsos(QString (*of)(const QString&), const IsoCase (&cases)[N])
+{
+    for (const auto& c : cases) {
+        const QString iso = of(QString::fromUtf8(c.line));
+        if (c.iso)
+            EXPECT_EQ(iso, QString::fromLatin1(c.iso)) << c.line;
+        else
+            EXPECT_TRUE(iso.isNull()) << c.line << " gave " << iso.toStdString();
+    }
+}
+
+} // namespace
+
 TEST(CountryEvidenceTest, CountryLineAloneOrAsLastCommaPart)
 {
-    const struct {
-        const char* line;
-        const char* iso; // nullptr: none
-    } cases[] = {
+    const IsoCase cases[] = {
         {"Portugal", "PT"},
         {"  România.", "RO"},
         {"Rua Augusta 125, 1100-048 Lisboa, Portugal", "PT"},
@@ -20,13 +38,7 @@ TEST(CountryEvidenceTest, CountryLineAloneOrAsLastCommaPart)
         {"\u65E5\u672C", "JP"}, // a country's own name the locale lists lack
         {"\u0395\u03BB\u03BB\u03AC\u03B4\u03B1", "GR"},
     };
-    for (const auto& c : cases) {
-        const QString iso = CountryEvidence::countryOfLine(QString::fromUtf8(c.line));
-        if (c.iso)
-            EXPECT_EQ(iso, QString::fromLatin1(c.iso)) << c.line;
-        else
-            EXPECT_TRUE(iso.isNull()) << c.line << " gave " << iso.toStdString();
-    }
+    expectIsos(&CountryEvidence::countryOfLine, cases);
 }
 
 TEST(CountryEvidenceTest, WholeTextIsACountryName)
@@ -50,6 +62,24 @@ TEST(CountryEvidenceTest, WholeTextIsACountryName)
         EXPECT_EQ(CountryEvidence::isCountryName(QString::fromUtf8(c.text)), c.country) << c.text;
     EXPECT_EQ(CountryEvidence::countryOfLine(QStringLiteral("Republic of Korea")), QStringLiteral("KR"));
     EXPECT_EQ(CountryEvidence::countryOfLine(QString::fromUtf8("台灣")), QStringLiteral("TW"));
+}
+
+TEST(CountryEvidenceTest, LineOfACountrysNamesAlone)
+{
+    const IsoCase cases[] = {
+        {"Ireland", "IE"},
+        {"\u00C9ire", "IE"},  // the country's own name
+        {"Nederland.", "NL"},
+        {"UK", "GB"},          // the one two-letter form written for a country
+        {"USA", "US"},
+        {"Schweiz / Suisse / Svizzera", "CH"},
+        {"Schweiz / France", nullptr},
+        {"DE", nullptr},
+        {"Finnland Reisen GmbH", nullptr},
+        {"14 Quay Street, Ireland", nullptr}, // a one-line address is more than its country
+        {"", nullptr},
+    };
+    expectIsos(&CountryEvidence::countryOfNameLine, cases);
 }
 
 TEST(CountryEvidenceTest, ZipShapesOfTheCountries)
@@ -101,4 +131,17 @@ TEST(CountryEvidenceTest, WorldRulesLoadWithACountryEach)
         portugal = portugal || rule->iso() == QStringLiteral("PT");
     }
     EXPECT_TRUE(portugal);
+}
+
+TEST(CountryEvidenceTest, CodesOfTheCountrysShapesAndCityStatesBeforeTheirCode)
+{
+    const auto has = [](const char* line, const char* iso) {
+        return CountryEvidence::collect(QStringList{QString::fromUtf8(line)}).contains(QLatin1String(iso));
+    };
+    EXPECT_TRUE(has("22 Bridge Street, Leeds LS2 7EW", "GB"));  // shared with its crown dependencies' shapes
+    EXPECT_TRUE(has("5 Shandon Street, Cork T23 E6TD", "IE"));
+    EXPECT_FALSE(has("Order no. 4417829", "IE"));             // digits alone are no Eircode
+    EXPECT_FALSE(has("Ref ABC DEFG", "IE"));                  // nor letters alone
+    EXPECT_TRUE(has("Singapore 408571", "SG"));
+    EXPECT_FALSE(has("Singapore Airlines", "SG"));
 }

@@ -215,6 +215,139 @@ TEST_F(ParserStepTest, StagesAfterCancelAreSkipped)
     EXPECT_EQ(parser.lines(), before);
 }
 
+namespace {
+
+/// Goes on after its kill flag is raised until it is released; notes the
+/// thread it ran on.
+class StubbornStep : public ParserStep {
+public:
+    StubbornStep() : ParserStep(nullptr) {}
+    void parse(TextLines&) override
+    {
+        thread = std::this_thread::get_id();
+        while (!released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        done.markFinished();
+    }
+    std::thread::id thread;
+    std::atomic<bool> released{false};
+    StepCompletion done;
+};
+
+qint64 elapsedMs(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count();
+}
+
+TimeLimitPolicy realTimePolicy(qint64 limitMs)
+{
+    TimeLimitPolicy policy;
+    policy.limitMs = limitMs;
+    policy.pollMs = 10;
+    policy.graceMs = 50;
+    return policy;
+}
+
+} // namespace
+
+// Without clock or wait seams a step that stops on its flag runs on the
+// asking thread; the watchdog ends it at its limit and the next stage's
+// step still gives its results.
+TEST_F(ParserStepTest, EndlessStepOnTheParsingThreadIsAbandonedAtItsLimitAndTheParseGoesOn)
+{
+    ParserStep::setTimeLimitPolicy(realTimePolicy(200));
+    AddressVO record;
+    record.setLines(QStringList{"first"});
+    StageParser parser;
+    parser.parse(nullptr, nullptr, &record);
+
+    std::shared_ptr<EndlessStep> endless;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(parser.runStage(
+        [&] {
+            endless = std::make_shared<EndlessStep>(nullptr);
+            return endless;
+        },
+        [](ParserStep&) {}));
+    const qint64 took = elapsedMs(start);
+    EXPECT_GE(took, 200);
+    EXPECT_LT(took, 200 + 1500); // one watchdog look past the limit, on a busy machine
+    // It ran here and has ended: nothing of it is left running.
+    EXPECT_TRUE(endless->done.isFinished());
+    EXPECT_TRUE(endless->sawKilled.load());
+    EXPECT_FALSE(ParserStep::isKilled());
+    EXPECT_EQ(countInLog(logPath(), "Killed parser EndlessStep lines=1"), 1);
+
+    QString copied;
+    EXPECT_TRUE(parser.runStage([] { return std::make_shared<QuickStep>(); },
+                                [&](ParserStep& s) { copied = static_cast<QuickStep&>(s).result; }));
+    EXPECT_EQ(copied, "found");
+    EXPECT_EQ(parser.lines()->getLine(0)->getCode(), ClassifiedLine::Email);
+}
+
+TEST_F(ParserStepTest, MonitorCancelledWhileAStepRunsOnTheParsingThreadEndsItWithinAPoll)
+{
+    ParserStep::setTimeLimitPolicy(realTimePolicy(50000));
+    auto monitor = std::make_shared<SimpleProgressMonitor>();
+    auto step = std::make_shared<EndlessStep>(monitor);
+    std::chrono::steady_clock::time_point canceledAt;
+    std::thread canceler([&] {
+        while (!step->started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        canceledAt = std::chrono::steady_clock::now();
+        monitor->setCanceled(true);
+    });
+    ParserStep::runWithTimeLimit(parsertest::lines({"a"}), step);
+    canceler.join();
+    EXPECT_LT(elapsedMs(canceledAt), 1000);
+    EXPECT_FALSE(step->isCompleted());
+    EXPECT_TRUE(step->sawKilled.load());
+    EXPECT_EQ(countInLog(logPath(), "Killed parser EndlessStep"), 1);
+}
+
+TEST_F(ParserStepTest, AlreadyCancelledMonitorAbandonsAStepBeforeItRunsHere)
+{
+    ParserStep::setTimeLimitPolicy(realTimePolicy(50000));
+    auto monitor = std::make_shared<SimpleProgressMonitor>();
+    monitor->setCanceled(true);
+    auto step = std::make_shared<EndlessStep>(monitor);
+    ParserStep::runWithTimeLimit(parsertest::lines({"a"}), step);
+    EXPECT_FALSE(step->isCompleted());
+    EXPECT_FALSE(step->started.load());
+    EXPECT_EQ(countInLog(logPath(), "Killed parser EndlessStep"), 1);
+}
+
+// A step that ignores its raised flag holds the parsing thread once; from
+// then on its kind runs on workers, so it can never hold the parse again.
+TEST_F(ParserStepTest, StepThatGoesOnPastItsFlagIsSentToWorkersFromThenOn)
+{
+    ParserStep::setTimeLimitPolicy(realTimePolicy(50));
+    auto first = std::make_shared<StubbornStep>();
+    std::thread releaser([&] {
+        while (!ParserStep::runsOnWorkers(*first))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        first->released = true;
+    });
+    ParserStep::runWithTimeLimit(parsertest::lines({"a"}), first);
+    releaser.join();
+    EXPECT_FALSE(first->isCompleted());
+    EXPECT_EQ(first->thread, std::this_thread::get_id());
+    EXPECT_EQ(countInLog(logPath(), "StubbornStep went on after its time was up"), 1);
+
+    auto second = std::make_shared<StubbornStep>();
+    const auto start = std::chrono::steady_clock::now();
+    ParserStep::runWithTimeLimit(parsertest::lines({"a"}), second);
+    EXPECT_LT(elapsedMs(start), 1500);
+    EXPECT_FALSE(second->isCompleted());
+    second->released = true;
+    ASSERT_TRUE(second->done.waitFor(10000));
+    EXPECT_NE(second->thread, std::this_thread::get_id());
+
+    // The default policy forgets the kinds sent away.
+    ParserStep::resetTimeLimitPolicy();
+    EXPECT_FALSE(ParserStep::runsOnWorkers(*second));
+}
+
 TEST(DeadlineTest, ExpiresOnlyAfterItsTimeHasPassed)
 {
     testsupport::ManualClock clock;

@@ -1,3 +1,4 @@
+#include "addressparser/model/AddressFormatter.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/AddressParserStages.h"
 #include "addressparser/parser/GermanAddressParser.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <thread>
 
 namespace {
 
@@ -31,8 +33,15 @@ protected:
         m_store = std::make_shared<PreferenceStore>();
         m_store->setValue(QStringLiteral("language"), QStringLiteral("de"));
         PreferenceStoreFile::setPreferenceStoreForTesting(m_store);
+        // The log's level names follow the default locale, which whole-parse
+        // tests of this binary set to German for the process.
+        QLocale::setDefault(QLocale::c());
     }
-    void TearDown() override { PreferenceStoreFile::setPreferenceStoreForTesting(nullptr); }
+    void TearDown() override
+    {
+        PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+        QLocale::setDefault(m_locale);
+    }
 
     void switchAll(bool on)
     {
@@ -48,6 +57,7 @@ protected:
 
     testsupport::ScopedWorkDir m_dir;
     std::shared_ptr<PreferenceStore> m_store;
+    const QLocale m_locale;
 };
 
 TEST_F(ParserVariants, AllSwitchesOffLeaveOnlyTheClosingSteps)
@@ -274,6 +284,44 @@ TEST_F(ParserVariants, ControllerNormalisesInput)
     EXPECT_TRUE(empty.getLines().isEmpty());
     EXPECT_EQ(empty.getInputText(), QStringLiteral(""));
     EXPECT_FALSE(empty.getInputText().isNull());
+}
+
+// Whether formats apply is the run's own choice: two threads on one
+// controller, one with formats and one without, never take each other's.
+TEST_F(ParserVariants, FormatChoiceTravelsWithTheRun)
+{
+    FormatTable table;
+    table.insert(QStringLiteral("Format_AddressVO_City"), QStringLiteral("UppercaseFormatter_Uppercase"));
+    AddressFormatStore::save(*m_store, table);
+    AddressFormatter::reload(*m_store);
+    ParseController controller(m_store.get());
+    controller.setApplyFormats(true);
+    const QString input = QStringLiteral("Jonas Brandt\nLindenallee 4\n30159 Hannover");
+
+    auto runMany = [&](bool applyFormats, QStringList& cities) {
+        for (int i = 0; i < 40; ++i) {
+            AddressVO record;
+            record.setInputText(input);
+            controller.run(&record, nullptr, ParseRunOptions{applyFormats});
+            cities.append(record.getCity());
+        }
+    };
+    QStringList formatted;
+    QStringList plain;
+    std::thread other([&] { runMany(false, plain); });
+    runMany(true, formatted);
+    other.join();
+    EXPECT_EQ(formatted, QStringList(40, QStringLiteral("HANNOVER")));
+    EXPECT_EQ(plain, QStringList(40, QStringLiteral("Hannover")));
+
+    // A run without options takes the controller's own choice.
+    AddressVO record;
+    record.setInputText(input);
+    controller.run(&record, nullptr);
+    EXPECT_EQ(record.getCity(), QStringLiteral("HANNOVER"));
+
+    AddressFormatStore::save(*m_store, FormatTable());
+    AddressFormatter::reload(*m_store);
 }
 
 } // namespace

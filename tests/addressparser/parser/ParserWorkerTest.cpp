@@ -15,6 +15,7 @@ namespace {
 class HoldingStep : public ParserStep {
 public:
     HoldingStep() : ParserStep(nullptr) {}
+    bool stopsWhenKilled() const override { return false; }
     void parse(TextLines&) override
     {
         while (!released.load())
@@ -27,6 +28,7 @@ public:
 class NamingStep : public ParserStep {
 public:
     NamingStep() : ParserStep(nullptr) {}
+    bool stopsWhenKilled() const override { return false; }
     void parse(TextLines&) override
     {
         char name[32] = {};

@@ -498,14 +498,54 @@ TEST_F(PersonNameTest, GenderOfNamesTheTableHoldsOtherwise)
 
 TEST_F(PersonNameTest, UserSalutationsCountUntilRemoved)
 {
-    SalutationListStore::save({StringPair(QStringLiteral("Herrn"), QString())}, *m_store);
-    auto [step, lines] = run(2, {QStringLiteral("Herrn Max Mustermann")});
+    SalutationListStore::save({StringPair(QStringLiteral("Monsieur"), QString())}, *m_store);
+    auto [step, lines] = run(2, {QStringLiteral("Monsieur Max Mustermann")});
     EXPECT_EQ(lines->getLine(0)->getCode(), 1);
     EXPECT_EQ(step->name.lastName(), QStringLiteral("Mustermann"));
 
     SalutationListStore::save({}, *m_store);
-    auto [again, againLines] = run(2, {QStringLiteral("Herrn Max Mustermann")});
+    auto [again, againLines] = run(2, {QStringLiteral("Monsieur Max Mustermann")});
     EXPECT_EQ(againLines->getLine(0)->getCode(), 0);
+}
+
+TEST_F(PersonNameTest, LetterAddressHerrnIsTheSalutationHerr)
+{
+    auto [step, lines] = run(2, {QStringLiteral("Herrn Max Mustermann")});
+    EXPECT_EQ(lines->getLine(0)->getCode(), 1);
+    EXPECT_EQ(step->name.salutation(), QStringLiteral("Herr"));
+    EXPECT_EQ(step->name.lastName(), QStringLiteral("Mustermann"));
+}
+
+TEST(PersonNameHelpersTest, NameIsCutFromWhatStandsAroundIt)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } inner[] = {{"Praxis für Kieferorthopädie Dr. Anna Berg", "Dr. Anna Berg"},
+                 {"Herr Dr. Anna Berg", "Herr Dr. Anna Berg"},
+                 {"1. Dr. Anna Berg", "1. Dr. Anna Berg"},
+                 {"Anna Berg", "Anna Berg"}};
+    for (const auto& c : inner)
+        EXPECT_EQ(PersonNameParser::fromInnerTitle(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    EXPECT_EQ(PersonNameParser::cutRoleAfterComma(QStringLiteral("Lauren Dufresne, Events Coordinator")),
+              QStringLiteral("Lauren Dufresne"));
+    EXPECT_EQ(PersonNameParser::cutRoleAfterComma(QStringLiteral("Berg, Anna")), QStringLiteral("Berg, Anna"));
+    EXPECT_EQ(PersonNameParser::dropLeadingRole(QString::fromUtf8("Dachdeckermeister René Kühnel")),
+              QString::fromUtf8("René Kühnel"));
+    EXPECT_TRUE(PersonNameParser::endsInSmallWord(QStringLiteral("Tea house")));
+    EXPECT_FALSE(PersonNameParser::endsInSmallWord(QStringLiteral("Anne de la Tour")));
+    EXPECT_TRUE(PersonNameParser::opensWithAbbreviation(QStringLiteral("ZI Les Paluds")));
+    EXPECT_FALSE(PersonNameParser::opensWithAbbreviation(QStringLiteral("J. Smith")));
+}
+
+TEST(PersonNameHelpersTest, ClosingFormulasAndGreetingsAreTold)
+{
+    for (const char* line : {"Bien à vous,", "Met vriendelijke groeten / Bien cordialement,", "Salutacions,",
+                             "Liebe Grüße aus dem 7. Bezirk", "Beste relatie,", "Liebe Frau Rainer",
+                             "Mit freundlichen Gruessen"})
+        EXPECT_TRUE(PersonNameParser::isClosingLine(QString::fromUtf8(line))) << line;
+    for (const char* line : {"Invoice to:", "Anna Berg", "Best Logistik GmbH", "Name:"})
+        EXPECT_FALSE(PersonNameParser::isClosingLine(QString::fromUtf8(line))) << line;
 }
 
 TEST_F(PersonNameTest, RecordAsksForTitleSplitting)

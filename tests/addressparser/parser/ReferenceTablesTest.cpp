@@ -127,9 +127,13 @@ TEST(CountryTableTest, CountryLineVouchedForByEvidence)
     const Case cases[] = {
         {{0, 0, 0}, {"IE"}, "Ireland", 8},
         {{0, 0, 0}, {"GB", "ie"}, "Ireland", 8},
-        {{0, 0, 0}, {"GB"}, nullptr, 0},
-        {{0, 0, 0}, {}, nullptr, 0},
-        {{0, 11, 0}, {"IE"}, nullptr, 0},
+        // a line that is nothing but a country's name is taken whatever
+        // the other evidence and the line above it say
+        {{0, 0, 0}, {"GB"}, "Ireland", 8},
+        {{0, 0, 0}, {}, "Ireland", 8},
+        {{0, 11, 0}, {"IE"}, "Ireland", 8},
+        // a classified country line is no candidate
+        {{0, 0, 8}, {"IE"}, nullptr, 8},
     };
     for (const Case& c : cases) {
         TextLines lines;
@@ -160,4 +164,10 @@ TEST(StateTableTest, AbbreviationsGiveFullNames)
     REQUIRE_TABLE("orv2/addressparser/parser/res/IT/it_regions.properties");
     EXPECT_EQ(StateTable::lookupState("MI", "IT"), "Lombardia Milano");
     EXPECT_EQ(StateTable::lookupState("Milano", "it"), "MILANO");
+    // an address's state: the province a code names, as written otherwise
+    EXPECT_EQ(StateTable::stateOfAddress("MI", "IT"), "Milano");
+    EXPECT_EQ(StateTable::stateOfAddress("bz.", "IT"), "Bolzano");
+    EXPECT_EQ(StateTable::stateOfAddress("Bergamo", "IT"), "Bergamo");
+    EXPECT_TRUE(StateTable::stateOfAddress(" ", "IT").isNull());
+    EXPECT_EQ(StateTable::stateOfAddress("NSW", "AU"), "New South Wales");
 }

@@ -10,17 +10,7 @@
 
 namespace {
 
-class RuleFileReaderTest : public ::testing::Test {
-protected:
-    void SetUp() override { AppLogger::setLogFilePath(m_dir.filePath(QStringLiteral("file.log"))); }
-    void TearDown() override { AppLogger::setLogFilePath(QString()); }
-    QString logText() const
-    {
-        QFile f(m_dir.filePath(QStringLiteral("file.log")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    testsupport::ScopedWorkDir m_dir;
-};
+class RuleFileReaderTest : public ruletest::LoggedRuleTest {};
 
 } // namespace
 
@@ -85,6 +75,30 @@ TEST_F(RuleFileReaderTest, MissingSourcesAreReported)
     const auto fromFile = RuleFileReader::readRuleFile(QStringLiteral("extra.dat"));
     ASSERT_TRUE(fromFile.has_value());
     EXPECT_EQ(fromFile->size(), 1u);
+}
+
+// Rules of a checked file keep their pattern text until first use; one that
+// fails to compile all the same stays in the list, is logged once and
+// matches nothing, and the other rules work as read.
+TEST_F(RuleFileReaderTest, RulesCompiledOnFirstUseKeepTheirPlaceAndABrokenOneMatchesNothing)
+{
+    const QString text = ruletest::stored({
+        QStringLiteral("<rules>"),
+        QStringLiteral("<re nr=\"1\" iso=\"NL\">({ZIP}\\d{4} ?[A-Z]{2})</re>"),
+        QStringLiteral("<re nr=\"2\" iso=\"NL\">({ZIP}(unclosed)</re>"),
+        QStringLiteral("</rules>"),
+    });
+    const AddressRuleList rules = RuleFileReader::parseRules(text, RuleFileReader::Compile::OnFirstUse);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0]->groupNames(), (QStringList{QString(), QStringLiteral("ZIP")}));
+    const RegexMatch zip = rules[0]->pattern().search(QStringLiteral("Postbus 12, 1012 ab Amsterdam"));
+    ASSERT_TRUE(zip.hasMatch());
+    EXPECT_EQ(zip.captured(QStringLiteral("ZIP")), QStringLiteral("1012 ab"));
+
+    EXPECT_FALSE(rules[1]->hasGroup(QStringLiteral("ZIP")));
+    EXPECT_FALSE(rules[1]->pattern().search(QStringLiteral("unclosed")).hasMatch());
+    EXPECT_FALSE(rules[1]->pattern().search(QString()).hasMatch());
+    EXPECT_EQ(logText().count(QStringLiteral("Rule (2) [NL]  does not compile")), 1);
 }
 
 TEST_F(RuleFileReaderTest, ShippedRuleFilesLoad)

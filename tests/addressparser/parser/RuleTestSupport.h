@@ -9,10 +9,30 @@
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
+#include "TestSupport.h"
+#include "util/AppLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
 #include <QStringList>
 #include <memory>
 
 namespace ruletest {
+
+/// For tests that read what rule loading logged: the log goes to a file of
+/// the test's own folder.
+class LoggedRuleTest : public ::testing::Test {
+protected:
+    void SetUp() override { AppLogger::setLogFilePath(m_dir.filePath(QStringLiteral("file.log"))); }
+    void TearDown() override { AppLogger::setLogFilePath(QString()); }
+    QString logText() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("file.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    testsupport::ScopedWorkDir m_dir;
+};
 
 /// The stored form of a rule document: each line enciphered, CR LF between.
 inline QString stored(const QStringList& plainLines)

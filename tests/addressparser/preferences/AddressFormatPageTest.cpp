@@ -18,11 +18,18 @@ const QString kFax = QStringLiteral("AddressVO_Fax");
 
 class AddressFormatPageTest : public ::testing::Test {
 protected:
-    void SetUp() override { PreferenceStoreFile::setPreferenceStoreForTesting(m_store); }
+    void SetUp() override
+    {
+        PreferenceStoreFile::setPreferenceStoreForTesting(m_store);
+        // The format table in use is one per process: start each test, and
+        // leave the next one, without formats.
+        AddressFormatter::reload(store);
+    }
     void TearDown() override
     {
         m_page.reset();
         PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+        AddressFormatter::reload(PreferenceStore());
     }
     AddressFormatPreferencePage& open()
     {

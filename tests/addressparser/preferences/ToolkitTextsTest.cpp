@@ -86,7 +86,7 @@ TEST(ToolkitTextsTest, QtsOwnButtonsSpeakGermanInTheGermanInterfaceAndEnglishOth
     const QString folder = LanguageSettings::toolkitTranslationFolder();
     ASSERT_TRUE(QDir(folder).exists(QStringLiteral("qtbase_de.qm")))
         << "Qt's German catalogue is missing from " << folder.toStdString()
-        << ": install the Debian package qt6-translations-l10n (scripts/deps.txt lists it)";
+        << ": install the Debian package qt6-translations-l10n (scripts/deps-run.txt lists it)";
 
     ASSERT_TRUE(LanguageSettings::installToolkitTranslation(QLocale(QLocale::German, QLocale::Germany)));
     const QStringList german = buttonTexts();

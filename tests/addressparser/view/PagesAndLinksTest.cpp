@@ -13,6 +13,7 @@
 #include "addressparser/view/ClipboardEmptyDialog.h"
 #include "addressparser/view/FeedbackSites.h"
 #include "addressparser/view/FirstStepsDialogTray.h"
+#include "addressparser/view/HelpPageNotice.h"
 #include "addressparser/view/ModifyProxyErrorDialog.h"
 #include "addressparser/view/VideosTray.h"
 #include "addressparser/view/WebLinks.h"
@@ -23,6 +24,7 @@
 #include "platform/RecordingUrlOpener.h"
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
+#include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/UiHelper.h"
 
 #include <QAction>
@@ -370,4 +372,17 @@ TEST_F(PagesAndLinksTest, ChangeLogCloseKeepsSizeAndPlaceButTheTitleBarBoxDoesNo
     EXPECT_EQ(log->getWindow()->size(), QSize(520, 410));
     EXPECT_EQ(log->getWindow()->pos(), QPoint(40, 50));
     log->getWindow()->close();
+}
+
+TEST_F(PagesAndLinksTest, HelpWithoutABrowserSaysWhereThePageLies)
+{
+    ScopedDialogAnswers answers;
+    HelpPageNotice::show(nullptr, QStringLiteral("file:///opt/karvelo%20pages/kvo_sl_free_de/intro.htm"));
+    HelpPageNotice::show(nullptr, QStringLiteral("https://help.example.org/intro.htm"));
+    ASSERT_EQ(answers.count(), 2);
+    EXPECT_EQ(answers.requests()[0].title, german() ? QStringLiteral("Hilfe") : QStringLiteral("Help"));
+    EXPECT_TRUE(answers.requests()[0].text.endsWith(QStringLiteral(":\n/opt/karvelo pages/kvo_sl_free_de/intro.htm")))
+        << answers.requests()[0].text.toStdString();
+    EXPECT_TRUE(answers.requests()[0].text.startsWith(german() ? QStringLiteral("Es lie") : QStringLiteral("No web browser")));
+    EXPECT_TRUE(answers.requests()[1].text.endsWith(QStringLiteral("\nhttps://help.example.org/intro.htm")));
 }

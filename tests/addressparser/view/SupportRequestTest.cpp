@@ -14,7 +14,12 @@
 #include "viewutils/ImageTextButton.h"
 #include "viewutils/TextViewerShell.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -178,6 +183,62 @@ TEST_F(SupportRequestTest, ServerErrorKeepsTheWindowAndItsRequest)
     EXPECT_EQ(answers.requests()[0].text, QStringLiteral("Error connecting Support-Server"));
 }
 
+namespace {
+/// Once the server holds the upload's request and its progress window is
+/// up, `stop` runs (once): the user's Cancel or the program's exit.
+void whenTheUploadWaits(LoopbackHttpServer& server, QObject* context, std::function<void(QProgressDialog*)> stop)
+{
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, poll, [&server, poll, stop]() {
+        if (server.requests().isEmpty())
+            return;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                stop(progress);
+                return;
+            }
+        }
+    });
+    poll->start(10);
+}
+} // namespace
+
+TEST_F(SupportRequestTest, UploadToASilentServerStopsAtCancelOrAtTheProgramsExit)
+{
+    m_server.setSilent(QByteArray("/sendBug.php"));
+    // Far longer than the test may take: only the stop can end the upload.
+    BugReportSender::setTimeouts(HttpTimeouts{60000, 60000, 60000, 120000});
+    const std::function<void(QProgressDialog*)> stops[] = {
+        [](QProgressDialog* progress) {
+            auto* cancel = progress->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+        },
+        [](QProgressDialog*) { QCoreApplication::exit(0); },
+    };
+    for (const auto& stop : stops) {
+        QObject context;
+        ScopedDialogAnswers answers;
+        bool sent = true;
+        QElapsedTimer clock;
+        clock.start();
+        whenTheUploadWaits(m_server, &context, stop);
+        // Run inside the application's own loop, as in the program, so that
+        // its exit reaches every loop the upload runs.
+        QTimer::singleShot(0, &context, [&]() {
+            sent = BugReportSender::sendBug(nullptr, &application(), REPORT_ID, "", "r", "d", QString());
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        EXPECT_FALSE(sent);
+        EXPECT_LT(clock.elapsed(), 10000);
+        // Stopped on purpose: no failure is reported.
+        EXPECT_EQ(answers.count(), 0);
+    }
+}
+
 TEST_F(SupportRequestTest, RefusedConnectionOffersTheProxySettings)
 {
     application().store.setValue(FeedbackSites::SUPPORT_URL_KEY, QStringLiteral("http://127.0.0.1:1/sendBug.php"));
@@ -190,10 +251,13 @@ TEST_F(SupportRequestTest, RefusedConnectionOffersTheProxySettings)
     }
     EXPECT_EQ(application().preferencePages, QStringList{"proxyPreference"});
 
+    // Without a server address nothing is tried: no proxy to blame, no offer to change it.
     application().store.setValue(FeedbackSites::SUPPORT_URL_KEY, QString(""));
     ScopedDialogAnswers answers;
     EXPECT_FALSE(BugReportSender::sendBug(nullptr, &application(), REPORT_ID, "", "r", "d", QString()));
-    EXPECT_EQ(answers.requests().value(0).text, QStringLiteral("Error connecting Support-Server"));
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("errorStatus"));
+    EXPECT_EQ(answers.requests()[0].text, QStringLiteral("No support server is configured: the request was not sent."));
 }
 
 TEST_F(SupportRequestTest, ReopeningKeepsTheOpenWindowAndCloseRemembersItsPlace)
@@ -231,6 +295,23 @@ TEST(WrongParsingReportTest, DataCarriesTheInputAndItsHexDigits)
                     .endsWith(QStringLiteral(":\r\n") + digits40 + QStringLiteral("\n") + digits40 +
                               QStringLiteral("\n") + QStringLiteral("61").repeated(10)));
     EXPECT_TRUE(WrongParsingReportAction::reportData(QStringLiteral("ü")).endsWith(QStringLiteral("c3bc")));
+}
+
+// The viewer goes with its window; the agent must not hold on to it.
+TEST_F(SupportRequestTest, CrashDataOpensAgainAfterItsWindowWasClosed)
+{
+    CrashFeedbackAgent::open(QStringLiteral("Karvelo LiteLine"), QStringLiteral("trace"), &application());
+    CrashFeedbackAgent* agent = CrashFeedbackAgent::instance();
+    agent->crashDataPressed();
+    ASSERT_NE(agent->crashDataViewer(), nullptr);
+    agent->crashDataViewer()->getShell()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(agent->crashDataViewer(), nullptr);
+    agent->crashDataPressed();
+    ASSERT_NE(agent->crashDataViewer(), nullptr);
+    EXPECT_EQ(agent->crashDataViewer()->getTextWidget()->toPlainText(), QStringLiteral("trace"));
+    agent->crashDataViewer()->getShell()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(SupportRequestTest, CrashAgentSendsEmptyNameAndProblemWithItsData)

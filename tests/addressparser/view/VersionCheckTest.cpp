@@ -261,6 +261,15 @@ TEST_F(VersionCheckTest, DialogFormOpensTheDownloadOnlyForDownload)
         ASSERT_EQ(answers.count(), 1);
         EXPECT_EQ(answers.requests()[0].text, QStringLiteral("Error connecting Version-Server"));
     }
+    {
+        // Without a server address the notice names that cause, not the network or the proxy.
+        m_store.setValue(FeedbackSites::VERSION_BASE_KEY, QString(""));
+        ScopedDialogAnswers answers;
+        shower.serverError({TITLE, QPixmap(), &m_store, false});
+        ASSERT_EQ(answers.count(), 1);
+        EXPECT_EQ(answers.requests()[0].kind, QStringLiteral("errorStatus"));
+        EXPECT_EQ(answers.requests()[0].text, QStringLiteral("No version server is configured: no version check is possible."));
+    }
 }
 
 TEST_F(VersionCheckTest, NewVersionDialogOpensTheHistoryThroughTheRuleAndKeepsNoFocusOnTheLink)

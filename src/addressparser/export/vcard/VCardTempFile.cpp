@@ -10,19 +10,56 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// The program's own folder below `parent` (made when missing and `create`
+// is set); empty when there is none or what stands there is not a folder of
+// this user's that only they can open.
+QString ownFolder(const QString& parent, const QString& name, bool create)
+{
+    if (parent.isEmpty())
+        return QString();
+    const QString path = QDir(parent).absoluteFilePath(name);
+    const QByteArray native = QFile::encodeName(path);
+    if (create && ::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & 0077) != 0)
+        return QString();
+    return path + QLatin1Char('/');
+}
+
+QString runtimeCardFolder(const PlatformEnvironment& environment, bool create)
+{
+    return ownFolder(environment.runtimeDirectory(), QStringLiteral("karvex-cards"), create);
+}
+
+QString tempCardFolder(const PlatformEnvironment& environment, bool create)
+{
+    return ownFolder(environment.tempDirectory(), QStringLiteral("karvex-cards-") + QString::number(::getuid()), create);
+}
+} // namespace
 
 QString VCardTempFile::cardDirectory()
 {
     const std::shared_ptr<PlatformEnvironment> environment = Platform::environment();
-    const QString runtime = environment->runtimeDirectory();
-    return runtime.isEmpty() ? environment->tempDirectory() : runtime;
+    if (!environment->runtimeDirectory().isEmpty()) {
+        const QString own = runtimeCardFolder(*environment, true);
+        if (!own.isEmpty())
+            return own;
+    }
+    const QString own = tempCardFolder(*environment, true);
+    return own.isEmpty() ? environment->tempDirectory() : own;
 }
 
 int VCardTempFile::removeStaleCards()
 {
     const std::shared_ptr<PlatformEnvironment> environment = Platform::environment();
-    QStringList folders{environment->runtimeDirectory(), environment->tempDirectory()};
+    QStringList folders{runtimeCardFolder(*environment, false), tempCardFolder(*environment, false)};
     folders.removeAll(QString());
     folders.removeDuplicates();
     static const QRegularExpression name(QStringLiteral("^contact[0-9]+\\.vcf$"));

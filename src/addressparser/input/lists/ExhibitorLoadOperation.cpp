@@ -4,5 +4,5 @@
 
 void ExhibitorLoadOperation::run(ProgressMonitor& monitor)
 {
-    m_result = ExhibitorPageLoader::loadExhibitors(m_url, m_errors, monitor);
+    m_result = ExhibitorPageLoader::loadExhibitors(m_url, m_errors, monitor, HttpTimeouts(), &m_cut);
 }

@@ -14,9 +14,12 @@ public:
     {
     }
     void run(ProgressMonitor& monitor);
+    /// Whether the list linked to more exhibitors than were read.
+    bool wasCut() const { return m_cut; }
 
 private:
     QString& m_result;
     ErrorList& m_errors;
     QString m_url;
+    bool m_cut = false;
 };

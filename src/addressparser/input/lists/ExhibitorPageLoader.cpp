@@ -9,6 +9,7 @@
 #include "util/HtmlText.h"
 #include "util/JavaString.h"
 #include "util/KvException.h"
+#include "util/Messages.h"
 #include "util/PreferenceStoreFile.h"
 #include "util/ProgressMonitor.h"
 #include "util/StringUtil.h"
@@ -104,8 +105,10 @@ QString ExhibitorPageLoader::cutExhibitorTable(const QString& html)
 }
 
 QString ExhibitorPageLoader::loadExhibitors(const QString& url, ErrorList& errors, ProgressMonitor& monitor,
-                                            const HttpTimeouts& timeouts)
+                                            const HttpTimeouts& timeouts, bool* cut)
 {
+    if (cut)
+        *cut = false;
     QString result = QStringLiteral("");
     try {
         HttpClient::setGlobalParameter(QString::fromLatin1(HttpClient::USER_AGENT), QString::fromLatin1(USER_AGENT));
@@ -126,7 +129,15 @@ QString ExhibitorPageLoader::loadExhibitors(const QString& url, ErrorList& error
 
         const HttpResponse list = client.get(listUrl);
         if (list.statusCode != 200) {
+            // An empty table alone would look like a list without exhibitors.
             log()->info(QStringLiteral("List page answered ") + QString::number(list.statusCode));
+            QString status = QString::number(list.statusCode);
+            const QString reason = JavaString::trim(QString::fromLatin1(list.reasonPhrase));
+            if (!reason.isEmpty())
+                status += QLatin1Char(' ') + reason;
+            errors.add(MessageFormat::format(
+                AddressParserMessages::getString(QStringLiteral("ExhibitorPageLoader_List_page_0_answered_1")),
+                {url, status}));
             return result;
         }
         if (list.body.isEmpty())
@@ -142,6 +153,16 @@ QString ExhibitorPageLoader::loadExhibitors(const QString& url, ErrorList& error
                 log()->fine(QStringLiteral("Exhibitor link of another host left out: ") + link);
         }
 
+        // The table shows no more exhibitors than this, so more pages would
+        // only cost time and the fair's bandwidth.
+        if (links.size() > MAX_EXHIBITOR_PAGES) {
+            log()->info(QStringLiteral("The list links to %1 exhibitor pages; the first %2 are read")
+                            .arg(links.size())
+                            .arg(MAX_EXHIBITOR_PAGES));
+            links = links.mid(0, MAX_EXHIBITOR_PAGES);
+            if (cut)
+                *cut = true;
+        }
         monitor.beginTask(QStringLiteral("Loading Addresses"), ProgressMonitor::UNKNOWN);
         const int n = int(links.size());
         for (int i = 1; i <= n; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListTableText.h"
 #include "platform/HttpClient.h"
 
 #include <QString>
@@ -18,16 +19,22 @@ public:
     /// after a load.
     static constexpr const char* USER_AGENT = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0; .NET CLR 2.0.50727; ";
     static constexpr const char* EXHIBITOR_LINK_MARK = "show_exhibitor_data.cgi";
+    /// At most this many exhibitor pages are fetched per list: as many as
+    /// the exhibitor table shows.
+    static constexpr int MAX_EXHIBITOR_PAGES = ListTableText::EXHIBITOR_TABLE_LIMIT;
 
     /// One line per exhibitor, each ending in "\n"; "" when the list page
-    /// does not answer 200 or links to no exhibitor. A failure is logged, its
+    /// links to no exhibitor, or does not answer 200 (one entry in `errors`
+    /// names the page and its status). Pages past MAX_EXHIBITOR_PAGES are
+    /// not fetched. A failure is logged, its
     /// message added to `errors`, and the result is null (what was read is
     /// dropped). A cancel ends the load before the next exhibitor page, and
     /// aborts the running request, keeping what was read. Only http and
     /// https addresses are fetched, and only exhibitor pages of the list
     /// page's own scheme, host and port. The user's proxy setting applies.
+    /// `cut` (when given) tells whether the list linked to more pages.
     static QString loadExhibitors(const QString& url, ErrorList& errors, ProgressMonitor& monitor,
-                                  const HttpTimeouts& timeouts = HttpTimeouts());
+                                  const HttpTimeouts& timeouts = HttpTimeouts(), bool* cut = nullptr);
 
     /// The exhibitor links of a list page, made absolute against `base`
     /// (scheme, host and a non-default port): a link that starts with the

@@ -5,8 +5,9 @@
 /// The link targets of a web page.
 class LinkExtractor {
 public:
-    /// Every href of the page in page order, trimmed, empty ones left out,
-    /// duplicates kept. The pattern is greedy and stays within a line, so a
-    /// line with several links gives its last one. None for blank text.
+    /// The href of every anchor tag of the page, in page order, trimmed,
+    /// empty ones left out, duplicates kept; several links on one line are
+    /// all found. One pass over the text, so a page written as one long line
+    /// costs no more than the same page with line breaks. None for blank text.
     static QStringList extractLinks(const QString& html);
 };

@@ -7,6 +7,22 @@
 namespace {
 bool isBreak(int c) { return c == '\r' || c == '\n'; }
 bool isFoldBlank(int c) { return c == ' ' || c == '\t'; }
+
+// Whether the head of a content line (name and parameters, before the first
+// ':') marks its value as quoted-printable, in either form writers use.
+bool isQuotedPrintableHead(QStringView head)
+{
+    const qsizetype firstSemicolon = head.indexOf(u';');
+    if (firstSemicolon < 0)
+        return false;
+    for (QStringView piece : head.mid(firstSemicolon + 1).split(u';')) {
+        piece = piece.trimmed();
+        if (piece.compare(u"QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0
+            || piece.compare(u"ENCODING=QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 UnfoldingLineReader::UnfoldingLineReader(QIODevice& in, const QString& encodingName)
@@ -51,6 +67,10 @@ QString UnfoldingLineReader::readLine()
     QString buffer;
     buffer.reserve(100);
     bool softBreak = false;
+    // Only a quoted-printable value knows soft breaks: elsewhere a final
+    // "=" is part of the value (Base64 padding, "a=b=").
+    bool valueStarted = false;
+    bool quotedPrintable = false;
     auto endOfText = [&]() {
         m_more = false;
         return buffer;
@@ -59,7 +79,11 @@ QString UnfoldingLineReader::readLine()
         const int c = readChar();
         if (c < 0)
             return endOfText();
-        if (c == '=') {
+        if (c == ':' && !valueStarted) {
+            valueStarted = true;
+            quotedPrintable = isQuotedPrintableHead(buffer);
+        }
+        if (c == '=' && quotedPrintable) {
             const int d = readChar();
             if (d < 0)
                 return endOfText();
@@ -84,8 +108,12 @@ QString UnfoldingLineReader::readLine()
                     return endOfText();
                 if (isFoldBlank(e))
                     continue;
-                if (isBreak(e))
-                    throw IOException(QStringLiteral("Linebreaks mangled."));
+                // A blank line: the line ends here and the next read gives
+                // the empty line, which the card parser judges.
+                if (isBreak(e)) {
+                    unread(e);
+                    return buffer;
+                }
                 if (softBreak) {
                     buffer.append(QChar(e));
                     softBreak = false;

@@ -4,10 +4,10 @@
 #include <QString>
 
 /// Reads a vCard text as logical lines: folded lines (a break followed by a
-/// blank or tab) are joined and quoted-printable soft breaks ("=" before a
-/// two-character break) join the next line. Any single break character or
-/// pair ends a line; three break characters in a row are an IOException
-/// "Linebreaks mangled." (an empty line in a CR LF file).
+/// blank or tab) are joined, and inside a quoted-printable value a soft
+/// break ("=" before a two-character break) joins the next line. Any single
+/// break character or pair ends a line; a blank line (three break
+/// characters in a row, or two pairs) comes back as an empty line.
 class UnfoldingLineReader {
 public:
     /// Characters decoded with the named encoding; throws

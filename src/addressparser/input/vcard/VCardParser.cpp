@@ -5,6 +5,8 @@
 #include "VCardPropertyNames.h"
 #include "util/AppLogger.h"
 
+#include <algorithm>
+
 namespace {
 AppLogger* log()
 {
@@ -33,8 +35,13 @@ void VCardParser::parse()
     try {
         while (m_reader->hasMore()) {
             const QString line = m_reader->readLine();
-            if (line.isEmpty())
+            if (line.isEmpty()) {
+                // Remembered by position: a blank line inside a card marks
+                // that card as damaged; between cards it does no harm.
+                if (m_reader->hasMore())
+                    m_blankLinesBefore.append(m_properties.size());
                 continue;
+            }
             VersitProperty property = VersitProperty::parse(line);
             QMutexLocker lock(&m_propertiesMutex);
             m_properties.append(std::move(property));
@@ -43,6 +50,7 @@ void VCardParser::parse()
         log()->errorWithCause(QStringLiteral("vCard text could not be read"), e);
         QMutexLocker lock(&m_propertiesMutex);
         m_properties.clear();
+        m_blankLinesBefore.clear();
         m_cards.clear();
         m_calendars.clear();
         return;
@@ -54,6 +62,7 @@ void VCardParser::groupCards()
 {
     m_cards = QList<VCard>();
     m_calendars = QList<VCard>();
+    m_skippedCards = 0;
     QList<VersitProperty> properties;
     {
         QMutexLocker lock(&m_propertiesMutex);
@@ -66,8 +75,23 @@ void VCardParser::groupCards()
         if (isBlockMarker(p, "BEGIN", vcard)) {
             const qsizetype end = findEnd(i, properties, vcard);
             VCard card = properties.mid(i + 1, end - i - 1);
-            validateCard(card);
-            m_cards.append(card);
+            // One bad card costs only itself: the others of the file stay.
+            QString damage;
+            if (hasBlankLineWithin(i, end)) {
+                damage = QStringLiteral("a blank line inside the card");
+            } else {
+                try {
+                    validateCard(card);
+                } catch (const VCardFormatException& e) {
+                    damage = e.message();
+                }
+            }
+            if (damage.isNull()) {
+                m_cards.append(card);
+            } else {
+                ++m_skippedCards;
+                log()->warn(QStringLiteral("vCard number %1 of the text skipped: %2").arg(m_cards.size() + m_skippedCards).arg(damage));
+            }
             i = end;
         } else if (isBlockMarker(p, "BEGIN", vcalendar)) {
             const qsizetype end = findEnd(i, properties, vcalendar);
@@ -75,6 +99,15 @@ void VCardParser::groupCards()
             i = end;
         }
     }
+}
+
+bool VCardParser::hasBlankLineWithin(qsizetype begin, qsizetype end) const
+{
+    // A blank line read when `count` properties were stored lies after
+    // property count - 1 and before property count.
+    // The positions are ascending: the first one past `begin` decides.
+    const auto first = std::upper_bound(m_blankLinesBefore.cbegin(), m_blankLinesBefore.cend(), begin);
+    return first != m_blankLinesBefore.cend() && *first <= end;
 }
 
 qsizetype VCardParser::findEnd(qsizetype start, const QList<VersitProperty>& properties, const QString& blockType)

@@ -106,11 +106,20 @@ void VCardNHandler::handle(const VersitProperty& property, AddressVO& record) co
     const QString given = componentText(parts, 1);
     if (isSet(given))
         record.setField(given, kFirstName);
+    // The additional names are joined once, not written item by item: a
+    // card with very many of them must not cost a trim of the whole name
+    // per item.
     if (parts.size() > 2) {
-        for (const QString& item : listItems(parts.at(2))) {
-            const QString last = record.getField(kLastName);
-            if (isSet(last))
-                record.setField(last + QLatin1Char(' ') + item, kLastName);
+        QString last = record.getField(kLastName);
+        if (isSet(last)) {
+            for (const QString& item : listItems(parts.at(2))) {
+                last += QLatin1Char(' ');
+                last += item;
+                // As a field write would trim it; the front is never blank here.
+                while (!last.isEmpty() && last.back().unicode() <= 0x20)
+                    last.chop(1);
+            }
+            record.setField(last, kLastName);
         }
     }
     if (parts.size() > 3) {

@@ -3,6 +3,7 @@
 #include "VCardFormatException.h"
 #include "VCardTokenRegistry.h"
 #include "addressparser/model/AddressVO.h"
+#include "addressparser/parser/FieldPlausibility.h"
 #include "util/AppLogger.h"
 
 namespace {
@@ -13,7 +14,7 @@ AppLogger* log()
 }
 } // namespace
 
-QList<VCard> VCardReader::readCards(QIODevice& in) const
+QList<VCard> VCardReader::readCards(QIODevice& in, int* skipped) const
 {
     std::unique_ptr<VCardParser> parser;
     try {
@@ -22,7 +23,22 @@ QList<VCard> VCardReader::readCards(QIODevice& in) const
         throw VCardFormatException(QStringLiteral("Encoding ") + m_encoding + QStringLiteral("not supported."));
     }
     parser->parse();
+    if (skipped)
+        *skipped = parser->getSkippedCards();
     return parser->getCards();
+}
+
+void VCardReader::applyPlausibility(AddressVO& record)
+{
+    // A card is as much outside input as a pasted text: it gets the bounds a
+    // parsed record gets, and no field longer than any parse could fill.
+    FieldPlausibility::apply(record);
+    for (const QString& id : AddressVO::fieldIds()) {
+        if (record.getField(id).size() > MAX_FIELD_LENGTH) {
+            log()->info(QStringLiteral("A vCard value longer than %1 characters was left out (%2)").arg(MAX_FIELD_LENGTH).arg(id));
+            record.setField(QString(), id);
+        }
+    }
 }
 
 void VCardReader::applyProperty(const VersitProperty& property, AddressVO& record)
@@ -38,14 +54,15 @@ std::unique_ptr<AddressVO> VCardReader::convertCard(const VCard* card)
         for (const VersitProperty& property : *card)
             applyProperty(property, *record);
     record->setSuppressionFlag(true);
+    applyPlausibility(*record);
     return record;
 }
 
-std::vector<std::unique_ptr<AddressVO>> VCardReader::readRecords(QIODevice& in) const
+std::vector<std::unique_ptr<AddressVO>> VCardReader::readRecords(QIODevice& in, int* skipped) const
 {
     std::vector<std::unique_ptr<AddressVO>> records;
     try {
-        const QList<VCard> cards = readCards(in);
+        const QList<VCard> cards = readCards(in, skipped);
         for (const VCard& card : cards)
             records.push_back(convertCard(&card));
     } catch (const KvException& e) {

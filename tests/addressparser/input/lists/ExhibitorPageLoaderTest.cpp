@@ -96,11 +96,12 @@ TEST(ExhibitorLinksTest, ExhibitorLinksAreKeptInPageOrderAndMadeAbsolute)
               (QStringList{"http://fair.example/x/show_exhibitor_data.cgi?id=7",
                            "http://fair.example/show_exhibitor_data.cgi?id=8&amp;lang=de",
                            "http://fair.example/show_exhibitor_data.cgi?id=9",
+                           "http://fair.example/show_exhibitor_data.cgi?id=10",
                            "http://fair.example/show_exhibitor_data.cgi?id=11",
                            "http://fair.example/x/show_exhibitor_data.cgi?id=7"}));
     EXPECT_EQ(ExhibitorPageLoader::extractExhibitorLinks("<a href=\"/x/show_exhibitor_data.cgi?id=7\">", "http://h:8080"),
               QStringList{"http://h:8080/x/show_exhibitor_data.cgi?id=7"});
-    EXPECT_EQ(LinkExtractor::extractLinks(page).size(), 6) << "every line with an anchor gives its last link";
+    EXPECT_EQ(LinkExtractor::extractLinks(page).size(), 7) << "every anchor gives its link";
     EXPECT_TRUE(LinkExtractor::extractLinks("  \n ").isEmpty());
     EXPECT_TRUE(LinkExtractor::extractLinks(QString()).isEmpty());
 }
@@ -189,6 +190,11 @@ TEST_F(ExhibitorPageLoaderTest, EachExhibitorPageGivesOneLineOfItsTableLines)
     EXPECT_EQ(HttpClient::globalParameter(QString::fromLatin1(HttpClient::USER_AGENT)),
               QString::fromLatin1(ExhibitorPageLoader::USER_AGENT))
         << "later requests of the program send it too";
+    bool cut = true;
+    ErrorList again;
+    RecordingMonitor second;
+    ExhibitorPageLoader::loadExhibitors(m_server.url("/list"), again, second, m_timeouts, &cut);
+    EXPECT_FALSE(cut);
 }
 
 TEST_F(ExhibitorPageLoaderTest, RedirectsToAnotherOriginAreNotFollowed)
@@ -219,18 +225,88 @@ TEST_F(ExhibitorPageLoaderTest, RedirectsToAnotherOriginAreNotFollowed)
     EXPECT_TRUE(other.requests().isEmpty());
 }
 
-TEST_F(ExhibitorPageLoaderTest, ListWithoutExhibitorsOrNotFoundGivesNothingAndNoError)
+TEST_F(ExhibitorPageLoaderTest, ListWithoutExhibitorsGivesNothingAndNoError)
 {
     m_server.answer("/plain", html("<a href=\"/about.html\">About</a>"));
-    m_server.answer("/gone", LoopbackHttpServer::response(404, "Not Found", "text/html", "<a href=\"show_exhibitor_data.cgi?id=1\">"));
     m_server.answer("/nobody", LoopbackHttpServer::response(200, "OK", "text/html", ""));
-    for (const char* path : {"/plain", "/gone", "/nobody"}) {
+    for (const char* path : {"/plain", "/nobody"}) {
         const QString text = load(m_server.url(QString::fromLatin1(path)));
         EXPECT_EQ(text, "") << path;
         EXPECT_FALSE(text.isNull()) << path;
     }
     EXPECT_EQ(m_errors.size(), 0);
-    EXPECT_EQ(m_server.requests().size(), 3) << "no exhibitor page was asked for";
+    EXPECT_EQ(m_server.requests().size(), 2) << "no exhibitor page was asked for";
+}
+
+TEST_F(ExhibitorPageLoaderTest, ListPageThatFailsIsAnErrorNamingItsStatus)
+{
+    m_server.answer("/gone", LoopbackHttpServer::response(404, "Not Found", "text/html", "<a href=\"show_exhibitor_data.cgi?id=1\">"));
+    // Redirected to itself: never an answer.
+    m_server.answer("/loop", LoopbackHttpServer::response(302, "Found", "text/html", "", "Location: /loop\r\n"));
+    const struct {
+        const char* path;
+        const char* part;
+    } cases[] = {{"/gone", "answered 404 Not Found"}, {"/loop", "redirect"}};
+    for (const auto& c : cases) {
+        ErrorList errors;
+        RecordingMonitor monitor;
+        const QString url = m_server.url(QString::fromLatin1(c.path));
+        const QString text = ExhibitorPageLoader::loadExhibitors(url, errors, monitor, m_timeouts);
+        EXPECT_TRUE(text.isEmpty()) << c.path;
+        ASSERT_EQ(errors.size(), 1) << c.path;
+        EXPECT_TRUE(errors.getErrors().at(0).contains(QString::fromLatin1(c.part), Qt::CaseInsensitive))
+            << errors.getErrors().at(0).toStdString();
+    }
+    for (const SeenRequest& request : m_server.requests())
+        EXPECT_FALSE(request.target.contains("show_exhibitor_data")) << "no exhibitor page of a failed list";
+}
+
+TEST(ExhibitorLinksTest, OneLinePageOfManyLinksGivesEveryLinkInOnePass)
+{
+    // About 800 KB without a line break, as some fairs deliver their lists.
+    QString page = QStringLiteral("<html><body>");
+    const int count = 16000;
+    for (int i = 0; i < count; ++i)
+        page += QStringLiteral("<td><a class=\"x\" title=\"a > b\" href=\"/show_exhibitor_data.cgi?id=%1\">Exhibitor %1</a></td>").arg(i);
+    page += QStringLiteral("</body></html>");
+    ASSERT_GT(page.size(), 800000);
+    const QStringList links = ExhibitorPageLoader::extractExhibitorLinks(page, "http://fair.example");
+    ASSERT_EQ(links.size(), count);
+    EXPECT_EQ(links.first(), "http://fair.example/show_exhibitor_data.cgi?id=0");
+    EXPECT_EQ(links.last(), QStringLiteral("http://fair.example/show_exhibitor_data.cgi?id=%1").arg(count - 1));
+}
+
+TEST(ExhibitorLinksTest, AnchorsAreReadAsTags)
+{
+    const struct {
+        const char* html;
+        QStringList links;
+    } cases[] = {
+        {"<a href='single.html'>x</a><A\nHREF = \"spaced.html\">", {"single.html", "spaced.html"}},
+        {"<a href=bare.html>x</a>", {"bare.html"}},
+        {"<abbr href=\"no.html\"><img href=\"no2.html\">", {}},
+        {"<a name=\"top\">x</a> <a title=\"href=wrong\" href=\"right.html\">", {"right.html"}},
+        {"<a href=\"  \">blank</a><a href=\"cut", {"cut"}},
+        {"<a", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LinkExtractor::extractLinks(QString::fromLatin1(c.html)), c.links) << c.html;
+}
+
+TEST_F(ExhibitorPageLoaderTest, NoMoreExhibitorPagesAreFetchedThanTheTableShows)
+{
+    QByteArray list;
+    for (int i = 0; i < ExhibitorPageLoader::MAX_EXHIBITOR_PAGES + 20; ++i)
+        list += "<a href=\"/show_exhibitor_data.cgi?id=" + QByteArray::number(i) + "\">x</a>";
+    m_server.answer("/list", html(list));
+    m_server.answer("/show_exhibitor_data.cgi", exhibitorPage("<td>Same</td>"));
+    RecordingMonitor monitor;
+    bool cut = false;
+    const QString text = ExhibitorPageLoader::loadExhibitors(m_server.url("/list"), m_errors, monitor, m_timeouts, &cut);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), ExhibitorPageLoader::MAX_EXHIBITOR_PAGES);
+    EXPECT_EQ(m_server.requests().size(), ExhibitorPageLoader::MAX_EXHIBITOR_PAGES + 1);
+    EXPECT_EQ(m_errors.size(), 0);
 }
 
 TEST_F(ExhibitorPageLoaderTest, FailureDropsWhatWasReadAndIsOneErrorEntry)

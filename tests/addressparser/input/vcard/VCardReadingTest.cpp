@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -168,20 +169,97 @@ TEST_F(VCardReadingTest, LinesAreUnfoldedAndSoftBreaksJoinOnlyOverTwoCharacters)
         {"NOTE;ENCODING=QUOTED-PRINTABLE:ab=\ncd", {"NOTE;ENCODING=QUOTED-PRINTABLE:ab", "cd"}},
         {"A:1\tB", {"A:1\tB"}},
         {"A:last", {"A:last"}},
-        {"A:1=", {"A:1"}},
+        {"A;ENCODING=QUOTED-PRINTABLE:1=", {"A;ENCODING=QUOTED-PRINTABLE:1"}},
         {"", {""}},
+        // Outside quoted-printable values "=" is an ordinary character.
+        {"NOTE:a=b=\r\nEND:VCARD", {"NOTE:a=b=", "END:VCARD"}},
+        {"PHOTO;ENCODING=BASE64:QUJD=\r\nX:1", {"PHOTO;ENCODING=BASE64:QUJD=", "X:1"}},
+        {"A:1=", {"A:1="}},
+        {"TEL;X=\r\nY:1", {"TEL;X=", "Y:1"}},
+        {"NOTE;CHARSET=UTF-8;QUOTED-PRINTABLE:ab=\r\ncd", {"NOTE;CHARSET=UTF-8;QUOTED-PRINTABLE:abcd"}},
+        {"NOTE;encoding=quoted-printable:ab=\r\ncd", {"NOTE;encoding=quoted-printable:abcd"}},
+        // A blank line comes back as an empty line.
+        {"A:1\r\n\r\nB:2", {"A:1", "", "B:2"}},
+        {"A:1\n\n\nB:2", {"A:1", "", "B:2"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(readLines(c.text), c.lines) << c.text.toStdString();
+}
 
-    for (const QByteArray& mangled : {QByteArray("A:1\r\n\r\nB:2"), QByteArray("A:1\n\n\nB:2")}) {
-        try {
-            readLines(mangled);
-            ADD_FAILURE() << "three breaks in a row must fail: " << mangled.toStdString();
-        } catch (const IOException& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Linebreaks mangled."));
-        }
+TEST_F(VCardReadingTest, ValueEndingInAnEqualsSignKeepsTheNextCardApart)
+{
+    const QByteArray text = card("N:Erste\r\nNOTE:a=b=\r\n") + card("N:Zweite\r\nPHOTO;ENCODING=BASE64:QUJD=\r\n") + card("N:Dritte\r\n");
+    auto records = readRecords(text);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]->getLast_Name(), QStringLiteral("Erste"));
+    EXPECT_EQ(records[1]->getLast_Name(), QStringLiteral("Zweite"));
+    EXPECT_EQ(records[2]->getLast_Name(), QStringLiteral("Dritte"));
+}
+
+TEST_F(VCardReadingTest, DamagedCardIsSkippedAndCountedAndTheOthersKept)
+{
+    const QByteArray good1 = card("N:Vorn\r\n");
+    const QByteArray good2 = card("N:Hinten\r\n");
+    const struct {
+        const char* name;
+        QByteArray damaged;
+    } cases[] = {
+        {"blank line inside", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Mitte\r\n\r\nTEL:1\r\nEND:VCARD\r\n"},
+        {"no version", "BEGIN:VCARD\r\nN:Mitte\r\nEND:VCARD\r\n"},
+        {"unknown version", "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Mitte\r\nEND:VCARD\r\n"},
+        {"no name", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Mitte\r\nEND:VCARD\r\n"},
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.setData(good1 + c.damaged + good2);
+        buffer.open(QIODevice::ReadOnly);
+        int skipped = -1;
+        auto records = VCardReader(QStringLiteral("UTF-8")).readRecords(buffer, &skipped);
+        ASSERT_EQ(records.size(), 2u) << c.name;
+        EXPECT_EQ(records[0]->getLast_Name(), QStringLiteral("Vorn")) << c.name;
+        EXPECT_EQ(records[1]->getLast_Name(), QStringLiteral("Hinten")) << c.name;
+        EXPECT_EQ(skipped, 1) << c.name;
     }
+    // Blank lines between cards harm nobody.
+    QBuffer buffer;
+    buffer.setData("\r\n\r\n" + good1 + "\r\n\r\n" + good2 + "\r\n\r\n");
+    buffer.open(QIODevice::ReadOnly);
+    int skipped = -1;
+    EXPECT_EQ(VCardReader(QStringLiteral("UTF-8")).readRecords(buffer, &skipped).size(), 2u);
+    EXPECT_EQ(skipped, 0);
+}
+
+TEST_F(VCardReadingTest, RecordsKeepOnlyValuesAParseCouldGive)
+{
+    auto record = recordOf("N:" + QByteArray(100000, 'M') + ";Anna\r\nORG:" + QByteArray(100000, 'F') + "\r\nTEL:"
+                           + QByteArray(10016, '1') + "\r\nTEL;FAX:+49 30 1234567\r\nADR:;;Weg 1;Bonn;;" + QByteArray(40, '5')
+                           + ";\r\nTITLE:" + QByteArray(VCardReader::MAX_FIELD_LENGTH, 't') + "\r\n");
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->getLast_Name().isNull());
+    EXPECT_TRUE(record->getCompany().isNull());
+    EXPECT_TRUE(record->getPhone().isNull());
+    EXPECT_TRUE(record->getZip().isNull());
+    EXPECT_EQ(record->getFirst_Name(), QStringLiteral("Anna"));
+    EXPECT_EQ(record->getFax(), QStringLiteral("+49 30 1234567"));
+    EXPECT_EQ(record->getCity(), QStringLiteral("Bonn"));
+    EXPECT_EQ(record->getField(QStringLiteral("AddressVO_Job_Title")).size(), VCardReader::MAX_FIELD_LENGTH);
+}
+
+TEST_F(VCardReadingTest, LongNameListsAreReadInLinearTime)
+{
+    // 200,000 additional names: joined item by item with a trim each this took seconds.
+    QByteArray names;
+    for (int i = 0; i < 200000; ++i)
+        names += (i ? "," : "") + QByteArray("x");
+    QElapsedTimer clock;
+    clock.start();
+    auto record = recordOf("N:Doe;John;" + names + ";;\r\n");
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_NE(record, nullptr);
+    // Far past the bounds: the name is left out, the rest stays.
+    EXPECT_TRUE(record->getLast_Name().isNull());
+    EXPECT_EQ(record->getFirst_Name(), QStringLiteral("John"));
+    EXPECT_EQ(recordOf("N:Doe;John;Paul, ,Peter;;\r\n")->getLast_Name(), QStringLiteral("Doe Paul Peter"));
 }
 
 TEST_F(VCardReadingTest, CardsAreCheckedForVersionAndMandatoryProperties)
@@ -194,24 +272,36 @@ TEST_F(VCardReadingTest, CardsAreCheckedForVersionAndMandatoryProperties)
     EXPECT_EQ(parseCards("BEGIN:VCARD\nVERSION:3.0\nN:x\nFN:x\nEND:VCARD\n").size(), 1);
     EXPECT_TRUE(parseCards("").isEmpty());
     EXPECT_TRUE(parseCards("NOTE:no card here\n").isEmpty());
-    // An unreadable text (an empty line in a CR LF file) gives no card and no failure.
-    EXPECT_TRUE(parseCards(card("N:A\r\n") + "\r\n" + card("N:B\r\n")).isEmpty());
+    EXPECT_EQ(parseCards(card("N:A\r\n") + "\r\n" + card("N:B\r\n")).size(), 2);
 
     struct Case {
         QByteArray text;
         QString message;
     } failures[] = {
-        {"BEGIN:VCARD\nVERSION:3.0\nN:x\nEND:VCARD\n", "Mandatory tokens missing."},
-        {"BEGIN:VCARD\nVERSION:3.0\nFN:x\nFN:y\nEND:VCARD\n", "Mandatory tokens missing."},
-        {"BEGIN:VCARD\nVERSION:2.1 \nN:x\nEND:VCARD\n", "Factory cannot handle format version 2.1 ."},
-        {"BEGIN:VCARD\nVERSION:3.0.1\nN:x\nEND:VCARD\n", "Factory cannot handle format version 3.0.1."},
-        {"BEGIN:VCARD\nEND:VCARD\n", "vCard invalid: the version property is mandatory."},
         {card("N:A\n") + "BEGIN:VCARD\n", "Object end token missing."},
         {"BEGIN:VCALENDAR\nX:1\n", "Object end token missing."},
         {card("NOTE\n"), "versit format seems invalid."},
     };
     for (const Case& c : failures)
         EXPECT_EQ(formatFailure(c.text), c.message) << c.text.toStdString();
+
+    // A card that fails its check is left out (and logged) on its own.
+    const QByteArray failingCards[] = {
+        "BEGIN:VCARD\nVERSION:3.0\nN:x\nEND:VCARD\n",
+        "BEGIN:VCARD\nVERSION:3.0\nFN:x\nFN:y\nEND:VCARD\n",
+        "BEGIN:VCARD\nVERSION:2.1 \nN:x\nEND:VCARD\n",
+        "BEGIN:VCARD\nVERSION:3.0.1\nN:x\nEND:VCARD\n",
+        "BEGIN:VCARD\nEND:VCARD\n",
+    };
+    for (const QByteArray& text : failingCards) {
+        QBuffer in;
+        in.setData(text + card("N:kept\r\n"));
+        in.open(QIODevice::ReadOnly);
+        VCardParser parser(in);
+        parser.parse();
+        EXPECT_EQ(parser.getCards().size(), 1) << text.toStdString();
+        EXPECT_EQ(parser.getSkippedCards(), 1) << text.toStdString();
+    }
 
     // A calendar inside a card belongs to the card; one after it is a calendar block.
     QBuffer buffer;
@@ -339,7 +429,7 @@ TEST_F(VCardReadingTest, ReaderKeepsRecordsBeforeAFailingValueAndHonoursItsEncod
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]->getLast_Name(), QStringLiteral("A"));
 
-    EXPECT_TRUE(readRecords(card("N:A\r\n") + "BEGIN:VCARD\r\nN:B\r\nEND:VCARD\r\n").empty());
+    EXPECT_EQ(readRecords(card("N:A\r\n") + "BEGIN:VCARD\r\nN:B\r\nEND:VCARD\r\n").size(), 1u);
 
     QBuffer buffer;
     buffer.setData(card("N:A\r\n"));
@@ -402,7 +492,7 @@ TEST_F(VCardReadingTest, CardsOfAnotherWriterRead)
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import vobject")});
     ASSERT_TRUE(probe.waitForFinished(20000)) << "cannot run " << python.toStdString();
     ASSERT_EQ(probe.exitCode(), 0) << "Python's vobject module is missing: install the Debian package python3-vobject "
-                                      "(listed in scripts/deps.txt). "
+                                      "(listed in scripts/deps-test.txt). "
                                    << probe.readAllStandardError().toStdString();
     QProcess p;
     p.start(python, {QStringLiteral("-c"), QStringLiteral(

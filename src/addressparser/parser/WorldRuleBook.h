@@ -1,0 +1,53 @@
+#pragma once
+
+#include "AddressRule.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+/// The rules made from the world's address formats, as the build ships
+/// them: a rule file whose macro and rule elements each fill one line (one
+/// hidden literal), and beside it a plain list of what each line holds ("D"
+/// a macro, "R ISO" a rule of that country, "-" anything else). The macros
+/// are decoded with the first rule needed, a rule the first time a text
+/// points at its country, and compiled when it is first tried. Without a
+/// fitting list the whole document is read at once, as any rule file is.
+class WorldRuleBook {
+public:
+    /// stored: the rule file as shipped (lines joined by CR LF); index: the
+    /// list of what its lines hold.
+    WorldRuleBook(const QByteArray& stored, const QByteArray& index);
+
+    /// The program's own book, read from its resources on first use.
+    static const WorldRuleBook& shipped();
+
+    /// The rules of no country ("G") and of the given countries, in the
+    /// order of the file.
+    AddressRuleList rulesFor(const QStringList& countries) const;
+    /// Every rule, in the order of the file.
+    AddressRuleList all() const;
+    /// False when the rules were read as one document (no usable list).
+    bool decodesByCountry() const { return m_byCountry; }
+
+private:
+    /// The i-th rule, decoded once; null when its line does not decode.
+    /// Called under the lock.
+    std::shared_ptr<const AddressRule> ruleAt(qsizetype i) const;
+    void decodeDefinitions() const;
+
+    QByteArray m_stored;
+    std::vector<std::pair<qsizetype, qsizetype>> m_ruleLines; // start and length of each rule's line
+    std::vector<std::pair<qsizetype, qsizetype>> m_defLines;
+    QStringList m_countries; // of each rule
+    bool m_byCountry = false;
+    AddressRuleList m_whole; // the rules when read as one document
+
+    mutable std::mutex m_mutex;
+    mutable bool m_haveDefinitions = false;
+    mutable QList<std::pair<QString, QString>> m_definitions;
+    mutable std::vector<std::shared_ptr<const AddressRule>> m_rules;
+    mutable std::vector<bool> m_decoded;
+};

@@ -1,0 +1,54 @@
+#include "addressparser/parser/FirstNameTable.h"
+#include "addressparser/parser/PackedTable.h"
+#include "util/PropertiesReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+TEST(PackedTable, FindsEveryEntryAndNothingElse)
+{
+    const QHash<QString, QString> entries{{"anna", "w"}, {"élodie", "w"}, {"jan", "m"}, {"zoë", "u"},
+                                          {"empty", ""}, {"a", "m"}, {"\u4e3d", "w"}};
+    const auto table = PackedTable::fromBytes(PackedTable::pack(entries));
+    ASSERT_EQ(table->size(), entries.size());
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        EXPECT_EQ(table->value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_TRUE(table->contains(it.key()));
+    }
+    EXPECT_FALSE(table->value(QStringLiteral("empty")).isNull());
+    for (const char* absent : {"", "ann", "annaa", "b", "zzz", "Anna"})
+        EXPECT_TRUE(table->value(QString::fromUtf8(absent)).isNull()) << absent;
+}
+
+TEST(PackedTable, DamagedBlocksGiveAnEmptyTable)
+{
+    const QByteArray good = PackedTable::pack({{"anna", "w"}, {"jan", "m"}});
+    const QByteArray cases[] = {
+        QByteArray(),
+        QByteArray("KVPX") + good.mid(4),
+        good.left(good.size() - 2), // text area cut short
+        good.left(good.size() - 1), // odd text area
+        good.left(8) + QByteArray(4, '\xff') + good.mid(12), // key beyond the text
+    };
+    for (const QByteArray& block : cases) {
+        const auto table = PackedTable::fromBytes(block);
+        EXPECT_EQ(table->size(), 0);
+        EXPECT_TRUE(table->value(QStringLiteral("anna")).isNull());
+    }
+}
+
+// The first-name table the program uses holds what its source lists.
+TEST(PackedTable, ShippedFirstNamesMatchTheirSource)
+{
+    QFile source(QStringLiteral(KARVEX_PARSER_RES "/names.properties"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QHash<QString, QString> entries = PropertiesReader::load(source.readAll());
+    const auto table = FirstNameTable::names();
+    ASSERT_EQ(table->size(), entries.size());
+    int checked = 0;
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        if (checked++ % 97 == 0)
+            EXPECT_EQ(table->value(it.key()), it.value()) << it.key().toStdString();
+    }
+}

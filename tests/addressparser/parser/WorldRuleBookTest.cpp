@@ -1,0 +1,87 @@
+#include "RuleTestSupport.h"
+
+#include "addressparser/parser/AddressRuleRecognizer.h"
+#include "addressparser/parser/RuleFileReader.h"
+#include "addressparser/parser/WorldRuleBook.h"
+#include "TestSupport.h"
+#include "util/AppLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+const QStringList kDocument{
+    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+    QStringLiteral("<rules>"),
+    QStringLiteral("  <def name=\"ZIP4\">\\d{4}</def>"),
+    QStringLiteral("  <re nr=\"1\" iso=\"G\">^({STR}\\p{L}+weg) ({STR_NR}\\d+)$</re>"),
+    QStringLiteral("  <re nr=\"2\" iso=\"NL\" redef=\"true\">^({ZIP}{$ZIP4} ?[a-z]{2}) ({CITY}\\p{L}+)$</re>"),
+    QStringLiteral("  <re nr=\"3\" iso=\"BE\" redef=\"true\">^({ZIP}{$ZIP4}) ({CITY}\\p{L}+)$</re>"),
+    QStringLiteral("  <def name=\"ZIP4\">\\d{9}</def>"),
+    QStringLiteral("  <re nr=\"4\" iso=\"NL\">^Postbus ({PO_BOX}\\d+)$</re>"),
+    QStringLiteral("</rules>"),
+};
+const QByteArray kIndex = "-\n-\nD\nR G\nR NL\nR BE\nD\nR NL\n-\n";
+
+QStringList numbers(const AddressRuleList& rules)
+{
+    QStringList out;
+    for (const auto& rule : rules)
+        out.append(rule->nr());
+    return out;
+}
+
+class WorldRuleBookTest : public ruletest::LoggedRuleTest {};
+
+} // namespace
+
+// Read by country or whole, the rules are the same, in file order, and the
+// macros count as in the whole file (the first of a name).
+TEST_F(WorldRuleBookTest, RulesOfTheAskedCountriesInFileOrderByCountryOrWhole)
+{
+    const QByteArray stored = ruletest::stored(kDocument).toLatin1();
+    const WorldRuleBook byCountry(stored, kIndex);
+    ASSERT_TRUE(byCountry.decodesByCountry());
+    const QByteArray wrongIndex = "-\nD\nR NL\n";
+    const WorldRuleBook whole(stored, wrongIndex);
+    EXPECT_FALSE(whole.decodesByCountry());
+    EXPECT_TRUE(logText().contains(QStringLiteral("read whole")));
+
+    for (const WorldRuleBook* book : {&byCountry, &whole}) {
+        EXPECT_EQ(numbers(book->rulesFor({})), QStringList{"1"});
+        EXPECT_EQ(numbers(book->rulesFor({"NL"})), (QStringList{"1", "2", "4"}));
+        EXPECT_EQ(numbers(book->rulesFor({"BE", "NL"})), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_EQ(numbers(book->all()), (QStringList{"1", "2", "3", "4"}));
+        const auto nl = book->rulesFor({"NL"});
+        const RegexMatch m = nl[1]->pattern().search(QStringLiteral("1012 AB Amsterdam"));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(m.captured(QStringLiteral("ZIP")), QStringLiteral("1012 AB"));
+        EXPECT_EQ(nl[1]->iso(), QStringLiteral("NL"));
+    }
+}
+
+TEST_F(WorldRuleBookTest, ALineThatDoesNotDecodeLeavesOnlyItsRuleOut)
+{
+    QString stored = ruletest::stored(kDocument);
+    QStringList lines = stored.split(QStringLiteral("\r\n"));
+    lines[4] = QStringLiteral("ZZ") + lines[4].mid(2); // rule 2
+    const WorldRuleBook book(lines.join(QStringLiteral("\r\n")).toLatin1(), kIndex);
+    EXPECT_EQ(numbers(book.rulesFor({"NL"})), (QStringList{"1", "4"}));
+    EXPECT_TRUE(logText().contains(QStringLiteral("cannot be read; it is left out")));
+}
+
+TEST(WorldRuleBook, ShippedBookReadsByCountryAndKnowsEveryRuleOfTheFile)
+{
+    const WorldRuleBook& book = WorldRuleBook::shipped();
+    EXPECT_TRUE(book.decodesByCountry());
+    const AddressRuleList all = book.all();
+    const AddressRuleList whole =
+        RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR_WORLD.txt"));
+    ASSERT_EQ(all.size(), whole.size());
+    for (size_t i = 0; i < all.size(); i += 13) {
+        EXPECT_EQ(all[i]->toString(), whole[i]->toString());
+        EXPECT_EQ(all[i]->pattern().pattern(), whole[i]->pattern().pattern());
+    }
+}
