@@ -199,6 +199,16 @@ QStringList commaPieces(const QString& line)
     return pieces;
 }
 
+// Japanese addresses in Latin letters keep block numbers, district and town
+// on one line ("5-1-8 Sakae, Naka-ku, Nagoya 460-0008"), which the Japanese
+// rules read whole: a line that names Japan, or that shows a chome-ban-go
+// number and a Japanese postal code, is left as it is.
+bool isJapaneseForm(const QString& line, const QString& lastPiece)
+{
+    static const auto rx = pattern("(?<![\\d-])\\d{1,2}-\\d{1,3}-\\d{1,3}(?![\\d-]).*(?<![\\d-])\\d{3}-\\d{4}(?![\\d-])");
+    return CountryEvidence::countryOfLine(lastPiece) == QLatin1String("JP") || rx->find(line);
+}
+
 // The commas of one segment, that is of a stretch between other separators.
 QStringList cutSegment(const QString& segment, bool zipPiece)
 {
@@ -336,7 +346,10 @@ QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
             streetPiece = streetPiece || (!zip && hasDigit(piece) && hasLetter(piece));
         }
     }
-    const bool endsWithCountry = CountryEvidence::isCountryName(commaPieces(segments.last()).last());
+    const QString lastPiece = commaPieces(segments.last()).last();
+    const bool endsWithCountry = CountryEvidence::isCountryName(lastPiece);
+    if (isJapaneseForm(text, lastPiece))
+        return {line};
     // inside a longer text only a line that shows a ZIP code or ends with a
     // country is an address; "Kommanditgesellschaft, Sitz Mannheim" is not.
     // A line of town, state and ZIP code alone ("Woodstock, Cape Town,

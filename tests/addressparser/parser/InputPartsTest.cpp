@@ -156,6 +156,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         // after a label the value is cut as any line of a longer text
         {"Anschrift: Lindenweg 3, 14467 Potsdam", {"Anschrift: Lindenweg 3", "14467 Potsdam"}},
         {"Meier, Hans", {"Meier, Hans"}},
+        {"3-2-1 Kita, Chuo-ku, Kobe 650-0001", {"3-2-1 Kita, Chuo-ku, Kobe 650-0001"}},
         {"1,5 kg", {"1,5 kg"}},
     };
     for (const Case& c : cases)
