@@ -209,6 +209,23 @@ bool isJapaneseForm(const QString& line, const QString& lastPiece)
     return CountryEvidence::countryOfLine(lastPiece) == QLatin1String("JP") || rx->find(line);
 }
 
+// "Karin Berg, Berg Holzbau GmbH": a person of two or three words and a
+// company with its legal form, the whole input; "Meier, Hans" is a name.
+bool isPersonAndCompany(const QString& text)
+{
+    static const auto person = pattern("^\\p{Lu}[\\p{L}.'\\-]*(?:[ ]\\p{Lu}[\\p{L}.'\\-]*){1,2}$");
+    const QStringList pieces = commaPieces(text);
+    if (pieces.size() < 2 || pieces.size() > 3 || !person->matches(pieces.first()))
+        return false;
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QString& piece = pieces.at(i);
+        const qsizetype blank = piece.lastIndexOf(QLatin1Char(' '));
+        if (blank > 0 && isNameSuffix(piece.mid(blank + 1)))
+            return true;
+    }
+    return false;
+}
+
 // The commas of one segment, that is of a stretch between other separators.
 QStringList cutSegment(const QString& segment, bool zipPiece)
 {
@@ -314,8 +331,10 @@ const Regex& otherSeparators()
 QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
 {
     const QString text = JavaString::trim(line);
-    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine || !hasDigit(text))
+    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine)
         return {line};
+    if (!hasDigit(text))
+        return wholeText && isPersonAndCompany(text) ? cutSegment(text, false) : QStringList{line};
     // "Address: 21 Stonegate, York YO1 8AW": the value is cut as a line of a
     // longer text would be, the label stays in front of its first part
     if (const qsizetype label = labelLength(text); label > 0) {
@@ -348,8 +367,17 @@ QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
     }
     const QString lastPiece = commaPieces(segments.last()).last();
     const bool endsWithCountry = CountryEvidence::isCountryName(lastPiece);
-    if (isJapaneseForm(text, lastPiece))
-        return {line};
+    if (isJapaneseForm(text, lastPiece)) {
+        // the person and company before the address are cut all the same
+        static const auto blockNumber = pattern("(?<![\\d-])\\d{1,2}-\\d{1,3}-\\d{1,3}(?![\\d-])");
+        const RegexMatch number = blockNumber->search(text);
+        const qsizetype start = number.hasMatch() ? text.lastIndexOf(QLatin1Char(','), number.capturedStart()) : -1;
+        if (start <= 0)
+            return {line};
+        QStringList lines = cutSegment(JavaString::trim(text.left(start)), false);
+        lines << JavaString::trim(text.mid(start + 1));
+        return lines;
+    }
     // inside a longer text only a line that shows a ZIP code or ends with a
     // country is an address; "Kommanditgesellschaft, Sitz Mannheim" is not.
     // A line of town, state and ZIP code alone ("Woodstock, Cape Town,

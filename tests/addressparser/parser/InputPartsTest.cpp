@@ -156,7 +156,13 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         // after a label the value is cut as any line of a longer text
         {"Anschrift: Lindenweg 3, 14467 Potsdam", {"Anschrift: Lindenweg 3", "14467 Potsdam"}},
         {"Meier, Hans", {"Meier, Hans"}},
+        // a Japanese address in Latin letters stays one line; the person
+        // and company before it are cut
         {"3-2-1 Kita, Chuo-ku, Kobe 650-0001", {"3-2-1 Kita, Chuo-ku, Kobe 650-0001"}},
+        {"Aiko Mori, Mori Trading Co., Ltd., 3-2-1 Kita, Chuo-ku, Kobe 650-0001, Japan",
+         {"Aiko Mori", "Mori Trading Co., Ltd.", "3-2-1 Kita, Chuo-ku, Kobe 650-0001, Japan"}},
+        // a person and a company without an address
+        {"Karin Berg, Berg Holzbau GmbH", {"Karin Berg", "Berg Holzbau GmbH"}},
         {"1,5 kg", {"1,5 kg"}},
     };
     for (const Case& c : cases)
