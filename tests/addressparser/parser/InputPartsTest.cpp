@@ -132,6 +132,8 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
+        {"1017 AB, Amsterdam", {"1017 AB Amsterdam"}},
+        {"1234AB, Amsterdam", {"1234AB Amsterdam"}},
         {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest, 1072"}},
         {"Brīvības iela 40, Rīga, LV-1050, Latvia", {"Brīvības iela 40", "Rīga, LV-1050", "Latvia"}},
         // flats, floors and the building before the street make one line
