@@ -413,7 +413,7 @@ QStringList OneLineAddressCutter::cutLines(const QString& text)
         if (bare.endsWith(QLatin1Char('\r')))
             bare.chop(1);
         const QStringList cut = OneLineAddressCutter::cut(bare, filled == 1);
-        if (cut.size() < 2) {
+        if (cut.size() < 2 && (cut.isEmpty() || cut.first() == bare)) {
             uncut << line;
             continue;
         }

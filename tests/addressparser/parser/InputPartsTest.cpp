@@ -173,6 +173,8 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
     EXPECT_EQ(OneLineAddressCutter::cut("Kommanditgesellschaft, Sitz Potsdam, HRA 7", false).size(), 1);
     EXPECT_EQ(OneLineAddressCutter::cut("Lindenweg 3, 14467 Potsdam, Deutschland", false).size(), 3);
     EXPECT_EQ(OneLineAddressCutter::cut("Woodstock, Cape Town, 7925", false).size(), 1);
+    // a line joined into one, not cut, is taken as well
+    EXPECT_EQ(OneLineAddressCutter::cutLines("1017 AB, Amsterdam"), QStringList({"1017 AB Amsterdam"}));
     EXPECT_EQ(OneLineAddressCutter::cutLines("Kurz GmbH\r\nJana Kurz\nLindenweg 3, Potsdam, 14467\nTel. 0331 280 11"),
               QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam, 14467", "Tel. 0331 280 11"}));
 }
