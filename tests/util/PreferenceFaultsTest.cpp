@@ -209,13 +209,16 @@ TEST_F(PreferenceFaultsTest, FileThatCannotBeMovedAsideIsNeverOverwritten)
         GTEST_SKIP() << "permissions do not bind root";
     QDir().mkpath(userDir());
     putFile(userFile(), "ZZ not hex");
+    // The lock file is there from an earlier run, so this run holds the lock
+    // and would move the damaged file aside, but the folder refuses it.
+    putFile(userFile() + ".lck", "");
     ASSERT_TRUE(QFile::setPermissions(userDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     PreferenceStoreFile::getPreferenceStore()->setValue("k", "v");
     PreferenceStoreFile::save();
     QFile::setPermissions(userDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(fileBytes(userFile()), QByteArray("ZZ not hex"));
-    EXPECT_TRUE(logText().contains("could not be moved aside"));
+    EXPECT_TRUE(logText().contains("could not be moved aside")) << logText().toStdString();
 }
 
 TEST_F(PreferenceFaultsTest, SaveFilesOfAKilledRunAreRemovedAtTheNextStart)
