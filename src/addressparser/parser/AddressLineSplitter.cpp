@@ -53,6 +53,13 @@ bool opensNumber(QChar c)
     return c.category() == QChar::Number_DecimalDigit || c == QLatin1Char('(') || c == QLatin1Char('[');
 }
 
+// "Schwarzstraße 16", "Holm 37a": a street and its house number.
+bool endsWithHouseNumber(const QString& piece)
+{
+    static const std::shared_ptr<const Regex> street = Regex::compile(QStringLiteral("\\p{L}{3,}\\.?[ ]\\d{1,5}[a-zA-Z]?$"));
+    return street->find(piece);
+}
+
 // "14467 Potsdam", "105 54 Athina": a code of digits, perhaps in two
 // groups, and a word; the digits of a phone number run on.
 bool startsWithZipAndTown(const QString& piece)
@@ -67,8 +74,9 @@ bool startsWithZipAndTown(const QString& piece)
 // or slashes separate the parts of a one-line paste, "MA 02205 – (617)
 // 555-0171" are a ZIP code and a new number, while "030 – 123 45 67" is one.
 // With numberAtCut a cut is made only where a number ends the piece before
-// it or starts the piece after it: "Hauptstr. 5 – 80331 München", "Lille –
-// 03 20 55 18 00", but not "34394 Esentepe – Şişli / İstanbul".
+// it or starts the piece after it, or the piece after it is a street with its
+// number: "Hauptstr. 5 – 80331 München", "Lille – 03 20 55 18 00", "Hotel
+// Lindenhof – Hauptstr. 5", but not "34394 Esentepe – Şişli / İstanbul".
 bool rejoin(QStringList& result, const QString& separator, const QString& text, bool onlyBareDigits,
             bool numberAtCut = false)
 {
@@ -91,10 +99,12 @@ bool rejoin(QStringList& result, const QString& separator, const QString& text, 
                                 (onlyBareDigits ? right.front().category() == QChar::Number_DecimalDigit &&
                                                       !startsWithZipAndTown(right)
                                                 : opensNumber(right.front()));
+        const QString rightEnd = JavaString::trim(right);
         const bool noNumberAtCut =
             numberAtCut && !(!left.isEmpty() && left.back().isDigit()) &&
             !(!right.isEmpty() && (right.front().isDigit() || right.front() == QLatin1Char('+') ||
-                                   right.front() == QLatin1Char('(')));
+                                   right.front() == QLatin1Char('('))) &&
+            !endsWithHouseNumber(rightEnd);
         if (shortPiece || digitGroup || noNumberAtCut) {
             stack.push_back(left + separator + right);
             continue;

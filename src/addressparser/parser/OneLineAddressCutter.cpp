@@ -12,9 +12,18 @@ namespace {
 constexpr qsizetype kMaxPiece = 70;
 constexpr qsizetype kMaxLine = 300;
 
+// ZIP codes of two digit groups: "90-063", "105 54", "100-7005", "4050-262",
+// "04571-000"; a house number range such as "24-28" is none.
+const char* const kTwoGroupZip = "\\d{2}-\\d{3}|\\d{3}[ ]\\d{2}|\\d{3}-\\d{4}|\\d{4}-\\d{3}|\\d{5}-\\d{3}";
+
+std::shared_ptr<const Regex> pattern(const QString& text, unsigned flags = Regex::NoFlags)
+{
+    return Regex::compile(text, flags);
+}
+
 std::shared_ptr<const Regex> pattern(const char* text, unsigned flags = Regex::NoFlags)
 {
-    return Regex::compile(QString::fromUtf8(text), flags);
+    return pattern(QString::fromUtf8(text), flags);
 }
 
 bool hasDigit(const QString& text)
@@ -71,8 +80,9 @@ bool isStateAndZip(const QString& piece)
 // A ZIP code alone: "13156", "47-400", "1234 AB", "P25 K7T2", "SW1A 1AA".
 bool isZipAlone(const QString& piece)
 {
-    static const auto rx = pattern("^(?:[A-Z]{1,2}-)?(?:\\d{3,7}|\\d{2,5}[- ]\\d{2,4}|\\d{4}[ ]?[A-Z]{2}|"
-                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2})$");
+    static const auto rx = pattern(QStringLiteral("^(?:[A-Z]{1,2}-)?(?:\\d{3,7}|") + kTwoGroupZip +
+                                   QStringLiteral("|\\d{4}[ ]?[A-Z]{2}|"
+                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2})$"));
     return rx->matches(piece);
 }
 
@@ -153,15 +163,18 @@ bool isNumberFirstStreet(const QString& piece)
 bool isZipAndTown(const QString& piece)
 {
     static const auto rx =
-        pattern("^(?:[A-Z]{1,3}[- ])?(?:\\d{4,6}|\\d{2,4}[- ]\\d{2,4}|\\d{4}[ ]?[A-Z]{2})[ ]+\\p{L}");
+        pattern(QStringLiteral("^(?:[A-Z]{1,3}[- ])?(?:\\d{4,6}|") + kTwoGroupZip +
+                QStringLiteral("|\\d{4}[ ]?[A-Z]{2})[ ]+\\p{L}"));
     return (rx->find(piece) && !isNumberFirstStreet(piece)) || isWordsAndZip(piece);
 }
 
-// "Label: value" lines are read by their labels, not cut here.
-bool isLabelled(const QString& line)
+// The label of a "Label: value" line with its colon and blanks; 0 when the
+// line has none.
+qsizetype labelLength(const QString& line)
 {
-    static const auto rx = pattern("^[^,:]{1,40}:[ \\t]");
-    return rx->find(line);
+    static const auto rx = pattern("^[^,:\\d]{1,40}:[ \\t]+");
+    const RegexMatch m = rx->search(line);
+    return m.hasMatch() ? m.capturedEnd() : 0;
 }
 
 // Cuts at commas, but not inside a number ("1,5", "1.200,00").
@@ -184,6 +197,33 @@ QStringList commaPieces(const QString& line)
     if (pieces.isEmpty())
         pieces << QString("");
     return pieces;
+}
+
+// Japanese addresses in Latin letters keep block numbers, district and town
+// on one line ("5-1-8 Sakae, Naka-ku, Nagoya 460-0008"), which the Japanese
+// rules read whole: a line that names Japan, or that shows a chome-ban-go
+// number and a Japanese postal code, is left as it is.
+bool isJapaneseForm(const QString& line, const QString& lastPiece)
+{
+    static const auto rx = pattern("(?<![\\d-])\\d{1,2}-\\d{1,3}-\\d{1,3}(?![\\d-]).*(?<![\\d-])\\d{3}-\\d{4}(?![\\d-])");
+    return CountryEvidence::countryOfLine(lastPiece) == QLatin1String("JP") || rx->find(line);
+}
+
+// "Karin Berg, Berg Holzbau GmbH": a person of two or three words and a
+// company with its legal form, the whole input; "Meier, Hans" is a name.
+bool isPersonAndCompany(const QString& text)
+{
+    static const auto person = pattern("^\\p{Lu}[\\p{L}.'\\-]*(?:[ ]\\p{Lu}[\\p{L}.'\\-]*){1,2}$");
+    const QStringList pieces = commaPieces(text);
+    if (pieces.size() < 2 || pieces.size() > 3 || !person->matches(pieces.first()))
+        return false;
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QString& piece = pieces.at(i);
+        const qsizetype blank = piece.lastIndexOf(QLatin1Char(' '));
+        if (blank > 0 && isNameSuffix(piece.mid(blank + 1)))
+            return true;
+    }
+    return false;
 }
 
 // The commas of one segment, that is of a stretch between other separators.
@@ -291,8 +331,19 @@ const Regex& otherSeparators()
 QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
 {
     const QString text = JavaString::trim(line);
-    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine || isLabelled(text) || !hasDigit(text))
+    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine)
         return {line};
+    if (!hasDigit(text))
+        return wholeText && isPersonAndCompany(text) ? cutSegment(text, false) : QStringList{line};
+    // "Address: 21 Stonegate, York YO1 8AW": the value is cut as a line of a
+    // longer text would be, the label stays in front of its first part
+    if (const qsizetype label = labelLength(text); label > 0) {
+        QStringList lines = cut(text.mid(label), false);
+        if (lines.size() < 2)
+            return {line};
+        lines.first().prepend(text.left(label));
+        return lines;
+    }
     // the stretches between other separators, and those separators
     QStringList segments, separators;
     qsizetype from = 0;
@@ -314,7 +365,19 @@ QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
             streetPiece = streetPiece || (!zip && hasDigit(piece) && hasLetter(piece));
         }
     }
-    const bool endsWithCountry = CountryEvidence::isCountryName(commaPieces(segments.last()).last());
+    const QString lastPiece = commaPieces(segments.last()).last();
+    const bool endsWithCountry = CountryEvidence::isCountryName(lastPiece);
+    if (isJapaneseForm(text, lastPiece)) {
+        // the person and company before the address are cut all the same
+        static const auto blockNumber = pattern("(?<![\\d-])\\d{1,2}-\\d{1,3}-\\d{1,3}(?![\\d-])");
+        const RegexMatch number = blockNumber->search(text);
+        const qsizetype start = number.hasMatch() ? text.lastIndexOf(QLatin1Char(','), number.capturedStart()) : -1;
+        if (start <= 0)
+            return {line};
+        QStringList lines = cutSegment(JavaString::trim(text.left(start)), false);
+        lines << JavaString::trim(text.mid(start + 1));
+        return lines;
+    }
     // inside a longer text only a line that shows a ZIP code or ends with a
     // country is an address; "Kommanditgesellschaft, Sitz Mannheim" is not.
     // A line of town, state and ZIP code alone ("Woodstock, Cape Town,
@@ -350,7 +413,7 @@ QStringList OneLineAddressCutter::cutLines(const QString& text)
         if (bare.endsWith(QLatin1Char('\r')))
             bare.chop(1);
         const QStringList cut = OneLineAddressCutter::cut(bare, filled == 1);
-        if (cut.size() < 2) {
+        if (cut.size() < 2 && (cut.isEmpty() || cut.first() == bare)) {
             uncut << line;
             continue;
         }

@@ -7,6 +7,16 @@
 #include "SubstringHelper.h"
 #include "util/JavaString.h"
 
+namespace {
+// "14.09.1996", "2019-2023": a date or a span of years, never a phone.
+bool isDateOrYears(const QString& number)
+{
+    static const std::shared_ptr<const Regex> dates = Regex::compile(QStringLiteral(
+        "^[ ]*(?:\\d{1,2}[./]\\d{1,2}[./](?:19|20)\\d{2}|(?:19|20)\\d{2}[ ]?[-\\x{2013}/][ ]?(?:19|20)\\d{2})[ ]*$"));
+    return dates->matches(number);
+}
+} // namespace
+
 std::shared_ptr<const Regex> PhoneRecognizer::phoneLinePattern()
 {
     return PatternSource::compiled(QStringLiteral("phoneLine"));
@@ -64,6 +74,19 @@ void PhoneRecognizer::parse(TextLines& lines)
     if (m_mode != 1 && m_mode != 2)
         return;
     m_countries = CountryEvidence::collect(lines);
+    // British numbers share their first digits with German mobile prefixes
+    // ("0151" is Liverpool): a British postcode in the text speaks for the
+    // British numbering plan
+    static const std::shared_ptr<const Regex> britishPostcode =
+        Regex::compile(QStringLiteral("(?<![\\p{L}\\d])[A-Z]{1,2}\\d[A-Z\\d]?[ ]\\d[ABD-HJLNP-UW-Z]{2}(?![\\p{L}\\d])"));
+    if (!m_countries.contains(QStringLiteral("GB"))) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (britishPostcode->find(lines.getLine(i)->getText(), this)) {
+                m_countries.append(QStringLiteral("GB"));
+                break;
+            }
+        }
+    }
     for (int i = 0; i < lines.size(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
@@ -77,6 +100,8 @@ void PhoneRecognizer::parse(TextLines& lines)
                 continue;
             }
             const RegexMatch number = m_numberPattern->search(lower, 0, this);
+            if (number.hasMatch() && isZipAfterTown(lower, number))
+                continue;
             if (number.hasMatch() && addLabelledNumber(number.captured(), lower))
                 lines.setCode(line, ClassifiedLine::Phone);
             continue;
@@ -130,6 +155,26 @@ bool PhoneRecognizer::isZipOfLine(const QString& numberText, const QString& rest
         texts.append(lines.getLine(i)->getText());
     for (const QString& iso : CountryEvidence::namedCountries(texts))
         if (CountryEvidence::fitsZip(iso, number))
+            return true;
+    return false;
+}
+
+bool PhoneRecognizer::isZipAfterTown(const QString& lower, const RegexMatch& number) const
+{
+    // "Head office: 4-3-12 Kyutaromachi, Osaka 541-0056": the label is the
+    // office's, the number a ZIP code after its town
+    const QString digits = JavaString::trim(number.captured());
+    if (digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1String("00")) ||
+        digits.startsWith(QLatin1Char('(')))
+        return false;
+    const QString before = JavaString::trim(lower.left(number.capturedStart()));
+    if (before.isEmpty() || !before.back().isLetter())
+        return false;
+    const QString word = before.mid(before.lastIndexOf(QLatin1Char(' ')) + 1);
+    if (m_phoneLinePattern->find(word + QStringLiteral(" ") + digits, this))
+        return false;
+    for (const QString& iso : m_countries)
+        if (CountryEvidence::fitsZip(iso, digits))
             return true;
     return false;
 }
@@ -240,7 +285,7 @@ bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString
 
 bool PhoneRecognizer::addUnlabelledNumber(const QString& numberText)
 {
-    if (numberText.isEmpty())
+    if (numberText.isEmpty() || isDateOrYears(numberText))
         return false;
     const QString number = JavaString::trim(numberText);
     const PhoneNumber value(number);

@@ -58,6 +58,9 @@ private:
     /// In a national mobile range of the countries the text points at; the
     /// German prefixes where it points at none or at Germany.
     bool isNationalMobile(const QString& number) const;
+    /// The number a labelled line offers is the ZIP code after a town, of
+    /// the shape of a country the text points at.
+    bool isZipAfterTown(const QString& lowerLine, const RegexMatch& number) const;
 
     QStringList m_countries;
     std::shared_ptr<const Regex> m_phoneLinePattern;

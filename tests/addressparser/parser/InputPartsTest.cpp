@@ -100,6 +100,7 @@ TEST(AddressLineSplitter, AutomaticChoiceCutsAOneLinePaste)
         {"Lindenweg 3 \u2013 14467 Potsdam", {"Lindenweg 3", "14467 Potsdam"}},
         {"T: 0331 280 11 \u2014 F: 0331 280 12", {"T: 0331 280 11", "F: 0331 280 12"}},
         {"Vertrieb \u2013 0331 280 13", {"Vertrieb", "0331 280 13"}},
+        {"Hotel Lindenhof \u2013 Lindenweg 3 \u2013 14467 Potsdam", {"Hotel Lindenhof", "Lindenweg 3", "14467 Potsdam"}},
         {"Anfrage \u2013 Zedernholz", {"Anfrage \u2013 Zedernholz"}},
         {"14467 Potsdam \u2013 Babelsberg", {"14467 Potsdam \u2013 Babelsberg"}},
     };
@@ -131,6 +132,8 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
+        {"1017 AB, Amsterdam", {"1017 AB Amsterdam"}},
+        {"1234AB, Amsterdam", {"1234AB Amsterdam"}},
         {"Rákóczi út 12, Budapest, 1072", {"Rákóczi út 12", "Budapest, 1072"}},
         {"Brīvības iela 40, Rīga, LV-1050, Latvia", {"Brīvības iela 40", "Rīga, LV-1050", "Latvia"}},
         // flats, floors and the building before the street make one line
@@ -146,12 +149,22 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"Pine Ridge Tools, Inc., 12 Main St, Dover, DE 19901", {"Pine Ridge Tools, Inc.", "12 Main St", "Dover, DE 19901"}},
         // without a ZIP code the town stays with its street
         {"Ahornweg 7, Erfurt", {"Ahornweg 7, Erfurt"}},
+        {"24-28 Ahornweg, Erfurt", {"24-28 Ahornweg, Erfurt"}},
         // other separators stay for the split, commas between them cut
         {"Kurz Holzbau GmbH | Lindenweg 3, 14467 Potsdam | Tel. 0331 280 11",
          {"Kurz Holzbau GmbH | Lindenweg 3", "14467 Potsdam | Tel. 0331 280 11"}},
         // no address: labels, sentences, numbers with decimal commas
         {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234", {"Sitz: Potsdam, Amtsgericht Potsdam, HRB 1234"}},
+        // after a label the value is cut as any line of a longer text
+        {"Anschrift: Lindenweg 3, 14467 Potsdam", {"Anschrift: Lindenweg 3", "14467 Potsdam"}},
         {"Meier, Hans", {"Meier, Hans"}},
+        // a Japanese address in Latin letters stays one line; the person
+        // and company before it are cut
+        {"3-2-1 Kita, Chuo-ku, Kobe 650-0001", {"3-2-1 Kita, Chuo-ku, Kobe 650-0001"}},
+        {"Aiko Mori, Mori Trading Co., Ltd., 3-2-1 Kita, Chuo-ku, Kobe 650-0001, Japan",
+         {"Aiko Mori", "Mori Trading Co., Ltd.", "3-2-1 Kita, Chuo-ku, Kobe 650-0001, Japan"}},
+        // a person and a company without an address
+        {"Karin Berg, Berg Holzbau GmbH", {"Karin Berg", "Berg Holzbau GmbH"}},
         {"1,5 kg", {"1,5 kg"}},
     };
     for (const Case& c : cases)
@@ -160,6 +173,8 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
     EXPECT_EQ(OneLineAddressCutter::cut("Kommanditgesellschaft, Sitz Potsdam, HRA 7", false).size(), 1);
     EXPECT_EQ(OneLineAddressCutter::cut("Lindenweg 3, 14467 Potsdam, Deutschland", false).size(), 3);
     EXPECT_EQ(OneLineAddressCutter::cut("Woodstock, Cape Town, 7925", false).size(), 1);
+    // a line joined into one, not cut, is taken as well
+    EXPECT_EQ(OneLineAddressCutter::cutLines("1017 AB, Amsterdam"), QStringList({"1017 AB Amsterdam"}));
     EXPECT_EQ(OneLineAddressCutter::cutLines("Kurz GmbH\r\nJana Kurz\nLindenweg 3, Potsdam, 14467\nTel. 0331 280 11"),
               QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam, 14467", "Tel. 0331 280 11"}));
 }

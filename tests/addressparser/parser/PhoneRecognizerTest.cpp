@@ -112,10 +112,11 @@ TEST(PhonePatternTest, NumberPatternTakesTheWrittenFormsWhole)
     for (const char* yes : {"tel: 1", "telefon 1", "t: 1", "fon 1", "f: 1", "telefax 1", "mobil: 1", "handy 1",
                             "cell 1", "pager 1", "durchwahl 1", "zentrale 1", "phone 1", "fax 1", "mobile 1",
                             "gsm 1", "tlm.: 1", "puh. 1", "hp: 1", "cel. 1", "c 1", "whatsapp 1", "τηλ.: 1",
-                            "telefoonnummer: 1", "cellulaire : 1", "1 (cell)"})
+                            "telefoonnummer: 1", "cellulaire : 1", "1 (cell)", "faxnummer: 1", "handynummer 1",
+                            "ruf: 1", "tfno. 1", "växel 1"})
         EXPECT_TRUE(label->find(QString::fromUtf8(yes))) << yes;
     for (const char* no : {"telefonica gmbh", "iphone store", "hauptstr. 1", "stuttgart", "tel aviv 6971015",
-                           "hpc 1", "cecilia 1"})
+                           "hpc 1", "cecilia 1", "rufus meier"})
         EXPECT_FALSE(label->find(QString::fromUtf8(no))) << no;
 }
 
@@ -219,6 +220,8 @@ TEST(PhoneRecognizerTest, MobileNumberIsTheMobileWhereverItStands)
         // French, British, Italian and Swedish mobiles written nationally
         {{"33300 Bordeaux", "France", "Tél. 05 56 12 34 56", "Tél. 06 72 18 44 91"}, "05 56 12 34 56", "06 72 18 44 91"},
         {{"Leeds", "United Kingdom", "0113 496 0855", "07700 900 219"}, "0113 496 0855", "07700 900 219"},
+        // "0151" is Liverpool where a British postcode shows the country
+        {{"Liverpool L1 8JQ", "0151 496 0123", "07700 900 219"}, "0151 496 0123", "07700 900 219"},
         {{"Italia", "tel. 010 246 83 19", "tel. 348 612 07 44"}, "010 246 83 19", "348 612 07 44"},
         {{"Sverige", "013-21 48 60", "073-512 88 04"}, "013-21 48 60", "073-512 88 04"},
         // "06 ..." is a line in Hesse, "01 70 ..." one in Paris
@@ -244,6 +247,16 @@ TEST(PhoneRecognizerTest, MobileNumberIsTheMobileWhereverItStands)
 
 TEST(PhoneRecognizerTest, SecondPassLeavesZipCodesAlone)
 {
+    // under a label that is no phone's, the ZIP code after a town stays
+    auto [office, officeLines] =
+        runPass(1, {"Head office: 4-3-12 Kyutaromachi, Osaka 541-0056", "TEL: +81-6-6261-4870"});
+    EXPECT_EQ(slot(office->phone), "+81-6-6261-4870");
+    EXPECT_TRUE(officeLines->getLine(0)->isUndefined());
+    // dates and spans of years are no numbers either
+    auto [dates, dateLines] = runPass(2, {"14.09.1996", "2019-2023 Studium", "2019 \u2013 2023"});
+    EXPECT_FALSE(dates->phone);
+    EXPECT_FALSE(dates->fax);
+
     // ZIP and city lines, and a ZIP alone where the text names its country
     auto [step, lines] = runPass(2, {"1100-048 Lisboa", "030031 Bucure\u0219ti", "01310-200", "Brasil", "0711 1234567"});
     EXPECT_EQ(slot(step->phone), "0711 1234567");
