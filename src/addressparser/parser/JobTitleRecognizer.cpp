@@ -46,6 +46,17 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     return false;
 }
 
+bool JobTitleRecognizer::isShortWordLine(const QString& text)
+{
+    const QString t = JavaString::trim(text);
+    if (t.isEmpty() || t.count(QLatin1Char(' ')) > 3 || PersonNameParser::holdsLegalForm(t))
+        return false;
+    for (const QChar c : t)
+        if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('\''))
+            return false;
+    return true;
+}
+
 bool JobTitleRecognizer::isFemaleRole(const QString& title)
 {
     // "Leiterin", "Geschäftsführerin", "Apothekerin": the role with "-in"
@@ -111,8 +122,14 @@ void JobTitleRecognizer::parse(TextLines& lines)
         if (!line->isUndefined())
             continue;
         const QString text = line->getText();
+        // A role in two languages stands on two lines once the bar between
+        // them is cut ("Rheolwr Prosiect | Project Manager"): the second one
+        // counts when a short line of words parts it from the name.
+        const bool secondBelowName = i > 1 && lines.getLine(i - 2)->isName() &&
+                                     lines.getLine(i - 1)->isUndefined() &&
+                                     isShortWordLine(lines.getLine(i - 1)->getText());
         const bool nextToName = (i > 0 && lines.getLine(i - 1)->isName()) ||
-                                (i + 1 < lines.size() && lines.getLine(i + 1)->isName());
+                                (i + 1 < lines.size() && lines.getLine(i + 1)->isName()) || secondBelowName;
         if (!nextToName || !mayBeTitleLine(text))
             continue;
         const QString lower = JavaString::toLowerCase(text);

@@ -39,6 +39,8 @@ public:
     static QString withoutCompany(const QString& title);
     /// Whether a title names a German role in its female form.
     static bool isFemaleRole(const QString& title);
+    /// Up to four words of letters and nothing else, no company's name.
+    static bool isShortWordLine(const QString& text);
 
     QString jobTitle;
 };

@@ -30,6 +30,9 @@ TEST(JobTitleRecognizerTest, OnlyNextToANameLine)
         {{QStringLiteral("Lars Ek | Inköpschef")}, {1}, "Inköpschef", {1}},
         {{QStringLiteral("Kontakt: Ana Ruiz, Directora Comercial")}, {1}, "Directora Comercial", {1}},
         {{QStringLiteral("Kontakt: Ana Ruiz")}, {1}, "-", {1}},
+        // A role in two languages cut apart at its bar: the second line counts.
+        {{QStringLiteral("Aroha Tipene"), QStringLiteral("Kaiwhakahaere"), QStringLiteral("General Manager")},
+         {1, 0, 0}, "General Manager", {1, 0, 12}},
         // A line next to the name still wins over the name line itself.
         {{QStringLiteral("Vertreten durch: Jo Lind"), QStringLiteral("Prokurist")}, {1, 0}, "Prokurist", {1, 12}},
     };
