@@ -4,6 +4,7 @@
 #include "util/AppLogger.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
+#include "util/Regex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,15 @@ void parseText(benchmark::State& state, const QString& text)
 {
     ParseController controller(setup().store.get());
     controller.setApplyFormats(false);
+    // The steady state: tables loaded, the patterns searched often in
+    // machine code (made on a thread of its own, which on one core waits
+    // for a turn).
+    for (int i = 0; i < 20 && text.size() < 100000; ++i) {
+        AddressVO record;
+        record.setInputText(text);
+        controller.run(&record, nullptr);
+    }
+    Regex::waitForMachineCode();
     for (auto _ : state) {
         AddressVO record;
         record.setInputText(text);
@@ -158,11 +168,12 @@ void BM_MixedBlocks(benchmark::State& state)
     ParseController controller(store);
     controller.setApplyFormats(false);
     // loading the tables and rules is the first parse's work, not a parse's
-    for (int i = 0; i < int(std::size(kMixed)); ++i) {
+    for (int i = 0; i < 20 * int(std::size(kMixed)); ++i) {
         AddressVO record;
         record.setInputText(mixedBlock(i));
         controller.run(&record, nullptr);
     }
+    Regex::waitForMachineCode();
     std::vector<double> micros;
     for (auto _ : state) {
         micros.clear();
@@ -183,9 +194,11 @@ void BM_MixedBlocks(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MixedBlocks)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Signature)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Imprint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Long4000)->Unit(benchmark::kMillisecond);
+// CPU time of the whole process: the watchdog, the machine-code thread and
+// any worker count as the parse's.
+BENCHMARK(BM_MixedBlocks)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(BM_Signature)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Imprint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_Long4000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_LongPaste)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_MAIN();

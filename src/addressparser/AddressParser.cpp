@@ -193,15 +193,7 @@ void AddressParser::createContents(MainShell* shell)
     AssertUtil::isNotNull(shell, QStringLiteral("shell"));
     m_shell = shell;
     setParent(shell); // the view goes with its shell
-    m_closeHandlerId = shell->addCloseListener([this](MainShell&) {
-        try {
-            saveViewState();
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& failure) {
-            UiHelper::showError(QStringLiteral("Exception while closing Shell"), failure);
-        }
-    });
+    m_closeHandlerId = shell->addCloseListener(MainWindowCloseHandler(this));
 
     auto* outer = new QWidget(shell);
     outer->setObjectName(QStringLiteral("outer"));

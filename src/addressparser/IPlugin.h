@@ -1,5 +1,6 @@
 #pragma once
 
+class ApplicationQuery;
 class IMainWindow;
 class ImageRegistry;
 class PreferenceStore;
@@ -15,6 +16,9 @@ public:
     /// The one store; raises "Value of PreferenceStore is null." when none is loaded.
     virtual PreferenceStore* getPreferenceStore() = 0;
     virtual bool savePreferenceStore() = 0;
+    /// The export registry made at start-up; null where there is none (the
+    /// tools and the tests that run without the export).
+    virtual ApplicationQuery* getExportRegistry() { return nullptr; }
     virtual void refreshUserDefinedFields(bool flag) = 0;
     virtual IMainWindow* getWindow() = 0;
 };

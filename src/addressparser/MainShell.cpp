@@ -41,7 +41,8 @@ void MainShell::closeEvent(QCloseEvent* event)
             m_closeRetry = true;
             QTimer::singleShot(kCloseRetryMs, this, [this]() {
                 m_closeRetry = false;
-                close();
+                if (!isVisible()) // shown again meanwhile: the close is off
+                    close();
             });
         }
         return;

@@ -6,6 +6,7 @@
 #include "addressparser/input/InputPageRegistry.h"
 #include "util/Messages.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/UiHelper.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -117,4 +118,17 @@ void UserFieldAreaRefresher::run() const
     }
     if (holder->layout())
         holder->layout()->activate();
+}
+
+void MainWindowCloseHandler::shellClosed(MainShell&) const
+{
+    if (!m_view)
+        return;
+    try {
+        m_view->saveViewState();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        UiHelper::showError(QStringLiteral("Exception while closing Shell"), failure);
+    }
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class AddressParser;
+class MainShell;
 class QComboBox;
 class QLineEdit;
 
@@ -50,6 +51,18 @@ class UserFieldAreaRefresher {
 public:
     explicit UserFieldAreaRefresher(AddressParser* view);
     void run() const;
+
+private:
+    QPointer<AddressParser> m_view;
+};
+
+/// Saves the view's state when its shell closes (once: the save takes this
+/// handler off the shell). A failure is shown, and the shell still closes.
+class MainWindowCloseHandler {
+public:
+    explicit MainWindowCloseHandler(AddressParser* view) : m_view(view) {}
+    void shellClosed(MainShell& shell) const;
+    void operator()(MainShell& shell) const { shellClosed(shell); }
 
 private:
     QPointer<AddressParser> m_view;

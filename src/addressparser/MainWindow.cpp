@@ -12,6 +12,7 @@
 #include "MainShell.h"
 #include "ParseEngine.h"
 #include "ShellContributions.h"
+#include "TrayListeners.h"
 #include "hotkey/HotKeyApplication.h"
 #include "hotkey/HotKeyApplicationLookup.h"
 #include "hotkey/HotKeyApplicationStore.h"
@@ -124,21 +125,31 @@ bool MainWindow::startUp()
     }
     m_tray = std::make_unique<QSystemTrayIcon>(QIcon(UiHelper::getImage(AppConstants::SHELL_ICON)));
     buildTrayMenu();
-    connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        // A double click (default selection) does nothing of its own.
-        if (reason == QSystemTrayIcon::Trigger)
-            ListenerBase::guard([this]() { trayIconClicked(); });
-    });
+    const TrayIconSelectionListener selection(this);
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this,
+            [selection](QSystemTrayIcon::ActivationReason reason) { selection.activated(reason); });
     updateTrayToolTip();
     m_tray->show();
     // The one place where hot keys join: the display exists, the loop has not started.
     if (auto& init = ShellContributions::instance().initHotKeys)
         ListenerBase::guard([&]() { init(*this, *getPreferenceStore()); });
-    if (auto& check = ShellContributions::instance().startVersionCheck)
-        ListenerBase::guard([&]() { check(*this); });
+    startVersionCheck();
     if (auto& warmUp = ShellContributions::instance().startParserWarmUp)
         ListenerBase::guard([&]() { warmUp(*getPreferenceStore()); });
     return true;
+}
+
+void MainWindow::startVersionCheck()
+{
+    // The check is the feedback subsystem's; it joins through the shell's contributions.
+    if (auto& check = ShellContributions::instance().startVersionCheck)
+        ListenerBase::guard([&]() { check(*this); });
+}
+
+void MainWindow::rememberBounds(const QPoint& location, const QSize& size)
+{
+    m_location = location;
+    m_size = size;
 }
 
 int MainWindow::run()
@@ -179,10 +190,7 @@ MainShell* MainWindow::createShell()
     m_view = view;
     view->createContents(shell);
     // Remember where the shell was, so the next one opens there.
-    shell->addCloseListener([this](MainShell& closing) {
-        m_location = closing.pos();
-        m_size = closing.size();
-    });
+    shell->addCloseListener(MainWindowBoundsListener(this));
     shell->show();
     shell->raise();
     shell->activateWindow();
@@ -272,17 +280,17 @@ void MainWindow::buildTrayMenu()
                                           QStringLiteral("&") + AddressParserMessages::getString(QStringLiteral("Show_AddressParser")));
     show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     show->setObjectName(QStringLiteral("trayShow"));
-    connect(show, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { trayShowSelected(); }); });
+    connect(show, &QAction::triggered, this, [action = ShowMainWindowAction(this)]() { action.run(); });
     QAction* close = m_trayMenu->addAction(QIcon(UiHelper::getImage(QStringLiteral("closeWindow.gif"))),
                                            AddressParserMessages::getString(QStringLiteral("Close_Window")));
     close->setObjectName(QStringLiteral("trayClose"));
-    connect(close, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { closeShell(); }); });
+    connect(close, &QAction::triggered, this, [action = CloseWindowMenuAction(this)]() { action.run(); });
     m_trayMenu->addSeparator();
     QAction* exitItem = m_trayMenu->addAction(QIcon(UiHelper::getImage(QStringLiteral("exit.gif"))),
                                               AddressParserMessages::getString(QStringLiteral("Exit_AddressParser")));
     exitItem->setObjectName(QStringLiteral("trayExit"));
-    connect(exitItem, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { trayExitSelected(); }); });
-    m_tray->setContextMenu(m_trayMenu.get());
+    connect(exitItem, &QAction::triggered, this, [action = ExitTrayMenuAction(this)]() { action.run(); });
+    TrayMenuDetectListener(m_tray.get(), m_trayMenu.get()).install();
 }
 
 QString MainWindow::trayToolTip(const PreferenceStore& store)

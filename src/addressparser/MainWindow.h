@@ -61,6 +61,10 @@ public:
     /// The tool tip for the stored hot-key entries.
     static QString trayToolTip(const PreferenceStore& store);
     void exit();
+    /// Starts the check for a newer version in its start-up form.
+    void startVersionCheck();
+    /// Where the next shell opens, and its size.
+    void rememberBounds(const QPoint& location, const QSize& size);
     bool isExitRequested() const { return m_exit.load(); }
 
     AddressParser* getView() const { return m_view; }

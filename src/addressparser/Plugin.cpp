@@ -44,7 +44,15 @@ Plugin::Plugin()
     PluginHolder::setDefault(this);
 }
 
-Plugin::~Plugin() = default;
+Plugin::~Plugin()
+{
+    // The window and the export go first, as they would after this body:
+    // they may still ask the holder for the application. Then a destroyed
+    // application must not stay reachable through it.
+    m_mainWindow.reset();
+    m_export.reset();
+    PluginHolder::release(this);
+}
 
 QString Plugin::logDate(const QDateTime& when)
 {
@@ -68,9 +76,10 @@ int Plugin::run()
         return 0;
     PreferenceStoreFile::load(false, AppConstants::EDITION_ID);
     const bool alone = PreferenceStoreFile::holdsFileLock();
+    const bool another = PreferenceStoreFile::lockHeldElsewhere();
     // Started at the same moment as the other, it may have begun listening
     // only while this one waited for the lock.
-    if (!alone && handOverToRunningInstance()) {
+    if (another && handOverToRunningInstance()) {
         PreferenceStoreFile::close();
         return 0;
     }
@@ -107,7 +116,7 @@ int Plugin::run()
     ExportWiring::install();
     m_mainWindow = std::make_unique<MainWindow>(this);
     m_export->setMainWindow(m_mainWindow.get());
-    if (!alone) {
+    if (another) {
         // Another instance holds the settings and did not answer; this one
         // runs, but must not write its settings over the other's.
         log()->warn(QStringLiteral("Another Karvex holds the settings and does not answer; this run does not save its settings"));

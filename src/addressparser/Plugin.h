@@ -35,7 +35,7 @@ public:
     void refreshUserDefinedFields(bool flag) override;
     IMainWindow* getWindow() override;
     /// The registry of export targets; null before start-up has made it.
-    ApplicationQuery* getExportRegistry();
+    ApplicationQuery* getExportRegistry() override;
     MainWindow* getMainWindow() const { return m_mainWindow.get(); }
     void reloadAddressFormat();
 

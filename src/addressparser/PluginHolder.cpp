@@ -37,6 +37,13 @@ bool PluginHolder::isSet()
     return g_plugin != nullptr;
 }
 
+void PluginHolder::release(IPlugin* plugin)
+{
+    std::lock_guard<std::mutex> lock(holderMutex());
+    if (g_plugin == plugin)
+        g_plugin = nullptr;
+}
+
 IPlugin* PluginHolder::replaceForTesting(IPlugin* plugin)
 {
     std::lock_guard<std::mutex> lock(holderMutex());

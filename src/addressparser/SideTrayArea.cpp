@@ -11,31 +11,33 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
+TrayWidthListener::TrayWidthListener(SideTrayArea* area, QWidget* sash) : QObject(sash), m_area(area)
+{
+    sash->installEventFilter(this);
+}
+
+bool TrayWidthListener::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the drop counts; dragging itself changes nothing.
+    if (event->type() == QEvent::MouseButtonRelease && m_area && m_area->getParent()) {
+        auto* sash = static_cast<QWidget*>(watched);
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        m_area->sashDropped(sash->mapTo(m_area->getParent(), at).x());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 namespace {
 
-// The vertical sash: reports where it was dropped.
+// The vertical sash between the form and the tray column.
 class Sash : public QFrame {
 public:
-    Sash(QWidget* parent, SideTrayArea* area) : QFrame(parent), m_area(area)
+    explicit Sash(QWidget* parent) : QFrame(parent)
     {
         setObjectName(QStringLiteral("sideTraySash"));
         setFixedWidth(4);
         setCursor(Qt::SplitHCursor);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        // Only the drop counts; dragging itself changes nothing.
-        if (m_area && m_area->getParent()) {
-            const QPoint inParent = mapTo(m_area->getParent(), event->position().toPoint());
-            m_area->sashDropped(inParent.x());
-        }
-        QFrame::mouseReleaseEvent(event);
-    }
-
-private:
-    SideTrayArea* m_area;
 };
 
 // The width the column's layout will give `widget`: a widget of fixed
@@ -112,7 +114,8 @@ void SideTrayArea::openTray(std::shared_ptr<TrayPage> tray)
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(5);
     m_leftSeparator = makeSeparator(m_column);
-    m_sash = new Sash(m_column, this);
+    m_sash = new Sash(m_column);
+    new TrayWidthListener(this, m_sash);
     m_rightSeparator = makeSeparator(m_column);
     m_tabFolder = new QTabWidget(m_column);
     m_tabFolder->setTabPosition(QTabWidget::North);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTabWidget>
@@ -8,7 +9,21 @@
 #include <memory>
 
 class QGridLayout;
+class SideTrayArea;
 class TrayPage;
+
+/// Watches the tray column's sash: where it is dropped sets the column's
+/// width (the area keeps it between its limits). A child of the sash.
+class TrayWidthListener : public QObject {
+public:
+    TrayWidthListener(SideTrayArea* area, QWidget* sash);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SideTrayArea* m_area;
+};
 
 /// Right-hand column of the main view holding the open side pages as tabs.
 /// It is only there while at least one page is open: the window grows by the

@@ -25,6 +25,8 @@ std::unique_ptr<FileLock> g_fileLock;
 // The loaded store may be saved: loaded by the program with the lock held,
 // or in memory only (which writes nothing).
 bool g_mayWrite = false;
+// The last program load found the lock held by another process.
+bool g_heldElsewhere = false;
 int g_lockWaitMs = PreferenceStoreFile::kDefaultLockWaitMs;
 
 AppLogger* log()
@@ -198,6 +200,7 @@ void PreferenceStoreFile::load(Mode mode, const QString& applicationId)
                  && g_fileLock->isLocked();
         if (!locked)
             g_fileLock.reset();
+        g_heldElsewhere = false;
     }
     if (mode == Mode::Program) {
         const bool existed = QFileInfo(directory).isDir();
@@ -216,13 +219,14 @@ void PreferenceStoreFile::load(Mode mode, const QString& applicationId)
                     waitMs = g_lockWaitMs;
                 }
                 locked = fileLock->tryLock(waitMs);
-                if (locked) {
-                    std::lock_guard lock(g_mutex);
-                    g_fileLock = std::move(fileLock);
-                } else {
+                const bool heldElsewhere = fileLock->isHeldElsewhere();
+                if (!locked)
                     log()->warn(QStringLiteral("The preference file's lock is not free (") + fileLock->errorString()
                                 + QStringLiteral("), so this run does not save its settings: ") + lockFilePath(fileName));
-                }
+                std::lock_guard lock(g_mutex);
+                g_heldElsewhere = heldElsewhere;
+                if (locked)
+                    g_fileLock = std::move(fileLock);
             }
             if (locked)
                 removeStaleSaveFiles(fileName);
@@ -244,7 +248,9 @@ void PreferenceStoreFile::load(Mode mode, const QString& applicationId)
     }
     std::lock_guard lock(g_mutex);
     g_store = store;
-    g_mayWrite = memoryOnly || locked;
+    // A lock that could not be made at all (no folder for it) says nothing
+    // about another instance; the save then fails or not on its own.
+    g_mayWrite = memoryOnly || locked || (mode == Mode::Program && !g_heldElsewhere);
 }
 
 PreferenceStore* PreferenceStoreFile::getPreferenceStore()
@@ -307,18 +313,31 @@ bool PreferenceStoreFile::holdsFileLock()
     return g_fileLock != nullptr;
 }
 
+bool PreferenceStoreFile::lockHeldElsewhere()
+{
+    std::lock_guard lock(g_mutex);
+    return g_heldElsewhere;
+}
+
 void PreferenceStoreFile::close()
 {
     std::lock_guard lock(g_mutex);
     g_fileLock.reset();
     g_store.reset();
     g_mayWrite = false;
+    g_heldElsewhere = false;
 }
 
 void PreferenceStoreFile::setLockWaitMs(int ms)
 {
     std::lock_guard lock(g_mutex);
     g_lockWaitMs = ms;
+}
+
+void PreferenceStoreFile::releaseFileLock()
+{
+    std::lock_guard lock(g_mutex);
+    g_fileLock.reset();
 }
 
 bool PreferenceStoreFile::isProgramKey(const QString& key)

@@ -17,8 +17,8 @@ public:
     /// file: an unreadable file is logged, moved aside (by the lock's holder)
     /// and the store starts empty; single bad lines are logged and dropped.
     /// The program's form (memoryOnly false) takes the file's lock, waiting
-    /// up to the lock wait for a tool to let it go; without the lock the
-    /// store is read but never saved, since another instance runs.
+    /// up to the lock wait for a tool to let it go; when another process
+    /// holds it all the same, the store is read but never saved.
     static void load(bool memoryOnly, const QString& applicationId);
     static void load(const QString& applicationId) { load(false, applicationId); }
     /// The tools' form: reads the file as it is, without the lock and
@@ -34,7 +34,8 @@ public:
     static PreferenceStore* getPreferenceStore();
 
     /// Writes the store to its file; false (and a log entry) on failure, and
-    /// when the store was loaded without the lock or only for reading.
+    /// when another process held the lock at load or it was loaded only for
+    /// reading.
     /// Throws as getPreferenceStore before load.
     static bool save();
 
@@ -51,8 +52,14 @@ public:
     /// True while this process holds the lock of the loaded file, that is,
     /// no other instance of the program uses it.
     static bool holdsFileLock();
+    /// True when the program's load did not get the lock because another
+    /// process holds it (rather than for want of a writable folder).
+    static bool lockHeldElsewhere();
     /// Forgets the store and gives up the lock (the end of the program).
     static void close();
+    /// Gives up the lock and keeps the store: for the end of a process whose
+    /// other threads may still read the settings.
+    static void releaseFileLock();
 
     /// Keys whose values start a program or choose the program to start;
     /// they are never taken over from a legacy file.

@@ -5,9 +5,10 @@
 /// Qt's own globals, so the process must not tear those down under it.
 class ProcessExit {
 public:
-    /// Flushes standard output and error and ends the process with `code`
-    /// without running the destructors of static objects or atexit
-    /// handlers. The log needs nothing more: every entry reaches its file as
-    /// it is written. Callers save their settings before.
+    /// Flushes standard output and error, closes the log file and gives up
+    /// the lock of the settings (the store itself stays for threads that
+    /// still read it), then ends the process with `code` without running the
+    /// destructors of static objects or atexit handlers. Callers save their
+    /// settings before.
     [[noreturn]] static void now(int code);
 };

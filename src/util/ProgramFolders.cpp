@@ -6,7 +6,11 @@
 
 QString ProgramFolders::dataFolder()
 {
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return dataFolderFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
+}
+
+QString ProgramFolders::dataFolderFor(const QString& folder)
+{
     if (QFileInfo(QDir(folder).filePath(QStringLiteral("karvex-pages"))).isDir())
         return folder;
     const QString installed = QDir::cleanPath(QDir(folder).filePath(INSTALLED_DATA));

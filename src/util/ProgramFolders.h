@@ -9,6 +9,8 @@ class ProgramFolders {
 public:
     /// The folder holding "karvex-pages" and "doc".
     static QString dataFolder();
+    /// The same for a program whose executable lies in `programFolder`.
+    static QString dataFolderFor(const QString& programFolder);
     /// The shared data folder of an installed program, relative to the
     /// folder of its executable.
     static inline const QString INSTALLED_DATA = QStringLiteral("../share/karvex");

@@ -273,9 +273,11 @@ struct Regex::Compiled {
     // machine code once it has been searched this often.
     static constexpr int kJitAfterSearches = 16;
     // Machine code of the world's long address rules runs to half a megabyte
-    // a pattern; past this much in all, further patterns stay with the
-    // interpreter, so a long run over many countries keeps a bounded size.
-    static constexpr size_t kJitBudgetBytes = 8u << 20;
+    // a pattern; once long patterns hold this much in all, further long ones
+    // stay with the interpreter, so a run over many countries keeps a bounded
+    // size. Short patterns always get theirs.
+    static constexpr size_t kJitBudgetBytes = 4u << 20;
+    static constexpr qsizetype kLongPattern = 4096;
     static std::atomic<size_t>& jitBytes()
     {
         static std::atomic<size_t> bytes{0};
@@ -338,13 +340,15 @@ struct Regex::Compiled {
             !jitQueued[v].exchange(true)) {
             // `owner` keeps this pattern alive until its machine code is made.
             MachineCodeCompiler::instance().post([this, v, owner] {
-                if (jitBytes().load(std::memory_order_relaxed) >= kJitBudgetBytes)
+                const bool longPattern = source.size() > kLongPattern;
+                if (longPattern && jitBytes().load(std::memory_order_relaxed) >= kJitBudgetBytes)
                     return; // the interpreter keeps serving this pattern
                 pcre2_code* copy = pcre2_code_copy(code[v]);
                 if (copy && pcre2_jit_compile(copy, PCRE2_JIT_COMPLETE) == 0) {
                     size_t size = 0;
                     pcre2_pattern_info(copy, PCRE2_INFO_JITSIZE, &size);
-                    jitBytes().fetch_add(size, std::memory_order_relaxed);
+                    if (longPattern)
+                        jitBytes().fetch_add(size, std::memory_order_relaxed);
                     jitCode[v].store(copy, std::memory_order_release);
                 } else if (copy) {
                     pcre2_code_free(copy); // the interpreter keeps serving this pattern

@@ -19,3 +19,16 @@ private:
     QPointer<QCheckBox> m_button;
     bool m_selected = false;
 };
+
+/// The box's selection listener: copies the box's state into the delegator
+/// at every change. A child of the box.
+class DontShowAgainListener : public QObject {
+public:
+    DontShowAgainListener(AvoidableComponentDelegator* delegator, QCheckBox* box);
+
+private:
+    void selectionChanged();
+
+    AvoidableComponentDelegator* m_delegator;
+    QPointer<QCheckBox> m_box;
+};

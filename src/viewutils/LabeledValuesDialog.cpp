@@ -1,9 +1,9 @@
 #include "viewutils/LabeledValuesDialog.h"
-#include "viewutils/ModalRun.h"
 
 #include "util/JavaString.h"
 #include "viewutils/LabeledValuesDialogListener.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -2,10 +2,12 @@
 
 #include "util/Messages.h"
 #include "viewutils/ActiveShellQuery.h"
+#include "viewutils/GuiThread.h"
 #include "viewutils/ImageTextButton.h"
 #include "viewutils/ListenerBase.h"
 #include "viewutils/ProgressJobThread.h"
 #include "viewutils/ProgressMonitorState.h"
+#include "viewutils/ProgressStopBarListeners.h"
 #include "viewutils/ProgressThreadRunner.h"
 #include "viewutils/ProgressUpdateThread.h"
 #include "viewutils/UiHelper.h"
@@ -76,7 +78,8 @@ ProgressStopBar::ProgressStopBar(QWidget* parent, std::shared_ptr<ProgressThread
     m_stopButton->setText(ViewUtilsMessages::getString(QStringLiteral("ProgressStopBar_Stop")));
     m_stopButton->setImage(UiHelper::getImage(QStringLiteral("stop.gif")));
     m_stopButton->setToolTip(ViewUtilsMessages::getString(QStringLiteral("ProgressStopBar_Stop_Progress")));
-    connect(m_stopButton, &ImageTextButton::clicked, this, [this]() { ListenerBase::guard([this]() { stopJob(); }); });
+    m_stopListener = std::make_unique<ProgressBarListener>(this);
+    m_stopListener->attach(m_stopButton, &ImageTextButton::clicked);
     grid->addWidget(m_stopButton, 1, 1);
 
     m_dataButton = new ImageTextButton(this);
@@ -91,8 +94,8 @@ ProgressStopBar::ProgressStopBar(QWidget* parent, std::shared_ptr<ProgressThread
     m_errorButton->setText(showError);
     m_errorButton->setToolTip(showError);
     m_errorButton->setImage(UiHelper::getImage(QStringLiteral("exception.gif")));
-    connect(m_errorButton, &ImageTextButton::clicked, this,
-            [this]() { ListenerBase::guard([this]() { this->showError(); }); });
+    m_errorListener = std::make_unique<ProgressShowDataListener>(this);
+    m_errorListener->attach(m_errorButton, &ImageTextButton::clicked);
     m_errorButton->setVisible(false);
     grid->addWidget(m_errorButton, 1, 3);
 
@@ -182,6 +185,12 @@ void ProgressStopBar::stopJob()
 }
 
 void ProgressStopBar::showData()
+{
+    const ShowProgressDataAction action(this);
+    GuiThread::syncExec([action]() { action.run(); });
+}
+
+void ProgressStopBar::openDataDialog()
 {
     if (const JobDialogOpener open = opener(g_dataOpener))
         open(ActiveShellQuery::activeShell(), m_job);

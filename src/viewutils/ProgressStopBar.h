@@ -8,6 +8,7 @@
 #include <memory>
 
 class ImageTextButton;
+class ListenerBase;
 class ProgressThreadRunner;
 class ProgressUpdateThread;
 
@@ -31,7 +32,9 @@ public:
     virtual void disableStop();
     void setBackground(const QColor& color);
     void setForeground(const QColor& color);
+    /// Opens the job's data dialog, on the GUI thread.
     void showData();
+    void openDataDialog();
     /// Posts the error dialog to the GUI thread; it runs unless the bar is
     /// gone by then.
     void showError();
@@ -70,5 +73,7 @@ private:
     ImageTextButton* m_dataButton;
     ImageTextButton* m_errorButton;
     ProgressUpdateThread* m_updater;
+    std::unique_ptr<ListenerBase> m_stopListener;
+    std::unique_ptr<ListenerBase> m_errorListener;
     bool m_active = true;
 };

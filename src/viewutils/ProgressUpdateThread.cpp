@@ -2,6 +2,7 @@
 
 #include "viewutils/ListenerBase.h"
 #include "viewutils/ProgressStopBar.h"
+#include "viewutils/ProgressStopBarListeners.h"
 
 ProgressUpdateThread::ProgressUpdateThread(int steps, ProgressStopBar* row)
     : QObject(row)
@@ -46,6 +47,6 @@ void ProgressUpdateThread::finish()
     m_alive = false;
     if (!m_row->isActive())
         return; // the row is going away: stay quiet
-    m_row->resetBar();
+    ProgressUpdateRunnable(m_row).run();
     m_row->showReady();
 }

@@ -34,15 +34,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            // Tool tips and pop-up menus place themselves.
-            const Qt::WindowType type = widget->windowType();
-            if (widget->isWindow() && type != Qt::ToolTip && type != Qt::Popup && type != Qt::Desktop)
+            // Tool tips, pop-up menus and tool windows place themselves.
+            const Qt::WindowType kind = widget->windowType();
+            if (!widget->isWindow() || kind == Qt::ToolTip || kind == Qt::Popup || kind == Qt::Desktop ||
+                kind == Qt::Tool || kind == Qt::SplashScreen || widget->property(ScreenFit::OWN_PLACEMENT).toBool())
+                return QObject::eventFilter(watched, event);
+            if (type == QEvent::Show) {
+                // The window manager adds its frame only after the window
+                // is shown: until that frame is known, look again.
+                widget->setProperty(kFramePending, true);
                 ListenerBase::guard([widget]() { ScreenFit::keepOnScreen(widget); });
+            } else if (widget->property(kFramePending).toBool() && !frameExtra(widget).isEmpty()) {
+                // Once only: later moves are the user's.
+                widget->setProperty(kFramePending, false);
+                QPointer<QWidget> guarded(widget);
+                QMetaObject::invokeMethod(
+                    widget, [guarded]() { ListenerBase::guard([&]() { if (guarded) ScreenFit::keepOnScreen(guarded); }); },
+                    Qt::QueuedConnection);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
+
+    static constexpr const char* kFramePending = "karvexScreenFitFramePending";
 };
 
 QPointer<ShowWatcher>& watcher()
@@ -111,6 +128,11 @@ void ScreenFit::installForAllWindows()
         return;
     watcher() = new ShowWatcher(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watcher());
+}
+
+void ScreenFit::uninstallForAllWindows()
+{
+    delete watcher().data();
 }
 
 bool ScreenFit::isInstalled()

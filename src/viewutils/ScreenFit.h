@@ -26,7 +26,12 @@ public:
     /// is larger) and moves it so that it lies wholly within the area.
     static void keepOnScreen(QWidget* window);
 
-    /// From now on every top-level window is kept on screen as it is shown.
+    /// From now on every top-level window is kept on screen as it is shown,
+    /// except tool windows, pop-ups and windows that carry the property
+    /// OWN_PLACEMENT (they place themselves, as the slide-in notice does).
     static void installForAllWindows();
+    static constexpr const char* OWN_PLACEMENT = "karvexOwnPlacement";
+    /// Undoes installForAllWindows (tests that install it leave no trace).
+    static void uninstallForAllWindows();
     static bool isInstalled();
 };

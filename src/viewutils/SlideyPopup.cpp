@@ -11,6 +11,7 @@
 #include "viewutils/SlideyRunnable.h"
 #include "viewutils/SlideyThread.h"
 #include "viewutils/SlideyWindowHelper.h"
+#include "viewutils/ScreenFit.h"
 #include "viewutils/UiHelper.h"
 
 #include <QApplication>
@@ -157,6 +158,8 @@ void SlideyPopup::build(const QString& applicationName, const QPixmap& image, co
                                            | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     shell->setAttribute(Qt::WA_DeleteOnClose);
     shell->setAttribute(Qt::WA_ShowWithoutActivating);
+    // It slides in from the screen's edge along a path of its own.
+    shell->setProperty(ScreenFit::OWN_PLACEMENT, true);
     m_shell = shell;
     whiteBackground(shell);
     if (!image.isNull())

@@ -1,7 +1,7 @@
 #include "viewutils/TextInputDialog.h"
-#include "viewutils/ModalRun.h"
 
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

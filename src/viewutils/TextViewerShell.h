@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class ListenerBase;
 
 /// A window that shows a text with Copy To Clipboard, Save and Close. The
 /// object lives with its window once opened (it is deleted when the window
@@ -22,6 +26,7 @@ public:
     static void setSaveFileChooser(SaveFileChooser chooser);
 
     explicit TextViewerShell(QWidget* parent = nullptr);
+    ~TextViewerShell() override;
 
     virtual void setTitle(const QString& title);
     virtual void setCopyEnabled(bool enabled) { m_copyEnabled = enabled; }
@@ -44,6 +49,21 @@ public:
 
     /// The Copy button: the whole text to the clipboard, then selected.
     void copyToClipboard();
+    /// How Save proposes and writes the file.
+    struct SaveOptions {
+        /// The file name proposed (none: the dialog proposes nothing).
+        QString suggestedName;
+        /// The line end written for each line break (none: as in the text).
+        QString lineEnd;
+        /// After writing, a message says where the file is.
+        bool reportPlace = false;
+    };
+    void setSaveOptions(const SaveOptions& options) { m_saveOptions = options; }
+    const SaveOptions& saveOptions() const { return m_saveOptions; }
+    /// Where the save dialog starts for `name`: in the documents folder when
+    /// there is one, else in the home folder.
+    static QString proposedSavePath(const QString& name);
+
     /// The Save button; false when nothing was written.
     bool saveToFile();
     /// The Close button.
@@ -57,6 +77,8 @@ public:
     /// was written.
     static bool saveTextToFile(QWidget* window, const QString& text, const QString& extension,
                                const std::function<void(const std::exception&)>& onFailure);
+    static bool saveTextToFile(QWidget* window, const QString& text, const QString& extension,
+                               const std::function<void(const std::exception&)>& onFailure, const SaveOptions& options);
 
 private:
     QPointer<QWidget> m_parent;
@@ -65,7 +87,9 @@ private:
     QString m_title = QStringLiteral("");
     QString m_fileExtension = QStringLiteral(".txt");
     QString m_pendingText;
+    std::vector<std::unique_ptr<ListenerBase>> m_listeners;
     bool m_modal = false;
     bool m_saveEnabled = true;
     bool m_copyEnabled = true;
+    SaveOptions m_saveOptions;
 };

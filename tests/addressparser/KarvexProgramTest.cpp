@@ -186,6 +186,11 @@ TEST_F(KarvexProgramTest, StartsWithTitleAndExitsFromTheTrayMenu)
     ASSERT_TRUE(QFile::exists(preferenceFile()));
     // The state the close saved reached the file written at exit.
     EXPECT_TRUE(preference(QStringLiteral("address_separators")).contains(QStringLiteral("OFF")));
+    // The process ends without its static teardown, yet gives its locks up.
+    EXPECT_FALSE(QFile::exists(preferenceFile() + QStringLiteral(".lck")));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("file.log.lck"))));
+    // The parser was readied after the start.
+    EXPECT_TRUE(log().contains(QStringLiteral("Parser ready after "))) << log().toStdString();
 }
 
 TEST_F(KarvexProgramTest, WithoutATrayHostItEndsWithCodeOne)
@@ -320,8 +325,14 @@ TEST_F(KarvexProgramTest, WhenTheHolderOfTheSettingsDoesNotAnswerAStartRunsSaysS
     FileLock hung(preferenceFile() + QStringLiteral(".lck"));
     ASSERT_TRUE(hung.tryLock());
     launch();
-    EXPECT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^Karvelo LiteLine$")); }).isEmpty())
-        << "the notice that another instance runs";
+    const QString notice = waitFor([&]() { return windowNamed(QStringLiteral("^Karvelo LiteLine$")); });
+    ASSERT_FALSE(notice.isEmpty()) << "the notice that another instance runs";
+    // Read and dismissed, as the user does before anything else.
+    m_x.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), notice.section(QLatin1Char('\n'), 0, 0),
+                                        QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitFor([&]() {
+                    return windowNamed(QStringLiteral("^Karvelo LiteLine$")).isEmpty() ? QStringLiteral("gone") : QString();
+                }).startsWith(QStringLiteral("gone")));
     const QString centre = waitFor([&]() { return trayIconCentre(); });
     ASSERT_FALSE(centre.isEmpty());
     ASSERT_TRUE(exitByTray(centre));
@@ -397,9 +408,10 @@ TEST_F(KarvexProgramTest, FreshStartOpensTheIntegrationWizardAndFinishEnablesThe
             QThread::msleep(500); // the keys reach the program asynchronously; nothing to wait on from here
         }
     };
-    // Next to the choice of targets ("Outlook", "VCard"); Down picks "VCard"
-    // and opens its settings; Finish enables it and saves the file.
-    keys({QStringLiteral("alt+n"), QStringLiteral("Down"), QStringLiteral("alt+f")});
+    // Next to the choice of targets ("Outlook", "VCard"), where VCard is
+    // chosen (no Outlook program here); Next opens its settings; Finish
+    // enables it and saves the file.
+    keys({QStringLiteral("alt+n"), QStringLiteral("alt+n"), QStringLiteral("alt+f")});
     ASSERT_FALSE(waitFor([&]() { return windowNamed(QStringLiteral("^(Application Integration Wizard|Zielsystem Integration Assistent)$")).isEmpty() ? QStringLiteral("gone") : QString(); })
                      .isEmpty());
     EXPECT_EQ(waitFor([&]() { return preference(QStringLiteral("app.VCard.enabled")); }), QStringLiteral("true"));

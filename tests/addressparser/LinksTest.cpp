@@ -35,11 +35,13 @@ protected:
         Platform::setUrlOpener(m_opener);
         m_store.setValue(LinkSettings::HELP_SITE_KEY, kHelpSite + QStringLiteral("/"));
         m_store.setValue(LinkSettings::WEB_SITE_KEY, kWebSite);
+        PluginHolder::replaceForTesting(nullptr); // no application, whatever ran before
     }
     void TearDown() override
     {
         Platform::setUrlOpener(nullptr);
         LanguageSettings::setSystemLocaleSource({});
+        PluginHolder::replaceForTesting(nullptr); // a test's application lives on its stack
     }
     void onSystem(const QLocale& locale)
     {
@@ -94,7 +96,7 @@ TEST_F(LinksTest, HelpOfTheApplicationNeedsTheApplication)
     }
     EXPECT_TRUE(m_opener->addresses().isEmpty());
 
-    // With an application its store speaks (this process's holder is never emptied).
+    // With an application its store speaks.
     struct StorePlugin : IPlugin {
         PreferenceStore* store;
         ImageRegistry& getImageRegistry() override { throw IllegalStateException(QStringLiteral("unused")); }

@@ -1,5 +1,6 @@
 #include "addressparser/SideTrayArea.h"
 #include "addressparser/TrayPage.h"
+#include "viewutils/ScreenFit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -132,6 +133,50 @@ TEST_F(SideTrayAreaTest, SashDropSetsTheWidthWithinItsBounds)
         settle();
         EXPECT_EQ(m_area.widthHint(), c.width) << c.wanted;
         EXPECT_EQ(m_area.tabFolder()->width(), c.width) << c.wanted;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A screen of the given usable size for one test.
+class ScopedScreen {
+public:
+    explicit ScopedScreen(const QSize& size) { ScreenFit::setAvailableAreaForTesting(QRect(QPoint(0, 0), size)); }
+    ~ScopedScreen() { ScreenFit::setAvailableAreaForTesting(QRect()); }
+};
+
+TEST_F(SideTrayAreaTest, OnASmallScreenTheTrayNarrowsOrStaysClosed)
+{
+    m_shell.setMinimumWidth(450);
+    {
+        // Room for the form at its narrowest and a narrowed tray: the window
+        // takes the screen's width, the tray what is left.
+        ScopedScreen screen(QSize(720, 700));
+        auto page = std::make_shared<Page>(QStringLiteral("welcome"));
+        m_area.openTray(page);
+        settle();
+        ASSERT_TRUE(m_area.isTrayOpen(QStringLiteral("welcome")));
+        EXPECT_LE(m_shell.width(), 720);
+        EXPECT_GT(m_shell.width(), 500);
+        EXPECT_GE(m_area.widthHint(), SideTrayArea::kNarrowWidth);
+        EXPECT_LT(m_area.widthHint(), 280);
+        m_area.closeAllTrays();
+        settle();
+    }
+    {
+        // No room even for a narrow tray: it stays closed and is not built
+        // (so it still counts as unseen).
+        ScopedScreen screen(QSize(600, 700));
+        m_shell.resize(500, 400);
+        auto page = std::make_shared<Page>(QStringLiteral("welcome"));
+        m_area.openTray(page);
+        settle();
+        EXPECT_FALSE(m_area.isTrayOpen(QStringLiteral("welcome")));
+        EXPECT_TRUE(m_area.hasNoTray());
+        EXPECT_EQ(page->built, 0);
+        EXPECT_EQ(m_shell.width(), 500);
     }
 }
 

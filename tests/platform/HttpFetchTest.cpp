@@ -300,3 +300,14 @@ TEST_F(HttpFetchTest, TrickleOfBytesIsGivenUpAtTheOverallDeadline)
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_GT(m_server.streamedBytes(), 0);
 }
+
+TEST_F(HttpFetchTest, RedirectLoopEndsWithAnErrorUnderEitherPolicy)
+{
+    m_server.answer("/loop", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: /loop\r\n"));
+    for (const auto policy : {HttpClient::RedirectPolicy::NoLessSafe, HttpClient::RedirectPolicy::SameOrigin}) {
+        HttpClient client(m_timeouts);
+        client.setRedirectPolicy(policy);
+        const QString text = failureText([&] { client.get(QUrl(m_server.url(QStringLiteral("/loop")))); });
+        EXPECT_TRUE(text.contains(QStringLiteral("redirect"), Qt::CaseInsensitive)) << text.toStdString();
+    }
+}

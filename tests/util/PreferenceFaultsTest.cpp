@@ -209,13 +209,16 @@ TEST_F(PreferenceFaultsTest, FileThatCannotBeMovedAsideIsNeverOverwritten)
         GTEST_SKIP() << "permissions do not bind root";
     QDir().mkpath(userDir());
     putFile(userFile(), "ZZ not hex");
+    // The lock file is there from an earlier run, so this run holds the lock
+    // and would move the damaged file aside, but the folder refuses it.
+    putFile(userFile() + ".lck", "");
     ASSERT_TRUE(QFile::setPermissions(userDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     PreferenceStoreFile::load(false, "KVO_SL_FREE");
     PreferenceStoreFile::getPreferenceStore()->setValue("k", "v");
     PreferenceStoreFile::save();
     QFile::setPermissions(userDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(fileBytes(userFile()), QByteArray("ZZ not hex"));
-    EXPECT_TRUE(logText().contains("could not be moved aside"));
+    EXPECT_TRUE(logText().contains("could not be moved aside")) << logText().toStdString();
 }
 
 TEST_F(PreferenceFaultsTest, SaveFilesOfAKilledRunAreRemovedAtTheNextStart)
@@ -469,4 +472,20 @@ TEST_F(PreferenceFaultsTest, ALinkAsThePreferenceFileIsFollowedAndStaysALink)
     EXPECT_TRUE(RegularFile::isSymbolicLink(userFile()));
     EXPECT_TRUE(QFileInfo(kept).isFile());
     EXPECT_TRUE(asideFiles().isEmpty());
+}
+
+// The end of a process with steps still running: the lock goes, the store
+// stays readable.
+TEST_F(PreferenceFaultsTest, ReleasingTheLockKeepsTheStore)
+{
+    PreferenceStoreFile::load(false, "KVO_SL_FREE");
+    ASSERT_TRUE(PreferenceStoreFile::holdsFileLock());
+    PreferenceStore* store = PreferenceStoreFile::getPreferenceStore();
+    store->setValue("k", "v");
+    PreferenceStoreFile::releaseFileLock();
+    EXPECT_FALSE(PreferenceStoreFile::holdsFileLock());
+    QLockFile other(PreferenceStoreFile::lockFilePath(userFile()));
+    EXPECT_TRUE(other.tryLock(0));
+    EXPECT_EQ(PreferenceStoreFile::getPreferenceStore(), store);
+    EXPECT_EQ(store->getString("k"), "v");
 }

@@ -1,9 +1,12 @@
 // kv-tablepack INPUT OUTPUT
 //   INPUT   a properties table (ISO-8859-1 with \uXXXX escapes), read the way
 //           the program reads its tables
-//   OUTPUT  the same entries sorted by key in the packed form
+//   OUTPUT  the same entries sorted by key in the packed form, kept as a
+//           reference table keeps them (key and value trimmed, an entry
+//           with an empty one left out)
 // Exits with 1 when the input cannot be read or parsed.
 #include "addressparser/parser/PackedTable.h"
+#include "addressparser/parser/ReferenceProperties.h"
 #include "util/AppLogger.h"
 #include "util/PropertiesReader.h"
 
@@ -25,7 +28,11 @@ int main(int argc, char** argv)
     }
     QByteArray packed;
     try {
-        packed = PackedTable::pack(PropertiesReader::load(in.readAll()));
+        const QHash<QString, QString> entries = PropertiesReader::load(in.readAll());
+        ReferenceProperties table;
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+            table.put(it.key(), it.value());
+        packed = PackedTable::pack(table.toHash());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kv-tablepack: %s: %s\n", argv[1], e.what());
         return 1;

@@ -1,7 +1,7 @@
 #include "ExtractFieldsDialogBase.h"
-#include "viewutils/ModalRun.h"
 
 #include "DataInputHelpPage.h"
+#include "viewutils/ModalRun.h"
 
 ExtractFieldsDialogBase::ExtractFieldsDialogBase(QWidget* parent, PreferenceStore* store)
     : QDialog(parent), m_store(store)

@@ -1,9 +1,9 @@
 #include "FieldInputDialog.h"
-#include "viewutils/ModalRun.h"
 
 #include "FieldInputDialogListener.h"
 #include "util/Messages.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
 
 #include <QCoreApplication>
 #include <QComboBox>

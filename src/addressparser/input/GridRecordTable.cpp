@@ -28,6 +28,11 @@ QString oneLine(QString text)
 
 QString GridRecordTable::columnText(const AddressVO& record, int column)
 {
+    return GridTableLabelProvider::columnText(record, column);
+}
+
+QString GridTableLabelProvider::columnText(const AddressVO& record, int column)
+{
     switch (column) {
     case 0:
         return oneLine(record.isParsed() ? record.getName() : record.getRawInputText());
@@ -68,8 +73,7 @@ QTableWidget* GridRecordTable::createControl(GridTable* receiver, QWidget* paren
     table->setAcceptDrops(true);
     table->viewport()->setAcceptDrops(true);
     table->setAttribute(Qt::WA_Hover, true);
-    table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
+    new GridTableHoverListener(table);
 
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Clipboard item, Ctrl+V and dropped text: the helpers every input table uses.
@@ -79,7 +83,10 @@ QTableWidget* GridRecordTable::createControl(GridTable* receiver, QWidget* paren
     auto* clear = new QAction(QIcon(UiHelper::getImage(QStringLiteral("clear.gif"))),
                               AddressParserMessages::getString(QStringLiteral("AddressParser_Clear")), table);
     clear->setObjectName(QStringLiteral("gridClear"));
-    connect(clear, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { this->clear(); }); });
+    m_clearListener = std::make_unique<GridTableClearListener>(this);
+    // This table is the connection's context: the listener goes with it.
+    connect(clear, &QAction::triggered, this,
+            [this, clear]() { m_clearListener->widgetSelected(SelectionEvent{clear}); });
     table->addAction(clipboard);
     table->addAction(clear);
 
@@ -98,10 +105,12 @@ void GridRecordTable::refresh()
     m_table->setRowCount(records ? int(records->records.size()) : 0);
     if (!records)
         return;
-    for (int row = 0; row < records->records.size(); ++row) {
-        const std::shared_ptr<AddressVO>& record = records->records.at(row);
-        for (int column = 0; column < 4; ++column)
-            m_table->setItem(row, column, new QTableWidgetItem(record ? columnText(*record, column) : QString()));
+    const GridTableContentProvider content(records->records);
+    for (int row = 0; row < content.getElements().size(); ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QString text = GridTableLabelProvider::columnText(content.getElements().at(row), column);
+            m_table->setItem(row, column, new QTableWidgetItem(text));
+        }
     }
     m_table->resizeColumnsToContents();
 }
@@ -111,16 +120,4 @@ void GridRecordTable::clear()
     if (m_receiver && m_receiver->getRecords())
         m_receiver->getRecords()->records.clear();
     refresh();
-}
-
-bool GridRecordTable::eventFilter(QObject*, QEvent* event)
-{
-    // Other events also arrive while the table is being destroyed, when it
-    // must not be touched any more: look at the event before the table.
-    if (event->type() != QEvent::HoverEnter && event->type() != QEvent::Enter)
-        return false;
-    // So that Ctrl+V reaches the table without a click.
-    if (m_table)
-        m_table->setFocus();
-    return false;
 }

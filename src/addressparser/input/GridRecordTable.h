@@ -6,6 +6,9 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "ListTableSupport.h"
+#include "viewutils/ListenerBase.h"
+
 class AddressVO;
 class GridTable;
 class QTableWidget;
@@ -29,10 +32,41 @@ public:
     /// The text of `column` for one record (the label provider).
     static QString columnText(const AddressVO& record, int column);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QPointer<QTableWidget> m_table;
     GridTable* m_receiver = nullptr;
+    std::unique_ptr<ListenerBase> m_clearListener;
+};
+
+/// The grid's rows: the records of its list, in list order.
+using GridTableContentProvider = ListTableContentProvider<std::shared_ptr<AddressVO>>;
+
+/// The cell texts of a record in the grid (no images): Name, Street, City, Tel.
+class GridTableLabelProvider {
+public:
+    static QString columnText(const AddressVO& record, int column);
+    static QString columnText(const std::shared_ptr<AddressVO>& record, int column)
+    {
+        return record ? columnText(*record, column) : QString();
+    }
+};
+
+/// The pointer resting over the grid gives it the keyboard focus, so that
+/// Ctrl+V reaches it without a click.
+using GridTableHoverListener = ListTableHoverFocus;
+
+/// The grid's Clear menu item: empties the record list itself.
+class GridTableClearListener : public ListenerBase {
+public:
+    explicit GridTableClearListener(GridRecordTable* table) : m_table(table) {}
+
+protected:
+    void handle(const SelectionEvent&) override
+    {
+        if (m_table)
+            m_table->clear();
+    }
+
+private:
+    QPointer<GridRecordTable> m_table;
 };

@@ -55,7 +55,8 @@ QWidget* GridTable::createContents(QWidget* parent)
     QAction* close = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("closeWindow.gif"))), QString());
     close->setToolTip(AddressParserMessages::getString(QStringLiteral("GridTable_Close_Grid")));
     close->setObjectName(QStringLiteral("closeGrid"));
-    connect(close, &QAction::triggered, this, [this]() { ListenerBase::guard([this]() { closeGrid(); }); });
+    // This grid is the connection's context: the listener goes with it.
+    connect(close, &QAction::triggered, this, [this, close]() { m_closeListener.widgetSelected(SelectionEvent{close}); });
     QAction* help = tools->addAction(QIcon(UiHelper::getImage(QStringLiteral("help.gif"))), QString());
     help->setObjectName(QStringLiteral("gridHelp"));
     help->setToolTip(AddressParserMessages::getString(QStringLiteral("AddressParser_Help")));
@@ -119,4 +120,9 @@ void GridSelectionListener::chooseRow()
 {
     if (m_grid)
         m_grid->chooseSelectedRow();
+}
+
+void GridTableCloseListener::handle(const SelectionEvent&)
+{
+    m_grid->closeGrid();
 }

@@ -10,6 +10,23 @@
 
 class AddressVO;
 class DataInput;
+class GridTable;
+
+/// The grid's Close Grid item: back to the raw input.
+class GridTableCloseListener : public ListenerBase {
+public:
+    explicit GridTableCloseListener(GridTable* grid) : m_grid(grid) {}
+
+protected:
+    void handle(const SelectionEvent& event) override;
+
+private:
+    GridTable* m_grid;
+};
+
+/// The grid's Help item opens the data inputs' help page.
+using GridTableHelpListener = DataInputHelpListener;
+
 class GridRecordTable;
 class QTableWidget;
 class QWidget;
@@ -46,7 +63,8 @@ private:
     DataInput* m_owner;
     std::unique_ptr<GridRecordTable> m_recordTable;
     std::shared_ptr<InputRecordList> m_records;
-    DataInputHelpListener m_helpListener;
+    GridTableHelpListener m_helpListener;
+    GridTableCloseListener m_closeListener{this};
 };
 
 /// Chooses the grid's selected row when the user selects one: by a click,

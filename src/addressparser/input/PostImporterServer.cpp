@@ -105,11 +105,13 @@ void PostImporterServer::run()
                     pthread_setname_np(pthread_self(), "PostConnection");
                     try {
                         handle(connection);
+                        log()->fine(QStringLiteral("Verbindung zum Client erfolgreich beendet.\nBereit für neue Anfrage..."));
                     } catch (const std::exception& e) {
                         log()->errorWithCause(QStringLiteral("PostImporter connection failed"), e);
+                    } catch (...) {
+                        // Nothing may leave the thread; the connection is closed all the same.
                     }
                     ::close(connection);
-                    log()->fine(QStringLiteral("Verbindung zum Client erfolgreich beendet.\nBereit für neue Anfrage..."));
                     slot->done = true;
                 });
             } catch (const std::system_error& e) {

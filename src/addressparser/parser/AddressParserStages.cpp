@@ -4,6 +4,8 @@
 #include "CompanyRecognizer.h"
 #include "DomainRecognizer.h"
 #include "EmailRecognizer.h"
+#include "FirstNameSalutation.h"
+#include "FirstNameTable.h"
 #include "JobTitleRecognizer.h"
 #include "LabelledLines.h"
 #include "PersonNameParser.h"
@@ -171,6 +173,27 @@ void AddressParserStages::parseJobTitle()
                  if (!title.isNull())
                      setField("AddressVO_Job_Title", title);
              });
+    salutationFromRole();
+}
+
+void AddressParserStages::salutationFromRole()
+{
+    // "Andrea Zimmermann-Gut, Tierärztin": where the first name leaves the
+    // gender open, a German role in its female form tells it.
+    const QString first = field("AddressVO_First_Name");
+    const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
+    // Only titles so far ("Dr. med. vet."): the word goes before them.
+    const QString leading = salutation.section(QLatin1Char(' '), 0, 0);
+    for (const QString& word : PersonNameParser::salutations())
+        if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
+            return;
+    if (first.isEmpty() || !JobTitleRecognizer::isFemaleRole(field("AddressVO_Job_Title")))
+        return;
+    const QString gender = FirstNameTable::genderOf(first);
+    if (!gender.isNull() && gender != QLatin1String("u"))
+        return;
+    const QString word = FirstNameTable::femaleSalutation(FirstNameSalutation::interfaceLanguageCode());
+    setField("AddressVO_Salutation", salutation.isEmpty() ? word : word + QLatin1Char(' ') + salutation);
 }
 
 void AddressParserStages::parseEmails()

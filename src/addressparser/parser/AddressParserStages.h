@@ -43,6 +43,8 @@ public:
     /// The company and job title of fields a form labels as such; their
     /// lines are then taken. Runs without a worker: it only reads labels.
     virtual void parseLabelledFields();
+    /// The salutation a female role gives a first name of open gender.
+    void salutationFromRole();
     /// Runs a given street step once and copies its streets.
     void runStreetStep(const std::shared_ptr<StreetRecognizer>& step);
     virtual void countryFromEmailDomain();

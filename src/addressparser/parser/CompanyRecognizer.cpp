@@ -159,6 +159,53 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
            !PersonNameParser::holdsLegalForm(text);
 }
 
+bool CompanyRecognizer::isRoleBesideName(const TextLines& lines, int index)
+{
+    // "Apothekerin" below "Mag. pharm. Ingrid Pöttinger" is her role, though
+    // it holds a company word.
+    const bool besideName = (index > 0 && lines.getLine(index - 1)->isName()) ||
+                            (index + 1 < lines.size() && lines.getLine(index + 1)->isName());
+    return besideName && PersonNameParser::isRoleLine(lines.getLine(index)->getText());
+}
+
+bool CompanyRecognizer::namesGoodsOrPerson(const QString& text)
+{
+    // An order's item with its quantity or price ("Espresso Napoli 1 kg",
+    // "Versand 4,90 €"), and a line for someone's attention ("z. Hd. Frau
+    // Berg", "t.a.v. Marloes Visser") that names no company.
+    static const std::shared_ptr<const Regex> goods = [] {
+        try {
+            return Regex::compile(
+                QStringLiteral(R"([\x{20AC}\x{00A3}$\x{00A5}]|\d[ ]?(?:kg|g|ml|l|stk|st|pcs|pc|x)\.?(?![\p{L}]))"),
+                Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the goods pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    static const std::shared_ptr<const Regex> attention = [] {
+        try {
+            return Regex::compile(QStringLiteral(R"(^[ \t]*(?:z\.[ ]?h(?:d)?\.|zu[ ]h\x{00E4}nden|attn\.?|att\.|)"
+                                                 R"(t\.[ ]?a\.[ ]?v\.|\x{00E0}[ ]l'attention[ ]de|all'attenzione[ ]di|)"
+                                                 R"(a[ ]la[ ]atenci\x{00F3}n[ ]de))"),
+                                  Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the attention pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    // "kg" is a quantity here, though a legal form elsewhere: the form must
+    // stand apart from the quantity.
+    if (goods) {
+        const RegexMatch m = goods->search(text);
+        if (m.hasMatch()) {
+            const QString rest = text.left(m.capturedStart()) + QLatin1Char(' ') + text.mid(m.capturedEnd());
+            return !PersonNameParser::holdsLegalForm(rest);
+        }
+    }
+    return attention && attention->find(text) && !PersonNameParser::holdsLegalForm(text);
+}
+
 bool CompanyRecognizer::isHeading(const QString& text)
 {
     // The headings of imprints, contact pages and listings.
@@ -207,7 +254,7 @@ bool CompanyRecognizer::acceptLabelledText(QString& text)
     // formula are no data; a sentence is no name either.
     if (text.endsWith(QLatin1Char(':')))
         return false;
-    if (PersonNameParser::isClosingLine(text) || isHeading(text))
+    if (PersonNameParser::isClosingLine(text) || isHeading(text) || namesGoodsOrPerson(text))
         return false;
     if (isSentence(text) && !PersonNameParser::holdsLegalForm(text))
         return false;
@@ -299,7 +346,7 @@ bool CompanyRecognizer::findCompanyByPattern(TextLines& lines, const Regex* patt
         const QString text = line->getText();
         const QString lower = JavaString::toLowerCase(text);
         const RegexMatch m = pattern->search(lower, 0, this);
-        if (!m.hasMatch())
+        if (!m.hasMatch() || isRoleBesideName(lines, i))
             continue;
         // Only the legal-form pass knows where a name ends.
         const QString candidate =
@@ -335,7 +382,7 @@ void CompanyRecognizer::findCompanyByPosition(TextLines& lines)
                 continue;
         }
         // An order mail repeats the customer's name above the delivery address.
-        if (repeatsNameLine(lines, above->getText()))
+        if (repeatsNameLine(lines, above->getText()) || isRoleBesideName(lines, i - 1))
             continue;
         if (acceptCompanyLine(above->getText())) {
             lines.setCode(above, ClassifiedLine::Company);

@@ -29,6 +29,11 @@ public:
     static bool isSentence(const QString& text);
     /// "Impressum", "Contact us", "Mentions légales": a page's heading.
     static bool isHeading(const QString& text);
+    /// An order item with quantity or price, or a line for a person's
+    /// attention, without a legal form.
+    static bool namesGoodsOrPerson(const QString& text);
+    /// Whether line `index` is a role standing next to a name line.
+    static bool isRoleBesideName(const TextLines& lines, int index);
     bool findCompanyByPattern(TextLines& lines, const Regex* pattern);
 
     /// The text up to the legal form that ends at `formEnd` when a separator

@@ -9,6 +9,7 @@
 #include "util/Regex.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <map>
 #include <memory>
@@ -63,6 +64,34 @@ const ZipShapes& shapes()
 const Regex& diallingCode()
 {
     static const auto pattern = Regex::compile(QStringLiteral("(?<![\\w+])(?:\\+|00)[1-9][\\d \\-/()]{6,}\\d"));
+    return *pattern;
+}
+
+// The words some countries write before a postal code, with the countries
+// that use them; a code after the word in one of those countries' shapes
+// points at that country.
+struct ZipLabel {
+    const char* word;
+    const char* countries;
+};
+const ZipLabel kZipLabels[] = {
+    {"CEP", "BR"},           {"PIN", "IN"},       {"PIN code", "IN"},   {"Pincode", "IN"},
+    {"Eircode", "IE"},       {"CAP", "IT SM VA"}, {"C.A.P.", "IT"},     {"PSČ", "CZ SK"},
+    {"Irányítószám", "HU"},  {"Posta Kodu", "TR"}, {"Postnummer", "NO SE DK"},
+    {"Postinumero", "FI"},   {"Kod pocztowy", "PL"}, {"ZIP", "US"},     {"ZIP code", "US"},
+    {"C.P.", "MX ES"},       {"Código postal", "ES MX PT"},           {"T.K.", "GR"},
+};
+
+const Regex& zipLabel()
+{
+    static const auto pattern = [] {
+        QStringList words;
+        for (const ZipLabel& l : kZipLabels)
+            words.append(QRegularExpression::escape(QString::fromUtf8(l.word)));
+        return Regex::compile(QStringLiteral("(?<![\\p{L}])(") + words.join(QLatin1Char('|')) +
+                                  QStringLiteral(")[ \\t]*[:.]?[ \\t]*([\\p{L}\\d][\\p{L}\\d \\-]{1,10}[\\p{L}\\d])"),
+                              Regex::IgnoreCase);
+    }();
     return *pattern;
 }
 
@@ -166,6 +195,15 @@ static QString profileOf(const QString& text)
     return out;
 }
 
+static bool hasProfile(const QStringList& profiles, const QString& code)
+{
+    const QString shape = profileOf(code).remove(QLatin1Char(' '));
+    for (const QString& p : profiles)
+        if (QString(p).remove(QLatin1Char(' ')) == shape)
+            return true;
+    return false;
+}
+
 bool CountryEvidence::fitsZip(const QString& iso, const QString& text)
 {
     const QString t = JavaString::trim(text);
@@ -220,13 +258,27 @@ QStringList CountryEvidence::collect(const QStringList& lineTexts)
     }
     const QString text = lineTexts.join(QLatin1Char('\n'));
     for (const auto& [iso, pattern] : shapes().distinct) {
-        // a code counts only in the shape of one of the country's examples
+        // a code counts only in the shape of one of the country's examples,
+        // written with or without its blank
         const auto profiles = shapes().profiles.constFind(iso);
         for (const RegexMatch& m : pattern->searchAll(text)) {
-            if (profiles == shapes().profiles.constEnd() || profiles->contains(profileOf(m.captured()))) {
+            if (profiles == shapes().profiles.constEnd() || hasProfile(*profiles, m.captured())) {
                 found.insert(iso);
                 break;
             }
+        }
+    }
+    for (const RegexMatch& m : zipLabel().searchAll(text)) {
+        for (const ZipLabel& l : kZipLabels) {
+            if (m.captured(1).compare(QString::fromUtf8(l.word), Qt::CaseInsensitive) != 0)
+                continue;
+            // the code may be followed by the city on its line: its first
+            // one or two words
+            const QStringList words = m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& iso : QString::fromLatin1(l.countries).split(QLatin1Char(' ')))
+                for (int n = 1; n <= 2 && n <= words.size(); ++n)
+                    if (fitsZip(iso, words.mid(0, n).join(QLatin1Char(' '))))
+                        found.insert(iso);
         }
     }
     for (const RegexMatch& m : diallingCode().searchAll(text)) {

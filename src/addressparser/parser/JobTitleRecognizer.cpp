@@ -1,5 +1,9 @@
 #include "JobTitleRecognizer.h"
 
+#include "CompanyRecognizer.h"
+#include "FieldLabelTable.h"
+#include "FirstNameTable.h"
+#include "LabelledLines.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
 #include "util/AppLogger.h"
@@ -42,38 +46,91 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     return false;
 }
 
+bool JobTitleRecognizer::isFemaleRole(const QString& title)
+{
+    // "Leiterin", "Geschäftsführerin", "Apothekerin": the role with "-in"
+    // after the male form; "Ärztin" and "Anwältin" change their vowel too.
+    if (title.isEmpty())
+        return false;
+    for (const QString& raw : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString word = JavaString::toLowerCase(StringUtil::trimToLetters(raw));
+        if (word.size() < 6 || !word.endsWith(QLatin1String("in")))
+            continue;
+        if (word.endsWith(QStringLiteral("\u00E4rztin")) || word.endsWith(QStringLiteral("anw\u00E4ltin")))
+            return true;
+        if (isJobTitleText(word) && isJobTitleText(word.chopped(2)))
+            return true;
+    }
+    return false;
+}
+
+QString JobTitleRecognizer::withoutCompany(const QString& title)
+{
+    // "Chief Medical Officer, Lakeview Health Partners": the employer after
+    // the comma is no part of the role.
+    const qsizetype comma = title.indexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return title;
+    static const std::shared_ptr<const Regex> hints = [] {
+        try {
+            return Regex::compile(CompanyRecognizer::hintPatternText(), Regex::IgnoreCase);
+        } catch (const std::exception&) {
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    const QString after = JavaString::trim(title.mid(comma + 1));
+    const bool company = PersonNameParser::holdsLegalForm(after) ||
+                         (hints && hints->find(JavaString::toLowerCase(after)));
+    return company ? StringUtil::trimToLetters(title.left(comma)) : title;
+}
+
+bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
+{
+    // An address for mail or the web is no role ("sales@..."), nor is a
+    // line that names a person after a label ("Geschäftsführer: Klaus
+    // Berger" beside the signer, "Attn: Kayla Brooks, ...").
+    if (text.contains(QLatin1Char('@')) || text.contains(QLatin1String("www.")) ||
+        text.contains(QLatin1String("://")))
+        return false;
+    if (!PersonNameParser::afterRoleLabel(text).isNull())
+        return false;
+    const LabelledLines::Split split = LabelledLines::split(text);
+    if (!split.found || split.separator != QLatin1Char(':'))
+        return true;
+    if (FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(split.label)))
+        return false;
+    const QString firstWord = split.value.section(QLatin1Char(' '), 0, 0);
+    return FirstNameTable::genderOf(firstWord).isNull();
+}
+
 void JobTitleRecognizer::parse(TextLines& lines)
 {
     const auto& patterns = titlePatterns();
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < lines.size() && jobTitle.isNull(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
             continue;
         const QString text = line->getText();
+        const bool nextToName = (i > 0 && lines.getLine(i - 1)->isName()) ||
+                                (i + 1 < lines.size() && lines.getLine(i + 1)->isName());
+        if (!nextToName || !mayBeTitleLine(text))
+            continue;
         const QString lower = JavaString::toLowerCase(text);
         for (const auto& pattern : patterns) {
             if (shouldStop())
                 continue;
             if (!pattern->find(lower, this))
                 continue;
-            // "Geschäftsführer: Klaus Berger" beside the signer names
-            // another person's role.
-            if (!PersonNameParser::afterRoleLabel(text).isNull())
-                break;
-            const bool nextToName = (i > 0 && lines.getLine(i - 1)->isName()) ||
-                                    (i + 1 < lines.size() && lines.getLine(i + 1)->isName());
-            if (nextToName && jobTitle.isNull()) {
-                const QString title = StringUtil::trimToLetters(text);
-                if (!title.isEmpty()) {
-                    jobTitle = title;
-                    lines.setCode(line, ClassifiedLine::JobTitle);
-                }
+            const QString title = withoutCompany(StringUtil::trimToLetters(text));
+            if (!title.isEmpty()) {
+                jobTitle = title;
+                lines.setCode(line, ClassifiedLine::JobTitle);
             }
             break;
         }
     }
     if (jobTitle.isNull())
-        jobTitle = titleOnNameLine(lines);
+        jobTitle = withoutCompany(titleOnNameLine(lines));
 }
 
 QStringList JobTitleRecognizer::nameLineSegments(const QString& text)

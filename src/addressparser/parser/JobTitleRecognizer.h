@@ -32,6 +32,13 @@ public:
     static const std::vector<std::shared_ptr<const Regex>>& titlePatterns();
     /// Whether a text (any case) holds a word of the job-title table.
     static bool isJobTitleText(const QString& text);
+    /// False for lines that cannot hold the contact's role: mail and web
+    /// addresses, and another person named after a label.
+    static bool mayBeTitleLine(const QString& text);
+    /// The title without an employer written after a comma.
+    static QString withoutCompany(const QString& title);
+    /// Whether a title names a German role in its female form.
+    static bool isFemaleRole(const QString& title);
 
     QString jobTitle;
 };

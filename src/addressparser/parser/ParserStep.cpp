@@ -194,8 +194,13 @@ public:
         m_runs.push_back(run);
         m_idleTicks = 0;
         if (!m_started) {
+            try {
+                std::thread([this] { loop(); }).detach();
+            } catch (...) {
+                m_runs.pop_back();
+                throw; // the step cannot be watched: the caller hears of it
+            }
             m_started = true;
-            std::thread([this] { loop(); }).detach();
             return;
         }
         // A nap that would end too late for this run is cut short.

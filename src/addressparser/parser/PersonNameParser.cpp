@@ -1,5 +1,6 @@
 #include "PersonNameParser.h"
 
+#include "CompanyRecognizer.h"
 #include "CountryEvidence.h"
 #include "FbTable.h"
 #include "FieldLabelTable.h"
@@ -120,8 +121,9 @@ const QStringList& particles()
                                    QStringLiteral("da"),   QStringLiteral("di"),    QStringLiteral("del"),
                                    QStringLiteral("della"), QStringLiteral("dos"),  QStringLiteral("das"),
                                    QStringLiteral("des"),  QStringLiteral("du"),    QStringLiteral("zu"),
-                                   QStringLiteral("ten"),  QStringLiteral("ter"),   QStringLiteral("le"),
-                                   QStringLiteral("la")};
+                                   QStringLiteral("ten"),  QStringLiteral("ter"),   QStringLiteral("al"),
+                                   QStringLiteral("el"),   QStringLiteral("bin"),   QStringLiteral("ibn"),
+                                   QStringLiteral("abu"),  QStringLiteral("le"),    QStringLiteral("la")};
     return words;
 }
 
@@ -771,9 +773,17 @@ bool PersonNameParser::takeLabelledFields(TextLines& lines)
             if (!match.hasMatch())
                 break;
             const QStringList words = splitWords(match.captured(0));
+            // "Nombre y apellidos", "Nome e apelidos": the label says the
+            // name ends in two surnames.
+            const QString labelText = JavaString::toLowerCase(f.line->getText().section(QLatin1Char(':'), 0, 0));
+            const bool surnames = labelText.contains(QLatin1String("apellidos")) ||
+                                  labelText.contains(QLatin1String("apelidos"));
             if (f.reversed && !match.captured(0).contains(QLatin1Char(',')) && words.size() >= 2) {
                 whole.setLastName(words.at(0));
                 whole.setFirstName(words.mid(1).join(QLatin1Char(' ')));
+            } else if (surnames && words.size() >= 3 && !match.captured(0).contains(QLatin1Char(','))) {
+                whole.setFirstName(words.mid(0, words.size() - 2).join(QLatin1Char(' ')));
+                whole.setLastName(words.mid(words.size() - 2).join(QLatin1Char(' ')));
             } else if (!splitFullName(match.captured(0), whole, usesTwoSurnames(lines))) {
                 break;
             }
@@ -861,7 +871,7 @@ void PersonNameParser::parse(TextLines& lines)
             return false;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         FirstNameSalutation probe;
-        return match.hasMatch() && splitWords(rest).size() >= 2 &&
+        return match.hasMatch() && splitWords(rest).size() >= 2 && !endsInSmallWord(match.captured(0)) &&
                splitFullName(match.captured(0), probe, twoSurnames) &&
                !FirstNameTable::genderOf(probe.firstName()).isNull();
     };
@@ -882,10 +892,24 @@ void PersonNameParser::parse(TextLines& lines)
         QString text = personLabel ? split.value : HiddenPatternExtractor::cutLeadingNoise(original);
         if (text.isNull())
             continue;
-        const bool byRole = colonLabel && !personLabel;
+        // "Ordered by: Gemma Oakley, ...": a label the noise list lacks
+        // still goes before the person it names.
+        if (colonLabel && !personLabel && text.startsWith(split.label))
+            text = split.value;
+        bool byRole = colonLabel && !personLabel;
         const QString afterRole = afterRoleLabel(text);
         if (!afterRole.isNull())
             text = afterRole;
+        // "Von: Gökhan Yıldırım <g.yildirim@...>": the name an address is
+        // shown with is a person's.
+        const qsizetype angle = text.indexOf(QLatin1Char('<'));
+        const bool mailName = angle > 0 && text.indexOf(QLatin1Char('@'), angle) > angle;
+        // Such a name stands in a mail's header or a quote; a signature
+        // of the text comes first.
+        if (mailName) {
+            text = JavaString::trim(text.left(angle)).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+            byRole = true;
+        }
         text = cutRoleAfterComma(dropLeadingRole(fromInnerTitle(text)));
         FirstNameSalutation candidate;
         candidate.line = line;
@@ -902,7 +926,7 @@ void PersonNameParser::parse(TextLines& lines)
             accepted = true;
             break;
         }
-        if (m_mode == 2 && !candidate.found) {
+        if (m_mode == 2 && !candidate.found && !mailName) {
             senderSeen = senderSeen || (!byRole && isKnownPerson(i, JavaString::trim(rest)));
             continue;
         }
@@ -924,7 +948,10 @@ void PersonNameParser::parse(TextLines& lines)
             continue;
         // "Tea house", "Dane rejestrowe": a name does not end in a word
         // written small; "ZI Les Paluds" opens with an abbreviation.
-        if (!candidate.found && (endsInSmallWord(rest) || opensWithAbbreviation(rest)))
+        const QString matched = match.captured(0);
+        if (!candidate.found && (endsInSmallWord(rest) || opensWithAbbreviation(rest) ||
+                                 endsInSmallWord(matched) || opensWithAbbreviation(matched) ||
+                                 (matched != rest && isPlaceLine(lines, i, JavaString::trim(matched)))))
             continue;
         if (surnameFirst)
             readSurnameFirst(candidate);
@@ -932,9 +959,12 @@ void PersonNameParser::parse(TextLines& lines)
         // the table does not know ("Ji-hoon Park" above "Senior Manager").
         const bool roleBelow = m_mode == 1 && !byRole && i + 1 < lines.size() &&
                                lines.getLine(i + 1)->isUndefined() && isRoleLine(lines.getLine(i + 1)->getText());
-        if (m_mode == 2 || candidate.found || roleBelow ||
+        // A field labelled as a person ("Kontakt: ...") is one, too.
+        const bool namedByLabel =
+            ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
+        if (m_mode == 2 || candidate.found || roleBelow || namedByLabel ||
             !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
-            if (roleBelow && FirstNameTable::genderOf(candidate.firstName()).isNull())
+            if ((roleBelow || namedByLabel) && FirstNameTable::genderOf(candidate.firstName()).isNull())
                 candidate.labelled = true;
             if (byRole) {
                 if (!deferredLine) {
@@ -956,7 +986,9 @@ void PersonNameParser::parse(TextLines& lines)
     }
     if (!accepted && deferredLine && !(m_mode == 2 && senderSeen) && !isKilled()) {
         name = deferred;
-        lines.setCode(deferredLine, ClassifiedLine::Name);
+        // A mail header line keeps its address for the e-mail step.
+        if (!holdsMailAddress(deferredLine->getText()))
+            lines.setCode(deferredLine, ClassifiedLine::Name);
     } else if (!accepted && fallbackLine && !isKilled()) {
         name = fallback;
         lines.setCode(fallbackLine, ClassifiedLine::Name);
@@ -996,6 +1028,12 @@ bool PersonNameParser::isSignature(int index, const QString& rest, const TextLin
            splitFullName(match.captured(0), name, twoSurnames);
 }
 
+bool PersonNameParser::holdsMailAddress(const QString& text)
+{
+    const qsizetype angle = text.indexOf(QLatin1Char('<'));
+    return angle >= 0 && text.indexOf(QLatin1Char('@'), angle) > angle;
+}
+
 QString PersonNameParser::dropLeadingRole(const QString& text)
 {
     // "Dachdeckermeister René Kühnel": a trade or role written before the
@@ -1009,11 +1047,23 @@ QString PersonNameParser::dropLeadingRole(const QString& text)
 
 bool PersonNameParser::endsInSmallWord(const QString& text)
 {
+    // "Hal C" (a hall and its letter) ends in no name either; inside a
+    // name only its particles are written small ("Über die Domblick
+    // Versicherungsgruppe" is a sentence's start).
     const QStringList words = splitWords(text);
     if (words.size() < 2)
         return false;
     const QString last = words.last();
-    return !last.isEmpty() && last.at(0).isLower();
+    if (!last.isEmpty() && (last.at(0).isLower() || (last.size() == 1 && last.at(0).isLetter())))
+        return true;
+    static const QSet<QString> joiners{QStringLiteral("y"), QStringLiteral("i"), QStringLiteral("e"),
+                                       QStringLiteral("und"), QStringLiteral("and")};
+    for (qsizetype k = 1; k + 1 < words.size(); ++k) {
+        const QString& w = words.at(k);
+        if (!w.isEmpty() && w.at(0).isLower() && !particles().contains(w) && !joiners.contains(w))
+            return true;
+    }
+    return false;
 }
 
 QString PersonNameParser::fromInnerTitle(const QString& text)
@@ -1138,8 +1188,14 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
         return true;
-    return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity &&
-           LocalityTable::isCityName(text);
+    if (!LocalityTable::isCityName(text))
+        return false;
+    // A town's name whose first word the table gives no gender ("São
+    // Paulo") is the town wherever it stands.
+    const QString gender = FirstNameTable::genderOf(text.section(QLatin1Char(' '), 0, 0));
+    if (gender.isNull() || gender == QLatin1String("u"))
+        return true;
+    return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity;
 }
 
 bool PersonNameParser::holdsLegalForm(const QString& text)
@@ -1172,7 +1228,8 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         return;
     if (name.labelled) {
         storeName(name, record);
-        lines.setCode(name.line, ClassifiedLine::Name);
+        if (!holdsMailAddress(name.line->getText()))
+            lines.setCode(name.line, ClassifiedLine::Name);
         return;
     }
     if (name.salutationLine().isEmpty() && name.firstName().isEmpty() && !name.lastName().isEmpty()) {
@@ -1187,6 +1244,9 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
     }
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
         FirstNameTable::genderOf(name.firstName()).isNull()) {
+        // Neither an order's item nor a line for someone's attention.
+        if (CompanyRecognizer::namesGoodsOrPerson(name.line->getText()))
+            return;
         record.setField(name.text, QStringLiteral("AddressVO_Company"));
         lines.setCode(name.line, ClassifiedLine::Company);
         return;

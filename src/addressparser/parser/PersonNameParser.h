@@ -36,6 +36,8 @@ public:
     static QString cutRoleAfterComma(const QString& text);
     /// The name without a one-word role before it ("Dachdeckermeister").
     static QString dropLeadingRole(const QString& text);
+    /// "Anna Berg <anna@example.de>": a name shown with its mail address.
+    static bool holdsMailAddress(const QString& text);
     /// Whether the last of several words starts with a small letter.
     static bool endsInSmallWord(const QString& text);
     /// Whether the first of several words is an abbreviation in capitals.

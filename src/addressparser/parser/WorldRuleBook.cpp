@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QResource>
 
+#include <algorithm>
+
 namespace {
 
 AppLogger* logger()
@@ -66,6 +68,8 @@ WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index) 
             fits = kind == QLatin1String("-");
     }
     if (fits) {
+        for (qsizetype i = 0; i < m_countries.size(); ++i)
+            m_rulesOf[m_countries.at(i)].push_back(i);
         m_rules.resize(m_ruleLines.size());
         m_decoded.resize(m_ruleLines.size(), false);
         m_byCountry = true;
@@ -140,13 +144,22 @@ AddressRuleList WorldRuleBook::rulesFor(const QStringList& countries) const
         }
         return out;
     }
+    std::vector<qsizetype> wanted;
+    const auto add = [&](const QString& country) {
+        const auto it = m_rulesOf.constFind(country);
+        if (it != m_rulesOf.constEnd())
+            wanted.insert(wanted.end(), it->begin(), it->end());
+    };
+    add(QStringLiteral("G"));
+    for (qsizetype i = 0; i < countries.size(); ++i) {
+        if (countries.at(i) != QLatin1String("G") && !countries.mid(0, i).contains(countries.at(i)))
+            add(countries.at(i));
+    }
+    std::sort(wanted.begin(), wanted.end());
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (qsizetype i = 0; i < m_countries.size(); ++i) {
-        const QString& country = m_countries.at(i);
-        if (country == QLatin1String("G") || countries.contains(country)) {
-            if (auto rule = ruleAt(i))
-                out.push_back(std::move(rule));
-        }
+    for (const qsizetype i : wanted) {
+        if (auto rule = ruleAt(i))
+            out.push_back(std::move(rule));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "AddressRule.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <mutex>
 #include <utility>
@@ -42,6 +43,7 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> m_ruleLines; // start and length of each rule's line
     std::vector<std::pair<qsizetype, qsizetype>> m_defLines;
     QStringList m_countries; // of each rule
+    QHash<QString, std::vector<qsizetype>> m_rulesOf; // rule numbers by country, ascending
     bool m_byCountry = false;
     AddressRuleList m_whole; // the rules when read as one document
 

@@ -11,6 +11,8 @@
 #include "viewutils/UiHelper.h"
 
 #include <QEvent>
+#include <QListWidget>
+#include <QStyle>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -150,9 +152,12 @@ QWidget* AddressFormatPreferencePage::createContents(QWidget* parent)
     m_list = new QListWidget(composite);
     m_list->setObjectName(QStringLiteral("formatElements"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setFixedWidth(100);
     for (const AddressFormatElement& element : AddressFormatElement::all())
         m_list->addItem(msg(element.getId()));
+    // 100 pixels, or what the longest entry needs ("Bundesland/Region"): a cut entry cannot be read.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setFixedWidth(qMax(100, m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
+                                        m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4));
     layout->addWidget(m_list, 0, 0);
     QObject::connect(m_list, &QListWidget::currentRowChanged, m_list, [this](int row) {
         if (row >= 0 && row != m_current)

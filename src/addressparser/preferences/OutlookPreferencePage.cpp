@@ -31,10 +31,15 @@ QWidget* OutlookPreferencePage::createContents(QWidget* parent)
     layout->setSpacing(5);
     auto* description = new QLabel(ExportEditionMessages::getString(QStringLiteral("OutlookExport_Description")), composite);
     description->setObjectName(QStringLiteral("outlookDescription"));
+    // Its own line breaks stay; a line longer than the page wraps.
+    description->setWordWrap(true);
     layout->addWidget(description);
     QWidget* base = ApplicationPathPreferencePage::createContents(composite);
     layout->addWidget(base);
-    return base;
+    // The page is the composite with the description above the base's controls:
+    // handing out the base alone would leave the description in a widget no
+    // layout sizes, cut after its first words.
+    return composite;
 }
 
 QString OutlookPreferencePage::getDefaultPath()

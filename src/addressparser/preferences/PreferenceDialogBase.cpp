@@ -5,17 +5,21 @@
 #include "util/PreferenceStoreFile.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace {
 QString& rememberedId()
@@ -86,13 +90,17 @@ void PreferenceDialogBase::createWindow()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     rightLayout->addWidget(line);
-    m_pageStack = new QStackedWidget(right);
+    // Below the size a page needs, the page scrolls instead of being squashed.
+    auto* pageScroll = new QScrollArea(right);
+    pageScroll->setObjectName(QStringLiteral("pageScroll"));
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    m_pageStack = new QStackedWidget(pageScroll);
     m_pageStack->setObjectName(QStringLiteral("pageStack"));
-    rightLayout->addWidget(m_pageStack, 1);
+    pageScroll->setWidget(m_pageStack);
+    rightLayout->addWidget(pageScroll, 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({180, 460});
-    resize(680, 500);
     outer->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout();
@@ -109,6 +117,19 @@ void PreferenceDialogBase::createWindow()
     connect(m_okButton, &QPushButton::clicked, this, [this]() { ListenerBase::guard([this]() { okPressed(); }); });
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The tree shows its entries whole; the page area holds the largest page
+    // in either language. A smaller screen gets a smaller dialog whose pages scroll.
+    const int treeWidth = treeContentWidth();
+    m_tree->setMinimumWidth(treeWidth);
+    splitter->setSizes({treeWidth, LARGEST_PAGE.width()});
+    const QMargins margins = outer->contentsMargins();
+    const int spacing = outer->spacing();
+    const QSize opening(margins.left() + treeWidth + splitter->handleWidth() + LARGEST_PAGE.width() + margins.right(),
+                        margins.top() + right->layout()->itemAt(0)->sizeHint().height() + line->sizeHint().height() +
+                            2 * rightLayout->spacing() + LARGEST_PAGE.height() + spacing + buttons->sizeHint().height() +
+                            margins.bottom());
+    resize(ScreenFit::boundedSize(opening, this));
+
     PreferenceNode* start = findNodeMatching(rememberedId());
     if (!start && !m_manager->getRoot()->getSubNodes().empty())
         start = m_manager->getRoot()->getSubNodes().front().get();
@@ -120,6 +141,26 @@ int PreferenceDialogBase::openModal()
 {
     createWindow();
     return DialogAnswerSeam::exec(*this, DialogRequest{QStringLiteral("preferences"), windowTitle(), QString(), QString()});
+}
+
+int PreferenceDialogBase::treeContentWidth() const
+{
+    if (!m_tree)
+        return 0;
+    m_tree->expandAll();
+    int widest = 0;
+    QStyleOptionViewItem option;
+    option.initFrom(m_tree);
+    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+        const QModelIndex index = m_tree->indexFromItem(item);
+        widest = qMax(widest, depth * m_tree->indentation() + m_tree->itemDelegate()->sizeHint(option, index).width());
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        walk(m_tree->topLevelItem(i), m_tree->rootIsDecorated() ? 1 : 0);
+    // The frame, and room for a vertical scroll bar on a short screen.
+    return widest + 2 * m_tree->frameWidth() + m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
 }
 
 QWidget* PreferenceDialogBase::createTreeAreaContents(QWidget* parent)

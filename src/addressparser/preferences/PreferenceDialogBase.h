@@ -22,6 +22,10 @@
 class PreferenceDialogBase : public QDialog, public PreferencePageContainer {
     Q_OBJECT
 public:
+    /// Room for the largest page in either language (the page layout test
+    /// holds every page to it); pages are built lazily, so it cannot be
+    /// measured when the dialog opens.
+    static inline const QSize LARGEST_PAGE{560, 600};
     /// Return code of an OK that a page refused.
     static constexpr int FAILED = 2;
 
@@ -73,6 +77,8 @@ protected:
     virtual void handleSave();
 
 private:
+    /// The width at which the tree shows every entry whole.
+    int treeContentWidth() const;
     void fillTree(QTreeWidgetItem* parentItem, PreferenceNode* node);
     void treeSelectionChanged();
 

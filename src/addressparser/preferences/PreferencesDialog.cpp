@@ -116,7 +116,8 @@ void PreferenceDialogOkRunnable::handleException(const std::exception& failure)
 {
     m_errorOccurred = true;
     // The error report writes the log entry with the trace before it shows the box.
-    UiHelper::showErrorInShell(QStringLiteral("Exception while saving the preferences"), failure, m_dialog);
+    UiHelper::showErrorInShell(AddressParserMessages::getString(QStringLiteral("PreferencesDialog_The_preferences_could_not_be_saved")),
+                               failure, m_dialog);
 }
 
 void PreferenceHelpButtonListener::handle(const SelectionEvent&)

@@ -1,5 +1,4 @@
 #include "SalutationPreferencePage.h"
-#include "viewutils/ModalRun.h"
 
 #include "ExportPreferencePage.h"
 #include "SettingsListTable.h"
@@ -8,6 +7,7 @@
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>

@@ -1,5 +1,4 @@
 #include "SeparatorPreferencePage.h"
-#include "viewutils/ModalRun.h"
 
 #include "EntryInputDialog.h"
 #include "ExportPreferencePage.h"
@@ -11,6 +10,7 @@
 #include "util/PreferenceStore.h"
 #include "util/XmlListCodec.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>

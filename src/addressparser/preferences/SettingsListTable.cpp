@@ -21,8 +21,7 @@ TableViewer* SettingsListTable::createViewer(QWidget* parent, QAbstractItemModel
     viewer->setColumnProperties(properties);
     viewer->setCellEditors(editors);
     viewer->setCellModifier(modifier);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
+    applyWidths(table, widths);
     return viewer;
 }
 
@@ -40,8 +39,18 @@ void SettingsListTable::configure(QTableView* table, QAbstractItemModel* model, 
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (model)
         table->setModel(model);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
+    applyWidths(table, widths);
+}
+
+void SettingsListTable::applyWidths(QTableView* table, const QList<int>& widths)
+{
+    // A column is never narrower than its title: a cut title ("Case Sensit")
+    // cannot be read, whatever width the column was given.
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < widths.size(); ++column) {
+        const int title = table->model() && column < header->count() ? header->sectionSizeHint(column) : 0;
+        table->setColumnWidth(column, qMax(widths.at(column), title));
+    }
 }
 
 bool SettingsListTable::hasSelection(const QTableView* table)

@@ -30,6 +30,9 @@ TableViewer* createViewer(QWidget* parent, QAbstractItemModel* model, const QLis
 /// table's own).
 void configure(QTableView* table, QAbstractItemModel* model, const QList<int>& widths);
 
+/// The given column widths, each widened where the column's title needs more.
+void applyWidths(QTableView* table, const QList<int>& widths);
+
 struct ListButtons {
     QPushButton* newButton = nullptr;
     QPushButton* removeButton = nullptr;

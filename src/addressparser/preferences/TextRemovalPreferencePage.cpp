@@ -1,5 +1,4 @@
 #include "TextRemovalPreferencePage.h"
-#include "viewutils/ModalRun.h"
 
 #include "EntryInputDialog.h"
 #include "FlagComparator.h"
@@ -10,6 +9,7 @@
 #include "util/PreferenceStore.h"
 #include "viewutils/RowElement.h"
 #include "viewutils/TableColumnSorter.h"
+#include "viewutils/ModalRun.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -19,10 +19,6 @@ namespace {
 QString msg(const char* key)
 {
     return AddressParserMessages::getString(QString::fromLatin1(key));
-}
-QString textOf(const TextRemovalSettings& entry)
-{
-    return entry.getText();
 }
 QStringList properties()
 {
@@ -50,26 +46,7 @@ QWidget* TextRemovalPreferencePage::createContents(QWidget* parent)
 {
     auto* composite = new QWidget(parent);
     auto* layout = new QGridLayout(composite);
-    m_model = new RowListModel<TextRemovalSettings>(
-        m_properties, m_properties,
-        [](const TextRemovalSettings& entry, int column) {
-            return column == 2 ? (entry.getText().isNull() ? QStringLiteral("") : entry.getText()) : QString();
-        },
-        composite);
-    m_model->setHeaderImage(QStringLiteral("checked.gif"));
-    m_viewer = SettingsListTable::createViewer(composite, m_model, {25, 50, 250}, m_properties, &m_labels,
-                                              {&m_activeEditor, &m_caseEditor, &m_textEditor}, &m_modifier);
-    m_table = m_viewer->getTable();
-    SortingRowProxy* proxy = m_viewer->getSorting();
-    m_table->setObjectName(QStringLiteral("textRemovalTable"));
-    m_model->setParent(m_table);
-    new TableColumnSorter(1, m_table, proxy,
-                          std::make_unique<FlagComparator<TextRemovalSettings, &TextRemovalSettings::isCaseSensitive>>());
-    new TableColumnSorter(2, m_table, proxy, std::make_unique<RowTextComparator<TextRemovalSettings, &textOf>>());
-    QObject::connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, m_table, [this](int section) {
-        if (section == 0)
-            m_headerListener.widgetSelected(SelectionEvent{m_table});
-    });
+    m_tablePart.createControl(composite);
     const auto buttons = SettingsListTable::placeTableAndButtons(
         layout, m_table, 0, msg("TextRemovalPreferencePage_New"), msg("TextRemovalPreferencePage_Remove"),
         [this]() { newPressed(); }, [this]() { removeSelected(); }, true);
@@ -86,8 +63,7 @@ QWidget* TextRemovalPreferencePage::createContents(QWidget* parent)
 
 void TextRemovalPreferencePage::refresh()
 {
-    if (m_model)
-        m_model->setInput(&m_list);
+    m_tablePart.refresh();
 }
 
 void TextRemovalPreferencePage::refreshCells()

@@ -2,6 +2,7 @@
 
 #include "ParserPageBase.h"
 #include "TextRemovalCellModifier.h"
+#include "TextRemovalTable.h"
 #include "TextRemovalTableListener.h"
 #include "RowLabelProvider.h"
 #include "addressparser/model/TextRemovalSettings.h"
@@ -49,6 +50,7 @@ protected:
     QWidget* createContents(QWidget* parent) override;
 
 private:
+    friend class TextRemovalTable; // builds the table over the page's list and parts
     void updateNewButton();
 
     QList<TextRemovalSettings> m_list;
@@ -64,4 +66,5 @@ private:
     QPointer<RowListModel<TextRemovalSettings>> m_model;
     QPointer<QPushButton> m_new;
     QPointer<QPushButton> m_remove;
+    TextRemovalTable m_tablePart{this};
 };

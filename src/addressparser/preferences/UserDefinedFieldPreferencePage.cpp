@@ -1,5 +1,4 @@
 #include "UserDefinedFieldPreferencePage.h"
-#include "viewutils/ModalRun.h"
 
 #include "EntryInputDialog.h"
 #include "SettingsListTable.h"
@@ -8,6 +7,7 @@
 #include "util/JavaString.h"
 #include "util/Messages.h"
 #include "util/PreferenceStore.h"
+#include "viewutils/ModalRun.h"
 
 #include <QDateTime>
 #include <QGridLayout>

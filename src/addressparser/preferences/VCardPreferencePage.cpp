@@ -4,6 +4,7 @@
 #include "ExportPreferencePage.h"
 #include "PreferenceHelp.h"
 #include "VCardCallPreviewListener.h"
+#include "addressparser/export/vcard/VCardTempFile.h"
 #include "VCardCallProgramCheckListener.h"
 #include "VCardEnableCheckListener.h"
 
@@ -103,6 +104,7 @@ QWidget* VCardPreferencePage::createContents(QWidget* parent)
     m_previewLabel = new QLabel(group);
     m_previewLabel->setObjectName(QStringLiteral("preview"));
     m_previewLabel->setWordWrap(true);
+    m_previewLabel->setTextFormat(Qt::PlainText);
     m_previewLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(m_previewLabel, 4, 0, 1, 3);
     grid->setRowStretch(4, 1);
@@ -179,8 +181,18 @@ QString VCardPreferencePage::getCommandLine(bool withFile) const
     const QString parameter = trimmedText(m_parameterText);
     QString line = program + QLatin1Char(' ') + parameter;
     if (withFile)
-        line += QLatin1Char(' ') + getTempDirectory() + QStringLiteral("contact.vcf");
+        line += QLatin1Char(' ') + cardPlace();
     return line;
+}
+
+QString VCardPreferencePage::cardPlace()
+{
+    // Where the export really writes its card: the runtime folder when there
+    // is one, and a new number in each name.
+    QString dir = VCardTempFile::plannedCardDirectory();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + QStringLiteral("contact<n>.vcf");
 }
 
 QString VCardPreferencePage::getTempDirectory()
@@ -199,7 +211,7 @@ void VCardPreferencePage::updatePreview()
     QString line("");
     if (!program.isEmpty()) {
         const QString parameter = trimmedText(m_parameterText);
-        line = program + QLatin1Char(' ') + parameter + QLatin1Char(' ') + getTempDirectory() + QStringLiteral("contact.vcf");
+        line = program + QLatin1Char(' ') + parameter + QLatin1Char(' ') + cardPlace();
         line = JavaString::trim(line);
     }
     m_previewLabel->setText(MessageFormat::format(text("VCardPreferencePage_Call_0_"), QStringList{line}));

@@ -37,6 +37,8 @@ public:
     void loadValues();
     /// The temporary folder with a closing separator.
     static QString getTempDirectory();
+    /// The folder and name pattern of the card a program call receives.
+    static QString cardPlace();
     /// The preview line for the current texts.
     void updatePreview();
     void browseProgram();

@@ -9,6 +9,7 @@
 #include "addressparser/AppConstants.h"
 #include "addressparser/LanguageSettings.h"
 #include "viewutils/DialogAnswerSeam.h"
+#include "viewutils/ScreenFit.h"
 #include "viewutils/UiHelper.h"
 
 #include <QDialogButtonBox>
@@ -73,6 +74,19 @@ AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info) : QDialog(paren
                             std::make_shared<AboutApacheLinkListener>(m_image), "libraries"),
                     5, 1);
     outer->addLayout(grid);
+    // On a small screen the picture gives way, so that the texts and links beside it stay whole.
+    if (!info.image.isNull()) {
+        int texts = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (QLayoutItem* item = grid->itemAtPosition(row, 1))
+                texts = qMax(texts, item->sizeHint().width());
+        }
+        const QMargins margins = outer->contentsMargins();
+        const int room = ScreenFit::maximumWindowSize(parent).width() - margins.left() - margins.right() - 2 * 5 - 8 -
+                         grid->horizontalSpacing() - texts;
+        if (room > 0 && room < info.image.width())
+            m_image->setPixmap(info.image.scaledToWidth(room, Qt::SmoothTransformation));
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -31,12 +31,16 @@ void ApplicationIntegrationFinishPage::createPageContents(QWidget* parent)
                                   QStringList{selected->getId()}),
             composite);
         saved->setObjectName(QStringLiteral("savedConfiguration"));
+        saved->setWordWrap(true);
         layout->addWidget(saved, 0, Qt::AlignTop);
     }
     layout->addStretch(1);
     auto* more = new QLabel(
         ExportMessages::getString(QStringLiteral("ApplicationIntegrationWizard_Pressing_next_button_you_can_configure_more_applications_or_end")),
         composite);
+    more->setObjectName(QStringLiteral("configureMore"));
+    // A narrow wizard wraps the text rather than cutting its words off.
+    more->setWordWrap(true);
     layout->addWidget(more, 0, Qt::AlignBottom);
     static_cast<QGridLayout*>(parent->layout())->addWidget(composite, 0, 2);
 }

@@ -1,5 +1,4 @@
 #include "ApplicationIntegrationWizardDialog.h"
-#include "viewutils/ModalRun.h"
 
 #include "ApplicationIntegrationWizard.h"
 #include "ApplicationSelectionPage.h"
@@ -12,11 +11,14 @@
 #include "addressparser/preferences/PreferencePage.h"
 #include "viewutils/DialogAnswerSeam.h"
 #include "viewutils/ListenerBase.h"
+#include "viewutils/ModalRun.h"
+#include "viewutils/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -42,8 +44,7 @@ void ApplicationIntegrationWizardDialog::create()
         return;
     m_created = true;
     setWindowTitle(m_wizard->getWindowTitle());
-    setMinimumSize(500, 400);
-    resize(720, 520);
+    setMinimumSize(ScreenFit::boundedSize(QSize(500, 400), this));
     auto* outer = new QVBoxLayout(this);
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("wizardHeader"));
@@ -62,15 +63,22 @@ void ApplicationIntegrationWizardDialog::create()
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     outer->addWidget(line);
-    m_stack = new QStackedWidget(this);
-    outer->addWidget(m_stack, 1);
+    // A page larger than the screen allows scrolls instead of being cut.
+    auto* pageScroll = new QScrollArea(this);
+    pageScroll->setObjectName(QStringLiteral("pageScroll"));
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    m_stack = new QStackedWidget(pageScroll);
+    pageScroll->setWidget(m_stack);
+    outer->addWidget(pageScroll, 1);
 
     auto* buttons = new QHBoxLayout();
     // The texts of Qt's own wizard, so Qt's catalogue translates them.
     m_help = new QPushButton(QCoreApplication::translate("QWizard", "&Help"), this);
     m_back = new QPushButton(QCoreApplication::translate("QWizard", "< &Back"), this);
     m_next = new QPushButton(QCoreApplication::translate("QWizard", "&Next >"), this);
-    m_finish = new QPushButton(QCoreApplication::translate("QWizard", "&Finish"), this);
+    // Our own text: the finish page names this button, so both must agree.
+    m_finish = new QPushButton(ExportMessages::getString(QStringLiteral("ApplicationIntegrationWizardDialog_Finish")), this);
     m_cancel = new QPushButton(QCoreApplication::translate("QWizard", "Cancel"), this);
     m_help->setObjectName(QStringLiteral("help"));
     m_back->setObjectName(QStringLiteral("back"));
@@ -102,6 +110,9 @@ void ApplicationIntegrationWizardDialog::create()
     const QList<WizardPageBase*> pages = m_wizard->getPages();
     if (!pages.isEmpty())
         display(pages.front(), false);
+    // At least the wizard's usual size, more where a page needs it, never
+    // more than the screen holds.
+    resize(ScreenFit::boundedSize(sizeHint().expandedTo(QSize(720, 520)), this));
 }
 
 int ApplicationIntegrationWizardDialog::openDialog()

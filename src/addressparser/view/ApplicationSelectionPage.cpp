@@ -8,8 +8,11 @@
 
 #include "addressparser/export/ApplicationQuery.h"
 #include "addressparser/export/ExportMessages.h"
+#include "addressparser/export/OutlookLocator.h"
+#include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <algorithm>
 
@@ -55,7 +58,7 @@ void ApplicationSelectionPage::createPageContents(QWidget* parent)
     if (count > 5 && static_cast<int>(count * 0.8) > 5)
         m_combo->setMaxVisibleItems(static_cast<int>(count * 0.8));
     if (count > 0)
-        m_combo->setCurrentIndex(0);
+        m_combo->setCurrentIndex(firstUsableIndex());
 
     grid->addWidget(new QLabel(ExportMessages::getString(QStringLiteral("ApplicationIntegrationWizard_Already_activated_Applications")),
                                composite),
@@ -69,6 +72,31 @@ void ApplicationSelectionPage::createPageContents(QWidget* parent)
     m_listener = std::make_unique<ApplicationSelectionListener>(this);
     m_listener->attach(m_combo.data(), &QComboBox::activated);
     static_cast<QGridLayout*>(parent->layout())->addWidget(composite, 0, 2);
+}
+
+bool ApplicationSelectionPage::canExportHere(const ApplicationDescriptor& descriptor) const
+{
+    if (!descriptor.isAvailable())
+        return false;
+    // The Outlook export hands its card to the Outlook program: without one
+    // set or found, its settings page is a dead end for a new user.
+    if (descriptor.getId() != QLatin1String("Outlook"))
+        return true;
+    const QString path =
+        m_store ? JavaString::trim(m_store->getString(QStringLiteral("app.") + descriptor.getLabel() + QStringLiteral(".path")))
+                : QString();
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        return true;
+    return !OutlookLocator::findOutlookPath().isEmpty();
+}
+
+int ApplicationSelectionPage::firstUsableIndex() const
+{
+    for (int i = 0; i < m_descriptors.size(); ++i) {
+        if (canExportHere(m_descriptors[i]))
+            return i;
+    }
+    return 0;
 }
 
 void ApplicationSelectionPage::updateActivatedList()

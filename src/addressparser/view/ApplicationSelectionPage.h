@@ -27,6 +27,8 @@ public:
     WizardPageBase* getNextPage() override;
     void performHelp() override;
     void updateActivatedList();
+    /// Whether a target can export on this system as it is set up now.
+    bool canExportHere(const ApplicationDescriptor& descriptor) const;
     std::optional<ApplicationDescriptor> getSelectedDescriptor() const;
 
     QComboBox* combo() const { return m_combo.data(); }
@@ -37,6 +39,8 @@ protected:
     void createPageContents(QWidget* parent) override;
 
 private:
+    /// The first target in the list that can export here (the first one when none can).
+    int firstUsableIndex() const;
     PreferenceStore* m_store;
     ApplicationQuery* m_registry;
     QPointer<QComboBox> m_combo;

@@ -31,4 +31,6 @@ public:
     static inline const QString PATH = QStringLiteral("/doc/example/outlook_movie.html");
     using BrowserWindow::BrowserWindow;
     void run();
+    /// PATH, or its German version ("_de" before ".html") in a German interface.
+    static QString pagePath();
 };

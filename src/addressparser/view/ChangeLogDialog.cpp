@@ -5,6 +5,7 @@
 
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
+#include "addressparser/LanguageSettings.h"
 #include "util/Messages.h"
 #include "viewutils/ImageTextButton.h"
 #include "viewutils/ListenerBase.h"
@@ -61,7 +62,14 @@ QString ChangeLogDialog::loadText()
 {
     static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("ChangeLogDialog"));
     try {
-        QFile file(resourcePath());
+        // The German change log for the German interface, where there is one.
+        QString path = resourcePath();
+        if (LanguageSettings::isGerman(QLocale()) && path.endsWith(QLatin1String(".log"))) {
+            const QString german = path.chopped(4) + QStringLiteral("_de.log");
+            if (QFile::exists(german))
+                path = german;
+        }
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return msg("ChangeLogDialog_No_ChangeLog_found");
         QStringDecoder decoder(QStringDecoder::Utf8);

@@ -30,7 +30,9 @@ void ClipboardEmptyDialog::createButtonsForButtonBar()
     createButton(CONFIGURE_HOT_KEY, AddressParserMessages::getString(QStringLiteral("ClipboardEmptyDialog_Configure_HotKey")),
                  false);
     createButton(OK, okLabel(), false);
-    adjustSize();
+    // No size is set here: the button bar joins the layout only after this,
+    // so the window takes its preferred size, bar and wrapped text
+    // included, when it is first shown.
 }
 
 void ClipboardEmptyDialog::buttonPressed(int id)

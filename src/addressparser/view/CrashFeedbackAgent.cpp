@@ -83,10 +83,12 @@ void CrashFeedbackAgent::build(const QString& applicationName, const QString& cr
     m_email = new QLineEdit(getEmail(), window);
     m_email->setObjectName(QStringLiteral("email"));
     grid->addWidget(m_email, 3, 1, 1, 3);
-    grid->addWidget(FeedbackWidgets::label(
-                        window, MessageFormat::format(msg("CrashFeedbackAgent_Describe_what_you_were_doing_when_0_failed_optional"),
-                                                      {applicationName})),
-                    4, 1, 1, 3);
+    QLabel* describe = FeedbackWidgets::label(
+        window, MessageFormat::format(msg("CrashFeedbackAgent_Describe_what_you_were_doing_when_0_failed_optional"),
+                                      {applicationName}));
+    // The German question is wider than the window: it wraps instead of being cut.
+    describe->setWordWrap(true);
+    grid->addWidget(describe, 4, 1, 1, 3);
     m_description = FeedbackWidgets::textArea(window, QString(""), "description");
     grid->addWidget(m_description, 5, 1, 2, 3);
 

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -160,7 +161,19 @@ void BrowserWindow::open(const QString& path, const QString& title)
     shell->show();
 }
 
+QString DemoMovieLink::pagePath()
+{
+    // The page in the language of the interface, where there is one.
+    if (LanguageSettings::isGerman(QLocale())) {
+        QString german = PATH;
+        german.replace(QStringLiteral(".html"), QStringLiteral("_de.html"));
+        if (QFileInfo::exists(localFile(german)))
+            return german;
+    }
+    return PATH;
+}
+
 void DemoMovieLink::run()
 {
-    open(PATH, AddressParserMessages::getString(QStringLiteral("AddressParser_Demo_Karvelo")));
+    open(pagePath(), AddressParserMessages::getString(QStringLiteral("AddressParser_Demo_Karvelo")));
 }

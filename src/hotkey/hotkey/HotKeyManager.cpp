@@ -49,32 +49,47 @@ struct NameTable {
     }
 };
 
-struct Tables {
+} // namespace
+
+// The two tables; filled once, on first use, and only read afterwards.
+struct HotKeyTables {
     NameTable modifiers;
     NameTable keys;
 
-    Tables()
+    HotKeyTables()
     {
-        modifiers.add(2, QStringLiteral("STRG"));
-        modifiers.add(8, QStringLiteral("WIN"));
+        HotKeyManager::addModifier(*this, 2, QStringLiteral("STRG"));
+        HotKeyManager::addModifier(*this, 8, QStringLiteral("WIN"));
 
         for (int i = 1; i <= 12; ++i)
-            keys.add(111 + i, QStringLiteral("F%1").arg(i));
-        keys.add(32, QStringLiteral("Space"));
-        keys.add(27, QStringLiteral("Escape"));
-        keys.add(9, QStringLiteral("Tab"));
-        keys.add(13, QStringLiteral("Return"));
+            HotKeyManager::addKey(*this, 111 + i, QStringLiteral("F%1").arg(i));
+        HotKeyManager::addKey(*this, 32, QStringLiteral("Space"));
+        HotKeyManager::addKey(*this, 27, QStringLiteral("Escape"));
+        HotKeyManager::addKey(*this, 9, QStringLiteral("Tab"));
+        HotKeyManager::addKey(*this, 13, QStringLiteral("Return"));
         for (char c = '0'; c <= '9'; ++c)
-            keys.add(c, QString(QLatin1Char(c)));
+            HotKeyManager::addKey(*this, c, QString(QLatin1Char(c)));
         for (char c = 'A'; c <= 'Z'; ++c)
-            keys.add(c, QString(QLatin1Char(c)));
+            HotKeyManager::addKey(*this, c, QString(QLatin1Char(c)));
         logger();
     }
 };
 
-const Tables& tables()
+void HotKeyManager::addModifier(HotKeyTables& tables, int code, const QString& name)
 {
-    static const Tables t;
+    tables.modifiers.add(code, name);
+}
+
+void HotKeyManager::addKey(HotKeyTables& tables, int code, const QString& name)
+{
+    tables.keys.add(code, name);
+}
+
+namespace {
+
+const HotKeyTables& tables()
+{
+    static const HotKeyTables t;
     return t;
 }
 

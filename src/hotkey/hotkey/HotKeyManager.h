@@ -20,9 +20,16 @@ class PreferenceStore;
 /// Modifier codes are the Windows hot-key modifier flags (STRG = 2, WIN = 8)
 /// and key codes Windows virtual-key codes, because that is what the native
 /// library takes and the settings imply.
+struct HotKeyTables;
+
 class HotKeyManager {
 public:
     HotKeyManager() = delete;
+
+    /// Adds a code and its name to the modifier or key table under
+    /// construction (both directions of lookup); the tables never change later.
+    static void addModifier(HotKeyTables& tables, int code, const QString& name);
+    static void addKey(HotKeyTables& tables, int code, const QString& name);
 
     static const QString kModifierControl; // "STRG"
     static const QString kModifierWin;     // "WIN"

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -489,14 +490,61 @@ TEST_F(ExportFlowTest, VCardWithoutProgramShowsTheCardInAViewer)
         EXPECT_EQ(ext, QStringLiteral(".vcf"));
         return chosen;
     });
+    // Save proposes the company's name (the contact has no person) and writes
+    // the card with the CR LF line ends of vCard 2.1, then says where it is.
+    EXPECT_EQ(viewer->saveOptions().suggestedName, QStringLiteral("Acme.vcf"));
     EXPECT_TRUE(viewer->saveToFile());
     QFile saved(chosen + QStringLiteral(".vcf"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(saved.readAll()), card);
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(QString::fromUtf8(bytes), QString(card).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    EXPECT_FALSE(QString::fromLatin1(bytes).remove(QStringLiteral("\r\n")).contains(QLatin1Char('\n')));
+    ASSERT_EQ(answers.count(), 2);
+    EXPECT_EQ(answers.requests()[1].kind, QStringLiteral("information"));
+    EXPECT_TRUE(answers.requests()[1].text.endsWith(QDir::toNativeSeparators(QFileInfo(saved).absoluteFilePath())))
+        << answers.requests()[1].text.toStdString();
     QPointer<QWidget> shell = viewer->getShell();
     viewer->close();
     EXPECT_TRUE(waitUntil([&]() { return shell.isNull(); }));
     EXPECT_EQ(answers.requests()[0].text, QStringLiteral("The Contact was exported."));
+}
+
+TEST(VCardCardFileNameTest, NamedAfterThePersonElseTheCompany)
+{
+    struct Case {
+        const char* last;
+        const char* first;
+        const char* company;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Meier", "Hans", "Acme", "Meier, Hans.vcf"},
+        {"Meier", "", "Acme", "Meier.vcf"},
+        {"", "Hans", "Acme", "Hans.vcf"},
+        {"", "", "Acme GmbH & Co. KG", "Acme GmbH & Co. KG.vcf"},
+        {"", "", "", "contact.vcf"},
+        // What no file name can hold, or would hide or move the file, is left out.
+        {"../O'Neil/Smith", "Ann", "", "O'NeilSmith, Ann.vcf"},
+        {"   ", " ", "a:b*c?", "abc.vcf"},
+    };
+    for (const Case& c : cases) {
+        AddressVO contact;
+        contact.setField(QString::fromUtf8(c.last), QStringLiteral("AddressVO_Last_Name"));
+        contact.setField(QString::fromUtf8(c.first), QStringLiteral("AddressVO_First_Name"));
+        contact.setCompany(QString::fromUtf8(c.company));
+        EXPECT_EQ(VCardExport::cardFileName(contact), QString::fromUtf8(c.name)) << c.last << "|" << c.first << "|" << c.company;
+    }
+}
+
+TEST(VCardCardFileNameTest, SaveStartsInTheDocumentsOrHomeFolder)
+{
+    const QString path = TextViewerShell::proposedSavePath(QStringLiteral("Meier, Hans.vcf"));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_TRUE(folder == QDir::homePath() || (!documents.isEmpty() && folder == QDir(documents).absolutePath()))
+        << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Meier, Hans.vcf"));
 }
 
 TEST_F(ExportFlowTest, VCardProgramGetsThePathAsOneArgument)

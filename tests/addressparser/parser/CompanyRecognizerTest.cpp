@@ -195,3 +195,14 @@ TEST(CompanyRecognizerTest, PositionPass)
 }
 
 } // namespace
+
+TEST(CompanyRecognizerTextTest, OrderItemsAndAttentionLinesAreNoCompany)
+{
+    for (const char* line : {"Espresso Napoli 1 kg", "Versand 4,90 €", "t.a.v. Marloes Visser", "z. Hd. Frau Berg",
+                             "Attn: Accounts Payable"})
+        EXPECT_TRUE(CompanyRecognizer::namesGoodsOrPerson(QString::fromUtf8(line))) << line;
+    for (const char* line : {"Muster GmbH", "Kaffee 1 kg GmbH", "3M Deutschland", "Studio 54"})
+        EXPECT_FALSE(CompanyRecognizer::namesGoodsOrPerson(QString::fromUtf8(line))) << line;
+    for (const char* line : {"Impressum", "Contact us", "Mentions légales:"})
+        EXPECT_TRUE(CompanyRecognizer::isHeading(QString::fromUtf8(line))) << line;
+}

@@ -140,8 +140,18 @@ TEST(CountryEvidenceTest, CodesOfTheCountrysShapesAndCityStatesBeforeTheirCode)
     };
     EXPECT_TRUE(has("22 Bridge Street, Leeds LS2 7EW", "GB"));  // shared with its crown dependencies' shapes
     EXPECT_TRUE(has("5 Shandon Street, Cork T23 E6TD", "IE"));
+    EXPECT_TRUE(has("Molenstraat 4, 7512EC, Enschede", "NL")); // the blank of "7512 EC" left out
     EXPECT_FALSE(has("Order no. 4417829", "IE"));             // digits alone are no Eircode
     EXPECT_FALSE(has("Ref ABC DEFG", "IE"));                  // nor letters alone
     EXPECT_TRUE(has("Singapore 408571", "SG"));
     EXPECT_FALSE(has("Singapore Airlines", "SG"));
+}
+
+TEST(CountryEvidenceTest, WordBeforeAPostalCode)
+{
+    const auto isos = [](const char* line) { return CountryEvidence::collect(QStringList{QString::fromUtf8(line)}); };
+    EXPECT_TRUE(isos("CEP 01412-100").contains(QLatin1String("BR")));
+    EXPECT_TRUE(isos("PSČ: 040 01 Košice").contains(QLatin1String("SK")));
+    EXPECT_FALSE(isos("CEP 12").contains(QLatin1String("BR"))); // no code of the country's shape
+    EXPECT_FALSE(isos("Capital 01412-100").contains(QLatin1String("IT")));
 }

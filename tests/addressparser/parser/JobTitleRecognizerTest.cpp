@@ -69,3 +69,21 @@ TEST(JobTitleRecognizerTest, TitleWords)
 }
 
 } // namespace
+
+TEST(JobTitleRecognizerTest, FemaleFormsOfGermanRoles)
+{
+    for (const char* title : {"Leiterin Kinderskischule", "Tierärztin FVH", "Geschäftsführerin", "Rechtsanwältin"})
+        EXPECT_TRUE(JobTitleRecognizer::isFemaleRole(QString::fromUtf8(title))) << title;
+    for (const char* title : {"Leiter Einkauf", "Marketing", "Termin", "", "Sales Manager"})
+        EXPECT_FALSE(JobTitleRecognizer::isFemaleRole(QString::fromUtf8(title))) << title;
+}
+
+TEST(JobTitleRecognizerTest, EmployerAfterACommaIsCut)
+{
+    EXPECT_EQ(JobTitleRecognizer::withoutCompany(QStringLiteral("Chief Medical Officer, Lakeview Health Partners")),
+              QStringLiteral("Chief Medical Officer"));
+    EXPECT_EQ(JobTitleRecognizer::withoutCompany(QStringLiteral("VP, Partnerships")), QStringLiteral("VP, Partnerships"));
+    EXPECT_FALSE(JobTitleRecognizer::mayBeTitleLine(QStringLiteral("sales@example.com")));
+    EXPECT_FALSE(JobTitleRecognizer::mayBeTitleLine(QStringLiteral("Geschäftsführer: Klaus Berger")));
+    EXPECT_TRUE(JobTitleRecognizer::mayBeTitleLine(QStringLiteral("Head of Sales")));
+}

@@ -1,5 +1,6 @@
 #include "addressparser/parser/FirstNameTable.h"
 #include "addressparser/parser/PackedTable.h"
+#include "addressparser/parser/ReferenceProperties.h"
 #include "util/PropertiesReader.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,17 @@ TEST(PackedTable, DamagedBlocksGiveAnEmptyTable)
     }
 }
 
-// The first-name table the program uses holds what its source lists.
+// The first-name table the program uses holds what its source lists, as a
+// reference table holds it.
 TEST(PackedTable, ShippedFirstNamesMatchTheirSource)
 {
     QFile source(QStringLiteral(KARVEX_PARSER_RES "/names.properties"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QHash<QString, QString> entries = PropertiesReader::load(source.readAll());
+    ReferenceProperties reference;
+    const QHash<QString, QString> read = PropertiesReader::load(source.readAll());
+    for (auto it = read.constBegin(); it != read.constEnd(); ++it)
+        reference.put(it.key(), it.value());
+    const QHash<QString, QString> entries = reference.toHash();
     const auto table = FirstNameTable::names();
     ASSERT_EQ(table->size(), entries.size());
     int checked = 0;

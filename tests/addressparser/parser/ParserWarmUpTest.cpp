@@ -38,10 +38,14 @@ TEST(ParserWarmUp, RunsOnceInTheBackgroundAndEnds)
     ASSERT_TRUE(ParserWarmUp::waitUntilDone(120000));
     ParserWarmUp::start(store.get());
     EXPECT_TRUE(ParserWarmUp::waitUntilDone(0));
+    // Once per process: a repeated run of this test finds it done already
+    // and logs nothing (no log file then).
+    static bool ranBefore = false;
     QFile log(dir.filePath(QStringLiteral("file.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly) || ranBefore);
     const QString text = QString::fromUtf8(log.readAll());
-    EXPECT_EQ(text.count(QStringLiteral("Parser ready after")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Parser ready after")), ranBefore ? 0 : 1) << text.toStdString();
+    ranBefore = true;
     PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
     AppLogger::setLogFilePath(QString());
 }

@@ -5,6 +5,7 @@
 #include "RuleTestSupport.h"
 #include "TestSupport.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -60,11 +61,15 @@ TEST_F(PatternSourceTest, PatternThatCannotBeReadIsAbsentAndLoggedOnce)
         {"wrongCipher", "Cannot decode pattern wrongCipher"},
         {"noSuchPattern", "Missing pattern noSuchPattern"},
     };
+    // Once per process: a repeated run of this test finds them logged already.
+    static QSet<QString> loggedBefore;
     for (const auto& [name, logged] : cases) {
         for (int call = 0; call < 2; ++call) {
             EXPECT_THROW(PatternSource::text(QString::fromLatin1(name)), IllegalStateException) << name;
             EXPECT_THROW(PatternSource::compiled(QString::fromLatin1(name)), IllegalStateException) << name;
         }
-        EXPECT_EQ(timesLogged(QString::fromLatin1(logged)), 1) << name;
+        EXPECT_EQ(timesLogged(QString::fromLatin1(logged)), loggedBefore.contains(QString::fromLatin1(name)) ? 0 : 1)
+            << name;
+        loggedBefore.insert(QString::fromLatin1(name));
     }
 }

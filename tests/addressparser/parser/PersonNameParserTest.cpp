@@ -234,18 +234,20 @@ TEST_F(PersonNameTest, NoiseAndSeparatorsAroundTheName)
     struct Case {
         QStringList lines;
         int nameLine;
+        int code;
         const char* first;
         const char* last;
     } cases[] = {
-        {{QStringLiteral("Mit freundlichen Grüßen"), QStringLiteral("i.A. Thomas Brandner")}, 1, "Thomas", "Brandner"},
-        {{QStringLiteral("Viele Grüße aus Hamburg"), QStringLiteral("Jens Köhler | Projektleiter")}, 1, "Jens", "Köhler"},
-        {{QStringLiteral("Best regards,"), QStringLiteral("Ansprechpartner: John Smith")}, 1, "John", "Smith"},
-        {{QStringLiteral("Landsberger Straße 302"), QStringLiteral("Max Muster <max@example.org>")}, 1, "Max", "Muster"},
-        {{QStringLiteral("Diese Nachricht enthält vertrauliche Informationen"), QStringLiteral("Eva Roth")}, 1, "Eva", "Roth"},
+        {{QStringLiteral("Mit freundlichen Grüßen"), QStringLiteral("i.A. Thomas Brandner")}, 1, 1, "Thomas", "Brandner"},
+        {{QStringLiteral("Viele Grüße aus Hamburg"), QStringLiteral("Jens Köhler | Projektleiter")}, 1, 1, "Jens", "Köhler"},
+        {{QStringLiteral("Best regards,"), QStringLiteral("Ansprechpartner: John Smith")}, 1, 1, "John", "Smith"},
+        {{QStringLiteral("Landsberger Straße 302"), QStringLiteral("Max Muster <max@example.org>")}, 1, 0, "Max", "Muster"},
+        {{QStringLiteral("Diese Nachricht enthält vertrauliche Informationen"), QStringLiteral("Eva Roth")}, 1, 1, "Eva", "Roth"},
     };
     for (const Case& c : cases) {
         auto [step, lines] = run(1, c.lines);
-        EXPECT_EQ(lines->getLine(c.nameLine)->getCode(), 1) << c.lines.join(" / ").toStdString();
+        // A name shown with its mail address leaves the line to the e-mail step.
+        EXPECT_EQ(lines->getLine(c.nameLine)->getCode(), c.code) << c.lines.join(" / ").toStdString();
         EXPECT_EQ(show(step->name.firstName()), QString::fromUtf8(c.first));
         EXPECT_EQ(show(step->name.lastName()), QString::fromUtf8(c.last));
     }
@@ -534,6 +536,8 @@ TEST(PersonNameHelpersTest, NameIsCutFromWhatStandsAroundIt)
               QString::fromUtf8("René Kühnel"));
     EXPECT_TRUE(PersonNameParser::endsInSmallWord(QStringLiteral("Tea house")));
     EXPECT_FALSE(PersonNameParser::endsInSmallWord(QStringLiteral("Anne de la Tour")));
+    EXPECT_TRUE(PersonNameParser::endsInSmallWord(QString::fromUtf8("Über die Domblick Versicherungsgruppe")));
+    EXPECT_TRUE(PersonNameParser::endsInSmallWord(QStringLiteral("Hal C")));
     EXPECT_TRUE(PersonNameParser::opensWithAbbreviation(QStringLiteral("ZI Les Paluds")));
     EXPECT_FALSE(PersonNameParser::opensWithAbbreviation(QStringLiteral("J. Smith")));
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -298,9 +300,9 @@ TEST_F(VCardPageTest, CommandPreviewAndStoredKeys)
     };
     const QList<Case> cases{
         {QStringLiteral(" editor.exe "), QStringLiteral(" -n "), QStringLiteral("editor.exe -n"),
-         QStringLiteral("Call: editor.exe -n /tmp/cards/contact.vcf")},
+         QStringLiteral("Call: editor.exe -n /tmp/cards/karvex-cards-") + QString::number(::getuid()) + QStringLiteral("/contact<n>.vcf")},
         {QStringLiteral("editor.exe"), QString(""), QStringLiteral("editor.exe"),
-         QStringLiteral("Call: editor.exe  /tmp/cards/contact.vcf")},
+         QStringLiteral("Call: editor.exe  /tmp/cards/karvex-cards-") + QString::number(::getuid()) + QStringLiteral("/contact<n>.vcf")},
         {QString(""), QStringLiteral("-n"), QString(""), QStringLiteral("Call: ")},
     };
     VCardPreferencePage* p = build(std::make_unique<VCardPreferencePage>());
@@ -314,6 +316,13 @@ TEST_F(VCardPageTest, CommandPreviewAndStoredKeys)
         EXPECT_EQ(store.getString(QStringLiteral("vcard.call_program.parameter")), JavaString::trim(c.parameter));
         EXPECT_TRUE(store.getBoolean(QStringLiteral("app.VCard.enabled")));
     }
+    // With a runtime folder the card goes there, and the preview says so.
+    auto environment = std::make_shared<RecordingEnvironment>(dir.path(), QStringLiteral("/tmp/cards"));
+    environment->setRuntimeDirectory(QStringLiteral("/run/user/1000"));
+    Platform::setEnvironment(environment);
+    p->programText()->setText(QStringLiteral("editor.exe"));
+    p->parameterText()->setText(QString(""));
+    EXPECT_EQ(p->previewLabel()->text(), QStringLiteral("Call: editor.exe  /run/user/1000/karvex-cards/contact<n>.vcf"));
 }
 
 TEST_F(VCardPageTest, DefaultsClearTheControlsOnly)

@@ -281,9 +281,14 @@ TEST_F(PreferenceDialogTest, HelpOfAPageGoesToTheOnlineHelpInTheInterfaceLanguag
     auto opener = std::make_shared<RecordingUrlOpener>();
     Platform::setUrlOpener(opener);
     testsupport::ScopedWorkDir dir;
-    static StorePlugin plugin; // the holder is never emptied
+    StorePlugin plugin;
     plugin.store = &store;
-    PluginHolder::setDefault(&plugin);
+    // The slot as this test needs it, and back as it was after it.
+    struct HeldPlugin {
+        IPlugin* before;
+        explicit HeldPlugin(IPlugin* plugin) : before(PluginHolder::replaceForTesting(plugin)) {}
+        ~HeldPlugin() { PluginHolder::replaceForTesting(before); }
+    } held(&plugin);
     store.setValue(LinkSettings::HELP_SITE_KEY, QStringLiteral("http://help.example.org"));
     const QString base = QStringLiteral("http://help.example.org/orv2bo/help/topic/karvelo/html/");
 

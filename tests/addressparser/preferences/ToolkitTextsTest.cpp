@@ -14,6 +14,8 @@
 #include "addressparser/view/IntegrationWizardHost.h"
 #include "util/PreferenceStore.h"
 
+#include "addressparser/export/ExportMessages.h"
+
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -92,9 +94,11 @@ TEST(ToolkitTextsTest, QtsOwnButtonsSpeakGermanInTheGermanInterfaceAndEnglishOth
     const QStringList german = buttonTexts();
     // Preference page Apply, Restore Defaults, dialog OK, Cancel; integration
     // wizard Back, Next, Finish, Cancel; web-form wizard Next, Cancel; field
-    // dialog OK, Cancel.
+    // dialog OK, Cancel. The integration wizard's Finish is ours (its finish
+    // page names it), from the message bundle of this process's language.
     EXPECT_EQ(german, (QStringList{"Anwenden", "Voreinstellungen", "OK", "Abbrechen", "< &Zur\u00fcck", "&Weiter >",
-                                   "Ab&schlie\u00dfen", "Abbrechen", "&Weiter >", "Abbrechen", "OK", "Abbrechen"}));
+                                   ExportMessages::getString(QStringLiteral("ApplicationIntegrationWizardDialog_Finish")),
+                                   "Abbrechen", "&Weiter >", "Abbrechen", "OK", "Abbrechen"}));
 
     // English (and any language the bundles lack) takes Qt's texts as they are.
     for (const QLocale& other : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France)}) {

@@ -1,4 +1,5 @@
 #include "FakeApplicationQuery.h"
+#include "TestSupport.h"
 
 #include "addressparser/preferences/PreferencePages.h"
 #include "addressparser/preferences/PreferencePageFactory.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <functional>
 
 namespace {
 
@@ -41,9 +45,11 @@ private:
 
 // A running wizard over a registry of the given targets.
 struct WizardRun {
-    explicit WizardRun(const QList<ApplicationDescriptor>& targets)
+    explicit WizardRun(const QList<ApplicationDescriptor>& targets, const std::function<void(PreferenceStore&)>& prepare = {})
         : registry(targets, &store), host(&store, &registry), wizard(&host), dialog(nullptr, &wizard)
     {
+        if (prepare)
+            prepare(store);
         PreferencePages::registerAll();
         wizard.addPages();
         dialog.create();
@@ -177,6 +183,33 @@ TEST(IntegrationWizardTest, SelectionListsTargetsIgnoringCaseAndEachChoiceMakesA
     emit selection->combo()->activated(2);
     EXPECT_NE(run.dialog.getCurrentPage(), first);
     EXPECT_EQ(run.dialog.getCurrentPage()->getTitle(), QStringLiteral("VCard"));
+}
+
+TEST(IntegrationWizardTest, TheSelectionStartsAtATargetThatCanExportHere)
+{
+    {
+        // No Outlook program set or found: Outlook is listed first but VCard is chosen.
+        WizardRun run({vcard(), outlook()});
+        run.dialog.nextButton()->click();
+        auto* selection = static_cast<ApplicationSelectionPage*>(run.dialog.getCurrentPage());
+        EXPECT_EQ(selection->combo()->itemText(0), QStringLiteral("Outlook"));
+        EXPECT_EQ(selection->combo()->currentText(), QStringLiteral("VCard"));
+        run.dialog.nextButton()->click();
+        EXPECT_EQ(run.dialog.getCurrentPage()->getTitle(), QStringLiteral("VCard"));
+    }
+    {
+        // A set program that exists makes Outlook usable, and it comes first again.
+        testsupport::ScopedWorkDir dir;
+        QFile program(QDir::current().filePath(QStringLiteral("outlook.exe")));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.close();
+        WizardRun run({vcard(), outlook()}, [&](PreferenceStore& store) {
+            store.setValue(QStringLiteral("app.Outlook.path"), program.fileName());
+        });
+        run.dialog.nextButton()->click();
+        auto* selection = static_cast<ApplicationSelectionPage*>(run.dialog.getCurrentPage());
+        EXPECT_EQ(selection->combo()->currentText(), QStringLiteral("Outlook"));
+    }
 }
 
 TEST(IntegrationWizardTest, AnUnknownPageClassLeavesNeitherNextNorFinish)

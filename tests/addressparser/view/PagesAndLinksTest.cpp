@@ -170,7 +170,10 @@ TEST_F(PagesAndLinksTest, ASecondTutorialClickRaisesTheOneDemoWindow)
     QWidget* window = tutorial.demo()->getShell();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Demo Karvelo"));
-    EXPECT_TRUE(tutorial.demo()->getBrowser()->source().toLocalFile().endsWith(QStringLiteral("/doc/example/outlook_movie.html")));
+    // The page in the interface language.
+    EXPECT_TRUE(tutorial.demo()->getBrowser()->source().toLocalFile().endsWith(
+        german() ? QStringLiteral("/doc/example/outlook_movie_de.html") : QStringLiteral("/doc/example/outlook_movie.html")))
+        << tutorial.demo()->getBrowser()->source().toLocalFile().toStdString();
     tutorial.widgetSelected({});
     EXPECT_EQ(tutorial.demo()->getShell(), window);
     EXPECT_EQ(m_shell.findChildren<QTextBrowser*>().size(), 1);
@@ -215,6 +218,9 @@ TEST_F(PagesAndLinksTest, ChangeLogShowsTheResourceOrSaysThereIsNone)
     ASSERT_NE(log, nullptr);
     QWidget* window = log->getWindow();
     EXPECT_TRUE(log->getText()->toPlainText().contains(QStringLiteral("2.4.5")));
+    // In the interface language.
+    EXPECT_TRUE(log->getText()->toPlainText().startsWith(german() ? QStringLiteral("Karvelo LiteLine - \u00C4nderungen")
+                                                                  : QStringLiteral("Karvelo LiteLine - changes")));
     ChangeLogDialog::setResourcePath(QStringLiteral(":/no-such.log"));
     ChangeLogDialog::show(&m_plugin.store);
     EXPECT_EQ(log->getWindow(), window);

@@ -4,6 +4,7 @@
 #include "VCardBuilder.h"
 #include "VCardTempFile.h"
 #include "VCardViewerRunnable.h"
+#include "addressparser/model/AddressVO.h"
 #include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
 #include "util/AppLogger.h"
@@ -13,6 +14,7 @@
 #include "viewutils/GuiThread.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 AppLogger* log()
@@ -77,6 +79,30 @@ void VCardExport::runExport(ProgressMonitor&)
     }
 }
 
+QString VCardExport::cardFileName(const AddressVO& contact)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    const auto clean = [](QString value) {
+        value.remove(unsafe);
+        value = JavaString::trim(value);
+        while (value.startsWith(QLatin1Char('.')))
+            value.remove(0, 1);
+        return JavaString::trim(value);
+    };
+    const QString last = clean(contact.getField(QStringLiteral("AddressVO_Last_Name")));
+    const QString first = clean(contact.getField(QStringLiteral("AddressVO_First_Name")));
+    QString name;
+    if (!last.isEmpty())
+        name = first.isEmpty() ? last : last + QStringLiteral(", ") + first;
+    else if (!first.isEmpty())
+        name = first;
+    else
+        name = clean(contact.getField(QStringLiteral("AddressVO_Company")));
+    if (name.isEmpty())
+        name = QStringLiteral("contact");
+    return name.left(120) + QStringLiteral(".vcf");
+}
+
 void VCardViewerRunnable::run()
 {
     TextViewerShell* viewer = m_target->getViewer();
@@ -86,6 +112,13 @@ void VCardViewerRunnable::run()
         viewer->setTitle(QStringLiteral("VCard"));
     }
     viewer->setFileExtension(QStringLiteral(".vcf"));
+    // A saved card is a card like the one handed to a program: CR LF line ends.
+    TextViewerShell::SaveOptions save;
+    if (std::shared_ptr<AddressVO> contact = m_target->getContactRef())
+        save.suggestedName = VCardExport::cardFileName(*contact);
+    save.lineEnd = QStringLiteral("\r\n");
+    save.reportPlace = true;
+    viewer->setSaveOptions(save);
     viewer->setText(m_text);
     if (viewer->isDisposed())
         viewer->open();

@@ -27,6 +27,11 @@ public:
     /// split like a command line; without a name, "vcard.call_program.command" split.
     static QStringList programCommand(const class PreferenceStore& store);
 
+    /// The name Save proposes for the card: "<last name>, <first name>.vcf",
+    /// else the company, else "contact.vcf"; characters no file name may
+    /// hold are left out.
+    static QString cardFileName(const class AddressVO& contact);
+
 private:
     QPointer<TextViewerShell> m_viewer;
 };

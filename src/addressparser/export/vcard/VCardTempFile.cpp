@@ -56,6 +56,16 @@ QString VCardTempFile::cardDirectory()
     return own.isEmpty() ? environment->tempDirectory() : own;
 }
 
+QString VCardTempFile::plannedCardDirectory()
+{
+    const std::shared_ptr<PlatformEnvironment> environment = Platform::environment();
+    const QString runtime = environment->runtimeDirectory();
+    if (!runtime.isEmpty())
+        return QDir(runtime).absoluteFilePath(QStringLiteral("karvex-cards")) + QLatin1Char('/');
+    return QDir(environment->tempDirectory()).absoluteFilePath(QStringLiteral("karvex-cards-") + QString::number(::getuid())) +
+           QLatin1Char('/');
+}
+
 int VCardTempFile::removeStaleCards()
 {
     const std::shared_ptr<PlatformEnvironment> environment = Platform::environment();

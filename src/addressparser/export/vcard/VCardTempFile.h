@@ -18,6 +18,9 @@ public:
 
     /// The folder new cards go to, ending with "/".
     static QString cardDirectory();
+    /// The folder cardDirectory() would give, named without creating or
+    /// checking it (for showing where cards go).
+    static QString plannedCardDirectory();
 
     /// Removes the cards an earlier run left behind when it was killed:
     /// regular files named "contact<number>.vcf", owned by this user, in the
