@@ -44,7 +44,6 @@ const QStringList& PhoneRecognizer::mobilePrefixes()
     return prefixes;
 }
 
-
 bool PhoneRecognizer::isMobileNumber(const QString& number)
 {
     const QString t = JavaString::trim(number);
