@@ -120,7 +120,8 @@ bool rejoin(QStringList& result, const QString& separator, const QString& text, 
 QString firstOfTwoLanguages(const QString& stretch)
 {
     static const std::shared_ptr<const Regex> twoNames = Regex::compile(
-        QStringLiteral("^([ \\t]*[^\\n/\\d]*\\p{L}[^\\n/\\d]*[ ](\\d{1,5}[a-zA-Z]?))[ ]+/[ ]+[^\\n/\\d]*\\p{L}[^\\n/\\d]*[ ]\\2(?=[ \\t\\r]*$)"),
+        QStringLiteral("^((?=[^\\n/\\d]*\\p{L})[^\\n/\\d]*[ ](\\d{1,5}[a-zA-Z]?))[ ]+/[ ]+(?=[^\\n/\\d]*\\p{L})[^\\n/\\d]*[ ]\\2"
+                       "(?=[ \\t\\r]*$)"),
         Regex::MultiLine);
     return stretch.contains(QLatin1Char('/')) ? twoNames->replaceAll(stretch, QStringLiteral("$1")) : stretch;
 }

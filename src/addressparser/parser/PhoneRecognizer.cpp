@@ -44,7 +44,6 @@ const QStringList& PhoneRecognizer::mobilePrefixes()
     return prefixes;
 }
 
-
 bool PhoneRecognizer::isMobileNumber(const QString& number)
 {
     const QString t = JavaString::trim(number);
@@ -74,19 +73,6 @@ void PhoneRecognizer::parse(TextLines& lines)
     if (m_mode != 1 && m_mode != 2)
         return;
     m_countries = CountryEvidence::collect(lines);
-    // British numbers share their first digits with German mobile prefixes
-    // ("0151" is Liverpool): a British postcode in the text speaks for the
-    // British numbering plan
-    static const std::shared_ptr<const Regex> britishPostcode =
-        Regex::compile(QStringLiteral("(?<![\\p{L}\\d])[A-Z]{1,2}\\d[A-Z\\d]?[ ]\\d[ABD-HJLNP-UW-Z]{2}(?![\\p{L}\\d])"));
-    if (!m_countries.contains(QStringLiteral("GB"))) {
-        for (int i = 0; i < lines.size(); ++i) {
-            if (britishPostcode->find(lines.getLine(i)->getText(), this)) {
-                m_countries.append(QStringLiteral("GB"));
-                break;
-            }
-        }
-    }
     for (int i = 0; i < lines.size(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
