@@ -205,7 +205,9 @@ void AddressParserStages::parseEmails()
                  auto& step = static_cast<EmailRecognizer&>(s);
                  if (field("AddressVO_Email").isNull())
                      setField("AddressVO_Email", step.firstEmail);
-                 if (field("AddressVO_Email_2").isNull())
+                 // A second field holding a copy of the first is no second address.
+                 if (field("AddressVO_Email_2").isNull()
+                     && !EmailRecognizer::sameAddress(step.secondEmail, field("AddressVO_Email")))
                      setField("AddressVO_Email_2", step.secondEmail);
              });
 }

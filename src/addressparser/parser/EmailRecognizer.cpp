@@ -73,6 +73,12 @@ bool EmailRecognizer::acceptEmail(const QString& candidate, const QString& text)
     const QString address = StringUtil::trimToLettersOrDigits(candidate);
     if (address.isEmpty())
         return false;
+    // The same address written twice (signature and footer, "mailto:" and
+    // plain) is one address: the repeat fills no second field, and like a
+    // third address it leaves its line to the other steps (a web address
+    // beside it).
+    if (sameAddress(address, firstEmail) || sameAddress(address, secondEmail))
+        return false;
     if (firstEmail.isNull())
         firstEmail = address;
     else if (secondEmail.isNull())
@@ -80,6 +86,11 @@ bool EmailRecognizer::acceptEmail(const QString& candidate, const QString& text)
     else
         return false;
     return true;
+}
+
+bool EmailRecognizer::sameAddress(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && JavaString::toLowerCase(a) == JavaString::toLowerCase(b);
 }
 
 QString EmailRecognizer::countryOfEmail(const QString& email)

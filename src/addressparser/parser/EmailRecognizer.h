@@ -19,6 +19,8 @@ public:
     bool acceptEmail(const QString& candidate, const QString& text);
     /// ISO code of the address's top-level domain (any letter case), or null.
     static QString countryOfEmail(const QString& email);
+    // True when both are given and equal but for letter case.
+    static bool sameAddress(const QString& a, const QString& b);
     /// The first address of a text of its own, found by a fresh step on a
     /// "Parser" worker under the time limit; null when there is none or the
     /// step had to be abandoned. What the e-mail formatters recognise.
