@@ -31,17 +31,25 @@ const QStringList& foreignHosts()
 }
 
 // Words in front of an address on its line that say it is someone else's
-// site: where a form was sent from, who took the photos or built the pages.
+// site: where a form or request was sent from, who took the photos or built
+// the pages. A leading "*" lets the word end a compound ("Kontaktanfrage
+// über", "Buchungsanfrage über").
 const QStringList& foreignLeadWords()
 {
     static const QStringList words{
-        QStringLiteral("source"),      QStringLiteral("quelle"),     QStringLiteral("via"),
-        QStringLiteral("sent from"),   QStringLiteral("gesendet über"), QStringLiteral("gesendet von"),
-        QStringLiteral("powered by"),  QStringLiteral("bildnachweis"), QStringLiteral("fotos"),
-        QStringLiteral("photos"),      QStringLiteral("photo credit"), QStringLiteral("webdesign"),
-        QStringLiteral("web design"),  QStringLiteral("design by"),  QStringLiteral("realisierung"),
-        QStringLiteral("umsetzung"),   QStringLiteral("agb"),        QStringLiteral("terms"),
-        QStringLiteral("plattform"),   QStringLiteral("platform"),
+        QStringLiteral("source"),        QStringLiteral("quelle"),        QStringLiteral("via"),
+        QStringLiteral("sent from"),     QStringLiteral("gesendet über"), QStringLiteral("gesendet von"),
+        QStringLiteral("powered by"),    QStringLiteral("bildnachweis"),  QStringLiteral("fotos"),
+        QStringLiteral("photos"),        QStringLiteral("photo credit"),  QStringLiteral("webdesign"),
+        QStringLiteral("web design"),    QStringLiteral("design by"),     QStringLiteral("realisierung"),
+        QStringLiteral("umsetzung"),     QStringLiteral("agb"),           QStringLiteral("terms"),
+        QStringLiteral("plattform"),     QStringLiteral("platform"),      QStringLiteral("formmailer"),
+        QStringLiteral("*formular"),     QStringLiteral("contact form"),  QStringLiteral("web form"),
+        QStringLiteral("*anfrage über"), QStringLiteral("*anfrage ueber"), QStringLiteral("*anfrage von"),
+        QStringLiteral("*nachricht von"), QStringLiteral("*nachricht über"), QStringLiteral("*nachricht ueber"),
+        QStringLiteral("message from"),  QStringLiteral("submission from"), QStringLiteral("enquiry from"),
+        QStringLiteral("inquiry from"),  QStringLiteral("request from"),  QStringLiteral("submitted via"),
+        QStringLiteral("sent via"),
     };
     return words;
 }
@@ -67,11 +75,14 @@ bool isWordChar(QChar c)
 bool leadWordBefore(const QString& text, qsizetype end)
 {
     const QString head = JavaString::toLowerCase(text.left(end));
-    for (const QString& word : foreignLeadWords()) {
+    for (const QString& entry : foreignLeadWords()) {
+        const bool compound = entry.startsWith(QLatin1Char('*'));
+        const QString word = compound ? entry.mid(1) : entry;
         qsizetype at = head.indexOf(word);
         while (at >= 0) {
             const qsizetype after = at + word.size();
-            if ((at == 0 || !isWordChar(head.at(at - 1))) && (after >= head.size() || !isWordChar(head.at(after))))
+            const bool startsWord = compound || at == 0 || !isWordChar(head.at(at - 1));
+            if (startsWord && (after >= head.size() || !isWordChar(head.at(after))))
                 return true;
             at = head.indexOf(word, at + 1);
         }

@@ -17,9 +17,11 @@ public:
     /// The storing rule: the candidate, cut to its letters and digits, fills
     /// the first free slot; false when both are taken.
     bool acceptEmail(const QString& candidate, const QString& text);
+    /// True when the text holds an address, without storing it.
+    bool hasAddress(const QString& text);
     /// ISO code of the address's top-level domain (any letter case), or null.
     static QString countryOfEmail(const QString& email);
-    // True when both are given and equal but for letter case.
+    /// True when both are given and equal but for letter case.
     static bool sameAddress(const QString& a, const QString& b);
     /// The first address of a text of its own, found by a fresh step on a
     /// "Parser" worker under the time limit; null when there is none or the
