@@ -41,24 +41,6 @@ bool isProseLine(const QString& text)
     return lower >= 5;
 }
 
-// Mailboxes of a function rather than of a person.
-bool isRoleMailbox(const QString& address)
-{
-    static const QStringList roles{
-        QStringLiteral("info"),      QStringLiteral("service"),   QStringLiteral("kundenservice"),
-        QStringLiteral("support"),   QStringLiteral("hello"),     QStringLiteral("hallo"),
-        QStringLiteral("office"),    QStringLiteral("kontakt"),   QStringLiteral("contact"),
-        QStringLiteral("mail"),      QStringLiteral("sales"),     QStringLiteral("vertrieb"),
-        QStringLiteral("orders"),    QStringLiteral("order"),     QStringLiteral("bestellung"),
-        QStringLiteral("shop"),      QStringLiteral("noreply"),   QStringLiteral("no-reply"),
-        QStringLiteral("reservations"), QStringLiteral("reservierung"), QStringLiteral("booking"),
-        QStringLiteral("tickets"),   QStringLiteral("estimates"), QStringLiteral("quotes"),
-        QStringLiteral("anfrage"),   QStringLiteral("customerservice"), QStringLiteral("kundendienst"),
-    };
-    const qsizetype at = address.indexOf(QLatin1Char('@'));
-    return at > 0 && roles.contains(JavaString::toLowerCase(address.left(at)));
-}
-
 QString domainOf(const QString& address)
 {
     const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
@@ -178,6 +160,23 @@ bool EmailRecognizer::acceptEmail(const QString& candidate, const QString& text)
 bool EmailRecognizer::sameAddress(const QString& a, const QString& b)
 {
     return !a.isEmpty() && !b.isEmpty() && JavaString::toLowerCase(a) == JavaString::toLowerCase(b);
+}
+
+bool EmailRecognizer::isRoleMailbox(const QString& address)
+{
+    static const QStringList roles{
+        QStringLiteral("info"),      QStringLiteral("service"),   QStringLiteral("kundenservice"),
+        QStringLiteral("support"),   QStringLiteral("hello"),     QStringLiteral("hallo"),
+        QStringLiteral("office"),    QStringLiteral("kontakt"),   QStringLiteral("contact"),
+        QStringLiteral("mail"),      QStringLiteral("sales"),     QStringLiteral("vertrieb"),
+        QStringLiteral("orders"),    QStringLiteral("order"),     QStringLiteral("bestellung"),
+        QStringLiteral("shop"),      QStringLiteral("noreply"),   QStringLiteral("no-reply"),
+        QStringLiteral("reservations"), QStringLiteral("reservierung"), QStringLiteral("booking"),
+        QStringLiteral("tickets"),   QStringLiteral("estimates"), QStringLiteral("quotes"),
+        QStringLiteral("anfrage"),   QStringLiteral("customerservice"), QStringLiteral("kundendienst"),
+    };
+    const qsizetype at = address.indexOf(QLatin1Char('@'));
+    return at > 0 && roles.contains(JavaString::toLowerCase(address.left(at)));
 }
 
 QString EmailRecognizer::countryOfEmail(const QString& email)

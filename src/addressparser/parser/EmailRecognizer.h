@@ -21,6 +21,9 @@ public:
     bool hasAddress(const QString& text);
     /// ISO code of the address's top-level domain (any letter case), or null.
     static QString countryOfEmail(const QString& email);
+    /// True for a mailbox of a function ("info@", "service@", "orders@")
+    /// rather than of a person.
+    static bool isRoleMailbox(const QString& address);
     /// True when both are given and equal but for letter case.
     static bool sameAddress(const QString& a, const QString& b);
     /// The first address of a text of its own, found by a fresh step on a

@@ -1,8 +1,10 @@
 #include "FieldPlausibility.h"
 
+#include "EmailRecognizer.h"
 #include "PersonNameParser.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/JavaString.h"
+#include "util/StringUtil.h"
 
 #include <algorithm>
 
@@ -11,6 +13,8 @@ const char* const kPhoneFields[] = {"AddressVO_Phone", "AddressVO_Phone_2", "Add
                                     "AddressVO_Pager"};
 const char* const kZipFields[] = {"AddressVO_Zip", "AddressVO_PostfachZip"};
 const char* const kNameFields[] = {"AddressVO_First_Name", "AddressVO_Last_Name"};
+const char* const kOtherFirmFields[] = {"AddressVO_Company", "AddressVO_Phone", "AddressVO_Phone_2", "AddressVO_Fax",
+                                        "AddressVO_Web_Site", "AddressVO_Email_2"};
 
 bool plausiblePhone(const QString& value)
 {
@@ -46,6 +50,57 @@ bool isConjunction(const QString& word)
                                    QStringLiteral("u."), QStringLiteral("et"), QStringLiteral("y")};
     return joins.contains(word, Qt::CaseInsensitive);
 }
+QString domainOf(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
+    return at < 0 ? QString() : JavaString::toLowerCase(address.mid(at + 1));
+}
+
+// True when the line holds a function mailbox of a domain other than `own`.
+bool namesOtherFirm(const QString& line, const QString& own, const Regex& pattern)
+{
+    qsizetype from = 0;
+    while (from < line.size()) {
+        const RegexMatch m = pattern.search(line, from, nullptr);
+        if (!m.hasMatch() || m.capturedEnd(0) <= from)
+            return false;
+        const QString address = StringUtil::trimToLettersOrDigits(JavaString::trim(m.captured(3)));
+        if (EmailRecognizer::isRoleMailbox(address) && domainOf(address) != own)
+            return true;
+        from = m.capturedEnd(0);
+    }
+    return false;
+}
+
+// The footer of an order, booking or form mail names the shop that sent it:
+// its name, phone, site and service mailbox share one line below the
+// customer's own address. Values taken from such a line are the shop's.
+void dropOtherFirmsLine(AddressVO& record, const QString& text)
+{
+    const QString email = record.getField(QStringLiteral("AddressVO_Email"));
+    const std::shared_ptr<const Regex> pattern = EmailRecognizer::pattern();
+    if (email.isEmpty() || !pattern)
+        return;
+    const QString own = domainOf(email);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    bool belowContact = false;
+    for (const QString& line : lines) {
+        const QString lower = JavaString::toLowerCase(line);
+        if (lower.contains(JavaString::toLowerCase(email))) {
+            belowContact = true;
+            continue;
+        }
+        if (!belowContact || !namesOtherFirm(line, own, *pattern))
+            continue;
+        for (const char* id : kOtherFirmFields) {
+            const QString key = QLatin1String(id);
+            const QString value = record.getField(key);
+            if (!value.isEmpty() && lower.contains(JavaString::toLowerCase(value)))
+                record.setField(QString(), key);
+        }
+    }
+}
+
 } // namespace
 
 QString FieldPlausibility::oneSalutation(const QString& text, const QStringList& words)
@@ -80,8 +135,9 @@ QString FieldPlausibility::oneSalutation(const QString& text, const QStringList&
     return text;
 }
 
-void FieldPlausibility::apply(AddressVO& record)
+void FieldPlausibility::apply(AddressVO& record, const QString& text)
 {
+    dropOtherFirmsLine(record, text.isNull() ? record.getInputText() : text);
     for (const char* id : kPhoneFields) {
         const QString key = QLatin1String(id);
         if (!plausiblePhone(record.getField(key)))
