@@ -54,12 +54,12 @@ const QStringList& foreignLeadWords()
     return words;
 }
 
-// Pages of a site that are not its home: terms, contact and legal pages.
+// Pages of a site that are its legal small print rather than its home.
 const QStringList& foreignPages()
 {
     static const QStringList pages{
-        QStringLiteral("agb"),     QStringLiteral("terms"),   QStringLiteral("contact"),
-        QStringLiteral("kontakt"), QStringLiteral("impressum"), QStringLiteral("imprint"),
+        QStringLiteral("agb"),     QStringLiteral("terms"),   QStringLiteral("impressum"),
+        QStringLiteral("imprint"),
         QStringLiteral("datenschutz"), QStringLiteral("privacy"), QStringLiteral("legal"),
         QStringLiteral("odr"),     QStringLiteral("widerruf"), QStringLiteral("cgv"),
     };

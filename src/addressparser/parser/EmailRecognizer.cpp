@@ -41,12 +41,6 @@ bool isProseLine(const QString& text)
     return lower >= 5;
 }
 
-QString domainOf(const QString& address)
-{
-    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
-    return at < 0 ? QString() : JavaString::toLowerCase(address.mid(at + 1));
-}
-
 } // namespace
 
 EmailRecognizer::EmailRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
@@ -177,6 +171,12 @@ bool EmailRecognizer::isRoleMailbox(const QString& address)
     };
     const qsizetype at = address.indexOf(QLatin1Char('@'));
     return at > 0 && roles.contains(JavaString::toLowerCase(address.left(at)));
+}
+
+QString EmailRecognizer::domainOf(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
+    return at < 0 ? QString() : JavaString::toLowerCase(address.mid(at + 1));
 }
 
 QString EmailRecognizer::countryOfEmail(const QString& email)

@@ -24,6 +24,8 @@ public:
     /// True for a mailbox of a function ("info@", "service@", "orders@")
     /// rather than of a person.
     static bool isRoleMailbox(const QString& address);
+    /// The part after the "@", in lower case; null without one.
+    static QString domainOf(const QString& address);
     /// True when both are given and equal but for letter case.
     static bool sameAddress(const QString& a, const QString& b);
     /// The first address of a text of its own, found by a fresh step on a

@@ -50,12 +50,6 @@ bool isConjunction(const QString& word)
                                    QStringLiteral("u."), QStringLiteral("et"), QStringLiteral("y")};
     return joins.contains(word, Qt::CaseInsensitive);
 }
-QString domainOf(const QString& address)
-{
-    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
-    return at < 0 ? QString() : JavaString::toLowerCase(address.mid(at + 1));
-}
-
 // True when the line holds a function mailbox of a domain other than `own`.
 bool namesOtherFirm(const QString& line, const QString& own, const Regex& pattern)
 {
@@ -65,7 +59,7 @@ bool namesOtherFirm(const QString& line, const QString& own, const Regex& patter
         if (!m.hasMatch() || m.capturedEnd(0) <= from)
             return false;
         const QString address = StringUtil::trimToLettersOrDigits(JavaString::trim(m.captured(3)));
-        if (EmailRecognizer::isRoleMailbox(address) && domainOf(address) != own)
+        if (EmailRecognizer::isRoleMailbox(address) && EmailRecognizer::domainOf(address) != own)
             return true;
         from = m.capturedEnd(0);
     }
@@ -81,7 +75,7 @@ void dropOtherFirmsLine(AddressVO& record, const QString& text)
     const std::shared_ptr<const Regex> pattern = EmailRecognizer::pattern();
     if (email.isEmpty() || !pattern)
         return;
-    const QString own = domainOf(email);
+    const QString own = EmailRecognizer::domainOf(email);
     const QStringList lines = text.split(QLatin1Char('\n'));
     bool belowContact = false;
     for (const QString& line : lines) {
@@ -135,9 +129,11 @@ QString FieldPlausibility::oneSalutation(const QString& text, const QStringList&
     return text;
 }
 
-void FieldPlausibility::apply(AddressVO& record, const QString& text)
+void FieldPlausibility::apply(AddressVO& record)
 {
-    dropOtherFirmsLine(record, text.isNull() ? record.getInputText() : text);
+    // The lines as the user gave them: the parse splits a footer's parts.
+    const QString raw = record.getRawInputText();
+    dropOtherFirmsLine(record, raw.isNull() ? record.getInputText() : raw);
     for (const char* id : kPhoneFields) {
         const QString key = QLatin1String(id);
         if (!plausiblePhone(record.getField(key)))

@@ -22,9 +22,8 @@ public:
     /// Checks the parsed record in place: an implausible phone, ZIP or name
     /// becomes absent, a salutation is cut before a second salutation word,
     /// and values found on another firm's footer line below the contact's
-    /// e-mail address are dropped. `text` is the input as the user gave it
-    /// (its lines not yet split); null reads the record's input text.
-    static void apply(AddressVO& record, const QString& text = QString());
+    /// e-mail address are dropped.
+    static void apply(AddressVO& record);
 
     /// The salutation text up to its second salutation ("Mrs Frau Mrs" gives
     /// "Mrs"); a couple joined by "und", "and" or "&" stays whole. `words`

@@ -41,13 +41,12 @@ void ParseController::run(AddressVO* record, std::shared_ptr<ProgressMonitor> mo
 {
     AssertUtil::isNotNull(record, QStringLiteral("record"));
     record->setSchema({});
-    const QString original = record->getInputText();
     prepareInput(record);
     if (monitor && monitor->isCanceled())
         return;
     std::unique_ptr<AddressTextParser> parser = ParserFactory::createParser(m_preferenceStore);
     parser->parse(std::move(monitor), m_preferenceStore, record);
-    FieldPlausibility::apply(*record, original);
+    FieldPlausibility::apply(*record);
     if (!options.applyFormats || !m_preferenceStore)
         return;
     AddressFormatter::formatRecord(*m_preferenceStore, *record);

@@ -103,6 +103,37 @@ TEST_F(FieldPlausibilityTest, LongInputsGiveOnlyPlausibleFields)
     EXPECT_EQ(record.getLast_Name(), QStringLiteral("Berg"));
 }
 
+TEST_F(FieldPlausibilityTest, AnotherFirmsFooterGivesNoValues)
+{
+    const QString footer = QStringLiteral("Beispiel Versand GmbH · Markt 1 · 04109 Leipzig · 0341 12 34 56 · "
+                                          "service@beispiel-versand.de · www.beispiel-versand.de");
+    AddressVO record;
+    record.setRawInputText(QStringLiteral("Eva Kern\neva.kern@example.de\n") + footer);
+    record.setEmail(QStringLiteral("eva.kern@example.de"));
+    record.setCompany(QStringLiteral("Beispiel Versand GmbH"));
+    record.setPhone(QStringLiteral("0341 12 34 56"));
+    record.setWeb_Site(QStringLiteral("www.beispiel-versand.de"));
+    record.setLast_Name(QStringLiteral("Kern"));
+    FieldPlausibility::apply(record);
+    EXPECT_TRUE(record.getCompany().isNull());
+    EXPECT_TRUE(record.getPhone().isNull());
+    EXPECT_TRUE(record.getWeb_Site().isNull());
+    EXPECT_EQ(record.getLast_Name(), QStringLiteral("Kern"));
+
+    // The contact's own firm's mailbox, or a footer above the contact's
+    // address (a letterhead), keeps its values.
+    for (const QString& text : {QStringLiteral("eva.kern@beispiel-versand.de\n") + footer,
+                                footer + QStringLiteral("\neva.kern@example.de")}) {
+        AddressVO own;
+        own.setRawInputText(text);
+        own.setEmail(text.startsWith(QLatin1String("eva")) ? QStringLiteral("eva.kern@beispiel-versand.de")
+                                                           : QStringLiteral("eva.kern@example.de"));
+        own.setCompany(QStringLiteral("Beispiel Versand GmbH"));
+        FieldPlausibility::apply(own);
+        EXPECT_EQ(own.getCompany(), QStringLiteral("Beispiel Versand GmbH")) << text.toStdString();
+    }
+}
+
 TEST_F(FieldPlausibilityTest, ControllerBoundsTheParsedText)
 {
     const QString line = QStringLiteral("Vielen Dank für Ihre Nachricht, wir melden uns.\n");
