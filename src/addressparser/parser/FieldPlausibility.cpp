@@ -66,6 +66,27 @@ bool namesOtherFirm(const QString& line, const QString& own, const Regex& patter
     return false;
 }
 
+// The name a footer line begins with ("Beispiel Versand GmbH · Markt 1 · …"),
+// or null when its first part is no name (a question, an address, digits).
+QString footerName(const QString& line)
+{
+    static const QStringList separators{QStringLiteral(" · "), QStringLiteral(" | "), QStringLiteral(" • "),
+                                        QStringLiteral(" – ")};
+    qsizetype end = -1;
+    for (const QString& separator : separators) {
+        const qsizetype at = line.indexOf(separator);
+        if (at > 0 && (end < 0 || at < end))
+            end = at;
+    }
+    if (end < 0)
+        return QString();
+    const QString name = JavaString::trim(line.left(end));
+    const bool plain = std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char('@') || c == QLatin1Char('?') || c == QLatin1Char(':');
+    });
+    return plain && name.contains(QLatin1Char(' ')) ? name : QString();
+}
+
 // The footer of an order, booking or form mail names the shop that sent it:
 // its name, phone, site and service mailbox share one line below the
 // customer's own address. Values taken from such a line are the shop's.
@@ -92,6 +113,12 @@ void dropOtherFirmsLine(AddressVO& record, const QString& text)
             if (!value.isEmpty() && lower.contains(JavaString::toLowerCase(value)))
                 record.setField(QString(), key);
         }
+        // A subject line ("Booking confirmation – The Firm, Town") names the
+        // same firm with more words around it.
+        const QString name = footerName(line);
+        const QString company = record.getCompany();
+        if (!name.isNull() && JavaString::toLowerCase(company).contains(JavaString::toLowerCase(name)))
+            record.setCompany(QString());
     }
 }
 

@@ -120,6 +120,15 @@ TEST_F(FieldPlausibilityTest, AnotherFirmsFooterGivesNoValues)
     EXPECT_TRUE(record.getWeb_Site().isNull());
     EXPECT_EQ(record.getLast_Name(), QStringLiteral("Kern"));
 
+    // The same firm named by the mail's subject line.
+    AddressVO subject;
+    subject.setRawInputText(QStringLiteral("Ihre Bestellung bei Beispiel Versand GmbH, Leipzig\neva.kern@example.de\n") +
+                            footer);
+    subject.setEmail(QStringLiteral("eva.kern@example.de"));
+    subject.setCompany(QStringLiteral("Ihre Bestellung bei Beispiel Versand GmbH, Leipzig"));
+    FieldPlausibility::apply(subject);
+    EXPECT_TRUE(subject.getCompany().isNull());
+
     // The contact's own firm's mailbox, or a footer above the contact's
     // address (a letterhead), keeps its values.
     for (const QString& text : {QStringLiteral("eva.kern@beispiel-versand.de\n") + footer,
