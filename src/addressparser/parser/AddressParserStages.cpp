@@ -222,7 +222,11 @@ void AddressParserStages::parseWebSite(int domainMode)
             step->setMode(domainMode);
             return step;
         },
-        [this](ParserStep& step) { setField("AddressVO_Web_Site", static_cast<DomainRecognizer&>(step).webSite); });
+        [this](ParserStep& s) {
+            auto& step = static_cast<DomainRecognizer&>(s);
+            setField("AddressVO_Web_Site", step.webSite);
+            m_citedSiteCountry = step.webSite.isNull() ? step.countryCode : QString();
+        });
 }
 
 void AddressParserStages::countryFromEmailDomain()
@@ -234,8 +238,13 @@ void AddressParserStages::countryFromEmailDomain()
 
 void AddressParserStages::countryFromWebDomain(int domainMode)
 {
-    if (!field("AddressVO_CountryISO").isNull() || field("AddressVO_Web_Site").isNull())
+    if (!field("AddressVO_CountryISO").isNull())
         return;
+    if (field("AddressVO_Web_Site").isNull()) {
+        if (!m_citedSiteCountry.isNull())
+            setField("AddressVO_CountryISO", m_citedSiteCountry);
+        return;
+    }
     DomainRecognizer step(m_monitor);
     step.setMode(domainMode);
     setField("AddressVO_CountryISO", step.countryCodeOf(field("AddressVO_Web_Site")));
