@@ -1,5 +1,6 @@
 #include "FieldPlausibility.h"
 
+#include "DomainRecognizer.h"
 #include "EmailRecognizer.h"
 #include "PersonNameParser.h"
 #include "addressparser/model/AddressVO.h"
@@ -122,6 +123,23 @@ void dropOtherFirmsLine(AddressVO& record, const QString& text)
     }
 }
 
+// The parse splits lines at commas and dashes, so the words that mark a site
+// as someone else's ("Fotos von …, www…") may have stood in another part of
+// the line the user gave.
+void dropCitedSite(AddressVO& record, const QString& text)
+{
+    const QString site = record.getWeb_Site();
+    if (site.isEmpty())
+        return;
+    const QString lowerSite = JavaString::toLowerCase(site);
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (JavaString::toLowerCase(line).contains(lowerSite) && DomainRecognizer::isForeignSite(site, line)) {
+            record.setWeb_Site(QString());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QString FieldPlausibility::oneSalutation(const QString& text, const QStringList& words)
@@ -161,6 +179,7 @@ void FieldPlausibility::apply(AddressVO& record)
     // The lines as the user gave them: the parse splits a footer's parts.
     const QString raw = record.getRawInputText();
     dropOtherFirmsLine(record, raw.isNull() ? record.getInputText() : raw);
+    dropCitedSite(record, raw.isNull() ? record.getInputText() : raw);
     for (const char* id : kPhoneFields) {
         const QString key = QLatin1String(id);
         if (!plausiblePhone(record.getField(key)))

@@ -143,6 +143,24 @@ TEST_F(FieldPlausibilityTest, AnotherFirmsFooterGivesNoValues)
     }
 }
 
+TEST_F(FieldPlausibilityTest, ASiteCreditedOnItsLineIsNotTheWebSite)
+{
+    struct Case {
+        const char* text;
+        bool kept;
+    } cases[] = {
+        {"Anna Berg\nBildnachweis: Fotos von Jan Beispiel, www.foto-beispiel.de", false},
+        {"Anna Berg\nBerg Design, www.foto-beispiel.de", true},
+    };
+    for (const Case& c : cases) {
+        AddressVO record;
+        record.setRawInputText(QString::fromUtf8(c.text));
+        record.setWeb_Site(QStringLiteral("www.foto-beispiel.de"));
+        FieldPlausibility::apply(record);
+        EXPECT_EQ(!record.getWeb_Site().isNull(), c.kept) << c.text;
+    }
+}
+
 TEST_F(FieldPlausibilityTest, ControllerBoundsTheParsedText)
 {
     const QString line = QStringLiteral("Vielen Dank für Ihre Nachricht, wir melden uns.\n");
