@@ -30,6 +30,8 @@ bool isRecipientLine(const QString& text)
 // request to write elsewhere): many words, many of them in lower case.
 bool isProseLine(const QString& text)
 {
+    if (text.count(QLatin1Char(' ')) < 9)
+        return false;
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() < 10)
         return false;

@@ -101,24 +101,23 @@ void dropOtherFirmsLine(AddressVO& record, const QString& text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     bool belowContact = false;
     for (const QString& line : lines) {
-        const QString lower = JavaString::toLowerCase(line);
-        if (lower.contains(JavaString::toLowerCase(email))) {
+        if (line.contains(email, Qt::CaseInsensitive)) {
             belowContact = true;
             continue;
         }
-        if (!belowContact || !namesOtherFirm(line, own, *pattern))
+        if (!belowContact || !line.contains(QLatin1Char('@')) || !namesOtherFirm(line, own, *pattern))
             continue;
         for (const char* id : kOtherFirmFields) {
             const QString key = QLatin1String(id);
             const QString value = record.getField(key);
-            if (!value.isEmpty() && lower.contains(JavaString::toLowerCase(value)))
+            if (!value.isEmpty() && line.contains(value, Qt::CaseInsensitive))
                 record.setField(QString(), key);
         }
         // A subject line ("Booking confirmation – The Firm, Town") names the
         // same firm with more words around it.
         const QString name = footerName(line);
         const QString company = record.getCompany();
-        if (!name.isNull() && JavaString::toLowerCase(company).contains(JavaString::toLowerCase(name)))
+        if (!name.isNull() && company.contains(name, Qt::CaseInsensitive))
             record.setCompany(QString());
     }
 }
@@ -131,9 +130,8 @@ void dropCitedSite(AddressVO& record, const QString& text)
     const QString site = record.getWeb_Site();
     if (site.isEmpty())
         return;
-    const QString lowerSite = JavaString::toLowerCase(site);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (JavaString::toLowerCase(line).contains(lowerSite) && DomainRecognizer::isForeignSite(site, line)) {
+        if (line.contains(site, Qt::CaseInsensitive) && DomainRecognizer::isForeignSite(site, line)) {
             record.setWeb_Site(QString());
             return;
         }
