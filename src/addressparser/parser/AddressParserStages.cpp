@@ -205,7 +205,9 @@ void AddressParserStages::parseEmails()
                  auto& step = static_cast<EmailRecognizer&>(s);
                  if (field("AddressVO_Email").isNull())
                      setField("AddressVO_Email", step.firstEmail);
-                 if (field("AddressVO_Email_2").isNull())
+                 // A second field holding a copy of the first is no second address.
+                 if (field("AddressVO_Email_2").isNull()
+                     && !EmailRecognizer::sameAddress(step.secondEmail, field("AddressVO_Email")))
                      setField("AddressVO_Email_2", step.secondEmail);
              });
 }
@@ -220,7 +222,11 @@ void AddressParserStages::parseWebSite(int domainMode)
             step->setMode(domainMode);
             return step;
         },
-        [this](ParserStep& step) { setField("AddressVO_Web_Site", static_cast<DomainRecognizer&>(step).webSite); });
+        [this](ParserStep& s) {
+            auto& step = static_cast<DomainRecognizer&>(s);
+            setField("AddressVO_Web_Site", step.webSite);
+            m_citedSiteCountry = step.webSite.isNull() ? step.countryCode : QString();
+        });
 }
 
 void AddressParserStages::countryFromEmailDomain()
@@ -232,8 +238,13 @@ void AddressParserStages::countryFromEmailDomain()
 
 void AddressParserStages::countryFromWebDomain(int domainMode)
 {
-    if (!field("AddressVO_CountryISO").isNull() || field("AddressVO_Web_Site").isNull())
+    if (!field("AddressVO_CountryISO").isNull())
         return;
+    if (field("AddressVO_Web_Site").isNull()) {
+        if (!m_citedSiteCountry.isNull())
+            setField("AddressVO_CountryISO", m_citedSiteCountry);
+        return;
+    }
     DomainRecognizer step(m_monitor);
     step.setMode(domainMode);
     setField("AddressVO_CountryISO", step.countryCodeOf(field("AddressVO_Web_Site")));

@@ -54,6 +54,10 @@ public:
     static QString guessState(const QString& zip, const QString& countryIso);
 
 protected:
+    /// The country of a site the text cites that is not the contact's own
+    /// (a form's source page): still a hint where the contact is, used when
+    /// the record has no web site to tell it.
+    QString m_citedSiteCountry;
     /// The stage sequence of the variant.
     virtual void runStages() = 0;
     /// Reports an error that ended the sequence.

@@ -26,6 +26,9 @@ public:
     bool evaluateDomain(const QString& url, const QString& tld, const QString& text);
     /// matchText, then the country found.
     QString countryCodeOf(const QString& text);
+    // True when the address found in the text is a site that is not the
+    // contact's own (a profile, a legal portal, a terms page, a credit).
+    static bool isForeignSite(const QString& url, const QString& text);
     /// The compiled pattern of a mode (groups "URL" and "TLD"), null on failure.
     static std::shared_ptr<const Regex> patternFor(int mode);
 

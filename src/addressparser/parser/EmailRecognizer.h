@@ -17,8 +17,17 @@ public:
     /// The storing rule: the candidate, cut to its letters and digits, fills
     /// the first free slot; false when both are taken.
     bool acceptEmail(const QString& candidate, const QString& text);
+    /// True when the text holds an address, without storing it.
+    bool hasAddress(const QString& text);
     /// ISO code of the address's top-level domain (any letter case), or null.
     static QString countryOfEmail(const QString& email);
+    /// True for a mailbox of a function ("info@", "service@", "orders@")
+    /// rather than of a person.
+    static bool isRoleMailbox(const QString& address);
+    /// The part after the "@", in lower case; null without one.
+    static QString domainOf(const QString& address);
+    /// True when both are given and equal but for letter case.
+    static bool sameAddress(const QString& a, const QString& b);
     /// The first address of a text of its own, found by a fresh step on a
     /// "Parser" worker under the time limit; null when there is none or the
     /// step had to be abandoned. What the e-mail formatters recognise.

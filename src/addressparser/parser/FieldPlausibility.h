@@ -20,7 +20,9 @@ public:
     static constexpr int kMaxSalutationLength = 80;
 
     /// Checks the parsed record in place: an implausible phone, ZIP or name
-    /// becomes absent, a salutation is cut before a second salutation word.
+    /// becomes absent, a salutation is cut before a second salutation word,
+    /// and values found on another firm's footer line below the contact's
+    /// e-mail address are dropped.
     static void apply(AddressVO& record);
 
     /// The salutation text up to its second salutation ("Mrs Frau Mrs" gives

@@ -56,6 +56,40 @@ TEST(DomainRecognizerTest, LinesAndModes)
     }
 }
 
+TEST(DomainRecognizerTest, OtherPeoplesSitesAreNotTheWebSite)
+{
+    struct Case {
+        const char* line;
+        bool foreign;
+    } cases[] = {
+        {"linkedin.com/in/jana-beispiel", true},
+        {"https://de.linkedin.com/in/jana", true},
+        {"Streitschlichtung: https://ec.europa.eu/consumers/odr", true},
+        {"www.ris.bka.gv.at", true},
+        {"Org.nr 559012-3344", true},
+        {"Reg.nr: 12", true},
+        {"Es gelten unsere AGB: www.beispiel.de/agb", true},
+        {"Bildnachweis: www.foto-beispiel.de", true},
+        {"Kontaktanfrage über www.beispiel.de", true},
+        {"Source: https://www.example.co.uk/contact/", true},
+        // The contact's own site, with or without a page or a label.
+        {"www.beispiel.de", false},
+        {"Internet: https://shop.example.com/kontakt", false},
+        {"Web: beispiel.de", false},
+        {"www.box.com", false},
+    };
+    for (const Case& c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        const StepRun r = run(DomainRecognizer::FIND_IN_TEXT, {line});
+        EXPECT_EQ(r.lines->getLine(0)->getCode(), 10) << c.line;
+        EXPECT_EQ(r.step->webSite.isNull(), c.foreign) << c.line;
+    }
+    // A rejected site leaves the web site to a later line.
+    const StepRun r = run(DomainRecognizer::FIND_IN_TEXT,
+                          {QStringLiteral("xing.com/profile/Jana_Beispiel"), QStringLiteral("www.beispiel.at")});
+    EXPECT_EQ(r.step->webSite, QStringLiteral("www.beispiel.at"));
+}
+
 TEST(DomainRecognizerTest, LaterLineSuppliesOnlyTheCountry)
 {
     const StepRun r = run(DomainRecognizer::FIND_IN_TEXT, {QStringLiteral("www.example.com"), QStringLiteral("www.beispiel.ch")});
@@ -104,6 +138,43 @@ TEST(EmailRecognizerTest, TwoAddressesAreKept)
     const int codes[] = {9, 0, 9, 0};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines->getLine(i)->getCode(), codes[i]) << i;
+}
+
+TEST(EmailRecognizerTest, AddressesThatAreNotTheContactsSecond)
+{
+    struct Case {
+        QStringList lines;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        // The same address twice, in another letter case.
+        {{QStringLiteral("a.roth@roth-bau.de"), QStringLiteral("A.Roth@Roth-Bau.de")}, "a.roth@roth-bau.de", "-"},
+        // Whom a mail went to.
+        {{QStringLiteral("Von: A. Roth <a.roth@roth-bau.de>"), QStringLiteral("An: info@fenster-weber.de"),
+          QStringLiteral("Cc: B. Lenz <b.lenz@roth-bau.de>")},
+         "a.roth@roth-bau.de", "-"},
+        // Another firm's service mailbox; one of the contact's own firm stays.
+        {{QStringLiteral("E-Mail: eva.kern@example.de"), QStringLiteral("Fragen? service@teeladen-beispiel.de")},
+         "eva.kern@example.de", "-"},
+        {{QStringLiteral("a.roth@roth-bau.de"), QStringLiteral("info@roth-bau.de")}, "a.roth@roth-bau.de",
+         "info@roth-bau.de"},
+        // A colleague named in running text yields to the writer's own address ...
+        {{QStringLiteral("In dringenden Fällen wenden Sie sich bitte an meine Kollegin (b.lenz@roth-bau.de) oder an "
+                         "die Zentrale."),
+          QStringLiteral("a.roth@roth-bau.de")},
+         "a.roth@roth-bau.de", "-"},
+        // ... and counts when the text gives no other.
+        {{QStringLiteral("This form was submitted by (c.hale@example.co.uk) on Monday at ten in the morning.")},
+         "c.hale@example.co.uk", "-"},
+    };
+    for (const Case& c : cases) {
+        auto lines = std::make_shared<TextLines>();
+        lines->setLines(c.lines);
+        EmailRecognizer step(nullptr);
+        step.parse(*lines);
+        EXPECT_EQ(show(step.firstEmail), QString::fromUtf8(c.first)) << c.lines.join(" / ").toStdString();
+        EXPECT_EQ(show(step.secondEmail), QString::fromUtf8(c.second)) << c.lines.join(" / ").toStdString();
+    }
 }
 
 TEST(EmailRecognizerTest, AddressForms)

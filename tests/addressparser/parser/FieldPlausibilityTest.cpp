@@ -103,6 +103,64 @@ TEST_F(FieldPlausibilityTest, LongInputsGiveOnlyPlausibleFields)
     EXPECT_EQ(record.getLast_Name(), QStringLiteral("Berg"));
 }
 
+TEST_F(FieldPlausibilityTest, AnotherFirmsFooterGivesNoValues)
+{
+    const QString footer = QStringLiteral("Beispiel Versand GmbH · Markt 1 · 04109 Leipzig · 0341 12 34 56 · "
+                                          "service@beispiel-versand.de · www.beispiel-versand.de");
+    AddressVO record;
+    record.setRawInputText(QStringLiteral("Eva Kern\neva.kern@example.de\n") + footer);
+    record.setEmail(QStringLiteral("eva.kern@example.de"));
+    record.setCompany(QStringLiteral("Beispiel Versand GmbH"));
+    record.setPhone(QStringLiteral("0341 12 34 56"));
+    record.setWeb_Site(QStringLiteral("www.beispiel-versand.de"));
+    record.setLast_Name(QStringLiteral("Kern"));
+    FieldPlausibility::apply(record);
+    EXPECT_TRUE(record.getCompany().isNull());
+    EXPECT_TRUE(record.getPhone().isNull());
+    EXPECT_TRUE(record.getWeb_Site().isNull());
+    EXPECT_EQ(record.getLast_Name(), QStringLiteral("Kern"));
+
+    // The same firm named by the mail's subject line.
+    AddressVO subject;
+    subject.setRawInputText(QStringLiteral("Ihre Bestellung bei Beispiel Versand GmbH, Leipzig\neva.kern@example.de\n") +
+                            footer);
+    subject.setEmail(QStringLiteral("eva.kern@example.de"));
+    subject.setCompany(QStringLiteral("Ihre Bestellung bei Beispiel Versand GmbH, Leipzig"));
+    FieldPlausibility::apply(subject);
+    EXPECT_TRUE(subject.getCompany().isNull());
+
+    // The contact's own firm's mailbox, or a footer above the contact's
+    // address (a letterhead), keeps its values.
+    for (const QString& text : {QStringLiteral("eva.kern@beispiel-versand.de\n") + footer,
+                                footer + QStringLiteral("\neva.kern@example.de")}) {
+        AddressVO own;
+        own.setRawInputText(text);
+        own.setEmail(text.startsWith(QLatin1String("eva")) ? QStringLiteral("eva.kern@beispiel-versand.de")
+                                                           : QStringLiteral("eva.kern@example.de"));
+        own.setCompany(QStringLiteral("Beispiel Versand GmbH"));
+        FieldPlausibility::apply(own);
+        EXPECT_EQ(own.getCompany(), QStringLiteral("Beispiel Versand GmbH")) << text.toStdString();
+    }
+}
+
+TEST_F(FieldPlausibilityTest, ASiteCreditedOnItsLineIsNotTheWebSite)
+{
+    struct Case {
+        const char* text;
+        bool kept;
+    } cases[] = {
+        {"Anna Berg\nBildnachweis: Fotos von Jan Beispiel, www.foto-beispiel.de", false},
+        {"Anna Berg\nBerg Design, www.foto-beispiel.de", true},
+    };
+    for (const Case& c : cases) {
+        AddressVO record;
+        record.setRawInputText(QString::fromUtf8(c.text));
+        record.setWeb_Site(QStringLiteral("www.foto-beispiel.de"));
+        FieldPlausibility::apply(record);
+        EXPECT_EQ(!record.getWeb_Site().isNull(), c.kept) << c.text;
+    }
+}
+
 TEST_F(FieldPlausibilityTest, ControllerBoundsTheParsedText)
 {
     const QString line = QStringLiteral("Vielen Dank für Ihre Nachricht, wir melden uns.\n");
