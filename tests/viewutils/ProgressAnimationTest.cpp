@@ -67,6 +67,8 @@ TEST(ApplicationProgressThreadTest, CountFieldFollowsRunningJobsAndBarDisposalSt
             while (!release.load())
                 QThread::msleep(2);
         }, QStringLiteral("wait"), QString());
+    // A job counts as running once its thread has begun, which a busy machine delays.
+    ASSERT_TRUE(viewtest::waitUntil([&]() { return manager.countRunningJobs() == 2; }));
 
     auto* bar = new QProgressBar;
     bar->setRange(0, 100);
