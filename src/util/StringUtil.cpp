@@ -539,4 +539,24 @@ QString byteSizeText(qint64 bytes)
     return QStringLiteral("%1 bytes").arg(bytes);
 }
 
+QStringList cutAtUnescaped(const QString& value, QChar separator)
+{
+    QStringList pieces;
+    QString current;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < value.size()) {
+            current += c;
+            current += value.at(++i);
+        } else if (c == separator) {
+            pieces.append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    pieces.append(current);
+    return pieces;
+}
+
 } // namespace StringUtil

@@ -88,4 +88,8 @@ QString toUnicodeEscapes(const QString& text, const QString& charsetName = QStri
 /// (whole binary units only, else the next smaller unit).
 QString byteSizeText(qint64 bytes);
 
+/// Cuts at each separator not preceded by a backslash, as vCard values
+/// escape theirs; the escapes stay in the pieces.
+QStringList cutAtUnescaped(const QString& value, QChar separator);
+
 } // namespace StringUtil

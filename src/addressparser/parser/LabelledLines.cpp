@@ -1,6 +1,7 @@
 #include "LabelledLines.h"
 
 #include "util/JavaString.h"
+#include "util/StringUtil.h"
 
 #include <QSet>
 
@@ -50,20 +51,8 @@ QString vcardUnescape(const QString& value)
 QStringList vcardComponents(const QString& value)
 {
     QStringList parts;
-    QString current;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < value.size()) {
-            current += c;
-            current += value.at(++i);
-        } else if (c == QLatin1Char(';')) {
-            parts += vcardUnescape(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    parts += vcardUnescape(current);
+    for (const QString& piece : StringUtil::cutAtUnescaped(value, QLatin1Char(';')))
+        parts += vcardUnescape(piece);
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "VersitProperty.h"
 #include "addressparser/model/AddressVO.h"
 #include "util/JavaString.h"
+#include "util/StringUtil.h"
 
 namespace VCardValueSplit {
 
@@ -10,22 +11,7 @@ namespace {
 // Cuts at unescaped separators; escapes stay in the pieces.
 QStringList cut(const QString& value, QChar separator)
 {
-    QStringList pieces;
-    QString current;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < value.size()) {
-            current += c;
-            current += value.at(++i);
-        } else if (c == separator) {
-            pieces.append(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    pieces.append(current);
-    return pieces;
+    return StringUtil::cutAtUnescaped(value, separator);
 }
 
 } // namespace
