@@ -13,8 +13,16 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+#ifdef SIGPIPE
+    // Log lines also go to the console, which may be a pipe its reader has
+    // closed (the launcher's, once it has ended): such a write must fail
+    // quietly instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     // The logging facade reads its configuration on first use and makes the
     // top logger "orv2"; the arguments mean nothing to the program.
     AppLogger::getLoggerByName(QStringLiteral("orv2"));
