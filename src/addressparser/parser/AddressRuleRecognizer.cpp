@@ -175,7 +175,11 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
     street1.number = strip(street1.number);
     street2.street = StreetRecognizer::stripLabels(strip(street2.street));
     street2.number = strip(street2.number);
+    // "#06-12": the sign belongs to a unit number and stays
+    const bool unitSign = house.startsWith(QLatin1Char('#')) && house.size() > 1 && house.at(1).isDigit();
     house = strip(house);
+    if (unitSign && !house.isNull())
+        house.prepend(QLatin1Char('#'));
     if (has("ZIP"))
         zip = strip(read("ZIP"));
     if (has("CITY"))

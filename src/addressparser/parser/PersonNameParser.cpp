@@ -1188,6 +1188,13 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
         return true;
+    // a fair's hall named by its side of the grounds: "North Hall", "Halle Ost"
+    static const std::shared_ptr<const Regex> namedHall = Regex::compile(
+        QStringLiteral("^(?:(?:north|south|east|west|central|main)[ ]+(?:hall|pavilion)|(?:halle|hall)[ ]+"
+                       "(?:nord|süd|sued|ost|west|mitte|north|south|east|west))$"),
+        Regex::IgnoreCase);
+    if (namedHall->search(JavaString::trim(text)).hasMatch())
+        return true;
     if (!LocalityTable::isCityName(text))
         return false;
     // A town's name whose first word the table gives no gender ("São
