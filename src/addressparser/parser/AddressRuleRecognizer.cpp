@@ -1,6 +1,7 @@
 #include "AddressRuleRecognizer.h"
 
 #include "CountryEvidence.h"
+#include "CountryNameMatcher.h"
 #include "PatternSource.h"
 #include "RuleFieldCollector.h"
 #include "RuleFileReader.h"
@@ -190,6 +191,10 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         const QString code = read("CTRY_ISO");
         if (!code.isNull())
             countryIso = ZipPrefixCountryTable::countryForPrefix(code);
+        // a country's own two-letter code closing a row of fields ("…, 04229, DE")
+        if (countryIso.isNull() && code.size() == 2 &&
+            CountryNameMatcher::displayNameForIso(code, QLocale(QLocale::English)) != code)
+            countryIso = JavaString::toUpperCase(code);
     }
     if (has("PO_ZIP"))
         poBoxZip = strip(read("PO_ZIP"));
