@@ -43,6 +43,28 @@ QString strip(const QString& text)
     return t.isEmpty() ? QString() : t;
 }
 
+bool matchesWhole(const char* pattern, const QString& text)
+{
+    try {
+        return Regex::compile(QString::fromUtf8(pattern), Regex::IgnoreCase)->matches(text);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool isUnitWord(const QString& street)
+{
+    return matchesWhole("(?:unit|suite|flat|apt\\.?|apartment|office|warehouse|villa|shop|floor|level|block|blk\\.?|"
+                        "bldg\\.?|building|haus|geb\u00e4ude|geb\\.|stiege|top|bureau|local|lokal|piso|immeuble|"
+                        "b\u00e2timent|b\u00e2t\\.)",
+                        street);
+}
+
+bool isFairHall(const QString& house)
+{
+    return matchesWhole("(?:north|south|east|west|central|main|new|exhibition|expo)[ \\t]+hall", house);
+}
+
 } // namespace
 
 QString RuleResultHolder::toString() const
@@ -181,6 +203,15 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
     house = strip(house);
     if (unitSign && !house.isNull())
         house.prepend(QLatin1Char('#'));
+    // "Unit 4" is a part of the building, no street with its number; a hall of
+    // a trade fair ("South Hall") is no house of the address
+    if (!street1.street.isNull() && !street1.number.isNull() && isUnitWord(street1.street)) {
+        if (house.isNull())
+            house = street1.street + QLatin1Char(' ') + street1.number;
+        street1 = RuleResultHolder();
+    }
+    if (!house.isNull() && isFairHall(house))
+        house = QString();
     if (has("ZIP"))
         zip = strip(read("ZIP"));
     if (has("CITY"))
