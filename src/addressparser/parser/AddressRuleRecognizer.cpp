@@ -210,6 +210,9 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
             house = street1.street + QLatin1Char(' ') + street1.number;
         street1 = RuleResultHolder();
     }
+    // "No. 42, 3rd Floor, …": the word only says that a house number follows
+    if (!street1.number.isNull() && matchesWhole("(?:no|nr|n\u00ba|n\u00b0)\\.?", street1.street))
+        street1.street = QString();
     if (!house.isNull() && isFairHall(house))
         house = QString();
     if (has("ZIP"))
