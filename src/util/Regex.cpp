@@ -284,7 +284,8 @@ struct Regex::Compiled {
         return bytes;
     }
 
-    QString source;
+    QString pattern; // as written, shared with the Regex
+    Syntax syntax = Syntax::Perl;
     quint32 options = 0;
     pcre2_code* code[VariantCount] = {};
     std::once_flag made[VariantCount];
@@ -304,8 +305,21 @@ struct Regex::Compiled {
                 pcre2_code_free(p);
     }
 
+    /// The engine's text of the pattern: rule syntax translated, and the
+    /// callout at the start where a search asks its stop condition, once
+    /// per start position it tries. Made again for each compiled form rather
+    /// than kept: the world's long rules would otherwise hold their text
+    /// twice for the whole process.
+    static QString engineText(const QString& pattern, Syntax syntax)
+    {
+        QString source = syntax == Syntax::Rule ? Regex::translateRuleSyntax(pattern) : pattern;
+        source.insert(leadingVerbsEnd(source), QLatin1String("(?C1)"));
+        return source;
+    }
+
     pcre2_code* make(quint32 extra, int* errorCode, PCRE2_SIZE* errorOffset) const
     {
+        const QString source = engineText(pattern, syntax);
         pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
         // Joined texts use "\r\n"; any of CR, LF and CRLF ends a line.
         pcre2_set_newline(ctx, PCRE2_NEWLINE_ANYCRLF);
@@ -340,7 +354,7 @@ struct Regex::Compiled {
             !jitQueued[v].exchange(true)) {
             // `owner` keeps this pattern alive until its machine code is made.
             MachineCodeCompiler::instance().post([this, v, owner] {
-                const bool longPattern = source.size() > kLongPattern;
+                const bool longPattern = pattern.size() > kLongPattern;
                 if (longPattern && jitBytes().load(std::memory_order_relaxed) >= kJitBudgetBytes)
                     return; // the interpreter keeps serving this pattern
                 pcre2_code* copy = pcre2_code_copy(code[v]);
@@ -430,12 +444,6 @@ QString Regex::translateRuleSyntax(const QString& p)
 Regex::Regex(const QString& pattern, unsigned flags, Syntax syntax)
     : m_pattern(pattern), m_flags(flags), m_syntax(syntax), m_code(std::make_unique<Compiled>())
 {
-    QString source = syntax == Syntax::Rule ? translateRuleSyntax(pattern) : pattern;
-    // The callout at the start is where a search asks its stop condition,
-    // once per start position it tries.
-    const qsizetype at = leadingVerbsEnd(source);
-    source.insert(at, QLatin1String("(?C1)"));
-
     quint32 options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_DUPNAMES;
     if (flags & IgnoreCase)
         options |= PCRE2_CASELESS;
@@ -444,7 +452,8 @@ Regex::Regex(const QString& pattern, unsigned flags, Syntax syntax)
     if (flags & DotAll)
         options |= PCRE2_DOTALL;
 
-    m_code->source = source;
+    m_code->pattern = pattern;
+    m_code->syntax = syntax;
     m_code->options = options;
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
