@@ -12,8 +12,8 @@ AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& c
 }
 
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
-                         unsigned flags, bool forceCountry, bool knownCity)
-    : m_nr(nr), m_iso(iso), m_comment(comment), m_patternText(patternText), m_flags(flags),
+                         unsigned flags, bool forceCountry, bool knownCity, Regex::Syntax syntax)
+    : m_nr(nr), m_iso(iso), m_comment(comment), m_patternText(patternText), m_flags(flags), m_syntax(syntax),
       m_forceCountry(forceCountry), m_knownCity(knownCity)
 {
 }
@@ -28,7 +28,7 @@ const std::shared_ptr<const Regex>& AddressRule::patternPtr() const
 void AddressRule::compileOnce() const
 {
     try {
-        m_pattern = Regex::compileRule(m_patternText, m_flags);
+        m_pattern = Regex::compile(m_patternText, m_flags, m_syntax);
     } catch (const std::exception& e) {
         static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressRule"));
         LOG->errorWithCause(QStringLiteral("Rule ") + toString() + QStringLiteral(" does not compile; it matches nothing"),

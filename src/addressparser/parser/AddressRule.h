@@ -22,7 +22,8 @@ public:
     /// files the build checks): one that fails all the same is logged once
     /// and matches nothing.
     AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
-                unsigned flags, bool forceCountry, bool knownCity = false);
+                unsigned flags, bool forceCountry, bool knownCity = false,
+                Regex::Syntax syntax = Regex::Syntax::Rule);
 
     /// Null when the rule has no number.
     const QString& nr() const { return m_nr; }
@@ -56,6 +57,7 @@ private:
     QString m_comment;
     QString m_patternText; // null once the pattern was given compiled
     unsigned m_flags = 0;
+    Regex::Syntax m_syntax = Regex::Syntax::Rule;
     mutable std::once_flag m_compiled;
     mutable std::shared_ptr<const Regex> m_pattern;
     bool m_forceCountry;

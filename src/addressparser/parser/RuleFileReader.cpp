@@ -106,12 +106,16 @@ std::shared_ptr<const AddressRule> RuleFileReader::ruleFromElement(const Memento
     const bool knownCity = JavaString::trim(re.getString(QStringLiteral("city")))
                                .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
     const unsigned flags = Regex::IgnoreCase | Regex::MultiLine;
+    // The build writes the program's own rules in the engine's syntax.
+    const Regex::Syntax syntax = re.getString(QStringLiteral("syntax")) == QLatin1String("engine")
+                                     ? Regex::Syntax::Perl
+                                     : Regex::Syntax::Rule;
     const QString nr = re.getString(QStringLiteral("nr"));
     const QString country = iso.isNull() ? QStringLiteral("") : iso;
     const QString note = comment.isNull() ? QStringLiteral("") : comment;
     if (compile == Compile::OnFirstUse)
-        return std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force, knownCity);
-    auto compiled = Regex::compileRule(pattern, flags);
+        return std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force, knownCity, syntax);
+    auto compiled = Regex::compile(pattern, flags, syntax);
     return std::make_shared<const AddressRule>(nr, country, note, std::move(compiled), force, knownCity);
 }
 
