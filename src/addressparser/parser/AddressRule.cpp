@@ -1,5 +1,6 @@
 #include "AddressRule.h"
 
+#include "RuleFileReader.h"
 #include "util/AppLogger.h"
 
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment,
@@ -12,15 +13,17 @@ AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& c
 }
 
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
-                         unsigned flags, bool forceCountry, bool knownCity, Regex::Syntax syntax)
-    : m_nr(nr), m_iso(iso), m_comment(comment), m_patternText(patternText), m_flags(flags), m_syntax(syntax),
+                         unsigned flags, bool forceCountry, bool knownCity, Regex::Syntax syntax,
+                         const QList<std::pair<QString, QString>>& macros)
+    : m_nr(nr), m_iso(iso), m_comment(comment), m_compileLater(true), m_patternText(patternText),
+      m_macros(macros), m_flags(flags), m_syntax(syntax),
       m_forceCountry(forceCountry), m_knownCity(knownCity)
 {
 }
 
 const std::shared_ptr<const Regex>& AddressRule::patternPtr() const
 {
-    if (!m_patternText.isNull())
+    if (m_compileLater)
         std::call_once(m_compiled, [this] { compileOnce(); });
     return m_pattern;
 }
@@ -28,7 +31,9 @@ const std::shared_ptr<const Regex>& AddressRule::patternPtr() const
 void AddressRule::compileOnce() const
 {
     try {
-        m_pattern = Regex::compile(m_patternText, m_flags, m_syntax);
+        const QString text =
+            m_macros.isEmpty() ? m_patternText : RuleFileReader::expandDefinitions(m_patternText, m_macros);
+        m_pattern = Regex::compile(text, m_flags, m_syntax);
     } catch (const std::exception& e) {
         static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressRule"));
         LOG->errorWithCause(QStringLiteral("Rule ") + toString() + QStringLiteral(" does not compile; it matches nothing"),
@@ -36,6 +41,9 @@ void AddressRule::compileOnce() const
         m_pattern = Regex::compile(QStringLiteral("(?!)"));
     }
     m_groupNames = groupNamesOf(*m_pattern);
+    // The pattern keeps its text; the world's long rules need not be held twice.
+    m_patternText = QString();
+    m_macros.clear();
 }
 
 QString AddressRule::toString() const
