@@ -3,9 +3,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
-#include <QCryptographicHash>
-
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -104,8 +103,13 @@ CacheKey cacheKey(const QString& pattern, unsigned flags, Regex::Syntax syntax)
 {
     if (pattern.size() <= kLongText)
         return CacheKey{pattern, QByteArray(), flags, int(syntax)};
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(pattern.utf16()), pattern.size() * 2), QCryptographicHash::Sha256);
+    // Two hashes under different seeds and the length: a cryptographic
+    // digest would cost more than translating the pattern, and the cache
+    // only meets the program's own patterns.
+    QByteArray digest(3 * sizeof(quint64), Qt::Uninitialized);
+    const quint64 parts[3] = {quint64(::qHash(pattern, 0x5ca1ab1eu)), quint64(::qHash(pattern, 0xdecade5u)),
+                              quint64(pattern.size())};
+    std::memcpy(digest.data(), parts, sizeof(parts));
     return CacheKey{QString(), digest, flags, int(syntax)};
 }
 
