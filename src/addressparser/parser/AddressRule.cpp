@@ -38,6 +38,22 @@ void AddressRule::compileOnce() const
     m_groupNames = groupNamesOf(*m_pattern);
 }
 
+int AddressRule::scoreBound(const std::vector<RegexGroupName>& groups) const
+{
+    const Regex& compiled = pattern();
+    std::lock_guard<std::mutex> lock(m_boundMutex);
+    if (m_boundFor != &groups) {
+        int bound = 0;
+        for (const RegexGroupName& g : groups) {
+            if (g.weight() > 0 && compiled.isGroupDefined(g.name()))
+                bound += g.weight();
+        }
+        m_bound = bound;
+        m_boundFor = &groups;
+    }
+    return m_bound;
+}
+
 QString AddressRule::toString() const
 {
     return QStringLiteral("(") + (m_nr.isNull() ? QStringLiteral("null") : m_nr) + QStringLiteral(") [") + m_iso +
