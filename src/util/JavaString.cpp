@@ -141,6 +141,25 @@ QString toLowerCase(const QString& s)
     return locale.toLower(s);
 }
 
+bool lowerCaseStartsWith(const QString& text, const QString& prefix)
+{
+    const auto ascii = [](const QString& s) {
+        for (const QChar c : s)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    };
+    if (text.isNull() || prefix.isNull() || !ascii(text) || !ascii(prefix) || !asciiCaseRulesHold(QLocale()))
+        return toLowerCase(text).startsWith(toLowerCase(prefix));
+    if (prefix.size() > text.size())
+        return false;
+    const auto lower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (lower(text[i].unicode()) != lower(prefix[i].unicode()))
+            return false;
+    return true;
+}
+
 QString toUpperCase(const QString& s)
 {
     if (s.isNull())
