@@ -158,3 +158,49 @@ TEST(TokenBoundaryPatternTest, PatternsMatchOnlyAsATokenOfTheirOwn)
     EXPECT_EQ(list.size(), 2) << "a pattern that does not compile is not added";
     EXPECT_FALSE(NullCallback::instance().shouldStop());
 }
+
+namespace {
+
+std::shared_ptr<const AddressRule> lazyRule(const QString& pattern)
+{
+    return std::make_shared<const AddressRule>(QStringLiteral("1"), QStringLiteral("DE"), QStringLiteral(""), pattern,
+                                               Regex::IgnoreCase | Regex::MultiLine, false);
+}
+
+class RuleBoundTest : public ruletest::LoggedRuleTest {};
+
+} // namespace
+
+// A rule not compiled yet has its bound read off its text; it is the bound
+// the compiled pattern gives.
+TEST_F(RuleBoundTest, BoundsOfCompiledAndUncompiledRulesAgree)
+{
+    struct Case {
+        const char* pattern;
+        int bound;
+    };
+    const Case cases[] = {
+        {"({ZIP}\\d{5})\\s({CITY}\\S+)", 4},
+        {"(?<ZIP>\\d{5}) (?P<CITY>x)(?'STATE'y)", 6},
+        {"(?<=a)(?<!b)({ZIP}1)", 2},
+        {"({STR}a)|({STR}b)({HOUSE}c)", 3},
+        {"({OTHER}a)(?:b)", 0},
+    };
+    const auto& groups = AddressRuleRecognizer::groupDescriptors();
+    for (const Case& c : cases) {
+        const QString pattern = QString::fromLatin1(c.pattern);
+        EXPECT_EQ(lazyRule(pattern)->scoreBound(groups), c.bound) << c.pattern;
+        EXPECT_EQ(ruletest::rule(pattern)->scoreBound(groups), c.bound) << c.pattern;
+    }
+}
+
+TEST_F(RuleBoundTest, ARuleThatCanNotWinIsNotCompiled)
+{
+    const auto broken = lazyRule(QStringLiteral("({CITY}[a-"));
+    const auto best = RuleMatchCollector::best({ruletest::rule(kFull), broken},
+                                               AddressRuleRecognizer::groupDescriptors(), kText, nullptr);
+    ASSERT_TRUE(best);
+    EXPECT_FALSE(logText().contains(QStringLiteral("does not compile")));
+    EXPECT_FALSE(RuleMatchCollector::best({broken}, AddressRuleRecognizer::groupDescriptors(), kText, nullptr));
+    EXPECT_TRUE(logText().contains(QStringLiteral("does not compile")));
+}
