@@ -79,6 +79,12 @@ TEST(JavaString, LowerCaseStartsWithComparesAsTheLowerCaseTexts)
         {QLocale::German, "@[`{ ", "@[`{", true}, // no letters next to A-Z changed
         {QLocale::German, "\xC3\x84rztin Berg", "\xC3\xA4RZTIN", true},
         {QLocale::German, "\xC3\x84rztin Berg", "arztin", false},
+        // Letters of other scripts after the part compared, or in the prefix.
+        {QLocale::German, "Dr. M\xC3\xBCller", "DR. ", true},
+        {QLocale::German, "Dr.\xC3\xBC", "dr.", true},
+        {QLocale::Polish, "In\xC5\xBC. Nowak", "IN\xC5\xBB. ", true},
+        {QLocale::Polish, "Ing. Nowak", "in\xC5\xBC.", false},
+        {QLocale::Polish, "In", "in\xC5\xBC.", false},
         // Turkish lowers "I" to the dotless i: "Ing." is no "ing." there.
         {QLocale::Turkish, "Ing. Berg", "ing.", false},
         {QLocale::Turkish, "Ing. Berg", "\xC4\xB1ng.", true},
