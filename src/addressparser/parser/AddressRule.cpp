@@ -46,6 +46,56 @@ void AddressRule::compileOnce() const
     m_macros.clear();
 }
 
+namespace {
+
+/// The names of the groups a pattern text opens, in rule syntax ("({ZIP}")
+/// or the engine's ("(?<ZIP>", "(?P<ZIP>", "(?'ZIP'"). An opening inside a
+/// literal or a class is taken too: the list may say more, never less.
+QStringList namesOpenedIn(const QString& text)
+{
+    QStringList names;
+    const auto take = [&](qsizetype from, QChar end) {
+        const qsizetype close = text.indexOf(end, from);
+        if (close > from)
+            names.append(text.mid(from, close - from));
+    };
+    for (qsizetype i = text.indexOf(QLatin1Char('(')); i >= 0; i = text.indexOf(QLatin1Char('('), i + 1)) {
+        const QStringView rest = QStringView(text).mid(i + 1);
+        if (rest.startsWith(QLatin1Char('{')))
+            take(i + 2, QLatin1Char('}'));
+        else if (rest.startsWith(QLatin1String("?<")) && !rest.startsWith(QLatin1String("?<=")) &&
+                 !rest.startsWith(QLatin1String("?<!")))
+            take(i + 3, QLatin1Char('>'));
+        else if (rest.startsWith(QLatin1String("?P<")))
+            take(i + 4, QLatin1Char('>'));
+        else if (rest.startsWith(QLatin1String("?'")))
+            take(i + 3, QLatin1Char('\''));
+    }
+    return names;
+}
+
+} // namespace
+
+int AddressRule::scoreBound(const std::vector<RegexGroupName>& groups) const
+{
+    std::lock_guard<std::mutex> lock(m_boundMutex);
+    if (m_boundFor != &groups) {
+        // A rule compiled on first use is read off its text, so that a rule
+        // whose search is left out is not compiled for its bound either.
+        const QStringList opened = m_patternText.isNull() ? QStringList() : namesOpenedIn(m_patternText);
+        int bound = 0;
+        for (const RegexGroupName& g : groups) {
+            const bool defined = m_patternText.isNull() ? m_pattern && m_pattern->isGroupDefined(g.name())
+                                                        : opened.contains(g.name());
+            if (g.weight() > 0 && defined)
+                bound += g.weight();
+        }
+        m_bound = bound;
+        m_boundFor = &groups;
+    }
+    return m_bound;
+}
+
 QString AddressRule::toString() const
 {
     return QStringLiteral("(") + (m_nr.isNull() ? QStringLiteral("null") : m_nr) + QStringLiteral(") [") + m_iso +

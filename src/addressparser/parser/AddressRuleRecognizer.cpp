@@ -140,7 +140,7 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     }
     TextSegmentJoiner joiner(lines);
     const QString text = joiner.buildText();
-    const std::shared_ptr<RuleMatch> best = RuleMatchCollector::collect(tried, groupDescriptors(), text, this).getBest();
+    const std::shared_ptr<RuleMatch> best = RuleMatchCollector::best(tried, groupDescriptors(), text, this);
     if (best) {
         fillResult(*best);
         joiner.markRange(best->getSpan(), ClassifiedLine::Address);

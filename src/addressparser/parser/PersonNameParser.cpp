@@ -145,7 +145,7 @@ bool begins(const QString& work, const QString& word)
 {
     if (word.isEmpty())
         return false;
-    return JavaString::toLowerCase(work + QLatin1Char(' ')).startsWith(JavaString::toLowerCase(word));
+    return JavaString::lowerCaseStartsWith(work + QLatin1Char(' '), word);
 }
 
 QString cut(const QString& work, qsizetype length)
