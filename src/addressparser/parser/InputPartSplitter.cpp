@@ -4,6 +4,7 @@
 
 #include "AddressLineSplitter.h"
 #include "LeadingQuoteRemover.h"
+#include "OrderSectionFilter.h"
 #include "PartSeparatorSplitter.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
@@ -169,6 +170,7 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     if (store && store->getBoolean(QStringLiteral("parser.flat_table")))
         list = PartSeparatorSplitter::split(list);
     list = LeadingQuoteRemover::removeFromLines(list);
+    list = OrderSectionFilter::dropDeliverySection(list);
     static const QString kEdgeChars = QStringLiteral(",/#\\-");
     for (QString& element : list)
         element = replaceCharacters(StringUtil::stripChars(element, kEdgeChars));

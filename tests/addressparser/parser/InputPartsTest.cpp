@@ -2,6 +2,7 @@
 #include "addressparser/parser/OneLineAddressCutter.h"
 #include "addressparser/parser/InputPartSplitter.h"
 #include "addressparser/parser/LevelMultiMap.h"
+#include "addressparser/parser/OrderSectionFilter.h"
 #include "addressparser/parser/PartSeparatorSplitter.h"
 #include "util/PreferenceStore.h"
 
@@ -257,3 +258,44 @@ TEST(InputPartSplitter, CharacterReplacements)
 }
 
 } // namespace
+
+TEST(OrderSectionFilter, DropsTheDeliverySectionOfAnotherReceiver)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList kept;
+    };
+    const QStringList billing{"Rechnungsadresse:", "Holzwerk Brandt KG", "Am Sägewerk 3", "34117 Kassel", ""};
+    const Case cases[] = {
+        {"another receiver on lines of its own, blank line ends the section",
+         billing + QStringList{"Lieferadresse (Baustelle):", "Klara Jost", "Mühlweg 9", "Tel. 0170 5556677", "",
+                               "Kundennr. 4711"},
+         billing + QStringList{"", "Kundennr. 4711"}},
+        {"a heading carrying its address on the same line",
+         QStringList{"Bill to: Quill & Co Ltd, 4 Dock Road, Hull HU1 2AB", "Ship to: Pickup point Kiosk 12, Hull",
+                     "Ordered by: Tom Reed"},
+         QStringList{"Bill to: Quill & Co Ltd, 4 Dock Road, Hull HU1 2AB", "Ordered by: Tom Reed"}},
+        {"the delivery section first, the billing section after it",
+         QStringList{"ADRES DOSTAWY:", "Ewa Nowak", "ul. Lipowa 2", "", "Dane do faktury:", "Sklep Lipa Sp. z o.o.",
+                     "ul. Polna 7", "00-950 Warszawa"},
+         QStringList{"", "Dane do faktury:", "Sklep Lipa Sp. z o.o.", "ul. Polna 7", "00-950 Warszawa"}},
+        {"a billing section pointing to the delivery section keeps both",
+         QStringList{"Lieferanschrift:", "Hans Rupp", "Ringstr. 4", "", "Rechnungsanschrift: wie Lieferanschrift"},
+         {}},
+        {"a billing section of a post box leaves the street to the delivery section",
+         QStringList{"Invoice address:", "Accounts Payable", "PO Box 118", "", "Delivery address:", "Gate 2",
+                     "5 Mill Lane"},
+         {}},
+        {"the same receiver in both sections keeps both",
+         QStringList{"Billing address", "Nora Pike", "9 Elm St", "", "Shipping address", "Nora Pike", "9 Elm St",
+                     "+1 555 0100"},
+         {}},
+        {"a delivery heading without a billing section",
+         QStringList{"Lieferadresse:", "Klara Jost", "Mühlweg 9"}, {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList expected = c.kept.isEmpty() ? c.lines : c.kept;
+        EXPECT_EQ(OrderSectionFilter::dropDeliverySection(c.lines), expected) << c.name;
+    }
+}
