@@ -362,6 +362,31 @@ QStringList LabelledLines::normalize(const QStringList& lines)
         }
         return true;
     };
+    // A form laid out as a table of "Label | value" rows: a row whose label
+    // the table does not know ("EIN | 87-1234567", "Branche | Handel") is
+    // one field all the same, never two lines of the block once the pipes
+    // are cut.
+    const qsizetype tableRows = std::count_if(expanded.cbegin(), expanded.cend(), [](const QString& line) {
+        const Split s = split(line);
+        return s.found && s.separator == QLatin1Char('|');
+    });
+    const auto otherTableRow = [&](const QString& t) {
+        if (tableRows < 2 || !t.contains(QLatin1Char('|')))
+            return Split{};
+        QString inner = t;
+        const bool framed = inner.startsWith(QLatin1Char('|'));
+        if (framed)
+            inner = inner.mid(1);
+        if (inner.endsWith(QLatin1Char('|')))
+            inner.chop(1);
+        QStringList cells = inner.split(QLatin1Char('|'));
+        // "Branche |": the row of a field left empty
+        if (cells.size() == 1 && !framed)
+            cells += QString("");
+        if (cells.size() != 2 || !isLabelLike(cells.at(0)))
+            return Split{};
+        return Split{true, trim(cells.at(0)), trim(cells.at(1)), QLatin1Char('|')};
+    };
     for (qsizetype i = 0; i < expanded.size(); ++i) {
         const QString t = trim(expanded.at(i));
         if (isRule(t)) {
@@ -374,6 +399,14 @@ QStringList LabelledLines::normalize(const QStringList& lines)
             continue;
         }
         if (!s.found || kind == Concept::None || kind == Concept::District) {
+            const Split row = s.found ? s : otherTableRow(t);
+            if (row.found && row.separator == QLatin1Char('|') && kind != Concept::District) {
+                if (!row.value.isEmpty() && !isPlaceholder(row.value))
+                    out += row.label + QStringLiteral(": ") + row.value;
+                else
+                    out += QString();
+                continue;
+            }
             out += expanded.at(i);
             continue;
         }

@@ -98,6 +98,20 @@ TEST(LabelledLinesTest, FormFieldsBecomeLabelledLinesAndEmptyFieldsGo)
                                 QStringLiteral("Geschäftsführer: Klaus Berger")}));
 }
 
+TEST(LabelledLinesTest, RowsOfATableWithLabelsOutsideTheTableStayOneField)
+{
+    // Among other "Label | value" rows an unknown label still labels its
+    // value; a lone pipe in a line of text is no table.
+    const QStringList out = kept(LabelledLines::normalize(
+        {QStringLiteral("Company Name   | Lindqvist Tools AB"), QStringLiteral("Phone          | 08-555 123 40"),
+         QStringLiteral("Org. nr.       | 556677-8899"), QStringLiteral("Branch        | "),
+         QStringLiteral("| Kundennr | 10 88 21 |")}));
+    EXPECT_EQ(out, (QStringList{QStringLiteral("Company Name: Lindqvist Tools AB"), QStringLiteral("Tel.: 08-555 123 40"),
+                                QStringLiteral("Org. nr.: 556677-8899"), QStringLiteral("Kundennr: 10 88 21")}));
+    const QStringList alone = kept(LabelledLines::normalize({QStringLiteral("Org. nr. | 556677-8899")}));
+    EXPECT_EQ(alone, QStringList{QStringLiteral("Org. nr. | 556677-8899")});
+}
+
 TEST(LabelledLinesTest, LabelOnItsOwnLineTakesTheNextLine)
 {
     const QStringList out = kept(LabelledLines::normalize({QStringLiteral("Ihr Name:"), QStringLiteral("Wilma Tjarks"),
