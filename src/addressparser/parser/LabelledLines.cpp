@@ -122,6 +122,18 @@ bool rewritesLabel(Concept kind)
            kind == Concept::City || kind == Concept::ZipCity || kind == Concept::State || kind == Concept::Country;
 }
 
+// The cells of a table row, without the frame's outer pipes.
+QStringList tableCells(const QString& row, bool* framed)
+{
+    QString inner = row;
+    *framed = inner.startsWith(QLatin1Char('|'));
+    if (*framed)
+        inner = inner.mid(1);
+    if (inner.endsWith(QLatin1Char('|')))
+        inner.chop(1);
+    return inner.split(QLatin1Char('|'));
+}
+
 int digitCount(const QString& text)
 {
     int n = 0;
@@ -182,13 +194,8 @@ LabelledLines::Split LabelledLines::split(const QString& line)
         return s;
     // Table rows: "| Firma | Muster AG |" or "Company Name   | Muster LLC".
     if (t.contains(QLatin1Char('|'))) {
-        QString inner = t;
-        const bool framed = inner.startsWith(QLatin1Char('|'));
-        if (framed)
-            inner = inner.mid(1);
-        if (inner.endsWith(QLatin1Char('|')))
-            inner.chop(1);
-        const QStringList cells = inner.split(QLatin1Char('|'));
+        bool framed = false;
+        const QStringList cells = tableCells(t, &framed);
         if (cells.size() == 2 && isLabelLike(cells.at(0)) &&
             (framed || FieldLabelTable::conceptOf(cells.at(0)) != Concept::None)) {
             s.found = true;
@@ -373,13 +380,8 @@ QStringList LabelledLines::normalize(const QStringList& lines)
     const auto otherTableRow = [&](const QString& t) {
         if (tableRows < 2 || !t.contains(QLatin1Char('|')))
             return Split{};
-        QString inner = t;
-        const bool framed = inner.startsWith(QLatin1Char('|'));
-        if (framed)
-            inner = inner.mid(1);
-        if (inner.endsWith(QLatin1Char('|')))
-            inner.chop(1);
-        QStringList cells = inner.split(QLatin1Char('|'));
+        bool framed = false;
+        QStringList cells = tableCells(t, &framed);
         // "Branche |": the row of a field left empty
         if (cells.size() == 1 && !framed)
             cells += QString("");
