@@ -3,6 +3,7 @@
 #include "LabelledLines.h"
 
 #include "AddressLineSplitter.h"
+#include "HistoryLineFilter.h"
 #include "LeadingQuoteRemover.h"
 #include "OrderSectionFilter.h"
 #include "PartSeparatorSplitter.h"
@@ -144,13 +145,17 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     // them: a table row or a vCard property holds the separators the
     // automatic split cuts at. The web-form extraction, when on, reads the
     // text as pasted.
-    if (!store || !store->getBoolean(QStringLiteral("IMPORT_EXTRACT_FIELDS_ENABLED"))) {
-        QStringList kept;
-        for (const QString& line : LabelledLines::normalize(text.split(QLatin1Char('\n'))))
-            if (!line.isNull())
-                kept << line;
-        text = kept.join(QLatin1Char('\n'));
-    }
+    QStringList rawLines = text.split(QLatin1Char('\n'));
+    if (!store || !store->getBoolean(QStringLiteral("IMPORT_EXTRACT_FIELDS_ENABLED")))
+        rawLines = LabelledLines::normalize(rawLines);
+    // Whole sections that are not the contact's go before any separator
+    // cuts their lines apart ("2021 – heute Analyst" is one history entry).
+    QStringList kept;
+    for (const QString& line : rawLines)
+        if (!line.isNull())
+            kept << JavaString::trim(line);
+    kept = HistoryLineFilter::dropHistory(OrderSectionFilter::dropDeliverySection(kept));
+    text = kept.join(QLatin1Char('\n'));
     const QString choice = store ? store->getString(QStringLiteral("parser.part_separator")) : QString();
     if (!JavaString::trim(choice).isEmpty()) {
         const QString separator = AddressLineSplitter::fixedSeparator(choice);
@@ -170,7 +175,6 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     if (store && store->getBoolean(QStringLiteral("parser.flat_table")))
         list = PartSeparatorSplitter::split(list);
     list = LeadingQuoteRemover::removeFromLines(list);
-    list = OrderSectionFilter::dropDeliverySection(list);
     static const QString kEdgeChars = QStringLiteral(",/#\\-");
     for (QString& element : list)
         element = replaceCharacters(StringUtil::stripChars(element, kEdgeChars));

@@ -1,6 +1,7 @@
 #include "addressparser/parser/AddressLineSplitter.h"
 #include "addressparser/parser/OneLineAddressCutter.h"
 #include "addressparser/parser/InputPartSplitter.h"
+#include "addressparser/parser/HistoryLineFilter.h"
 #include "addressparser/parser/LevelMultiMap.h"
 #include "addressparser/parser/OrderSectionFilter.h"
 #include "addressparser/parser/PartSeparatorSplitter.h"
@@ -297,5 +298,30 @@ TEST(OrderSectionFilter, DropsTheDeliverySectionOfAnotherReceiver)
     for (const Case& c : cases) {
         const QStringList expected = c.kept.isEmpty() ? c.lines : c.kept;
         EXPECT_EQ(OrderSectionFilter::dropDeliverySection(c.lines), expected) << c.name;
+    }
+}
+
+TEST(HistoryLineFilter, DropsTheEntriesOfACvAndKeepsItsContactData)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"periods opening a line, in several writings",
+         {"Tomás Rey", "tomas.rey@example.es", "2018 - 2022 Analista, Banco Rivera S.A.", "03/2015 – heute Leiter IT",
+          "since 2023 Lead Engineer, Norrow Ltd"},
+         {"Tomás Rey", "tomas.rey@example.es"}},
+        {"a period alone on its line takes the entry up to the blank line",
+         {"Work experience", "2016–2021", "Buyer", "Kestrel Foods plc", "", "Mobile: 07700 900123"},
+         {"", "Mobile: 07700 900123"}},
+        {"a heading without periods after it stays, and so do ZIP codes and years in text",
+         {"Ausbildung", "Lehrwerkstatt Huber GmbH", "2000 Antwerpen", "Gegründet 1998", "© 2019–2024 Muster AG"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList expected = c.kept.isEmpty() ? c.lines : c.kept;
+        EXPECT_EQ(HistoryLineFilter::dropHistory(c.lines), expected) << c.name;
     }
 }
