@@ -3,6 +3,7 @@
 #include "LabelledLines.h"
 
 #include "AddressLineSplitter.h"
+#include "EmailRecognizer.h"
 #include "HistoryLineFilter.h"
 #include "LeadingQuoteRemover.h"
 #include "OrderSectionFilter.h"
@@ -10,6 +11,7 @@
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
+#include "util/Regex.h"
 #include "util/StringUtil.h"
 
 #include <vector>
@@ -136,6 +138,33 @@ QString InputPartSplitter::replaceCharacters(const QString& text)
     return r;
 }
 
+QString InputPartSplitter::splitKeepingProse(const QString& text)
+{
+    // A line of running text stays whole: cut at its commas and brackets
+    // its pieces would read as lines of a block, and the phone and e-mail
+    // steps could no longer tell its numbers for another person's.
+    QStringList out, block;
+    const auto flush = [&out, &block] {
+        if (!block.isEmpty())
+            out << AddressLineSplitter::splitLines(block.join(QLatin1Char('\n')), QStringLiteral("<AUTO>"));
+        block.clear();
+    };
+    // Dashes, pipes, bullets and middle dots between blanks separate the
+    // fields of a one-line imprint, however many words it has.
+    static const std::shared_ptr<const Regex> fieldSeparator =
+        Regex::compile(QStringLiteral("[ ][-\\x{2013}\\x{2014}|\\x{00B7}\\x{2022}][ ]"));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (EmailRecognizer::isProseLine(line) && !fieldSeparator->find(line)) {
+            flush();
+            out << line;
+        } else {
+            block << line;
+        }
+    }
+    flush();
+    return out.join(QLatin1Char('\n'));
+}
+
 QStringList InputPartSplitter::split(const QString& input, const PreferenceStore* store)
 {
     if (input.isEmpty())
@@ -161,7 +190,7 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
         const QString separator = AddressLineSplitter::fixedSeparator(choice);
         if (!separator.isNull())
             text = firstRecordOfTable(text, separator);
-        text = AddressLineSplitter::splitLines(text, choice);
+        text = choice == QLatin1String("<AUTO>") ? splitKeepingProse(text) : AddressLineSplitter::splitLines(text, choice);
     }
 
     QStringList list;

@@ -196,6 +196,17 @@ TEST(PartSeparatorSplitter, FlatTables)
     EXPECT_EQ(map.toArray(), QStringList({"a", "b", "c"}));
 }
 
+TEST(InputPartSplitter, AutomaticSplitLeavesRunningTextWhole)
+{
+    const QString note = QStringLiteral("Bis Freitag bin ich nicht im Haus, bitte wenden Sie sich an Frau Eck, "
+                                        "Tel. 0711 223344, oder schreiben Sie an eck@example.de.");
+    const QStringList parts =
+        splitWith(note + QStringLiteral("\nMuster GmbH \u2013 Hauptstr. 5 \u2013 70173 Stuttgart"), "<AUTO>");
+    ASSERT_FALSE(parts.isEmpty());
+    EXPECT_EQ(parts.first(), note);
+    EXPECT_TRUE(parts.contains("Hauptstr. 5")) << parts.join(" # ").toStdString();
+}
+
 TEST(InputPartSplitter, BlankLinesAndEdges)
 {
     EXPECT_TRUE(splitWith(QString(), QString()).isEmpty());
