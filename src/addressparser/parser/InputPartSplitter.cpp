@@ -4,7 +4,7 @@
 
 #include "AddressLineSplitter.h"
 #include "EmailRecognizer.h"
-#include "HistoryLineFilter.h"
+#include "ForeignLineFilter.h"
 #include "LeadingQuoteRemover.h"
 #include "OrderSectionFilter.h"
 #include "PartSeparatorSplitter.h"
@@ -183,7 +183,7 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     for (const QString& line : rawLines)
         if (!line.isNull())
             kept << JavaString::trim(line);
-    kept = HistoryLineFilter::dropHistory(OrderSectionFilter::dropDeliverySection(kept));
+    kept = ForeignLineFilter::dropForeignLines(OrderSectionFilter::dropDeliverySection(kept));
     text = kept.join(QLatin1Char('\n'));
     const QString choice = store ? store->getString(QStringLiteral("parser.part_separator")) : QString();
     if (!JavaString::trim(choice).isEmpty()) {

@@ -362,6 +362,13 @@ QStringList LabelledLines::normalize(const QStringList& lines)
                 return false;
             kinds.push_back(c);
         }
+        // "Tel./Fax: 03445 / 70 24 16": one number with its area code cut
+        // off by the slash serves both; two numbers have six digits each.
+        const bool phones = std::all_of(kinds.begin(), kinds.end(), [](Concept c) {
+            return c == Concept::Phone || c == Concept::Fax || c == Concept::Mobile;
+        });
+        if (phones && std::any_of(values.begin(), values.end(), [](const QString& v) { return digitCount(v) < 6; }))
+            return false;
         for (qsizetype k = 0; k < parts.size(); ++k) {
             const QString value = trim(values.at(k));
             if (kinds[k] != Concept::District && !value.isEmpty() && !isPlaceholder(value))

@@ -1,7 +1,7 @@
 #include "addressparser/parser/AddressLineSplitter.h"
 #include "addressparser/parser/OneLineAddressCutter.h"
 #include "addressparser/parser/InputPartSplitter.h"
-#include "addressparser/parser/HistoryLineFilter.h"
+#include "addressparser/parser/ForeignLineFilter.h"
 #include "addressparser/parser/LevelMultiMap.h"
 #include "addressparser/parser/OrderSectionFilter.h"
 #include "addressparser/parser/PartSeparatorSplitter.h"
@@ -312,7 +312,7 @@ TEST(OrderSectionFilter, DropsTheDeliverySectionOfAnotherReceiver)
     }
 }
 
-TEST(HistoryLineFilter, DropsTheEntriesOfACvAndKeepsItsContactData)
+TEST(ForeignLineFilter, DropsTheLinesOfOtherPeopleAndKeepsTheContactsData)
 {
     struct Case {
         const char* name;
@@ -330,9 +330,19 @@ TEST(HistoryLineFilter, DropsTheEntriesOfACvAndKeepsItsContactData)
         {"a heading without periods after it stays, and so do ZIP codes and years in text",
          {"Ausbildung", "Lehrwerkstatt Huber GmbH", "2000 Antwerpen", "Gegründet 1998", "© 2019–2024 Muster AG"},
          {}},
+        {"an imprint's hoster and chamber under their labels",
+         {"Atelier Roux", "Hébergeur : Nuvia SAS, 8 rue Nord, 59000 Lille – 03 20 00 00 00",
+          "Zuständige Kammer: Handwerkskammer Trier", "Tél. 02 99 00 11 22"},
+         {"Atelier Roux", "Tél. 02 99 00 11 22"}},
+        {"a party's label alone takes the lines after it up to the blank line, four at most",
+         {"Webhosting", "Netzwerk Süd GmbH", "Ringstr. 2", "", "Tel. 0651 123456", "Fotos", "Lena Wirth", "a", "b",
+          "c", "d"},
+         {"", "Tel. 0651 123456", "d"}},
+        {"the label's words inside a line or a name are no label",
+         {"Kammerer Fotostudio", "Hosting-Partner Lutz GmbH", "Foto Lutz: Ihr Fotograf"}, {}},
     };
     for (const Case& c : cases) {
         const QStringList expected = c.kept.isEmpty() ? c.lines : c.kept;
-        EXPECT_EQ(HistoryLineFilter::dropHistory(c.lines), expected) << c.name;
+        EXPECT_EQ(ForeignLineFilter::dropForeignLines(c.lines), expected) << c.name;
     }
 }

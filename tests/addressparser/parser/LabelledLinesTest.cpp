@@ -125,6 +125,12 @@ TEST(LabelledLinesTest, TwoFieldsUnderOneLabelAreCutApart)
 {
     const QStringList out = kept(LabelledLines::normalize({QString::fromUtf8("İlçe / İl: Konak / İzmir")}));
     EXPECT_EQ(out, QStringList{QString::fromUtf8("City: İzmir")});
+    // Two numbers under a phone and a fax label are cut apart; one number
+    // whose area code a slash sets off serves both and stays whole.
+    EXPECT_EQ(kept(LabelledLines::normalize({QStringLiteral("Tel / Fax: 0211 123456 / 0211 123457")})),
+              (QStringList{QStringLiteral("Tel.: 0211 123456"), QStringLiteral("Fax: 0211 123457")}));
+    EXPECT_EQ(kept(LabelledLines::normalize({QStringLiteral("Tel./Fax: 03445 / 70 24 16")})),
+              QStringList{QStringLiteral("Tel./Fax: 03445 / 70 24 16")});
 }
 
 TEST(LabelledLinesTest, VCardBecomesLabelledLines)
