@@ -44,6 +44,14 @@ const Regex& postBoxPattern()
     return *pattern;
 }
 
+// "Fragen zur Bestellung: tickets@…": the shop's service, not the customer.
+const Regex& serviceLinePattern()
+{
+    static const std::shared_ptr<const Regex> pattern =
+        Regex::compileRule(PatternSource::text(QStringLiteral("orderServiceLine")), Regex::IgnoreCase);
+    return *pattern;
+}
+
 bool refersToOther(const QString& text)
 {
     const Deadline deadline(2);
@@ -87,13 +95,20 @@ QStringList OrderSectionFilter::dropDeliverySection(const QStringList& lines)
             }
             sections.push_back(s);
         }
-        bool billing = false, delivery = false;
+        bool billing = false, delivery = false, anyBilling = false;
         for (const Section& s : sections) {
+            anyBilling = anyBilling || (s.kind == Kind::Billing && s.ownContent);
             billing = billing || (s.kind == Kind::Billing && s.ownContent && !s.postBox);
             delivery = delivery || (s.kind == Kind::Delivery && s.ownContent);
         }
-        if (!billing || !delivery)
+        if (!anyBilling)
             return lines;
+        std::vector<bool> drop(lines.size(), false);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const Deadline deadline(2);
+            drop[i] = !lines.at(i).isEmpty() && lines.at(i).size() <= 200 &&
+                      serviceLinePattern().search(lines.at(i), 0, &deadline).hasMatch();
+        }
         // A delivery section that opens with a line of the billing section
         // goes to the same receiver ("Emily Tran" twice): it is the
         // ordering party's too and stays.
@@ -101,9 +116,9 @@ QStringList OrderSectionFilter::dropDeliverySection(const QStringList& lines)
         for (const Section& s : sections)
             if (s.kind == Kind::Billing)
                 billingLines += lines.mid(s.first + 1, s.last - s.first);
-        std::vector<bool> drop(lines.size(), false);
         for (const Section& s : sections) {
-            if (s.kind != Kind::Delivery || (s.last > s.first && billingLines.contains(lines.at(s.first + 1))))
+            const bool sameReceiver = s.last > s.first && billingLines.contains(lines.at(s.first + 1));
+            if (!billing || !delivery || s.kind != Kind::Delivery || sameReceiver)
                 continue;
             for (qsizetype k = s.first; k <= s.last; ++k)
                 drop[k] = true;

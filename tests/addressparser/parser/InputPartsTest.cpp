@@ -305,6 +305,12 @@ TEST(OrderSectionFilter, DropsTheDeliverySectionOfAnotherReceiver)
          {}},
         {"a delivery heading without a billing section",
          QStringList{"Lieferadresse:", "Klara Jost", "Mühlweg 9"}, {}},
+        {"the shop's service lines in an order text",
+         billing + QStringList{"Fragen zur Bestellung: hilfe@shop.example", "Questions? +44 20 7946 0000",
+                               "Telefon: 0561 70 70 0"},
+         billing + QStringList{"Telefon: 0561 70 70 0"}},
+        {"a service line in a text that is no order",
+         QStringList{"Kundenservice: 0800 123 456", "Muster GmbH"}, {}},
     };
     for (const Case& c : cases) {
         const QStringList expected = c.kept.isEmpty() ? c.lines : c.kept;
