@@ -1,7 +1,11 @@
 #include "ForeignLineFilter.h"
 
+#include "CountryEvidence.h"
 #include "Deadline.h"
+#include "FirstNameTable.h"
+#include "JobTitleRecognizer.h"
 #include "PatternSource.h"
+#include "PersonNameParser.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
@@ -10,10 +14,34 @@
 
 namespace {
 
-enum class Kind { Other, HistoryHeading, PeriodWithText, PeriodAlone, PartyWithText, PartyAlone };
+enum class Kind { Other, HistoryHeading, PeriodWithText, PeriodAlone, PartyWithText, PartyAlone, NoOne };
 
 // Lines a party's heading standing alone takes with it: its name and address.
 constexpr int kPartyLines = 4;
+
+// "Malerarbeiten · Fassaden · Bodenbeläge", "Sanitär | Heizung | Solar": three
+// or more short items of words alone between the same separator, none of
+// them a name, a role, a company's legal form or a country.
+bool listsTrades(const QString& line)
+{
+    static const std::shared_ptr<const Regex> separator =
+        Regex::compile(QStringLiteral("[ ]*[\\x{00B7}\\x{2022}][ ]*|[ ]+[|\\x{2013}][ ]+"));
+    static const std::shared_ptr<const Regex> item =
+        Regex::compile(QStringLiteral("^\\p{L}[\\p{L}\\-]*(?:[ ](?:&[ ])?\\p{L}[\\p{L}\\-]*){0,2}$"));
+    if (line.size() > 120 || !separator->find(line))
+        return false;
+    const QStringList items = separator->split(line);
+    if (items.size() < 3)
+        return false;
+    for (const QString& raw : items) {
+        const QString text = JavaString::trim(raw);
+        if (!item->find(text) || PersonNameParser::holdsLegalForm(text) || CountryEvidence::isCountryName(text) ||
+            FirstNameTable::isKnownFirstName(text.section(QLatin1Char(' '), 0, 0)) ||
+            JobTitleRecognizer::isJobTitleText(text))
+            return false;
+    }
+    return true;
+}
 
 Kind kindOf(const QString& line)
 {
@@ -21,12 +49,16 @@ Kind kindOf(const QString& line)
         Regex::compileRule(PatternSource::text(QStringLiteral("foreignLine")), Regex::IgnoreCase);
     if (line.isEmpty() || line.size() > 300)
         return Kind::Other;
+    if (listsTrades(line))
+        return Kind::NoOne;
     const Deadline deadline(2);
     const RegexMatch m = pattern->search(line, 0, &deadline);
     if (!m.hasMatch())
         return Kind::Other;
     if (m.hasCaptured(QStringLiteral("HEAD")))
         return Kind::HistoryHeading;
+    if (m.hasCaptured(QStringLiteral("LISTING")))
+        return Kind::NoOne;
     const bool alone = JavaString::trim(line.mid(m.capturedEnd())).isEmpty();
     if (m.hasCaptured(QStringLiteral("PARTY")))
         return alone ? Kind::PartyAlone : Kind::PartyWithText;
@@ -63,7 +95,7 @@ QStringList ForeignLineFilter::dropForeignLines(const QStringList& lines)
                 entryLeft = kPartyLines;
                 continue;
             }
-            if (kinds[i] == Kind::PeriodWithText || kinds[i] == Kind::PartyWithText)
+            if (kinds[i] == Kind::PeriodWithText || kinds[i] == Kind::PartyWithText || kinds[i] == Kind::NoOne)
                 continue;
             if (entryLeft != 0) {
                 if (entryLeft > 0)

@@ -13,6 +13,9 @@
 ///   supervising authority: a line under such a label ("Hébergeur : …"),
 ///   or the label alone on its line and at most four lines after it up to
 ///   the next blank line.
+/// - Lines that name no one: a list of trades or services ("Malerarbeiten ·
+///   Fassaden · Bodenbeläge") and the header of a directory's hit list
+///   ("Ergebnis 3 von 17 – Branchenbuch …").
 class ForeignLineFilter {
 public:
     /// The lines without those of others; blank elements (empty strings)
