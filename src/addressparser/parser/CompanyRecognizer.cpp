@@ -153,7 +153,21 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
             return std::shared_ptr<const Regex>();
         }
     }();
+    // "Col. Roma Norte", "Barrio Gótico", "Urb. Los Pinos": a town's quarter
+    // named by its type word, written between the street and the town.
+    static const std::shared_ptr<const Regex> quarter = [] {
+        try {
+            return Regex::compile(QStringLiteral("^(?:col\\.|colonia|fracc\\.|fraccionamiento|barrio|bairro|urb\\."
+                                                 "|urbanizaci\\x{00F3}n|quartier|ortsteil|stadtteil)[ ]+\\p{L}"),
+                                  Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the quarter pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
     if (CountryEvidence::isCountryName(text))
+        return true;
+    if (quarter && quarter->find(JavaString::trim(text)) && !PersonNameParser::holdsLegalForm(text))
         return true;
     return street && street->find(JavaString::toLowerCase(JavaString::trim(text))) &&
            !PersonNameParser::holdsLegalForm(text);
@@ -383,6 +397,8 @@ void CompanyRecognizer::findCompanyByPosition(TextLines& lines)
         }
         // An order mail repeats the customer's name above the delivery address.
         if (repeatsNameLine(lines, above->getText()) || isRoleBesideName(lines, i - 1))
+            continue;
+        if (m_oneLineInput && !JavaString::trim(above->getText()).contains(QLatin1Char(' ')))
             continue;
         if (acceptCompanyLine(above->getText())) {
             lines.setCode(above, ClassifiedLine::Company);

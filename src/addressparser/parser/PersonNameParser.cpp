@@ -1244,8 +1244,10 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
     }
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
         FirstNameTable::genderOf(name.firstName()).isNull()) {
-        // Neither an order's item nor a line for someone's attention.
-        if (CompanyRecognizer::namesGoodsOrPerson(name.line->getText()))
+        // Neither an order's item nor a line for someone's attention, nor a
+        // part of the address ("Col. Roma Norte").
+        if (CompanyRecognizer::namesGoodsOrPerson(name.line->getText()) ||
+            CompanyRecognizer::isPlaceLine(name.line->getText()))
             return;
         record.setField(name.text, QStringLiteral("AddressVO_Company"));
         lines.setCode(name.line, ClassifiedLine::Company);
