@@ -120,6 +120,12 @@ QString CompanyRecognizer::hintPatternText()
     return text;
 }
 
+bool CompanyRecognizer::holdsCompanyWord(const QString& text)
+{
+    static const std::shared_ptr<const Regex> hints = compileOrNull(hintPatternText(), "company hint pattern");
+    return hints && hints->find(JavaString::toLowerCase(text));
+}
+
 CompanyRecognizer::CompanyRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
     try {

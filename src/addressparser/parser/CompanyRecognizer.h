@@ -47,6 +47,9 @@ public:
     /// Whether a line is a country alone or a street line named by its type
     /// word, without a legal form: no company then.
     static bool isPlaceLine(const QString& text);
+    /// Whether a text holds a word that marks a company ("Praxis",
+    /// "Associates", "Holzbau") though no legal form.
+    static bool holdsCompanyWord(const QString& text);
     /// Two or more words, all of them words of a name line (code 1).
     static bool repeatsNameLine(const TextLines& lines, const QString& text);
 

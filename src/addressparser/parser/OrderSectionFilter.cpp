@@ -17,7 +17,6 @@ struct Section {
     qsizetype first = 0; // the heading line
     qsizetype last = 0;  // inclusive
     bool ownContent = false;
-    bool postBox = false;
 };
 
 const Regex& headingPattern()
@@ -31,16 +30,6 @@ const Regex& samePattern()
 {
     static const std::shared_ptr<const Regex> pattern =
         Regex::compileRule(PatternSource::text(QStringLiteral("orderSectionSame")), Regex::IgnoreCase);
-    return *pattern;
-}
-
-// "Postfach 11 02 61", "P.O. Box 94512": a billing section of a post box
-// leaves the street to the delivery section.
-const Regex& postBoxPattern()
-{
-    static const std::shared_ptr<const Regex> pattern = Regex::compileRule(
-        QStringLiteral("^") + PatternSource::text(QStringLiteral("postBoxKeyword")) + QStringLiteral("[ \\t.:#]*\\d"),
-        Regex::IgnoreCase);
     return *pattern;
 }
 
@@ -89,19 +78,14 @@ QStringList OrderSectionFilter::dropDeliverySection(const QStringList& lines)
                 s.last = j - 1;
                 s.ownContent = s.last > i && !refersToOther(lines.at(i + 1));
             }
-            for (qsizetype k = s.first; k <= s.last && !s.postBox; ++k) {
-                const Deadline boxDeadline(2);
-                s.postBox = postBoxPattern().search(k == s.first ? rest : lines.at(k), 0, &boxDeadline).hasMatch();
-            }
             sections.push_back(s);
         }
-        bool billing = false, delivery = false, anyBilling = false;
+        bool billing = false, delivery = false;
         for (const Section& s : sections) {
-            anyBilling = anyBilling || (s.kind == Kind::Billing && s.ownContent);
-            billing = billing || (s.kind == Kind::Billing && s.ownContent && !s.postBox);
+            billing = billing || (s.kind == Kind::Billing && s.ownContent);
             delivery = delivery || (s.kind == Kind::Delivery && s.ownContent);
         }
-        if (!anyBilling)
+        if (!billing)
             return lines;
         std::vector<bool> drop(lines.size(), false);
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -110,15 +94,16 @@ QStringList OrderSectionFilter::dropDeliverySection(const QStringList& lines)
                       serviceLinePattern().search(lines.at(i), 0, &deadline).hasMatch();
         }
         // A delivery section that opens with a line of the billing section
-        // goes to the same receiver ("Emily Tran" twice): it is the
-        // ordering party's too and stays.
+        // goes to the same receiver ("Emily Tran" twice, the firm above its
+        // post box and again above its street): it is the ordering party's
+        // too and stays.
         QStringList billingLines;
         for (const Section& s : sections)
             if (s.kind == Kind::Billing)
                 billingLines += lines.mid(s.first + 1, s.last - s.first);
         for (const Section& s : sections) {
             const bool sameReceiver = s.last > s.first && billingLines.contains(lines.at(s.first + 1));
-            if (!billing || !delivery || s.kind != Kind::Delivery || sameReceiver)
+            if (!delivery || s.kind != Kind::Delivery || sameReceiver)
                 continue;
             for (qsizetype k = s.first; k <= s.last; ++k)
                 drop[k] = true;

@@ -939,7 +939,10 @@ void PersonNameParser::parse(TextLines& lines)
             continue;
         if (!m_namePattern)
             break;
-        if (holdsLegalForm(rest) || (!candidate.found && isPlaceLine(lines, i, rest)))
+        // "Blue Ridge Orthopedic Associates": a company word without a
+        // salutation or title before the name.
+        if (holdsLegalForm(rest) ||
+            (!candidate.found && (isPlaceLine(lines, i, rest) || CompanyRecognizer::holdsCompanyWord(rest))))
             continue;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         // Salutation and line are taken over only with an accepted name, so
