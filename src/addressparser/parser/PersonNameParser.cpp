@@ -939,10 +939,7 @@ void PersonNameParser::parse(TextLines& lines)
             continue;
         if (!m_namePattern)
             break;
-        // "Blue Ridge Orthopedic Associates": a company word without a
-        // salutation or title before the name.
-        if (holdsLegalForm(rest) ||
-            (!candidate.found && (isPlaceLine(lines, i, rest) || CompanyRecognizer::holdsCompanyWord(rest))))
+        if (holdsLegalForm(rest) || (!candidate.found && isPlaceLine(lines, i, rest)))
             continue;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         // Salutation and line are taken over only with an accepted name, so
@@ -965,8 +962,11 @@ void PersonNameParser::parse(TextLines& lines)
         // A field labelled as a person ("Kontakt: ...") is one, too.
         const bool namedByLabel =
             ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
+        // "Blue Ridge Orthopedic Associates", "Grafikwerk Ostend": a company
+        // word without a salutation or title makes no person of a line.
+        const bool companyWord = !candidate.found && !namedByLabel && CompanyRecognizer::holdsCompanyWord(rest);
         if (m_mode == 2 || candidate.found || roleBelow || namedByLabel ||
-            !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
+            (!companyWord && !FirstNameTable::genderOf(candidate.firstName()).isNull())) {
             if ((roleBelow || namedByLabel) && FirstNameTable::genderOf(candidate.firstName()).isNull())
                 candidate.labelled = true;
             if (byRole) {
@@ -1245,8 +1245,9 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         lines.setCode(name.line, ClassifiedLine::Name);
         return;
     }
+    const bool companyWord = !name.found && CompanyRecognizer::holdsCompanyWord(name.text);
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
-        FirstNameTable::genderOf(name.firstName()).isNull()) {
+        (companyWord || FirstNameTable::genderOf(name.firstName()).isNull())) {
         // Neither an order's item nor a line for someone's attention, nor a
         // part of the address ("Col. Roma Norte").
         if (CompanyRecognizer::namesGoodsOrPerson(name.line->getText()) ||

@@ -265,6 +265,9 @@ TEST_F(PersonNameTest, NameOrCompanyStage)
         const char* salutation;
     } cases[] = {
         {"Schreinerei Holzwurm", 2, "Schreinerei Holzwurm", "-", "-"},
+        // A company word makes a firm also of a known first name.
+        {"Clara Stein Associates", 2, "Clara Stein Associates", "-", "-"},
+        {"Frau Clara Stein", 1, "-", "Stein", "Frau"},
         {"Hans Meier", 1, "-", "Meier", "Herr"},
         {"Andrea Berg", 1, "-", "Berg", "-"},
         {"Kunde: Deutschland", 0, "-", "-", "-"}, // a country alone is no name line
