@@ -367,6 +367,13 @@ TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
         {"Juan Carlos Ruiz Ortega", true, "Juan Carlos", "Ruiz Ortega"},
         // A given name in the middle stays one when nothing marks it.
         {"Ana Maria Vidal", true, "Ana Maria", "Vidal"},
+        // A middle word the table gives the other gender, or a patronymic
+        // "-iz", is a surname; a double given name of one gender stays.
+        {"Álvaro Quintana Robles", true, "Álvaro", "Quintana Robles"},
+        {"Luciana Becker Schmitt", true, "Luciana", "Becker Schmitt"},
+        {"Alejandro Ruiz Méndez", true, "Alejandro", "Ruiz Méndez"},
+        {"João Pedro Almeida", true, "João Pedro", "Almeida"},
+        {"Ana Beatriz Souza", true, "Ana Beatriz", "Souza"},
         {"J. Ruiz Ortega", true, "J. Ruiz", "Ortega"},
     };
     for (const Case& c : cases) {
@@ -382,6 +389,7 @@ TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
     } contexts[] = {
         {"marta.sanchez@ejemplo.es", true},
         {"www.ejemplo.com.mx", true},
+        {"vendas@exemplo.com.br", true},
         {"España", true},
         {"28004 Madrid, Spain", true},
         {"info@example.co.uk", false},
