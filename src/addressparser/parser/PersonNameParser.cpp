@@ -1140,7 +1140,7 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
     // address or the country's name tells the text is Hungarian.
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
-        if (text == QLatin1String("magyarország") || text == QLatin1String("hungary") ||
+        if (text == QStringLiteral("magyarország") || text == QLatin1String("hungary") ||
             text == QLatin1String("ungarn"))
             return true;
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -1152,15 +1152,14 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
 
 void PersonNameParser::readSurnameFirst(FirstNameSalutation& name)
 {
-    // Only where the order is plain: the second word a known first name,
-    // the first one not.
+    // Only where the order is plain: the second word a known first name.
+    // The first may be known as one too: many family names are ("Nagy
+    // Zsuzsanna"), and the text's custom puts the family first.
     if (name.firstName().contains(QLatin1Char(' ')) || name.lastName().contains(QLatin1Char(' ')))
         return;
-    if (!FirstNameTable::genderOf(name.firstName()).isNull() || FirstNameTable::genderOf(name.lastName()).isNull())
+    if (FirstNameTable::genderOf(name.lastName()).isNull())
         return;
-    const QString first = name.lastName();
-    name.setLastName(name.firstName());
-    name.setFirstName(first);
+    name.swapNames();
 }
 
 QString PersonNameParser::cutRoleAfterComma(const QString& text)

@@ -352,6 +352,29 @@ TEST_F(PersonNameTest, KnownPlaceAboveTheZipCityLineIsNoPerson)
     }
 }
 
+TEST_F(PersonNameTest, HungarianTextsWriteTheFamilyNameFirst)
+{
+    struct Case {
+        QStringList lines;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {{"Üdvözlettel:", "Kovács Erzsébet", "kovacs.erzsebet@pelda-kft.hu"}, "Erzsébet", "Kovács"},
+        {{"Üdvözlettel:", "Kovács Erzsébet", "Magyarország"}, "Erzsébet", "Kovács"},
+        // A family name the table knows as a given name comes first as well;
+        // a given name written first keeps its place.
+        {{"Üdvözlettel:", "Nagy Zsuzsanna", "zs.nagy@pelda-kft.hu"}, "Zsuzsanna", "Nagy"},
+        {{"Üdvözlettel:", "Erzsébet Kovács", "kovacs.erzsebet@pelda-kft.hu"}, "Erzsébet", "Kovács"},
+        // Without a Hungarian line the order stays as written.
+        {{"Kind regards", "Anna Kovács", "anna@example.com"}, "Anna", "Kovács"},
+    };
+    for (const Case& c : cases) {
+        auto [step, lines] = run(1, c.lines);
+        EXPECT_EQ(show(step->name.firstName()), QString::fromUtf8(c.first)) << c.lines.join(" / ").toStdString();
+        EXPECT_EQ(show(step->name.lastName()), QString::fromUtf8(c.last)) << c.lines.join(" / ").toStdString();
+    }
+}
+
 TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
 {
     struct Case {
