@@ -328,6 +328,13 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
 
     if (t.at(t.size() - 1).category() == QChar::Number_DecimalDigit)
         return false;
+    // "1014 17th Ave S", "22 Rue Haute": a house number opens a street line
+    // whose street type the rules may not know; a firm's name opening with
+    // digits carries its legal form or a company word.
+    static const std::shared_ptr<const Regex> numberFirst =
+        compileOrNull(QStringLiteral("^\\d{1,5}[a-z]?[ ]"), "number-first pattern");
+    if (numberFirst && numberFirst->find(t) && !PersonNameParser::holdsLegalForm(t) && !holdsCompanyWord(t))
+        return false;
     if (!acceptLabelledText(t))
         return false;
     if (isPlaceLine(t))

@@ -57,6 +57,11 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"Liebe Grüße aus Kiel", false, "-"},
         {"Kind regards,", false, "-"},
         {"Best Logistik GmbH", true, "Best Logistik GmbH"},
+        // A house number opens a street line; digits before a legal form or
+        // a company word still open a firm's name.
+        {"1014 17th Ave S", false, "-"},
+        {"3 Kings Bakery Ltd", true, "3 Kings Bakery Ltd"},
+        {"24 Seven Logistik", true, "24 Seven Logistik"},
         // Address parts: unit, suite, building and floor lines, estates and parks.
         {"Unit 12, Kingsway Business Park", false, "-"},
         {"Suite 400", false, "-"},
