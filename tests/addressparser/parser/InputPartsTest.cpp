@@ -179,6 +179,38 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
               QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam, 14467", "Tel. 0331 280 11"}));
 }
 
+TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
+{
+    struct Case {
+        const char* line;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        // a street type last, then a known town with state and ZIP code
+        {"418 Maple Avenue Springfield IL 62704 USA", {"418 Maple Avenue", "Springfield IL 62704", "USA"}},
+        {"77 N. Cedar Blvd Coral Springs, FL 33065", {"77 N. Cedar Blvd", "Coral Springs, FL 33065"}},
+        // a street without number keeps its town on its line, the country
+        // gets one of its own
+        {"Avenue Jean Moulin Lyon France", {"Avenue Jean Moulin, Lyon", "France"}},
+        {"Rosenallee Heidelberg", {"Rosenallee, Heidelberg"}},
+        {"Rosenallee, Heidelberg, Deutschland", {"Rosenallee, Heidelberg", "Deutschland"}},
+        // an unknown town after a house number when the country follows
+        {"Travessa do Sol 14B Quintela Portugal", {"Travessa do Sol 14B, Quintela", "Portugal"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
+    // no cut where the street's name may go on with a place's name, where a
+    // ZIP code comes before the town, or where a place ends with a
+    // country's name ("Island" is Iceland in German)
+    for (const char* line : {"Rue de la Paix Paris", "Avenue Jean Moulin Lyon", "Rue de Lyon", "Lindenweg 3 14467 Potsdam",
+                             "Avenue Jean Moulin", "Staten Island"})
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(line), true), QStringList{QString::fromUtf8(line)}) << line;
+    EXPECT_EQ(OneLineAddressCutter::cut("12 Harbor Rd, Staten Island, NY 10301, USA", true),
+              QStringList({"12 Harbor Rd", "Staten Island, NY 10301", "USA"}));
+    // inside a longer text the commas are not put in
+    EXPECT_EQ(OneLineAddressCutter::cut("Rosenallee Heidelberg", false), QStringList{"Rosenallee Heidelberg"});
+}
+
 TEST(PartSeparatorSplitter, FlatTables)
 {
     EXPECT_EQ(PartSeparatorSplitter::split({"A1   B1", "A2   B2"}), QStringList({"A1", "A2", "B1", "B2"}));
