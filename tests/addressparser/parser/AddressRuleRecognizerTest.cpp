@@ -165,6 +165,46 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesRecognizeAddressBlocks)
     }
 }
 
+// US forms that leave out the ZIP code, and roads that a number names.
+TEST_F(AddressRuleRecognizerTest, ShippedRulesReadStatesWithoutZipAndNumberedRoads)
+{
+    struct Case {
+        QStringList lines;
+        const char* street;
+        const char* number;
+        const char* city;
+        const char* state;
+        const char* zip;
+    };
+    const Case cases[] = {
+        {{"40 Cedar Ln, Salem OR"}, "Cedar Ln", "40", "Salem", "Oregon", "-"},
+        {{"#9 Birch Terrace", "Albany NY"}, "Birch Terrace", "9", "Albany", "New York", "-"},
+        {{"310 Farm to Market Road 1960", "Houston, TX 77073"}, "Farm to Market Road 1960", "310", "Houston", "Texas", "77073"},
+        {{"4417 County Road 9 E, Bemidji, MN"}, "County Road 9 E", "4417", "Bemidji", "Minnesota", "-"},
+        {{"880 ME 27, Belgrade, ME"}, "ME 27", "880", "Belgrade", "Maine", "-"},
+        // the number after the type word is the road's, one before it the house's
+        {{"State Highway 14"}, "State Highway 14", "-", "-", "-", "-"},
+        {{"2210 Highway 61 N"}, "Highway 61 N", "2210", "-", "-", "-"},
+        {{"Interstate 94"}, "Interstate 94", "-", "-", "-", "-"},
+        // a ZIP code alone, or with its state after a comma
+        {{"30301"}, "-", "-", "-", "-", "30301"},
+        {{"30301, GA"}, "-", "-", "-", "Georgia", "30301"},
+    };
+    for (const Case& c : cases) {
+        const auto step = run(std::nullopt, c.lines);
+        const QString label = c.lines.join(QStringLiteral(" | "));
+        EXPECT_EQ(show(step->street1.street), QString::fromUtf8(c.street)) << label.toStdString();
+        EXPECT_EQ(show(step->street1.number), QString::fromUtf8(c.number)) << label.toStdString();
+        EXPECT_EQ(show(step->city), QString::fromUtf8(c.city)) << label.toStdString();
+        EXPECT_EQ(show(step->state), QString::fromUtf8(c.state)) << label.toStdString();
+        EXPECT_EQ(show(step->zip), QString::fromUtf8(c.zip)) << label.toStdString();
+    }
+    // a state's code with a road number is a road only after a house number,
+    // and "DE 12345" is a German ZIP code, not Delaware's
+    for (const char* line : {"CA 72", "DE 12345"})
+        EXPECT_TRUE(run(std::nullopt, {QString::fromUtf8(line)})->state.isNull()) << line;
+}
+
 TEST_F(AddressRuleRecognizerTest, ShippedRulesTakeHousesStatesAndPostBoxes)
 {
     std::shared_ptr<TextLines> lines;
