@@ -7,6 +7,8 @@
 #include "util/JavaString.h"
 #include "util/Regex.h"
 
+#include <QSet>
+
 #include <memory>
 
 namespace {
@@ -221,6 +223,25 @@ bool isStateAfterTown(const QString& word, bool lowerText)
     return false;
 }
 
+// How many of the words before `end` name a state or province of those
+// countries in full ("Oregon", "New South Wales"): 0 when they do not.
+qsizetype stateNameWords(const QStringList& words, qsizetype end)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        for (const char* iso : {"US", "CA", "AU"}) {
+            const auto table = StateTable::tableForCountry(QLatin1String(iso));
+            for (auto it = table->constBegin(); it != table->constEnd(); ++it)
+                all.insert(JavaString::toLowerCase(it.value()));
+        }
+        return all;
+    }();
+    for (qsizetype k = std::min<qsizetype>(3, end - 1); k >= 1; --k)
+        if (names.contains(JavaString::toLowerCase(words.mid(end - k, k).join(QLatin1Char(' ')))))
+            return k;
+    return 0;
+}
+
 // Cuts a run of words that no comma parts where a street ends and its town
 // begins, and before a country's name at the end of the last part: "Rue Henri Barbusse Paris
 // France" gives "Rue Henri Barbusse", "Paris" and "France". The town is
@@ -257,6 +278,8 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     const bool zip = end < words.size();
     if (end >= 2 && isStateAfterTown(words.at(end - 1), lowerText))
         --end;
+    else if (end >= 2)
+        end -= stateNameWords(words, end);
     QStringList lines;
     const auto headOf = [&words](qsizetype town) { return words.mid(0, town).join(QLatin1Char(' ')); };
     const int needed = country.isNull() ? 2 : 1;

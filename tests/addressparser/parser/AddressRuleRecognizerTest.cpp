@@ -189,6 +189,8 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesReadStatesWithoutZipAndNumberedRoa
         // a ZIP code alone, or with its state after a comma
         {{"30301"}, "-", "-", "-", "-", "30301"},
         {{"30301, GA"}, "-", "-", "-", "Georgia", "30301"},
+        // a known town and its state, the whole text
+        {{"Spokane, WA"}, "-", "-", "Spokane", "Washington", "-"},
     };
     for (const Case& c : cases) {
         const auto step = run(std::nullopt, c.lines);
@@ -200,8 +202,8 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesReadStatesWithoutZipAndNumberedRoa
         EXPECT_EQ(show(step->zip), QString::fromUtf8(c.zip)) << label.toStdString();
     }
     // a state's code with a road number is a road only after a house number,
-    // and "DE 12345" is a German ZIP code, not Delaware's
-    for (const char* line : {"CA 72", "DE 12345"})
+    // "DE 12345" is a German ZIP code and "Berlin DE" no town of Delaware
+    for (const char* line : {"CA 72", "DE 12345", "Berlin DE"})
         EXPECT_TRUE(run(std::nullopt, {QString::fromUtf8(line)})->state.isNull()) << line;
 }
 
