@@ -270,10 +270,11 @@ QStringList cutRun(const QString& piece, bool lastPiece)
         }
     }
     // the ZIP code and the state after the town stay with it
+    // (three digits are rather a house number: "Avenida 5 de Mayo 120")
     qsizetype end = words.size();
     if (end >= 3 && isZipAlone(words.at(end - 2) + QLatin1Char(' ') + words.at(end - 1)))
         end -= 2;
-    else if (end >= 2 && isZipAlone(words.at(end - 1)))
+    else if (end >= 2 && isZipAlone(words.at(end - 1)) && words.at(end - 1).size() > 3)
         --end;
     const bool zip = end < words.size();
     if (end >= 2 && isStateAfterTown(words.at(end - 1), lowerText))

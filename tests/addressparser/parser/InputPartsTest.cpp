@@ -201,10 +201,11 @@ TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
     for (const Case& c : cases)
         EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
     // no cut where the street's name may go on with a place's name, where a
-    // ZIP code comes before the town, or where a place ends with a
-    // country's name ("Island" is Iceland in German)
+    // ZIP code comes before the town, where a place ends with a country's
+    // name ("Island" is Iceland in German), or at a house number of three
+    // digits, which is no ZIP code
     for (const char* line : {"Rue de la Paix Paris", "Avenue Jean Moulin Lyon", "Rue de Lyon", "Lindenweg 3 14467 Potsdam",
-                             "Avenue Jean Moulin", "Staten Island"})
+                             "Avenue Jean Moulin", "Staten Island", "Avenida 20 de Noviembre 188"})
         EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(line), true), QStringList{QString::fromUtf8(line)}) << line;
     EXPECT_EQ(OneLineAddressCutter::cut("12 Harbor Rd, Staten Island, NY 10301, USA", true),
               QStringList({"12 Harbor Rd", "Staten Island, NY 10301", "USA"}));
