@@ -140,6 +140,8 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesRecognizeAddressBlocks)
         // In the German variant a French ZIP/city line is a German one.
         {true, {"75008 Paris"}, "-", "-", "75008", "Paris", "DE"},
         {false, {"2315 Wabash Ave", "Springfield, IL 62704"}, "Wabash Ave", "2315", "62704", "Springfield", "US"},
+        // a suite after the street type without a comma
+        {false, {"2315 Wabash Ave Ste 4", "Springfield, IL 62704"}, "Wabash Ave", "2315", "62704", "Springfield", "US"},
         {false, {"Springfield, IL 62704-6789"}, "-", "-", "62704-6789", "Springfield", "US"},
         {false, {"47 Old Street", "London EC1A 1BB"}, "Old Street", "47", "EC1A 1BB", "London", "GB"},
         {false, {"Herengracht 420", "1015 CS Amsterdam"}, "Herengracht", "420", "1015 CS", "Amsterdam", "NL"},
