@@ -98,7 +98,7 @@ bool isZipAlone(const QString& piece)
 
 // What follows a street on its own line in some address forms: a suite,
 // apartment or floor ("Suite 5700", "Ste 300", "14th Fl", "apto 82",
-// "2n 1a", "#08-45").
+// "2n 1a", "3º B", "#08-45").
 bool isUnitAfterStreet(const QString& piece)
 {
     static const auto rx = pattern(
@@ -107,7 +107,7 @@ bool isUnitAfterStreet(const QString& piece)
         "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º|\\.)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage|sal|"
         "dto|esq|izq|izda|der|dcha|drcha|th|tv|mf|andar)\\.?$"
         "|(?:baixos|bajo|bajos|entresuelo|ático|rdc|rez-de-chaussée|parterre|erdgeschoss|ground floor|basement)$"
-        "|\\d{1,2}[ºª°\\p{L}]?[ ]\\d{1,2}[ºª°\\p{L}]?$)",
+        "|\\d{1,2}[ºª°\\p{L}]?[ ]\\d{1,2}[ºª°\\p{L}]?$|\\d{1,2}[ºª°][ ]?\\p{L}{1,4}\\.?$)",
         Regex::IgnoreCase);
     return piece.size() <= 24 && rx->find(piece);
 }

@@ -135,6 +135,8 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesRecognizeAddressBlocks)
         {true, {"Hauptstr. 12 a", "D 80331 München"}, "Hauptstr.", "12 a", "80331", "München", "DE"},
         {true, {"Bahnhofstrasse 41", "CH-8001 Zürich"}, "Bahnhofstrasse", "41", "8001", "Zürich", "CH"},
         {true, {"Löwenstrasse 29", "8001 Zürich", "Schweiz"}, "Löwenstrasse", "29", "8001", "Zürich", "CH"},
+        // the number before the street, as French writes it
+        {true, {"12 rue du Marché", "1204 Genève"}, "rue du Marché", "12", "1204", "Genève", "CH"},
         {true, {"Schottenring 16/2/14", "A-1010 Wien"}, "Schottenring", "16/2/14", "1010", "Wien", "AT"},
         {true, {"Favoritenstraße 31", "1040 Wien"}, "Favoritenstraße", "31", "1040", "Wien", "AT"},
         // In the German variant a French ZIP/city line is a German one.

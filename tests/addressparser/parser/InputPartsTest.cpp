@@ -131,6 +131,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"88 Elm Street, Hartford, Connecticut 06103", {"88 Elm Street", "Hartford, Connecticut 06103"}},
         {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
+        {"Ronda de Sant Pere 12, 4º A, 08010 Barcelona", {"Ronda de Sant Pere 12, 4º A", "08010 Barcelona"}},
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"1017 AB, Amsterdam", {"1017 AB Amsterdam"}},
         {"1234AB, Amsterdam", {"1234AB Amsterdam"}},
