@@ -87,12 +87,13 @@ bool isStateAndZip(const QString& piece)
     return rx->matches(piece);
 }
 
-// A ZIP code alone: "13156", "47-400", "1234 AB", "P25 K7T2", "SW1A 1AA".
+// A ZIP code alone: "13156", "47-400", "1234 AB", "P25 K7T2", "SW1A 1AA",
+// "M5H 2S6".
 bool isZipAlone(const QString& piece)
 {
     static const auto rx = pattern(QStringLiteral("^(?:[A-Z]{1,2}-)?(?:\\d{3,7}|") + kTwoGroupZip +
                                    QStringLiteral("|\\d{4}[ ]?[A-Z]{2}|"
-                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2})$"));
+                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2}|[A-Z]\\d[A-Z][ ]?\\d[A-Z]\\d)$"));
     return rx->matches(piece);
 }
 

@@ -190,6 +190,7 @@ TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
         // a street type last, then a known town with state and ZIP code
         {"418 Maple Avenue Springfield IL 62704 USA", {"418 Maple Avenue", "Springfield IL 62704", "USA"}},
         {"77 N. Cedar Blvd Coral Springs, FL 33065", {"77 N. Cedar Blvd", "Coral Springs, FL 33065"}},
+        {"90 Front Street Kingston ON K7L 1A1 Canada", {"90 Front Street", "Kingston ON K7L 1A1", "Canada"}},
         {"N Alder Ave Portland Oregon", {"N Alder Ave, Portland Oregon"}},
         // a street without number keeps its town on its line, the country
         // gets one of its own
