@@ -148,6 +148,32 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     addParseInfo(QStringLiteral(""));
 }
 
+void AddressRuleRecognizer::keepRouteNumber(const RegexMatch& m)
+{
+    // "State Highway 9", "County Road 42": the number after such a type
+    // word names the road; a number before it is the house number
+    static const auto routeType = Regex::compile(
+        QStringLiteral("(?:^|[ \\t])(?:highway|hwy\\.?|route|rte\\.?|interstate|county[ \\t]+(?:road|rd\\.?)|fm|rm)$"),
+        Regex::IgnoreCase);
+    static const auto routeNumber = Regex::compile(
+        QStringLiteral("^[ \\t]+(\\d{1,4}[a-z]?(?:[ \\t]+(?:n|s|e|w|north|south|east|west)\\.?)?)(?![\\p{L}\\d])"),
+        Regex::IgnoreCase);
+    static const auto numberBefore = Regex::compile(QStringLiteral("(?:^|[^\\p{L}\\d])#?(\\d{1,6}[a-z]?)[ \\t]*,?[ \\t]+$"),
+                                                    Regex::IgnoreCase);
+    if (street1.street.isNull() || !routeType->find(street1.street))
+        return;
+    const QString whole = m.captured(0);
+    const qsizetype start = m.capturedStart(0);
+    const RegexMatch after = routeNumber->search(whole.mid(m.capturedEnd(QStringLiteral("STR")) - start));
+    if (!after.hasMatch())
+        return;
+    street1.street += QLatin1Char(' ') + after.captured(1);
+    if (street1.number.isNull() || JavaString::trim(after.captured(1)).startsWith(street1.number)) {
+        const RegexMatch before = numberBefore->search(whole.left(m.capturedStart(QStringLiteral("STR")) - start));
+        street1.number = before.hasMatch() ? before.captured(1) : QString();
+    }
+}
+
 void AddressRuleRecognizer::fillResult(RuleMatch& match)
 {
     const AddressRule& rule = match.getRule();
@@ -173,6 +199,8 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         house = read("HOUSE");
     street1.street = StreetRecognizer::stripLabels(strip(street1.street));
     street1.number = strip(street1.number);
+    if (has("STR"))
+        keepRouteNumber(m);
     street2.street = StreetRecognizer::stripLabels(strip(street2.street));
     street2.number = strip(street2.number);
     house = strip(house);

@@ -1203,6 +1203,13 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
         return true;
+    // nor a street that an English type word ends ("King Fahd Road"); words
+    // that are family names too ("Lane", "Court") do not count
+    static const auto streetEnd = Regex::compile(
+        QStringLiteral("[ ](?:road|rd|street|avenue|ave|boulevard|blvd|highway|hwy|parkway|pkwy|drive)\\.?$"),
+        Regex::IgnoreCase);
+    if (streetEnd->find(text))
+        return true;
     if (!LocalityTable::isCityName(text))
         return false;
     // A town's name whose first word the table gives no gender ("São
