@@ -1210,6 +1210,13 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
         Regex::IgnoreCase);
     if (streetEnd->find(text))
         return true;
+    // a fair's hall named by its side of the grounds: "North Hall", "Halle Ost"
+    static const std::shared_ptr<const Regex> namedHall = Regex::compile(
+        QStringLiteral("^(?:(?:north|south|east|west|central|main)[ ]+(?:hall|pavilion)|(?:halle|hall)[ ]+"
+                       "(?:nord|süd|sued|ost|west|mitte|north|south|east|west))$"),
+        Regex::IgnoreCase);
+    if (namedHall->search(JavaString::trim(text)).hasMatch())
+        return true;
     if (!LocalityTable::isCityName(text))
         return false;
     // A town's name whose first word the table gives no gender ("São
