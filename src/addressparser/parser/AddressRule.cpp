@@ -1,5 +1,7 @@
 #include "AddressRule.h"
 
+#include <algorithm>
+
 #include "RuleFileReader.h"
 #include "util/AppLogger.h"
 
@@ -41,7 +43,9 @@ void AddressRule::compileOnce() const
         m_pattern = Regex::compile(QStringLiteral("(?!)"));
     }
     m_groupNames = groupNamesOf(*m_pattern);
-    // The pattern keeps its text; the world's long rules need not be held twice.
+    // The pattern keeps its text; the world's long rules need not be held
+    // twice. The bound of the score reads the text too, under its lock.
+    std::lock_guard<std::mutex> lock(m_boundMutex);
     m_patternText = QString();
     m_macros.clear();
 }
@@ -82,7 +86,20 @@ int AddressRule::scoreBound(const std::vector<RegexGroupName>& groups) const
     if (m_boundFor != &groups) {
         // A rule compiled on first use is read off its text, so that a rule
         // whose search is left out is not compiled for its bound either.
-        const QStringList opened = m_patternText.isNull() ? QStringList() : namesOpenedIn(m_patternText);
+        QStringList opened;
+        if (!m_patternText.isNull()) {
+            // The groups of the macros the text uses count as its own: the
+            // macros are replaced in their order, so a macro is used when the
+            // text or a macro used before it names it.
+            QStringList texts{m_patternText};
+            for (const auto& [reference, value] : m_macros) {
+                if (std::any_of(texts.cbegin(), texts.cend(),
+                                [&reference](const QString& t) { return t.contains(reference); }))
+                    texts.append(value);
+            }
+            for (const QString& t : texts)
+                opened += namesOpenedIn(t);
+        }
         int bound = 0;
         for (const RegexGroupName& g : groups) {
             const bool defined = m_patternText.isNull() ? m_pattern && m_pattern->isGroupDefined(g.name())
