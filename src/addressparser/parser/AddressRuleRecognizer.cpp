@@ -163,12 +163,38 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     }
     TextSegmentJoiner joiner(lines);
     const QString text = joiner.buildText();
-    const std::shared_ptr<RuleMatch> best = RuleMatchCollector::collect(tried, groupDescriptors(), text, this).getBest();
+    const std::shared_ptr<RuleMatch> best = RuleMatchCollector::best(tried, groupDescriptors(), text, this);
     if (best) {
         fillResult(*best);
         joiner.markRange(best->getSpan(), ClassifiedLine::Address);
     }
     addParseInfo(QStringLiteral(""));
+}
+
+void AddressRuleRecognizer::keepRouteNumber(const RegexMatch& m)
+{
+    // "State Highway 9", "County Road 42": the number after such a type
+    // word names the road; a number before it is the house number
+    static const auto routeType = Regex::compile(
+        QStringLiteral("(?:^|[ \\t])(?:highway|hwy\\.?|route|rte\\.?|interstate|county[ \\t]+(?:road|rd\\.?)|fm|rm)$"),
+        Regex::IgnoreCase);
+    static const auto routeNumber = Regex::compile(
+        QStringLiteral("^[ \\t]+(\\d{1,4}[a-z]?(?:[ \\t]+(?:n|s|e|w|north|south|east|west)\\.?)?)(?![\\p{L}\\d])"),
+        Regex::IgnoreCase);
+    static const auto numberBefore = Regex::compile(QStringLiteral("(?:^|[^\\p{L}\\d])#?(\\d{1,6}[a-z]?)[ \\t]*,?[ \\t]+$"),
+                                                    Regex::IgnoreCase);
+    if (street1.street.isNull() || !routeType->find(street1.street))
+        return;
+    const QString whole = m.captured(0);
+    const qsizetype start = m.capturedStart(0);
+    const RegexMatch after = routeNumber->search(whole.mid(m.capturedEnd(QStringLiteral("STR")) - start));
+    if (!after.hasMatch())
+        return;
+    street1.street += QLatin1Char(' ') + after.captured(1);
+    if (street1.number.isNull() || JavaString::trim(after.captured(1)).startsWith(street1.number)) {
+        const RegexMatch before = numberBefore->search(whole.left(m.capturedStart(QStringLiteral("STR")) - start));
+        street1.number = before.hasMatch() ? before.captured(1) : QString();
+    }
 }
 
 void AddressRuleRecognizer::fillResult(RuleMatch& match)
@@ -196,6 +222,8 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         house = read("HOUSE");
     street1.street = StreetRecognizer::stripLabels(strip(street1.street));
     street1.number = strip(street1.number);
+    if (has("STR"))
+        keepRouteNumber(m);
     street2.street = StreetRecognizer::stripLabels(strip(street2.street));
     street2.number = strip(street2.number);
     // "#06-12": the sign belongs to a unit number and stays
@@ -206,8 +234,15 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
     // "Unit 4" is a part of the building, no street with its number; a hall of
     // a trade fair ("South Hall") is no house of the address
     if (!street1.street.isNull() && !street1.number.isNull() && isUnitWord(street1.street)) {
-        if (house.isNull())
-            house = street1.street + QLatin1Char(' ') + street1.number;
+        // a suite or flat is the second address line in the American way,
+        // other units name a part of the building
+        const QString unit = street1.street + QLatin1Char(' ') + street1.number;
+        if (matchesWhole("(?:suite|ste\\.?|apt\\.?|apartment)", street1.street)) {
+            if (street2.street.isNull())
+                street2.street = unit;
+        } else if (house.isNull()) {
+            house = unit;
+        }
         street1 = RuleResultHolder();
     }
     // "No. 42, 3rd Floor, …": the word only says that a house number follows
