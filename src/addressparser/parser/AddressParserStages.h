@@ -58,6 +58,9 @@ protected:
     /// (a form's source page): still a hint where the contact is, used when
     /// the record has no web site to tell it.
     QString m_citedSiteCountry;
+    /// The state code of the post box's town, for a record whose town is
+    /// the box's.
+    QString m_postBoxState;
     /// The stage sequence of the variant.
     virtual void runStages() = 0;
     /// Reports an error that ended the sequence.

@@ -55,6 +55,7 @@ void PostBoxRecognizer::parse(TextLines& lines)
     }
     offerResult(box, m.captured(QStringLiteral("PO_ZIP")), m.captured(QStringLiteral("PO_CITY")), iso,
                 m.captured(QStringLiteral("PO_CTRY")));
+    poState = StringUtil::trimToNull(m.captured(QStringLiteral("PO_STATE")));
     RuleToken span;
     span.start = int(m.capturedStart(0));
     span.end = int(m.capturedEnd(0)) - 1;
