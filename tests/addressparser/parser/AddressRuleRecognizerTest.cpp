@@ -224,6 +224,11 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesTakeHousesStatesAndPostBoxes)
     step = run(std::nullopt, {QStringLiteral("Springfield, IL 62704")});
     EXPECT_EQ(step->state, QStringLiteral("Illinois"));
 
+    // a suite and the floor it is on make one house line
+    step = run(std::nullopt, {QStringLiteral("Suite 8, Level 14"), QStringLiteral("60 Pitt St"),
+                              QStringLiteral("Sydney NSW 2000")});
+    EXPECT_EQ(step->house, QStringLiteral("Suite 8, Level 14"));
+
     step = run(kGerman, {QStringLiteral("Postfach 10 12 34"), QStringLiteral("50452 Köln")});
     EXPECT_EQ(step->poBox, QStringLiteral("10 12 34"));
     EXPECT_EQ(step->poBoxZip, QStringLiteral("50452"));
