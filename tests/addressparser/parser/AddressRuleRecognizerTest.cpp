@@ -193,6 +193,8 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesReadStatesWithoutZipAndNumberedRoa
         // a ZIP code alone, or with its state after a comma
         {{"30301"}, "-", "-", "-", "-", "30301"},
         {{"30301, GA"}, "-", "-", "-", "Georgia", "30301"},
+        // a district between the street and a known town, no ZIP code
+        {{"31 Broad Street", "Ikoyi", "Lagos"}, "Broad Street", "31", "Lagos", "-", "-"},
         // a known town and its state, the whole text
         {{"Spokane, WA"}, "-", "-", "Spokane", "Washington", "-"},
     };
