@@ -104,7 +104,7 @@ bool isUnitAfterStreet(const QString& piece)
 {
     static const auto rx = pattern(
         "^(?:(?:suite|ste|apt|apartment|unit|fl|floor|room|rm|bldg|building|dept|piso|apto|apdo|of|oficina|"
-        "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]"
+        "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire|sector|district)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]"
         "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º|\\.)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage|sal|"
         "dto|esq|izq|izda|der|dcha|drcha|th|tv|mf|andar)\\.?$"
         "|(?:baixos|bajo|bajos|entresuelo|ático|rdc|rez-de-chaussée|parterre|erdgeschoss|ground floor|basement)$"
@@ -419,7 +419,14 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
             while (next < pieces.size() && isUnitFirst(pieces.at(next)))
                 house += QStringLiteral(", ") + pieces.at(next++);
             const qsizetype rest = pieces.size() - (lastIsCountry ? 1 : 0);
-            if (next + 2 < rest + 1 && !hasDigit(pieces.at(next)) && !isZipAndTown(pieces.at(next)))
+            // (a street without its number, where no other street follows,
+            // is no building: "Office 12, Al Wasl Road, Dubai", but "Unit 2,
+            // Riverside Court, South Shore Road")
+            const auto streetAt = [&pieces](qsizetype k) {
+                return streetBeforeTown(pieces.at(k)) == 2 || (hasDigit(pieces.at(k)) && !isZipAndTown(pieces.at(k)));
+            };
+            if (next + 2 < rest + 1 && !hasDigit(pieces.at(next)) && !isZipAndTown(pieces.at(next)) &&
+                (streetBeforeTown(pieces.at(next)) < 2 || (next + 1 < rest && streetAt(next + 1))))
                 house += QStringLiteral(", ") + pieces.at(next++);
             if (next > i + 1) {
                 lines << house;
@@ -466,10 +473,11 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
         lines << piece;
     }
     // Without a ZIP code the town stays with its street: the street rules
-    // read "Esplanade 17, Berlin" as one line.
+    // read "Esplanade 17, Berlin" and "Al Wasl Road, Dubai" as one line.
     if (!zipPiece) {
         const qsizetype town = lines.size() - (lastIsCountry ? 2 : 1);
-        if (town >= 1 && !hasDigit(lines.at(town)) && hasDigit(lines.at(town - 1))) {
+        if (town >= 1 && !hasDigit(lines.at(town)) &&
+            (hasDigit(lines.at(town - 1)) || streetBeforeTown(lines.at(town - 1)) == 2)) {
             lines[town - 1] += QStringLiteral(", ") + lines.at(town);
             lines.removeAt(town);
         }

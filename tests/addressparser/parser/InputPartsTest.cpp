@@ -132,6 +132,12 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
         {"Ronda de Sant Pere 12, 4º A, 08010 Barcelona", {"Ronda de Sant Pere 12, 4º A", "08010 Barcelona"}},
+        // units up to the end: one house line, nothing read past the end
+        {"Flat 3, Unit 9", {"Flat 3, Unit 9"}},
+        // a street without number after the units is no building's name
+        {"Office 12, Palm Road, Dubai, United Arab Emirates", {"Office 12", "Palm Road, Dubai", "United Arab Emirates"}},
+        {"Unit 2, Harbour Court, Quay Road, Hull HU1 1AA", {"Unit 2, Harbour Court", "Quay Road, Hull HU1 1AA"}},
+        {"Strada Lunga 4, Sector 3, 030167 București", {"Strada Lunga 4, Sector 3", "030167 București"}},
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"1017 AB, Amsterdam", {"1017 AB Amsterdam"}},
         {"1234AB, Amsterdam", {"1234AB Amsterdam"}},
