@@ -149,6 +149,11 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesRecognizeAddressBlocks)
         {false, {"Herengracht 420", "1015 CS Amsterdam"}, "Herengracht", "420", "1015 CS", "Amsterdam", "NL"},
         {false, {"48 rue du Faubourg Saint-Honoré", "75008 Paris"}, "rue du Faubourg Saint-Honoré", "48", "75008", "Paris", "FR"},
         {false, {"75008 Paris"}, "-", "-", "75008", "Paris", "FR"},
+        // a larger town after a street without comma and ZIP code; a name
+        // that ends in "de" goes on with the town's name
+        {false, {"14 Rue Oberkampf Paris"}, "Rue Oberkampf", "14", "-", "Paris", "FR"},
+        {false, {"Rue de Lyon"}, "Rue de Lyon", "-", "-", "-", "-"},
+        {false, {"Via Nazionale 40 Roma"}, "Via Nazionale", "40", "-", "Roma", "IT"},
         {false, {"Via del Tritone 87", "00184 Roma"}, "Via del Tritone", "87", "00184", "Roma", "IT"},
         {false, {"100 King Street West", "Toronto, ON M5X 1C7"}, "King Street West", "100", "M5X 1C7", "Toronto", "CA"},
         {false, {"ul. Prosta 36", "00-838 Warszawa"}, "ul. Prosta", "36", "00-838", "Warszawa", "PL"},
