@@ -25,6 +25,10 @@ const char* const kEnglishTypes = "street|st|road|rd|avenue|ave|av|drive|dr|lane
                                   "court|ct|terrace|crescent|cres|highway|hwy|parkway|pkwy|square|sq|close|circle|"
                                   "cir|trail|row|walk";
 
+// The street types that end a compound name ("Königsallee", "Rubicondreef").
+const char* const kJoinedTypes = "stra(?:ß|ss)e|str\\.|weg|gasse|allee|platz|ring|damm|ufer|straat|gracht|dreef|singel|"
+                                 "laan|kade|plein|dijk|veien|vegen|gata|gatan|gaten|vägen|vej|gade|allé|torget|katu|tie";
+
 std::shared_ptr<const Regex> pattern(const QString& text, unsigned flags = Regex::NoFlags)
 {
     return Regex::compile(text, flags);
@@ -192,10 +196,8 @@ int streetBeforeTown(const QString& head)
             QStringLiteral("|gate|gata|gatan|veien|vegen|vei|veg|plass|plads|vej|gade|allé|torg|straße|strasse|straat|"
                            "weg|laan|utca|út)\\.?(?:[ ](?:n|s|e|w|ne|nw|se|sw|north|south|east|west))?$"),
         Regex::IgnoreCase);
-    static const auto joined = pattern(
-        "\\p{L}{2}(?:stra(?:ß|ss)e|str\\.|weg|gasse|allee|platz|ring|damm|ufer|straat|gracht|dreef|singel|laan|kade|"
-        "plein|dijk|veien|vegen|gata|gatan|gaten|vägen|vej|gade|allé|torget|katu|tie)$",
-        Regex::IgnoreCase);
+    static const auto joined =
+        pattern(QStringLiteral("\\p{L}{2}(?:") + QString::fromUtf8(kJoinedTypes) + QStringLiteral(")$"), Regex::IgnoreCase);
     static const auto numberLast = pattern("\\p{L}.*[ ]\\d{1,3}[a-z]?$", Regex::IgnoreCase);
     static const auto joiningWord = pattern(
         "(?:^|[ ])(?:de|la|le|les|du|des|del|della|di|da|do|dos|das|van|von|der|den|of|the|y|e|et|and|[ld]['\\x{2019}])$",
@@ -209,6 +211,42 @@ int streetBeforeTown(const QString& head)
     if (typeLast->find(head) || numberLast->find(head))
         return 2;
     return startsWithStreetWord(head) ? 1 : 0;
+}
+
+// The words before the street in a run that a street ends: a name or a
+// company ("Hotel Seeblick Uferweg 3", "Peter Smith 10 Downing Street")
+// come apart from the street; the words that open a street's name ("Am
+// Lindenweg", "Alte Bahnhofstraße") stay with it.
+QStringList streetWithoutPrefix(const QString& head)
+{
+    const QStringList words = head.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const auto joinedWord =
+        pattern(QStringLiteral("^\\p{L}[\\p{L}\\p{M}'\\x{2019}\\-]+(?:") + QString::fromUtf8(kJoinedTypes) + QStringLiteral(")$"),
+                Regex::IgnoreCase);
+    static const auto houseNumber = pattern("^\\d{1,5}[a-z]?$", Regex::IgnoreCase);
+    static const auto opening = pattern(
+        "^(?:am|an|auf|im|in|zum|zur|der|die|das|dem|den|des|hinter|unter|vor|bei|alte|alter|altes|neue|neuer|neues|"
+        "große|grosse|kleine|obere|untere|lange|kurze|hohe|sankt|st\\.?|de|het|den|oude|nieuwe|gamle|nye|store|lille)$",
+        Regex::IgnoreCase);
+    qsizetype start = -1;
+    // an English street: from its house number on, when a type word ends it
+    for (qsizetype i = 1; i + 1 < words.size() && start < 0; ++i)
+        if (houseNumber->matches(words.at(i)) && !hasDigit(words.at(i - 1)) && !hasDigit(words.mid(i + 1).join(QLatin1Char(' '))))
+            start = i;
+    // a compound street name, with an adjective or a preposition before it
+    for (qsizetype i = words.size() - 1; i >= 1 && start < 0; --i) {
+        if (!joinedWord->matches(words.at(i)))
+            continue;
+        qsizetype from = i;
+        while (from > 0 && opening->matches(words.at(from - 1)))
+            --from;
+        if (from > 0)
+            start = from;
+        break;
+    }
+    if (start <= 0)
+        return {head};
+    return {words.mid(0, start).join(QLatin1Char(' ')), words.mid(start).join(QLatin1Char(' '))};
 }
 
 // A state or province code of the countries that write one after the town
@@ -288,7 +326,7 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     for (qsizetype town = std::max<qsizetype>(1, end - 4); town < end && lines.isEmpty(); ++town) {
         if (streetBeforeTown(headOf(town)) >= needed &&
             LocalityTable::isCityName(words.mid(town, end - town).join(QLatin1Char(' '))))
-            lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
+            lines << streetWithoutPrefix(headOf(town)) << words.mid(town).join(QLatin1Char(' '));
     }
     // a town the table does not know: the words of letters after the last
     // house number, when a ZIP code or a country vouches for the address
@@ -297,7 +335,7 @@ QStringList cutRun(const QString& piece, bool lastPiece)
         if (hasDigit(words.at(town)))
             break;
         if (numberLast->find(headOf(town)))
-            lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
+            lines << streetWithoutPrefix(headOf(town)) << words.mid(town).join(QLatin1Char(' '));
     }
     if (lines.isEmpty())
         lines << words.join(QLatin1Char(' '));

@@ -202,6 +202,11 @@ TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
         // gets one of its own
         {"Avenue Jean Moulin Lyon France", {"Avenue Jean Moulin, Lyon", "France"}},
         {"Rosenallee Heidelberg", {"Rosenallee, Heidelberg"}},
+        // a name or company before the street comes apart from it, the words
+        // that open a street's name do not
+        {"Pension Alpenblick Birkenweg 3 Konstanz", {"Pension Alpenblick", "Birkenweg 3, Konstanz"}},
+        {"Mary Jones 22 Mill Street Leeds", {"Mary Jones", "22 Mill Street, Leeds"}},
+        {"Am Lindenweg 5 Potsdam", {"Am Lindenweg 5, Potsdam"}},
         {"Rosenallee, Heidelberg, Deutschland", {"Rosenallee, Heidelberg", "Deutschland"}},
         // an unknown town after a house number when the country follows
         {"Travessa do Sol 14B Quintela Portugal", {"Travessa do Sol 14B, Quintela", "Portugal"}},
