@@ -323,8 +323,13 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     QStringList lines;
     const auto headOf = [&words](qsizetype town) { return words.mid(0, town).join(QLatin1Char(' ')); };
     const int needed = country.isNull() ? 2 : 1;
+    // (a point of the compass or a position after the type word belongs to
+    // the street: "Front Street West", "O'Connell Street Upper")
+    static const auto streetSuffix = pattern(
+        "^(?:n|s|e|w|ne|nw|se|sw|north|south|east|west|upper|lower|central|extension|nord|sud|süd|ost)\\.?$",
+        Regex::IgnoreCase);
     for (qsizetype town = std::max<qsizetype>(1, end - 4); town < end && lines.isEmpty(); ++town) {
-        if (streetBeforeTown(headOf(town)) >= needed &&
+        if (streetBeforeTown(headOf(town)) >= needed && !streetSuffix->matches(words.at(town)) &&
             LocalityTable::isCityName(words.mid(town, end - town).join(QLatin1Char(' '))))
             lines << streetWithoutPrefix(headOf(town)) << words.mid(town).join(QLatin1Char(' '));
     }

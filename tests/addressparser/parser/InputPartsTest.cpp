@@ -217,9 +217,11 @@ TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
         EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
     // no cut where the street's name may go on with a place's name, where a
     // ZIP code comes before the town, where a place ends with a country's
-    // name ("Island" is Iceland in German), or at a house number of three
-    // digits, which is no ZIP code
+    // name ("Island" is Iceland in German), at a house number of three
+    // digits, which is no ZIP code, or before a point of the compass that
+    // ends the street ("West" is a town too)
     for (const char* line : {"Rue de la Paix Paris", "Avenue Jean Moulin Lyon", "Rue de Lyon", "Lindenweg 3 14467 Potsdam",
+                             "40 King Street West", "12 Bridge Street Upper",
                              "Avenue Jean Moulin", "Staten Island", "Avenida 20 de Noviembre 188"})
         EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(line), true), QStringList{QString::fromUtf8(line)}) << line;
     EXPECT_EQ(OneLineAddressCutter::cut("12 Harbor Rd, Staten Island, NY 10301, USA", true),
