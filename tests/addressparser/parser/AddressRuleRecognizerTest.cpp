@@ -195,6 +195,8 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesReadStatesWithoutZipAndNumberedRoa
         {{"State Highway 14"}, "State Highway 14", "-", "-", "-", "-"},
         {{"2210 Highway 61 N"}, "Highway 61 N", "2210", "-", "-", "-"},
         {{"Interstate 94"}, "Interstate 94", "-", "-", "-", "-"},
+        // a street whose whole name is a type word and a number
+        {{"Building 30, Road 2508", "Manama 316", "Bahrain"}, "Road 2508", "30", "Manama", "-", "316"},
         // a ZIP code alone, or with its state after a comma
         {{"30301"}, "-", "-", "-", "-", "30301"},
         {{"30301, GA"}, "-", "-", "-", "Georgia", "30301"},
