@@ -70,7 +70,8 @@ bool startsWithStreetWord(const QString& piece)
         "^(?:rue|avenue|av\\.?|avda\\.?|boulevard|bd|bld|chemin|route|quai|place|allée|impasse|cours|via|viale|"
         "corso|piazza|piazzale|largo|strada|calle|avenida|paseo|plaza|carrer|passeig|rua|travessa|praça|largo|"
         "estrada|ul\\.?|ulica|aleja|al\\.|str\\.|stra(?:ß|ss)e|bulevardul|calea|jalan|jl\\.|cité|impasse|sentier|chaussée|"
-        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo)(?![\\p{L}])",
+        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo|vul\\.|vulica|"
+        "vulytsia|vulitsa|ulitsa|prospekt|prosp\\.|bulvar|bul\\.|ploshcha|pereulok|provulok|shosse)(?![\\p{L}])",
         Regex::IgnoreCase);
     return rx->find(piece);
 }
@@ -481,7 +482,8 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
             lines.last() += QStringLiteral(", ") + piece; // "Rua Augusta, 65"
             continue;
         }
-        if (isHouseNumber(piece) && hasNext && !hasDigit(pieces.at(i + 1))) {
+        if (isHouseNumber(piece) && hasNext && !hasDigit(pieces.at(i + 1)) &&
+            !CountryEvidence::isCountryName(pieces.at(i + 1))) {
             lines << piece + QStringLiteral(", ") + pieces.at(i + 1); // "2, rue de la Paix"
             ++i;
             continue;

@@ -127,6 +127,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"Atelier Roux, 4, rue des Lilas, 31000 Toulouse, France",
          {"Atelier Roux", "4, rue des Lilas", "31000 Toulouse", "France"}},
         {"Rua das Flores, 88, 4050-262 Porto", {"Rua das Flores, 88", "4050-262 Porto"}},
+        {"vul. Sadova, 14, Lviv, 79000, Ukraine", {"vul. Sadova, 14", "Lviv, 79000", "Ukraine"}},
         // town, state and ZIP code make one line where the form says so
         {"Lena Ortiz, 410 Pine St, Suite 12, Boise, ID 83702, USA",
          {"Lena Ortiz", "410 Pine St, Suite 12", "Boise, ID 83702", "USA"}},
