@@ -24,7 +24,7 @@ const QString kCourt = QStringLiteral("({G}[-/ A-Z().\\x{dc}\\x{f6}\\x{e4}\\x{df
 struct Patterns {
     std::shared_ptr<const Regex> austrianNumber, austrianCourt, swissNumber;
     std::shared_ptr<const Regex> typeNumber, typeCourtNumber, courtTypeNumber, courtPrefix, registerKeyword, typeOnly,
-        seatOfCompany;
+        seatOfCompany, puertoRicoTown;
 };
 
 const Patterns& patterns()
@@ -47,6 +47,8 @@ const Patterns& patterns()
         // Swiss register numbers are written with their dots and dashes.
         r.swissNumber = c(QStringLiteral("\\b({N}CH-[0-9]{3}\\.[0-9]\\.[0-9]{3}\\.[0-9]{3}-[0-9])"));
         r.seatOfCompany = c(QStringLiteral("Sitz der Gesellschaft") + kSep + kCourt);
+        r.puertoRicoTown = Regex::compile(
+            QStringLiteral("^[ \\t]*\\p{L}[\\p{L}\\p{M}.' \\-]*?,?[ \\t]+PR[ \\t]+0\\d{4}(?:-\\d{4})?[ \\t]*(?:,[ \\t]*\\p{L}[\\p{L} ]*)?$"));
         return r;
     }();
     return p;
@@ -206,6 +208,10 @@ void CommercialRegisterRecognizer::parse(TextLines& lines)
         RegexMatch m = p.typeNumber->search(upper, 0, stop());
         if (!m.hasMatch())
             m = p.typeCourtNumber->search(upper, 0, stop());
+        // "San Juan PR 00907": Puerto Rico's code and ZIP after the town
+        // are no partnership register
+        if (m.hasMatch() && p.puertoRicoTown->find(text, stop()))
+            continue;
         if (!m.hasMatch()) {
             if (findForeignNumber(text, found, stop())) {
                 if (line->isUndefined())
