@@ -84,8 +84,8 @@ public:
     /// context) the last two words of "Lucía Fernández Ortega" or
     /// "José Antonio Ruiz Delgado" are the two surnames.
     static bool splitFullName(const QString& text, FirstNameSalutation& name, bool twoSurnames);
-    /// True when a line of the text points at Spanish naming: an e-mail or
-    /// web address of a Spanish-speaking country or such a country's name.
+    /// True when a line of the text points at Spanish or Portuguese naming:
+    /// an e-mail or web address of such a country or the country's name.
     static bool usesTwoSurnames(const TextLines& lines);
     /// Drops a nickname in quotes or brackets between two name words
     /// (Robert "Bob" Miller gives Robert Miller).
