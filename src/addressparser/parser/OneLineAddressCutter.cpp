@@ -285,8 +285,12 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     QStringList lines;
     const auto headOf = [&words](qsizetype town) { return words.mid(0, town).join(QLatin1Char(' ')); };
     const int needed = country.isNull() ? 2 : 1;
+    // a word of direction after a street's type belongs to the street
+    // ("Front Street West"), though places of that name exist
+    static const auto direction = pattern("(?:north|south|east|west|upper|lower|n|s|e|w|ne|nw|se|sw)\\.?",
+                                          Regex::IgnoreCase);
     for (qsizetype town = std::max<qsizetype>(1, end - 4); town < end && lines.isEmpty(); ++town) {
-        if (streetBeforeTown(headOf(town)) >= needed &&
+        if (streetBeforeTown(headOf(town)) >= needed && !direction->matches(words.at(town)) &&
             LocalityTable::isCityName(words.mid(town, end - town).join(QLatin1Char(' '))))
             lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
     }
