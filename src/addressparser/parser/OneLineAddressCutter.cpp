@@ -300,6 +300,10 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     for (qsizetype town = end - 1; town >= 1 && lines.isEmpty() && (zip || !country.isNull()); --town) {
         if (hasDigit(words.at(town)))
             break;
+        // a town's name opens with a capital: after "Avenida 18" the words
+        // "de Julio" go on with the street's name
+        if (words.at(town).front().isLower())
+            continue;
         if (numberLast->find(headOf(town)))
             lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
     }
