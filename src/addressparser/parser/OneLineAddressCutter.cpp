@@ -66,7 +66,10 @@ bool startsWithStreetWord(const QString& piece)
         "^(?:rue|avenue|av\\.?|avda\\.?|boulevard|bd|bld|chemin|route|quai|place|allée|impasse|cours|via|viale|"
         "corso|piazza|piazzale|largo|strada|calle|avenida|paseo|plaza|carrer|passeig|rua|travessa|praça|largo|"
         "estrada|ul\\.?|ulica|aleja|al\\.|str\\.|stra(?:ß|ss)e|bulevardul|calea|jalan|jl\\.|cité|impasse|sentier|chaussée|"
-        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo)(?![\\p{L}])",
+        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo|"
+        // the street words of Eastern Europe in Latin letters, written first
+        "vul\\.?|vulytsia|vulica|ulitsa|prospekt|prosp\\.|pr-t|bulvar|bul\\.|pereulok|per\\.|ulice|"
+        "náměstí|trg|bulevar)(?![\\p{L}])",
         Regex::IgnoreCase);
     return rx->find(piece);
 }
