@@ -70,8 +70,10 @@ bool startsWithStreetWord(const QString& piece)
         "^(?:rue|avenue|av\\.?|avda\\.?|boulevard|bd|bld|chemin|route|quai|place|allée|impasse|cours|via|viale|"
         "corso|piazza|piazzale|largo|strada|calle|avenida|paseo|plaza|carrer|passeig|rua|travessa|praça|largo|"
         "estrada|ul\\.?|ulica|aleja|al\\.|str\\.|stra(?:ß|ss)e|bulevardul|calea|jalan|jl\\.|cité|impasse|sentier|chaussée|"
-        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo|vul\\.|vulica|"
-        "vulytsia|vulitsa|ulitsa|prospekt|prosp\\.|bulvar|bul\\.|ploshcha|pereulok|provulok|shosse)(?![\\p{L}])",
+        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo|"
+        // the street words of Eastern Europe in Latin letters, written first
+        "vul\\.?|vulica|vulytsia|vulitsa|ulitsa|prospekt|prosp\\.|pr-t|bulvar|bul\\.|ploshcha|pereulok|per\\.|"
+        "provulok|shosse|ulice|náměstí|trg|bulevar)(?![\\p{L}])",
         Regex::IgnoreCase);
     return rx->find(piece);
 }
@@ -340,6 +342,10 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     for (qsizetype town = end - 1; town >= 1 && lines.isEmpty() && (zip || !country.isNull()); --town) {
         if (hasDigit(words.at(town)))
             break;
+        // a town's name opens with a capital: after "Avenida 18" the words
+        // "de Julio" go on with the street's name
+        if (words.at(town).front().isLower())
+            continue;
         if (numberLast->find(headOf(town)))
             lines << streetWithoutPrefix(headOf(town)) << words.mid(town).join(QLatin1Char(' '));
     }
