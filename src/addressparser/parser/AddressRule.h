@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegexGroupName.h"
 #include "util/Regex.h"
 
 #include <QList>
@@ -48,6 +49,12 @@ public:
     }
     bool hasGroup(const QString& name) const { return patternPtr()->isGroupDefined(name); }
 
+    /// The highest score a match of this rule can reach: the summed weights
+    /// of those of `groups` that its pattern defines (a negative weight
+    /// counts as none). Worked out once per list: callers pass a list of
+    /// their own that lives for the process.
+    int scoreBound(const std::vector<RegexGroupName>& groups) const;
+
     /// "(12) [DE] Street first"; an absent number is written "null".
     QString toString() const;
 
@@ -70,6 +77,9 @@ private:
     bool m_forceCountry;
     bool m_knownCity;
     mutable QStringList m_groupNames;
+    mutable std::mutex m_boundMutex;
+    mutable const std::vector<RegexGroupName>* m_boundFor = nullptr;
+    mutable int m_bound = 0;
 };
 
 using AddressRuleList = std::vector<std::shared_ptr<const AddressRule>>;

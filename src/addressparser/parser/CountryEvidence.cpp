@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -244,6 +245,26 @@ QStringList CountryEvidence::zipCountries()
 }
 
 QStringList CountryEvidence::collect(const QStringList& lineTexts)
+{
+    // Several steps of one parse ask about the same lines, and the answer
+    // depends on the lines alone: each thread keeps its last few answers.
+    struct Answer {
+        QStringList lines;
+        QStringList countries;
+    };
+    thread_local std::array<Answer, 4> recent;
+    thread_local size_t next = 0;
+    for (const Answer& a : recent) {
+        if (!a.lines.isEmpty() && a.lines == lineTexts)
+            return a.countries;
+    }
+    const QStringList countries = collectAnew(lineTexts);
+    recent[next] = Answer{lineTexts, countries};
+    next = (next + 1) % recent.size();
+    return countries;
+}
+
+QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
 {
     QSet<QString> found;
     for (const QString& iso : namedCountries(lineTexts))
