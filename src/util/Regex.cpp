@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -63,6 +66,12 @@ private:
                 // Without machine code the interpreter serves the pattern.
             }
             task = nullptr;
+            // Making machine code needs several megabytes for a long pattern
+            // for a moment; give them back rather than keep them with this
+            // thread for the rest of the process.
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
             lock.lock();
             m_busy = false;
             m_wake.notify_all();
