@@ -22,6 +22,12 @@ class StopCondition {
 public:
     virtual ~StopCondition() = default;
     virtual bool shouldStop() const = 0;
+    /// True for a condition whose answer changes from outside the search
+    /// alone (another thread's flag, the clock). A search asks such a
+    /// condition before it starts, and at each start position only once it
+    /// has done more than a little work: a search that short ends before it
+    /// could notice the change anyway.
+    virtual bool changesFromOutside() const { return false; }
 };
 
 class Regex;
