@@ -13,26 +13,70 @@
 
 JobTitleRecognizer::JobTitleRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
 
-const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatterns()
+namespace {
+
+struct TitleExpressions {
+    std::vector<std::shared_ptr<const Regex>> each;
+    std::shared_ptr<const Regex> any;
+};
+
+/// Whether a fragment means the same inside a longer expression: no
+/// reference to a group by its number, no quoting that could run past its
+/// end.
+bool joinable(const QString& fragment)
+{
+    static const std::shared_ptr<const Regex> numbered =
+        Regex::compile(QStringLiteral("\\\\(?:[1-9gkQ]|E)|\\(\\?(?:[-+0-9R&]|P[=>])"));
+    return !numbered->find(fragment);
+}
+
+const TitleExpressions& titleExpressions()
 {
     // Deciphered and compiled once: the table is read only, and a parse
     // would otherwise decipher every fragment for every line.
-    static const std::vector<std::shared_ptr<const Regex>> patterns = [] {
+    static const TitleExpressions expressions = [] {
         static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("JobTitleRecognizer"));
-        std::vector<std::shared_ptr<const Regex>> out;
-        for (const QString& value : PropertiesLoader::loadFromResource(QString::fromLatin1(RESOURCE))->values()) {
+        TitleExpressions out;
+        QStringList alternatives;
+        bool join = true;
+        for (const QString& value :
+             PropertiesLoader::loadFromResource(QString::fromLatin1(JobTitleRecognizer::RESOURCE))->values()) {
             const QString fragment = HiddenTextDecoder::decode(value);
             if (fragment.isEmpty())
                 continue;
             try {
-                out.push_back(Regex::compile(QStringLiteral(".*(") + fragment + QStringLiteral(")")));
+                out.each.push_back(Regex::compile(QStringLiteral(".*(") + fragment + QStringLiteral(")")));
             } catch (const std::exception& e) {
                 LOG->errorWithCause(QStringLiteral("Cannot build a job-title expression"), e);
+                continue;
+            }
+            join = join && joinable(fragment);
+            alternatives.append(QStringLiteral("(?:") + fragment + QLatin1Char(')'));
+        }
+        // A text holds a title when any fragment is found in it; one search
+        // for all of them passes over the text once instead of once each.
+        if (join && !alternatives.isEmpty()) {
+            try {
+                out.any = Regex::compile(alternatives.join(QLatin1Char('|')));
+            } catch (const std::exception&) {
+                out.any = nullptr; // the single expressions serve
             }
         }
         return out;
     }();
-    return patterns;
+    return expressions;
+}
+
+} // namespace
+
+const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatterns()
+{
+    return titleExpressions().each;
+}
+
+const Regex* JobTitleRecognizer::anyTitlePattern()
+{
+    return titleExpressions().any.get();
 }
 
 bool JobTitleRecognizer::isJobTitleText(const QString& text)
@@ -40,6 +84,8 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     if (text.isNull())
         return false;
     const QString lower = JavaString::toLowerCase(text);
+    if (const Regex* any = anyTitlePattern())
+        return any->find(lower);
     for (const auto& pattern : titlePatterns())
         if (pattern->find(lower))
             return true;
@@ -116,7 +162,6 @@ bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
 
 void JobTitleRecognizer::parse(TextLines& lines)
 {
-    const auto& patterns = titlePatterns();
     for (int i = 0; i < lines.size() && jobTitle.isNull(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
@@ -132,18 +177,12 @@ void JobTitleRecognizer::parse(TextLines& lines)
                                 (i + 1 < lines.size() && lines.getLine(i + 1)->isName()) || secondBelowName;
         if (!nextToName || !mayBeTitleLine(text))
             continue;
-        const QString lower = JavaString::toLowerCase(text);
-        for (const auto& pattern : patterns) {
-            if (shouldStop())
-                continue;
-            if (!pattern->find(lower, this))
-                continue;
-            const QString title = withoutCompany(StringUtil::trimToLetters(text));
-            if (!title.isEmpty()) {
-                jobTitle = title;
-                lines.setCode(line, ClassifiedLine::JobTitle);
-            }
-            break;
+        if (!containsJobTitle(JavaString::toLowerCase(text)))
+            continue;
+        const QString title = withoutCompany(StringUtil::trimToLetters(text));
+        if (!title.isEmpty()) {
+            jobTitle = title;
+            lines.setCode(line, ClassifiedLine::JobTitle);
         }
     }
     if (jobTitle.isNull())
@@ -198,8 +237,10 @@ QString JobTitleRecognizer::titleOnNameLine(TextLines& lines) const
 
 bool JobTitleRecognizer::containsJobTitle(const QString& text) const
 {
-    if (text.isNull())
+    if (text.isNull() || shouldStop())
         return false;
+    if (const Regex* any = anyTitlePattern())
+        return any->find(text, this);
     for (const auto& pattern : titlePatterns())
         if (!shouldStop() && pattern->find(text, this))
             return true;

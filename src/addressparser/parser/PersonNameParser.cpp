@@ -1174,11 +1174,7 @@ QString PersonNameParser::afterRoleLabel(const QString& text)
         if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') &&
             c != QLatin1Char('&') && c != QLatin1Char('/'))
             return QString();
-    const QString lower = JavaString::toLowerCase(role);
-    for (const auto& pattern : JobTitleRecognizer::titlePatterns())
-        if (pattern->find(lower))
-            return rest;
-    return QString();
+    return JobTitleRecognizer::isJobTitleText(role) ? rest : QString();
 }
 
 bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)
