@@ -145,7 +145,12 @@ bool begins(const QString& work, const QString& word)
 {
     if (word.isEmpty())
         return false;
-    return JavaString::lowerCaseStartsWith(work + QLatin1Char(' '), word);
+    // A word of plain ASCII that ends within the work never reaches the
+    // blank: the work serves as it is.
+    bool ascii = word.size() < work.size();
+    for (qsizetype i = 0; ascii && i < word.size(); ++i)
+        ascii = word[i].unicode() < 0x80;
+    return JavaString::lowerCaseStartsWith(ascii ? work : work + QLatin1Char(' '), word);
 }
 
 QString cut(const QString& work, qsizetype length)
