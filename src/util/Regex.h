@@ -146,6 +146,11 @@ public:
     bool isGroupDefined(const QString& name) const { return m_names.contains(name); }
     QStringList groupNames() const { return m_names.keys(); }
 
+    /// A pattern up to this long (as written) gets machine code once it is
+    /// searched often; a longer one only while the machine code of long
+    /// patterns stays within a memory budget.
+    static constexpr qsizetype kMachineCodeLength = 4096;
+
     /// Limits applied to every search; for tests and tuning.
     static void setMatchLimit(quint32 limit);
     static quint32 matchLimit();

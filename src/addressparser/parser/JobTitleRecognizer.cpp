@@ -17,7 +17,7 @@ namespace {
 
 struct TitleExpressions {
     std::vector<std::shared_ptr<const Regex>> each;
-    std::shared_ptr<const Regex> any;
+    std::vector<std::shared_ptr<const Regex>> joined;
 };
 
 /// Whether a fragment means the same inside a longer expression: no
@@ -53,13 +53,29 @@ const TitleExpressions& titleExpressions()
             join = join && joinable(fragment);
             alternatives.append(QStringLiteral("(?:") + fragment + QLatin1Char(')'));
         }
-        // A text holds a title when any fragment is found in it; one search
-        // for all of them passes over the text once instead of once each.
-        if (join && !alternatives.isEmpty()) {
+        // A text holds a title when any fragment is found in it; a search
+        // for many of them at once passes over the text once instead of
+        // once each. Each joined expression stays short enough to be turned
+        // into machine code.
+        if (join) {
             try {
-                out.any = Regex::compile(alternatives.join(QLatin1Char('|')));
+                QStringList group;
+                qsizetype length = 0;
+                const auto flush = [&] {
+                    if (!group.isEmpty())
+                        out.joined.push_back(Regex::compile(group.join(QLatin1Char('|'))));
+                    group.clear();
+                    length = 0;
+                };
+                for (const QString& alternative : alternatives) {
+                    if (length + alternative.size() + 1 > Regex::kMachineCodeLength - 16)
+                        flush();
+                    group.append(alternative);
+                    length += alternative.size() + 1;
+                }
+                flush();
             } catch (const std::exception&) {
-                out.any = nullptr; // the single expressions serve
+                out.joined.clear(); // the single expressions serve
             }
         }
         return out;
@@ -74,9 +90,10 @@ const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatter
     return titleExpressions().each;
 }
 
-const Regex* JobTitleRecognizer::anyTitlePattern()
+const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::joinedTitlePatterns()
 {
-    return titleExpressions().any.get();
+    const TitleExpressions& expressions = titleExpressions();
+    return expressions.joined.empty() ? expressions.each : expressions.joined;
 }
 
 bool JobTitleRecognizer::isJobTitleText(const QString& text)
@@ -84,9 +101,7 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     if (text.isNull())
         return false;
     const QString lower = JavaString::toLowerCase(text);
-    if (const Regex* any = anyTitlePattern())
-        return any->find(lower);
-    for (const auto& pattern : titlePatterns())
+    for (const auto& pattern : joinedTitlePatterns())
         if (pattern->find(lower))
             return true;
     return false;
@@ -237,11 +252,9 @@ QString JobTitleRecognizer::titleOnNameLine(TextLines& lines) const
 
 bool JobTitleRecognizer::containsJobTitle(const QString& text) const
 {
-    if (text.isNull() || shouldStop())
+    if (text.isNull())
         return false;
-    if (const Regex* any = anyTitlePattern())
-        return any->find(text, this);
-    for (const auto& pattern : titlePatterns())
+    for (const auto& pattern : joinedTitlePatterns())
         if (!shouldStop() && pattern->find(text, this))
             return true;
     return false;

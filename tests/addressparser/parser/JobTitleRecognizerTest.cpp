@@ -62,8 +62,8 @@ TEST(JobTitleRecognizerTest, TitleWords)
                             "ügyvezető igazgató", "értékesítési vezető", "genel müdür", "satış müdürü",
                             "obchodní ředitel", "konateľ", "jednatelka", "gestora de projetos",
                             "engenheira civil", "sócio-gerente"};
-    // The shipped fragments are searched as one expression.
-    ASSERT_NE(JobTitleRecognizer::anyTitlePattern(), nullptr);
+    // The shipped fragments are searched a few at once.
+    ASSERT_LT(JobTitleRecognizer::joinedTitlePatterns().size(), JobTitleRecognizer::titlePatterns().size() / 4);
     for (const char* t : titles) {
         EXPECT_TRUE(step.containsJobTitle(QString::fromUtf8(t))) << t;
         EXPECT_TRUE(JobTitleRecognizer::isJobTitleText(QString::fromUtf8(t))) << t;
