@@ -145,6 +145,14 @@ bool begins(const QString& work, const QString& word)
 {
     if (word.isEmpty())
         return false;
+    // Most words differ at once: two plain ASCII first letters other than
+    // "I" (which the Turkic languages lower otherwise) lower alike in every
+    // language.
+    const auto asciiLower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
+    const char16_t a = work.isEmpty() ? u' ' : work.front().unicode();
+    const char16_t b = word.front().unicode();
+    if (a < 0x80 && b < 0x80 && a != u'I' && b != u'I' && asciiLower(a) != asciiLower(b))
+        return false;
     // A word of plain ASCII that ends within the work never reaches the
     // blank: the work serves as it is.
     bool ascii = word.size() < work.size();
