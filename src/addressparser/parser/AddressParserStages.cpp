@@ -158,9 +158,18 @@ void AddressParserStages::parseCompany(int pass)
         [this, pass] {
             auto step = std::make_shared<CompanyRecognizer>(m_monitor);
             step->setPassMode(pass);
+            step->setOneLineInput(isOneLineInput());
             return step;
         },
         [this](ParserStep& step) { setField("AddressVO_Company", static_cast<CompanyRecognizer&>(step).company); });
+}
+
+bool AddressParserStages::isOneLineInput() const
+{
+    if (!m_record)
+        return false;
+    const QString raw = JavaString::trim(m_record->getRawInputText());
+    return !raw.isEmpty() && !raw.contains(QLatin1Char('\n'));
 }
 
 void AddressParserStages::parseJobTitle()

@@ -72,6 +72,8 @@ protected:
     /// company, when it only repeats the country; `ignoreOuterBlanks`
     /// compares the trimmed texts.
     void clearFieldRepeatingCountry(bool ignoreOuterBlanks);
+    /// The text the user gave was one line (a pasted one-line address).
+    bool isOneLineInput() const;
     /// The stage switch `key` of the store given to parse, read anew.
     bool isOn(const char* key) const;
     QString field(const char* id) const;

@@ -3,6 +3,7 @@
 #include "RegexGroupName.h"
 #include "util/Regex.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -22,8 +23,13 @@ public:
     /// parses cost no compile. For patterns checked beforehand (the rule
     /// files the build checks): one that fails all the same is logged once
     /// and matches nothing.
+    /// Where `macros` are given, they are expanded into the pattern when it
+    /// is compiled (RuleFileReader::expandDefinitions), so a rule never tried
+    /// keeps only its short text.
     AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
-                unsigned flags, bool forceCountry, bool knownCity = false);
+                unsigned flags, bool forceCountry, bool knownCity = false,
+                Regex::Syntax syntax = Regex::Syntax::Rule,
+                const QList<std::pair<QString, QString>>& macros = {});
 
     /// Null when the rule has no number.
     const QString& nr() const { return m_nr; }
@@ -61,8 +67,11 @@ private:
     QString m_nr;
     QString m_iso;
     QString m_comment;
-    QString m_patternText; // null once the pattern was given compiled
+    bool m_compileLater = false;
+    mutable QString m_patternText; // until compiled
+    mutable QList<std::pair<QString, QString>> m_macros;
     unsigned m_flags = 0;
+    Regex::Syntax m_syntax = Regex::Syntax::Rule;
     mutable std::once_flag m_compiled;
     mutable std::shared_ptr<const Regex> m_pattern;
     bool m_forceCountry;

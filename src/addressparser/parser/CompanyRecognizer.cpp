@@ -120,6 +120,12 @@ QString CompanyRecognizer::hintPatternText()
     return text;
 }
 
+bool CompanyRecognizer::holdsCompanyWord(const QString& text)
+{
+    static const std::shared_ptr<const Regex> hints = compileOrNull(hintPatternText(), "company hint pattern");
+    return hints && hints->find(JavaString::toLowerCase(text));
+}
+
 CompanyRecognizer::CompanyRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
     try {
@@ -153,7 +159,21 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
             return std::shared_ptr<const Regex>();
         }
     }();
+    // "Col. Roma Norte", "Barrio Gótico", "Urb. Los Pinos": a town's quarter
+    // named by its type word, written between the street and the town.
+    static const std::shared_ptr<const Regex> quarter = [] {
+        try {
+            return Regex::compile(QStringLiteral("^(?:col\\.|colonia|fracc\\.|fraccionamiento|barrio|bairro|urb\\."
+                                                 "|urbanizaci\\x{00F3}n|quartier|ortsteil|stadtteil)[ ]+\\p{L}"),
+                                  Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the quarter pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
     if (CountryEvidence::isCountryName(text))
+        return true;
+    if (quarter && quarter->find(JavaString::trim(text)) && !PersonNameParser::holdsLegalForm(text))
         return true;
     return street && street->find(JavaString::toLowerCase(JavaString::trim(text))) &&
            !PersonNameParser::holdsLegalForm(text);
@@ -308,6 +328,13 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
 
     if (t.at(t.size() - 1).category() == QChar::Number_DecimalDigit)
         return false;
+    // "1014 17th Ave S", "22 Rue Haute": a house number opens a street line
+    // whose street type the rules may not know; a firm's name opening with
+    // digits carries its legal form or a company word.
+    static const std::shared_ptr<const Regex> numberFirst =
+        compileOrNull(QStringLiteral("^\\d{1,5}[a-z]?[ ]"), "number-first pattern");
+    if (numberFirst && numberFirst->find(t) && !PersonNameParser::holdsLegalForm(t) && !holdsCompanyWord(t))
+        return false;
     if (!acceptLabelledText(t))
         return false;
     if (isPlaceLine(t))
@@ -383,6 +410,8 @@ void CompanyRecognizer::findCompanyByPosition(TextLines& lines)
         }
         // An order mail repeats the customer's name above the delivery address.
         if (repeatsNameLine(lines, above->getText()) || isRoleBesideName(lines, i - 1))
+            continue;
+        if (m_oneLineInput && !JavaString::trim(above->getText()).contains(QLatin1Char(' ')))
             continue;
         if (acceptCompanyLine(above->getText())) {
             lines.setCode(above, ClassifiedLine::Company);

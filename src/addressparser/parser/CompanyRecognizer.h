@@ -16,6 +16,9 @@ public:
     void setPassMode(const CompanyPassMode& mode) { m_passMode = mode.value(); }
     /// 1, 2 or 3 as CompanyPassMode; any other value makes parse do nothing.
     void setPassMode(int value) { m_passMode = value; }
+    /// The text was one line cut at its commas: the position pass then
+    /// takes no lone word, which is a district or a town there.
+    void setOneLineInput(bool oneLine) { m_oneLineInput = oneLine; }
     void parse(TextLines& lines) override;
     QString stepName() const override { return QStringLiteral("CompanyRecognizer"); }
 
@@ -44,6 +47,9 @@ public:
     /// Whether a line is a country alone or a street line named by its type
     /// word, without a legal form: no company then.
     static bool isPlaceLine(const QString& text);
+    /// Whether a text holds a word that marks a company ("Praxis",
+    /// "Associates", "Holzbau") though no legal form.
+    static bool holdsCompanyWord(const QString& text);
     /// Two or more words, all of them words of a name line (code 1).
     static bool repeatsNameLine(const TextLines& lines, const QString& text);
 
@@ -58,4 +64,5 @@ private:
     std::shared_ptr<const Regex> m_companyPattern;
     std::shared_ptr<const Regex> m_hintPattern;
     int m_passMode = 1;
+    bool m_oneLineInput = false;
 };

@@ -2,6 +2,7 @@
 
 #include "CountryTable.h"
 #include "DiallingCodeCountryRecognizer.h"
+#include "PackedTable.h"
 #include "PropertiesLoader.h"
 #include "TextLines.h"
 #include "TopLevelDomainTable.h"
@@ -121,8 +122,9 @@ QString isoOfName(const QString& name)
     const QString iso = CountryTable::getIsoCode(name);
     if (!iso.isNull())
         return iso;
-    static const std::shared_ptr<ReferenceProperties> own = load(QStringLiteral("country_names.properties"));
-    return own->getProperty(JavaString::toLowerCase(name));
+    static const std::shared_ptr<const PackedTable> own =
+        PackedTable::fromResource(QStringLiteral("orv2/addressparser/parser/res/world/country_names.kvpt"));
+    return own->value(JavaString::toLowerCase(name));
 }
 
 } // namespace

@@ -26,9 +26,11 @@ bool isRecipientLine(const QString& text)
     return labels.contains(JavaString::trim(line.left(colon)));
 }
 
-// A line of running text (an out-of-office note naming a colleague, a
-// request to write elsewhere): many words, many of them in lower case.
-bool isProseLine(const QString& text)
+} // namespace
+
+EmailRecognizer::EmailRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
+
+bool EmailRecognizer::isProseLine(const QString& text)
 {
     if (text.count(QLatin1Char(' ')) < 9)
         return false;
@@ -42,10 +44,6 @@ bool isProseLine(const QString& text)
     }
     return lower >= 5;
 }
-
-} // namespace
-
-EmailRecognizer::EmailRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
 
 std::shared_ptr<const Regex> EmailRecognizer::pattern()
 {

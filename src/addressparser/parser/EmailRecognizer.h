@@ -24,6 +24,10 @@ public:
     /// True for a mailbox of a function ("info@", "service@", "orders@")
     /// rather than of a person.
     static bool isRoleMailbox(const QString& address);
+    /// A line of running text (an out-of-office note naming a colleague, a
+    /// request to write elsewhere): many words, many of them in lower case.
+    /// Its addresses and numbers are another person's more often than not.
+    static bool isProseLine(const QString& text);
     /// The part after the "@", in lower case; null without one.
     static QString domainOf(const QString& address);
     /// True when both are given and equal but for letter case.

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 void FirstNameSalutation::fill(QString& field, const QString& text)
 {
     if (!field.isEmpty())
@@ -22,6 +24,7 @@ void FirstNameSalutation::setFirstName(const QString& text) { fill(m_firstName, 
 void FirstNameSalutation::setSalutationLine(const QString& text) { fill(m_salutationLine, text); }
 void FirstNameSalutation::setTitle(const QString& text) { fill(m_title, text); }
 void FirstNameSalutation::setSalutation(const QString& text) { fill(m_salutation, text); }
+void FirstNameSalutation::swapNames() { std::swap(m_firstName, m_lastName); }
 
 QString FirstNameSalutation::interfaceLanguageCode()
 {

@@ -16,6 +16,8 @@ public:
     void setSalutationLine(const QString& text);
     void setTitle(const QString& text);
     void setSalutation(const QString& text);
+    /// Exchanges first and last name (the setters only fill empty fields).
+    void swapNames();
 
     /// Completes the salutation from the first name ("Herr"/"Frau", or
     /// "Mr."/"Mrs." for English) and moves a lone first name to the last name.

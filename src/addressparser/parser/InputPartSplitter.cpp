@@ -3,11 +3,15 @@
 #include "LabelledLines.h"
 
 #include "AddressLineSplitter.h"
+#include "EmailRecognizer.h"
+#include "ForeignLineFilter.h"
 #include "LeadingQuoteRemover.h"
+#include "OrderSectionFilter.h"
 #include "PartSeparatorSplitter.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/PreferenceStore.h"
+#include "util/Regex.h"
 #include "util/StringUtil.h"
 
 #include <vector>
@@ -134,6 +138,33 @@ QString InputPartSplitter::replaceCharacters(const QString& text)
     return r;
 }
 
+QString InputPartSplitter::splitKeepingProse(const QString& text)
+{
+    // A line of running text stays whole: cut at its commas and brackets
+    // its pieces would read as lines of a block, and the phone and e-mail
+    // steps could no longer tell its numbers for another person's.
+    QStringList out, block;
+    const auto flush = [&out, &block] {
+        if (!block.isEmpty())
+            out << AddressLineSplitter::splitLines(block.join(QLatin1Char('\n')), QStringLiteral("<AUTO>"));
+        block.clear();
+    };
+    // Dashes, pipes, bullets and middle dots between blanks separate the
+    // fields of a one-line imprint, however many words it has.
+    static const std::shared_ptr<const Regex> fieldSeparator =
+        Regex::compile(QStringLiteral("[ ][-\\x{2013}\\x{2014}|\\x{00B7}\\x{2022}][ ]"));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (EmailRecognizer::isProseLine(line) && !fieldSeparator->find(line)) {
+            flush();
+            out << line;
+        } else {
+            block << line;
+        }
+    }
+    flush();
+    return out.join(QLatin1Char('\n'));
+}
+
 QStringList InputPartSplitter::split(const QString& input, const PreferenceStore* store)
 {
     if (input.isEmpty())
@@ -143,19 +174,23 @@ QStringList InputPartSplitter::split(const QString& input, const PreferenceStore
     // them: a table row or a vCard property holds the separators the
     // automatic split cuts at. The web-form extraction, when on, reads the
     // text as pasted.
-    if (!store || !store->getBoolean(QStringLiteral("IMPORT_EXTRACT_FIELDS_ENABLED"))) {
-        QStringList kept;
-        for (const QString& line : LabelledLines::normalize(text.split(QLatin1Char('\n'))))
-            if (!line.isNull())
-                kept << line;
-        text = kept.join(QLatin1Char('\n'));
-    }
+    QStringList rawLines = text.split(QLatin1Char('\n'));
+    if (!store || !store->getBoolean(QStringLiteral("IMPORT_EXTRACT_FIELDS_ENABLED")))
+        rawLines = LabelledLines::normalize(rawLines);
+    // Whole sections that are not the contact's go before any separator
+    // cuts their lines apart ("2021 – heute Analyst" is one history entry).
+    QStringList kept;
+    for (const QString& line : rawLines)
+        if (!line.isNull())
+            kept << JavaString::trim(line);
+    kept = ForeignLineFilter::dropForeignLines(OrderSectionFilter::dropDeliverySection(kept));
+    text = kept.join(QLatin1Char('\n'));
     const QString choice = store ? store->getString(QStringLiteral("parser.part_separator")) : QString();
     if (!JavaString::trim(choice).isEmpty()) {
         const QString separator = AddressLineSplitter::fixedSeparator(choice);
         if (!separator.isNull())
             text = firstRecordOfTable(text, separator);
-        text = AddressLineSplitter::splitLines(text, choice);
+        text = choice == QLatin1String("<AUTO>") ? splitKeepingProse(text) : AddressLineSplitter::splitLines(text, choice);
     }
 
     QStringList list;

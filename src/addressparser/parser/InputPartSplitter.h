@@ -20,4 +20,7 @@ public:
     /// with such a number is kept, a heading row before it is dropped. Any
     /// other text comes back unchanged.
     static QString firstRecordOfTable(const QString& text, const QString& separator);
+    /// The automatic separator split of the text's lines, lines of running
+    /// text left whole.
+    static QString splitKeepingProse(const QString& text);
 };

@@ -107,6 +107,22 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     return false;
 }
 
+bool JobTitleRecognizer::isDepartmentOnly(const QString& text)
+{
+    // "Einkauf", "Vertrieb & Marketing", "Accounts Payable": where the
+    // person works, not what the person is.
+    static const std::shared_ptr<const Regex> departments = Regex::compile(QStringLiteral(
+        "^(?:(?:abteilung|department|dept\\.?)[ ]+)?"
+        "(?:einkauf|vertrieb|verkauf|marketing|buchhaltung|kreditorenbuchhaltung|finanzbuchhaltung|personal"
+        "|personalabteilung|kundenservice|kundendienst|kundenbetreuung|innendienst|au\\x{00DF}endienst|disposition"
+        "|controlling|rechnungswesen|empfang|sekretariat|redaktion|finanzen|logistik|export|wareneingang|versand"
+        "|sales|purchasing|procurement|accounting|accounts(?:[ ]+(?:payable|receivable))?|finance|human[ ]+resources"
+        "|hr|customer[ ]+service|support|operations|logistics|receiving|goods[ ]+in)"
+        "(?:[ ]*(?:&|und|and|/|,)[ ]*(?:einkauf|vertrieb|verkauf|marketing|logistik|sales|purchasing|logistics"
+        "|operations|finanzen|finance|controlling))*$"));
+    return departments->find(JavaString::toLowerCase(StringUtil::trimToLetters(text)));
+}
+
 bool JobTitleRecognizer::isShortWordLine(const QString& text)
 {
     const QString t = JavaString::trim(text);
@@ -177,6 +193,10 @@ bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
 
 void JobTitleRecognizer::parse(TextLines& lines)
 {
+    // A department beside the name ("Personalabteilung" above "Frau Hiltl",
+    // "Leiterin Personal" below) gives way to a role written elsewhere.
+    QString department;
+    ClassifiedLine* departmentLine = nullptr;
     for (int i = 0; i < lines.size() && jobTitle.isNull(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
@@ -195,13 +215,22 @@ void JobTitleRecognizer::parse(TextLines& lines)
         if (!containsJobTitle(JavaString::toLowerCase(text)))
             continue;
         const QString title = withoutCompany(StringUtil::trimToLetters(text));
-        if (!title.isEmpty()) {
+        if (!title.isEmpty() && isDepartmentOnly(title)) {
+            if (!departmentLine) {
+                department = title;
+                departmentLine = line;
+            }
+        } else if (!title.isEmpty()) {
             jobTitle = title;
             lines.setCode(line, ClassifiedLine::JobTitle);
         }
     }
     if (jobTitle.isNull())
         jobTitle = withoutCompany(titleOnNameLine(lines));
+    if (jobTitle.isNull() && departmentLine) {
+        jobTitle = department;
+        lines.setCode(departmentLine, ClassifiedLine::JobTitle);
+    }
 }
 
 QStringList JobTitleRecognizer::nameLineSegments(const QString& text)
@@ -242,6 +271,10 @@ QString JobTitleRecognizer::titleOnNameLine(TextLines& lines) const
             const QString title = StringUtil::trimToLetters(segment);
             // A role is a few words; a longer piece is a sentence or an address.
             if (title.isEmpty() || title.size() > 60 || title.count(QLatin1Char(' ')) > 5)
+                continue;
+            // "Herr Pfeil (Einkauf)": a department in brackets is a remark
+            // on where to find the person.
+            if (line->getText().contains(QLatin1Char('(') + title) && isDepartmentOnly(title))
                 continue;
             if (containsJobTitle(JavaString::toLowerCase(title)))
                 return title;

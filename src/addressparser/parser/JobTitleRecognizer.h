@@ -43,6 +43,9 @@ public:
     static QString withoutCompany(const QString& title);
     /// Whether a title names a German role in its female form.
     static bool isFemaleRole(const QString& title);
+    /// Whether a text names only a department ("Einkauf", "Accounts
+    /// Payable"), which is the role only where nothing else gives one.
+    static bool isDepartmentOnly(const QString& text);
     /// Up to four words of letters and nothing else, no company's name.
     static bool isShortWordLine(const QString& text);
 

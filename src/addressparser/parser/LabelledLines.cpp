@@ -122,6 +122,18 @@ bool rewritesLabel(Concept kind)
            kind == Concept::City || kind == Concept::ZipCity || kind == Concept::State || kind == Concept::Country;
 }
 
+// The cells of a table row, without the frame's outer pipes.
+QStringList tableCells(const QString& row, bool* framed)
+{
+    QString inner = row;
+    *framed = inner.startsWith(QLatin1Char('|'));
+    if (*framed)
+        inner = inner.mid(1);
+    if (inner.endsWith(QLatin1Char('|')))
+        inner.chop(1);
+    return inner.split(QLatin1Char('|'));
+}
+
 int digitCount(const QString& text)
 {
     int n = 0;
@@ -182,13 +194,8 @@ LabelledLines::Split LabelledLines::split(const QString& line)
         return s;
     // Table rows: "| Firma | Muster AG |" or "Company Name   | Muster LLC".
     if (t.contains(QLatin1Char('|'))) {
-        QString inner = t;
-        const bool framed = inner.startsWith(QLatin1Char('|'));
-        if (framed)
-            inner = inner.mid(1);
-        if (inner.endsWith(QLatin1Char('|')))
-            inner.chop(1);
-        const QStringList cells = inner.split(QLatin1Char('|'));
+        bool framed = false;
+        const QStringList cells = tableCells(t, &framed);
         if (cells.size() == 2 && isLabelLike(cells.at(0)) &&
             (framed || FieldLabelTable::conceptOf(cells.at(0)) != Concept::None)) {
             s.found = true;
@@ -355,12 +362,39 @@ QStringList LabelledLines::normalize(const QStringList& lines)
                 return false;
             kinds.push_back(c);
         }
+        // "Tel./Fax: 03445 / 70 24 16": one number with its area code cut
+        // off by the slash serves both; two numbers have six digits each.
+        const bool phones = std::all_of(kinds.begin(), kinds.end(), [](Concept c) {
+            return c == Concept::Phone || c == Concept::Fax || c == Concept::Mobile;
+        });
+        if (phones && std::any_of(values.begin(), values.end(), [](const QString& v) { return digitCount(v) < 6; }))
+            return false;
         for (qsizetype k = 0; k < parts.size(); ++k) {
             const QString value = trim(values.at(k));
             if (kinds[k] != Concept::District && !value.isEmpty() && !isPlaceholder(value))
                 put(kinds[k], parts.at(k), value);
         }
         return true;
+    };
+    // A form laid out as a table of "Label | value" rows: a row whose label
+    // the table does not know ("EIN | 87-1234567", "Branche | Handel") is
+    // one field all the same, never two lines of the block once the pipes
+    // are cut.
+    const qsizetype tableRows = std::count_if(expanded.cbegin(), expanded.cend(), [](const QString& line) {
+        const Split s = split(line);
+        return s.found && s.separator == QLatin1Char('|');
+    });
+    const auto otherTableRow = [&](const QString& t) {
+        if (tableRows < 2 || !t.contains(QLatin1Char('|')))
+            return Split{};
+        bool framed = false;
+        QStringList cells = tableCells(t, &framed);
+        // "Branche |": the row of a field left empty
+        if (cells.size() == 1 && !framed)
+            cells += QString("");
+        if (cells.size() != 2 || !isLabelLike(cells.at(0)))
+            return Split{};
+        return Split{true, trim(cells.at(0)), trim(cells.at(1)), QLatin1Char('|')};
     };
     for (qsizetype i = 0; i < expanded.size(); ++i) {
         const QString t = trim(expanded.at(i));
@@ -374,6 +408,14 @@ QStringList LabelledLines::normalize(const QStringList& lines)
             continue;
         }
         if (!s.found || kind == Concept::None || kind == Concept::District) {
+            const Split row = s.found ? s : otherTableRow(t);
+            if (row.found && row.separator == QLatin1Char('|') && kind != Concept::District) {
+                if (!row.value.isEmpty() && !isPlaceholder(row.value))
+                    out += row.label + QStringLiteral(": ") + row.value;
+                else
+                    out += QString();
+                continue;
+            }
             out += expanded.at(i);
             continue;
         }

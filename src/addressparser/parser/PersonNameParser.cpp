@@ -575,10 +575,14 @@ bool PersonNameParser::splitFullName(const QString& text, FirstNameSalutation& n
         name.setLastName(words.mid(at).join(QLatin1Char(' ')));
         return true;
     }
-    // Spanish names end in two surnames, and the table knows many of them as
-    // given names too ("Martínez", "Ruiz"). Four words are two given names
-    // and two surnames; of three, the middle one is a surname when the
-    // table does not know it or it has the patronymic ending "-ez".
+    // Spanish and Portuguese names end in two surnames, and the table knows
+    // many of them as given names too ("Martínez", "Ruiz", "Quintana").
+    // Four words are two given names and two surnames; of three, the middle
+    // one is a surname when the table does not know it, when it has a
+    // patronymic ending ("-ez", "-iz", "-az", "-oz"), or when the table
+    // gives it the other gender than the first name ("Álvaro Quintana
+    // Robles", "Luciana Becker Schmitt"); "Ana Maria Vidal" keeps two
+    // given names.
     if (twoSurnames) {
         const qsizetype n = words.size();
         bool plain = true;
@@ -587,9 +591,16 @@ bool PersonNameParser::splitFullName(const QString& text, FirstNameSalutation& n
         bool givenLead = plain;
         for (qsizetype k = 0; givenLead && k < n - 2; ++k)
             givenLead = !FirstNameTable::genderOf(words.at(k)).isNull();
-        const QString middle = foldAccents(words.at(n - 2));
-        if (givenLead && (n == 4 || FirstNameTable::genderOf(words.at(n - 2)).isNull() ||
-                          middle.endsWith(QLatin1String("ez")))) {
+        const QString middle = JavaString::toLowerCase(foldAccents(words.at(n - 2)));
+        static const QSet<QString> givenInZ{QStringLiteral("beatriz"), QStringLiteral("luz"), QStringLiteral("cruz")};
+        const bool patronymic = middle.size() > 3 && middle.endsWith(QLatin1Char('z')) &&
+                                QStringLiteral("aeiou").contains(middle.at(middle.size() - 2)) &&
+                                !givenInZ.contains(middle);
+        const QString middleGender = FirstNameTable::genderOf(words.at(n - 2));
+        const QString firstGender = FirstNameTable::genderOf(words.at(0));
+        const auto decided = [](const QString& g) { return g == QLatin1String("m") || g == QLatin1String("w"); };
+        const bool otherGender = decided(middleGender) && decided(firstGender) && middleGender != firstGender;
+        if (givenLead && (n == 4 || middleGender.isNull() || patronymic || otherGender)) {
             name.setFirstName(words.mid(0, n - 2).join(QLatin1Char(' ')));
             name.setLastName(words.mid(n - 2).join(QLatin1Char(' ')));
             return true;
@@ -639,7 +650,8 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         QStringLiteral("es"), QStringLiteral("mx"), QStringLiteral("ar"), QStringLiteral("cl"), QStringLiteral("co"),
         QStringLiteral("pe"), QStringLiteral("uy"), QStringLiteral("ve"), QStringLiteral("ec"), QStringLiteral("bo"),
         QStringLiteral("py"), QStringLiteral("cr"), QStringLiteral("gt"), QStringLiteral("hn"), QStringLiteral("sv"),
-        QStringLiteral("ni"), QStringLiteral("pa"), QStringLiteral("do"), QStringLiteral("cu")};
+        QStringLiteral("ni"), QStringLiteral("pa"), QStringLiteral("do"), QStringLiteral("cu"), QStringLiteral("pt"),
+        QStringLiteral("br")};
     static const QSet<QString> countries{
         QStringLiteral("españa"),    QStringLiteral("espana"),    QStringLiteral("spain"),     QStringLiteral("espanya"),
         QStringLiteral("méxico"),    QStringLiteral("mexico"),    QStringLiteral("argentina"), QStringLiteral("chile"),
@@ -647,7 +659,8 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         QStringLiteral("venezuela"), QStringLiteral("ecuador"),   QStringLiteral("bolivia"),   QStringLiteral("paraguay"),
         QStringLiteral("guatemala"), QStringLiteral("honduras"),  QStringLiteral("el salvador"),
         QStringLiteral("nicaragua"), QStringLiteral("costa rica"), QStringLiteral("panamá"),   QStringLiteral("panama"),
-        QStringLiteral("cuba"),      QStringLiteral("república dominicana")};
+        QStringLiteral("cuba"),      QStringLiteral("república dominicana"), QStringLiteral("portugal"),
+        QStringLiteral("brasil"),    QStringLiteral("brazil")};
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
         if (countries.contains(text) || countries.contains(JavaString::trim(text.section(QLatin1Char(','), -1))))
@@ -972,12 +985,27 @@ void PersonNameParser::parse(TextLines& lines)
         // the table does not know ("Ji-hoon Park" above "Senior Manager").
         const bool roleBelow = m_mode == 1 && !byRole && i + 1 < lines.size() &&
                                lines.getLine(i + 1)->isUndefined() && isRoleLine(lines.getLine(i + 1)->getText());
+        // The recipient line at the head of a bare postal address stands
+        // above the company's line ("Wanjiru Kamau" / "Savannah Agritech
+        // Ltd"): a name of two or three words there is a person's, whatever
+        // its first name. Headings of pages and listings ("Contact Us") come
+        // with labelled lines, phone numbers or web addresses.
+        const bool companyBelow = m_mode == 1 && !byRole && !labelled && isFirstTextLine(lines, i) &&
+                                  isBarePostalAddress(lines) &&
+                                  i + 1 < lines.size() &&
+                                  (lines.getLine(i + 1)->isUndefined() ||
+                                   lines.getLine(i + 1)->getCode() == ClassifiedLine::Company) &&
+                                  splitWords(matched).size() <= 3 && matched == JavaString::trim(rest) &&
+                                  holdsLegalForm(lines.getLine(i + 1)->getText());
         // A field labelled as a person ("Kontakt: ...") is one, too.
         const bool namedByLabel =
             ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
-        if (m_mode == 2 || candidate.found || roleBelow || namedByLabel ||
-            !FirstNameTable::genderOf(candidate.firstName()).isNull()) {
-            if ((roleBelow || namedByLabel) && FirstNameTable::genderOf(candidate.firstName()).isNull())
+        // "Blue Ridge Orthopedic Associates", "Grafikwerk Ostend": a company
+        // word without a salutation or title makes no person of a line.
+        const bool companyWord = !candidate.found && !namedByLabel && CompanyRecognizer::holdsCompanyWord(rest);
+        if (m_mode == 2 || candidate.found || roleBelow || namedByLabel || companyBelow ||
+            (!companyWord && !FirstNameTable::genderOf(candidate.firstName()).isNull())) {
+            if ((roleBelow || namedByLabel || companyBelow) && FirstNameTable::genderOf(candidate.firstName()).isNull())
                 candidate.labelled = true;
             if (byRole) {
                 if (!deferredLine) {
@@ -1007,6 +1035,24 @@ void PersonNameParser::parse(TextLines& lines)
         lines.setCode(fallbackLine, ClassifiedLine::Name);
     }
     name.getSalutation();
+}
+
+bool PersonNameParser::isBarePostalAddress(const TextLines& lines)
+{
+    static const std::shared_ptr<const Regex> other = Regex::compile(QStringLiteral(
+        "@|www\\.|https?:|\\p{L}[ \\t]*:(?:[ \\t]*\\p{L}|[ \\t]*$)|(?<!\\d)(?:\\d[ ./()\\-]{0,2}){9}"));
+    for (int k = 0; k < lines.size(); ++k)
+        if (other->find(lines.getLine(k)->getText()))
+            return false;
+    return true;
+}
+
+bool PersonNameParser::isFirstTextLine(const TextLines& lines, int index)
+{
+    for (int k = 0; k < index; ++k)
+        if (!JavaString::trim(lines.getLine(k)->getText()).isEmpty())
+            return false;
+    return true;
 }
 
 bool PersonNameParser::isClosingLine(const QString& text)
@@ -1137,7 +1183,7 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
     // address or the country's name tells the text is Hungarian.
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
-        if (text == QLatin1String("magyarország") || text == QLatin1String("hungary") ||
+        if (text == QStringLiteral("magyarország") || text == QLatin1String("hungary") ||
             text == QLatin1String("ungarn"))
             return true;
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -1149,15 +1195,14 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
 
 void PersonNameParser::readSurnameFirst(FirstNameSalutation& name)
 {
-    // Only where the order is plain: the second word a known first name,
-    // the first one not.
+    // Only where the order is plain: the second word a known first name.
+    // The first may be known as one too: many family names are ("Nagy
+    // Zsuzsanna"), and the text's custom puts the family first.
     if (name.firstName().contains(QLatin1Char(' ')) || name.lastName().contains(QLatin1Char(' ')))
         return;
-    if (!FirstNameTable::genderOf(name.firstName()).isNull() || FirstNameTable::genderOf(name.lastName()).isNull())
+    if (FirstNameTable::genderOf(name.lastName()).isNull())
         return;
-    const QString first = name.lastName();
-    name.setLastName(name.firstName());
-    name.setFirstName(first);
+    name.swapNames();
 }
 
 QString PersonNameParser::cutRoleAfterComma(const QString& text)
@@ -1196,6 +1241,20 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
     // right above the ZIP code and city line (a district: "Bela Vista",
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
+        return true;
+    // nor a street that an English type word ends ("King Fahd Road"); words
+    // that are family names too ("Lane", "Court") do not count
+    static const auto streetEnd = Regex::compile(
+        QStringLiteral("[ ](?:road|rd|street|avenue|ave|boulevard|blvd|highway|hwy|parkway|pkwy|drive)\\.?$"),
+        Regex::IgnoreCase);
+    if (streetEnd->find(text))
+        return true;
+    // a fair's hall named by its side of the grounds: "North Hall", "Halle Ost"
+    static const std::shared_ptr<const Regex> namedHall = Regex::compile(
+        QStringLiteral("^(?:(?:north|south|east|west|central|main)[ ]+(?:hall|pavilion)|(?:halle|hall)[ ]+"
+                       "(?:nord|süd|sued|ost|west|mitte|north|south|east|west))$"),
+        Regex::IgnoreCase);
+    if (namedHall->search(JavaString::trim(text)).hasMatch())
         return true;
     if (!LocalityTable::isCityName(text))
         return false;
@@ -1251,10 +1310,13 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         lines.setCode(name.line, ClassifiedLine::Name);
         return;
     }
+    const bool companyWord = !name.found && CompanyRecognizer::holdsCompanyWord(name.text);
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
-        FirstNameTable::genderOf(name.firstName()).isNull()) {
-        // Neither an order's item nor a line for someone's attention.
-        if (CompanyRecognizer::namesGoodsOrPerson(name.line->getText()))
+        (companyWord || FirstNameTable::genderOf(name.firstName()).isNull())) {
+        // Neither an order's item nor a line for someone's attention, nor a
+        // part of the address ("Col. Roma Norte").
+        if (CompanyRecognizer::namesGoodsOrPerson(name.line->getText()) ||
+            CompanyRecognizer::isPlaceLine(name.line->getText()))
             return;
         record.setField(name.text, QStringLiteral("AddressVO_Company"));
         lines.setCode(name.line, ClassifiedLine::Company);

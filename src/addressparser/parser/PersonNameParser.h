@@ -51,6 +51,11 @@ public:
     static bool usesSurnameFirst(const TextLines& lines);
     /// Swaps first and last name of a two-word name written surname first.
     static void readSurnameFirst(FirstNameSalutation& name);
+    /// Whether the text holds only the lines of a postal address: no
+    /// labelled line, e-mail or web address, no phone number.
+    static bool isBarePostalAddress(const TextLines& lines);
+    /// Whether no line above the given one holds any text.
+    static bool isFirstTextLine(const TextLines& lines, int index);
     /// A line that is only a closing formula or greeting.
     static bool isClosingLine(const QString& text);
     /// Whether `rest` of line `index` reads as a person's whole name; fills
@@ -79,8 +84,8 @@ public:
     /// context) the last two words of "Lucía Fernández Ortega" or
     /// "José Antonio Ruiz Delgado" are the two surnames.
     static bool splitFullName(const QString& text, FirstNameSalutation& name, bool twoSurnames);
-    /// True when a line of the text points at Spanish naming: an e-mail or
-    /// web address of a Spanish-speaking country or such a country's name.
+    /// True when a line of the text points at Spanish or Portuguese naming:
+    /// an e-mail or web address of such a country or the country's name.
     static bool usesTwoSurnames(const TextLines& lines);
     /// Drops a nickname in quotes or brackets between two name words
     /// (Robert "Bob" Miller gives Robert Miller).

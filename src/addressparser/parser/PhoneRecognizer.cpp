@@ -1,6 +1,7 @@
 #include "PhoneRecognizer.h"
 
 #include "CountryEvidence.h"
+#include "EmailRecognizer.h"
 #include "MobileNumberRanges.h"
 #include "PatternSource.h"
 #include "TextLines.h"
@@ -73,6 +74,20 @@ void PhoneRecognizer::parse(TextLines& lines)
     if (m_mode != 1 && m_mode != 2)
         return;
     m_countries = CountryEvidence::collect(lines);
+    // Numbers in running text ("please call my colleague on ...") come last
+    // and count only when the text gives no other.
+    QList<ClassifiedLine*> prose;
+    const auto readLabelled = [this, &lines](ClassifiedLine* line, const QString& lower) {
+        if (addSeveralLabelledNumbers(lower)) {
+            lines.setCode(line, ClassifiedLine::Phone);
+            return;
+        }
+        const RegexMatch number = m_numberPattern->search(lower, 0, this);
+        if (number.hasMatch() && isZipAfterTown(lower, number))
+            return;
+        if (number.hasMatch() && addLabelledNumber(number.captured(), lower))
+            lines.setCode(line, ClassifiedLine::Phone);
+    };
     for (int i = 0; i < lines.size(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
@@ -81,15 +96,10 @@ void PhoneRecognizer::parse(TextLines& lines)
         if (m_mode == 1) {
             if (!m_phoneLinePattern->find(lower, this))
                 continue;
-            if (addSeveralLabelledNumbers(lower)) {
-                lines.setCode(line, ClassifiedLine::Phone);
-                continue;
-            }
-            const RegexMatch number = m_numberPattern->search(lower, 0, this);
-            if (number.hasMatch() && isZipAfterTown(lower, number))
-                continue;
-            if (number.hasMatch() && addLabelledNumber(number.captured(), lower))
-                lines.setCode(line, ClassifiedLine::Phone);
+            if (EmailRecognizer::isProseLine(line->getText()))
+                prose.append(line);
+            else
+                readLabelled(line, lower);
             continue;
         }
         if (lower.isEmpty())
@@ -120,6 +130,9 @@ void PhoneRecognizer::parse(TextLines& lines)
                 lines.setCode(before, ClassifiedLine::Phone);
         }
     }
+    if (!phone && !mobile && !fax)
+        for (ClassifiedLine* line : prose)
+            readLabelled(line, line->getText().toLower());
 }
 
 bool PhoneRecognizer::isZipOfLine(const QString& numberText, const QString& rest, const TextLines& lines)

@@ -14,13 +14,15 @@ struct StepRun {
     std::shared_ptr<TextLines> lines;
 };
 
-StepRun run(const CompanyPassMode& mode, const QStringList& texts, const std::vector<int>& codes = {})
+StepRun run(const CompanyPassMode& mode, const QStringList& texts, const std::vector<int>& codes = {},
+           bool oneLine = false)
 {
     StepRun r{std::make_shared<CompanyRecognizer>(nullptr), std::make_shared<TextLines>()};
     r.lines->setLines(texts);
     for (size_t i = 0; i < codes.size(); ++i)
         r.lines->getLine(int(i))->setCode(codes[i]);
     r.step->setPassMode(mode);
+    r.step->setOneLineInput(oneLine);
     r.step->parse(*r.lines);
     return r;
 }
@@ -55,6 +57,11 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"Liebe Grüße aus Kiel", false, "-"},
         {"Kind regards,", false, "-"},
         {"Best Logistik GmbH", true, "Best Logistik GmbH"},
+        // A house number opens a street line; digits before a legal form or
+        // a company word still open a firm's name.
+        {"1014 17th Ave S", false, "-"},
+        {"3 Kings Bakery Ltd", true, "3 Kings Bakery Ltd"},
+        {"24 Seven Logistik", true, "24 Seven Logistik"},
         // Address parts: unit, suite, building and floor lines, estates and parks.
         {"Unit 12, Kingsway Business Park", false, "-"},
         {"Suite 400", false, "-"},
@@ -184,6 +191,15 @@ TEST(CompanyRecognizerTest, PositionPass)
     const StepRun aboveStreet = run(CompanyPassMode::BY_POSITION, {QStringLiteral("Otto"), QStringLiteral("Am Hafen 3")},
                                 {0, 4});
     EXPECT_EQ(aboveStreet.step->company, QStringLiteral("Otto"));
+    // Cut from one line at its commas, a lone word above the town is a
+    // district; a town's quarter named by its type word never is a company.
+    const StepRun district = run(CompanyPassMode::BY_POSITION, {QStringLiteral("Coyoacán"), QStringLiteral("04000 Ciudad")},
+                                 {0, 5}, true);
+    EXPECT_TRUE(district.step->company.isNull());
+    const StepRun quarter = run(CompanyPassMode::BY_POSITION,
+                                {QStringLiteral("Barrio San Telmo"), QStringLiteral("C1065 Buenos Aires")}, {0, 5});
+    EXPECT_TRUE(quarter.step->company.isNull());
+    EXPECT_FALSE(CompanyRecognizer::isPlaceLine(QStringLiteral("Colonia Verde GmbH")));
 
     // A mode that is none of the three does nothing.
     auto step = std::make_shared<CompanyRecognizer>(nullptr);

@@ -1,7 +1,9 @@
 #include "addressparser/parser/AddressLineSplitter.h"
 #include "addressparser/parser/OneLineAddressCutter.h"
 #include "addressparser/parser/InputPartSplitter.h"
+#include "addressparser/parser/ForeignLineFilter.h"
 #include "addressparser/parser/LevelMultiMap.h"
+#include "addressparser/parser/OrderSectionFilter.h"
 #include "addressparser/parser/PartSeparatorSplitter.h"
 #include "util/PreferenceStore.h"
 
@@ -131,6 +133,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"88 Elm Street, Hartford, Connecticut 06103", {"88 Elm Street", "Hartford, Connecticut 06103"}},
         {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
+        {"Ronda de Sant Pere 12, 4º A, 08010 Barcelona", {"Ronda de Sant Pere 12, 4º A", "08010 Barcelona"}},
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"1017 AB, Amsterdam", {"1017 AB Amsterdam"}},
         {"1234AB, Amsterdam", {"1234AB Amsterdam"}},
@@ -179,6 +182,41 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
               QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam, 14467", "Tel. 0331 280 11"}));
 }
 
+TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
+{
+    struct Case {
+        const char* line;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        // a street type last, then a known town with state and ZIP code
+        {"418 Maple Avenue Springfield IL 62704 USA", {"418 Maple Avenue", "Springfield IL 62704", "USA"}},
+        {"77 N. Cedar Blvd Coral Springs, FL 33065", {"77 N. Cedar Blvd", "Coral Springs, FL 33065"}},
+        {"90 Front Street Kingston ON K7L 1A1 Canada", {"90 Front Street", "Kingston ON K7L 1A1", "Canada"}},
+        {"N Alder Ave Portland Oregon", {"N Alder Ave, Portland Oregon"}},
+        // a street without number keeps its town on its line, the country
+        // gets one of its own
+        {"Avenue Jean Moulin Lyon France", {"Avenue Jean Moulin, Lyon", "France"}},
+        {"Rosenallee Heidelberg", {"Rosenallee, Heidelberg"}},
+        {"Rosenallee, Heidelberg, Deutschland", {"Rosenallee, Heidelberg", "Deutschland"}},
+        // an unknown town after a house number when the country follows
+        {"Travessa do Sol 14B Quintela Portugal", {"Travessa do Sol 14B, Quintela", "Portugal"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
+    // no cut where the street's name may go on with a place's name, where a
+    // ZIP code comes before the town, where a place ends with a country's
+    // name ("Island" is Iceland in German), or at a house number of three
+    // digits, which is no ZIP code
+    for (const char* line : {"Rue de la Paix Paris", "Avenue Jean Moulin Lyon", "Rue de Lyon", "Lindenweg 3 14467 Potsdam",
+                             "Avenue Jean Moulin", "Staten Island", "Avenida 20 de Noviembre 188"})
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(line), true), QStringList{QString::fromUtf8(line)}) << line;
+    EXPECT_EQ(OneLineAddressCutter::cut("12 Harbor Rd, Staten Island, NY 10301, USA", true),
+              QStringList({"12 Harbor Rd", "Staten Island, NY 10301", "USA"}));
+    // inside a longer text the commas are not put in
+    EXPECT_EQ(OneLineAddressCutter::cut("Rosenallee Heidelberg", false), QStringList{"Rosenallee Heidelberg"});
+}
+
 TEST(PartSeparatorSplitter, FlatTables)
 {
     EXPECT_EQ(PartSeparatorSplitter::split({"A1   B1", "A2   B2"}), QStringList({"A1", "A2", "B1", "B2"}));
@@ -192,6 +230,17 @@ TEST(PartSeparatorSplitter, FlatTables)
     map.resetLevel();
     map.add("b");
     EXPECT_EQ(map.toArray(), QStringList({"a", "b", "c"}));
+}
+
+TEST(InputPartSplitter, AutomaticSplitLeavesRunningTextWhole)
+{
+    const QString note = QStringLiteral("Bis Freitag bin ich nicht im Haus, bitte wenden Sie sich an Frau Eck, "
+                                        "Tel. 0711 223344, oder schreiben Sie an eck@example.de.");
+    const QStringList parts =
+        splitWith(note + QStringLiteral("\nMuster GmbH \u2013 Hauptstr. 5 \u2013 70173 Stuttgart"), "<AUTO>");
+    ASSERT_FALSE(parts.isEmpty());
+    EXPECT_EQ(parts.first(), note);
+    EXPECT_TRUE(parts.contains("Hauptstr. 5")) << parts.join(" # ").toStdString();
 }
 
 TEST(InputPartSplitter, BlankLinesAndEdges)
@@ -257,3 +306,97 @@ TEST(InputPartSplitter, CharacterReplacements)
 }
 
 } // namespace
+
+TEST(OrderSectionFilter, DropsTheDeliverySectionOfAnotherReceiver)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList kept;
+    };
+    const QStringList billing{"Rechnungsadresse:", "Holzwerk Brandt KG", "Am Sägewerk 3", "34117 Kassel", ""};
+    const Case cases[] = {
+        {"another receiver on lines of its own, blank line ends the section",
+         billing + QStringList{"Lieferadresse (Baustelle):", "Klara Jost", "Mühlweg 9", "Tel. 0170 5556677", "",
+                               "Kundennr. 4711"},
+         billing + QStringList{"", "Kundennr. 4711"}},
+        {"a heading carrying its address on the same line",
+         QStringList{"Bill to: Quill & Co Ltd, 4 Dock Road, Hull HU1 2AB", "Ship to: Pickup point Kiosk 12, Hull",
+                     "Ordered by: Tom Reed"},
+         QStringList{"Bill to: Quill & Co Ltd, 4 Dock Road, Hull HU1 2AB", "Ordered by: Tom Reed"}},
+        {"the delivery section first, the billing section after it",
+         QStringList{"ADRES DOSTAWY:", "Ewa Nowak", "ul. Lipowa 2", "", "Dane do faktury:", "Sklep Lipa Sp. z o.o.",
+                     "ul. Polna 7", "00-950 Warszawa"},
+         QStringList{"", "Dane do faktury:", "Sklep Lipa Sp. z o.o.", "ul. Polna 7", "00-950 Warszawa"}},
+        {"a billing section pointing to the delivery section keeps both",
+         QStringList{"Lieferanschrift:", "Hans Rupp", "Ringstr. 4", "", "Rechnungsanschrift: wie Lieferanschrift"},
+         {}},
+        {"the firm of a post-box billing section again above the delivery street keeps both",
+         QStringList{"Invoice address:", "Corra Mills Ltd", "PO Box 118", "", "Delivery address:", "Corra Mills Ltd",
+                     "5 Mill Lane"},
+         {}},
+        {"a branch under another name above the delivery street goes",
+         QStringList{"Invoice address:", "Corra Mills Ltd", "PO Box 118", "", "Delivery address:",
+                     "Corra Mills – Dye House", "Attn: Ian Doyle", "5 Mill Lane"},
+         QStringList{"Invoice address:", "Corra Mills Ltd", "PO Box 118", ""}},
+        {"the same receiver in both sections keeps both",
+         QStringList{"Billing address", "Nora Pike", "9 Elm St", "", "Shipping address", "Nora Pike", "9 Elm St",
+                     "+1 555 0100"},
+         {}},
+        {"a delivery heading without a billing section",
+         QStringList{"Lieferadresse:", "Klara Jost", "Mühlweg 9"}, {}},
+        {"the shop's service lines in an order text",
+         billing + QStringList{"Fragen zur Bestellung: hilfe@shop.example", "Questions? +44 20 7946 0000",
+                               "Telefon: 0561 70 70 0"},
+         billing + QStringList{"Telefon: 0561 70 70 0"}},
+        {"a service line in a text that is no order",
+         QStringList{"Kundenservice: 0800 123 456", "Muster GmbH"}, {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList expected = c.kept.isEmpty() ? c.lines : c.kept;
+        EXPECT_EQ(OrderSectionFilter::dropDeliverySection(c.lines), expected) << c.name;
+    }
+}
+
+TEST(ForeignLineFilter, DropsTheLinesOfOtherPeopleAndKeepsTheContactsData)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"periods opening a line, in several writings",
+         {"Tomás Rey", "tomas.rey@example.es", "2018 - 2022 Analista, Banco Rivera S.A.", "03/2015 – heute Leiter IT",
+          "since 2023 Lead Engineer, Norrow Ltd"},
+         {"Tomás Rey", "tomas.rey@example.es"}},
+        {"a period alone on its line takes the entry up to the blank line",
+         {"Work experience", "2016–2021", "Buyer", "Kestrel Foods plc", "", "Mobile: 07700 900123"},
+         {"", "Mobile: 07700 900123"}},
+        {"a heading without periods after it stays, and so do ZIP codes and years in text",
+         {"Ausbildung", "Lehrwerkstatt Huber GmbH", "2000 Antwerpen", "Gegründet 1998", "© 2019–2024 Muster AG"},
+         {}},
+        {"an imprint's hoster and chamber under their labels",
+         {"Atelier Roux", "Hébergeur : Nuvia SAS, 8 rue Nord, 59000 Lille – 03 20 00 00 00",
+          "Zuständige Kammer: Handwerkskammer Trier", "Tél. 02 99 00 11 22"},
+         {"Atelier Roux", "Tél. 02 99 00 11 22"}},
+        {"a party's label alone takes the lines after it up to the blank line, four at most",
+         {"Webhosting", "Netzwerk Süd GmbH", "Ringstr. 2", "", "Tel. 0651 123456", "Fotos", "Lena Wirth", "a", "b",
+          "c", "d"},
+         {"", "Tel. 0651 123456", "d"}},
+        {"a list of trades and a directory's hit header name no one",
+         {"Ergebnis 4 von 12 – Gelbe Liste Fulda", "Sanitär | Heizung | Erneuerbare Energien",
+          "Fliesen · Naturstein · Mosaik", "Jörg Kampe"},
+         {"Jörg Kampe"}},
+        {"a list holding a name, a role, a company or an address stays",
+         {"Hans Meier · Geschäftsführer · Vertrieb", "Kampe GmbH · Fliesen · Naturstein",
+          "Kampe · Hauptstr. 5 · 36037 Fulda", "Fliesen · Naturstein"},
+         {}},
+        {"the label's words inside a line or a name are no label",
+         {"Kammerer Fotostudio", "Hosting-Partner Lutz GmbH", "Foto Lutz: Ihr Fotograf"}, {}},
+    };
+    for (const Case& c : cases) {
+        const QStringList expected = c.kept.isEmpty() ? c.lines : c.kept;
+        EXPECT_EQ(ForeignLineFilter::dropForeignLines(c.lines), expected) << c.name;
+    }
+}

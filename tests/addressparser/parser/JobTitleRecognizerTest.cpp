@@ -35,6 +35,13 @@ TEST(JobTitleRecognizerTest, OnlyNextToANameLine)
          {1, 0, 0}, "General Manager", {1, 0, 12}},
         // A line next to the name still wins over the name line itself.
         {{QStringLiteral("Vertreten durch: Jo Lind"), QStringLiteral("Prokurist")}, {1, 0}, "Prokurist", {1, 12}},
+        // A department beside the name gives way to a role, stands in for
+        // none, and in brackets on the name line is no role at all.
+        {{QStringLiteral("Einkauf"), QStringLiteral("Frau Ute Sieg"), QStringLiteral("Leiterin Logistik")},
+         {0, 1, 0}, "Leiterin Logistik", {0, 1, 12}},
+        {{QStringLiteral("Jo Lind"), QStringLiteral("Vertrieb")}, {1, 0}, "Vertrieb", {1, 12}},
+        {{QStringLiteral("Besteller: Herr Jo Lind (Einkauf), Tel. 0711 1234")}, {1}, "-", {1}},
+        {{QStringLiteral("Jo Lind (Leiter Einkauf)")}, {1}, "Leiter Einkauf", {1}},
     };
     for (const Case& c : cases) {
         TextLines lines;

@@ -98,6 +98,20 @@ TEST(LabelledLinesTest, FormFieldsBecomeLabelledLinesAndEmptyFieldsGo)
                                 QStringLiteral("Geschäftsführer: Klaus Berger")}));
 }
 
+TEST(LabelledLinesTest, RowsOfATableWithLabelsOutsideTheTableStayOneField)
+{
+    // Among other "Label | value" rows an unknown label still labels its
+    // value; a lone pipe in a line of text is no table.
+    const QStringList out = kept(LabelledLines::normalize(
+        {QStringLiteral("Company Name   | Lindqvist Tools AB"), QStringLiteral("Phone          | 08-555 123 40"),
+         QStringLiteral("Org. nr.       | 556677-8899"), QStringLiteral("Branch        | "),
+         QStringLiteral("| Kundennr | 10 88 21 |")}));
+    EXPECT_EQ(out, (QStringList{QStringLiteral("Company Name: Lindqvist Tools AB"), QStringLiteral("Tel.: 08-555 123 40"),
+                                QStringLiteral("Org. nr.: 556677-8899"), QStringLiteral("Kundennr: 10 88 21")}));
+    const QStringList alone = kept(LabelledLines::normalize({QStringLiteral("Org. nr. | 556677-8899")}));
+    EXPECT_EQ(alone, QStringList{QStringLiteral("Org. nr. | 556677-8899")});
+}
+
 TEST(LabelledLinesTest, LabelOnItsOwnLineTakesTheNextLine)
 {
     const QStringList out = kept(LabelledLines::normalize({QStringLiteral("Ihr Name:"), QStringLiteral("Wilma Tjarks"),
@@ -111,6 +125,12 @@ TEST(LabelledLinesTest, TwoFieldsUnderOneLabelAreCutApart)
 {
     const QStringList out = kept(LabelledLines::normalize({QString::fromUtf8("İlçe / İl: Konak / İzmir")}));
     EXPECT_EQ(out, QStringList{QString::fromUtf8("City: İzmir")});
+    // Two numbers under a phone and a fax label are cut apart; one number
+    // whose area code a slash sets off serves both and stays whole.
+    EXPECT_EQ(kept(LabelledLines::normalize({QStringLiteral("Tel / Fax: 0211 123456 / 0211 123457")})),
+              (QStringList{QStringLiteral("Tel.: 0211 123456"), QStringLiteral("Fax: 0211 123457")}));
+    EXPECT_EQ(kept(LabelledLines::normalize({QStringLiteral("Tel./Fax: 03445 / 70 24 16")})),
+              QStringList{QStringLiteral("Tel./Fax: 03445 / 70 24 16")});
 }
 
 TEST(LabelledLinesTest, VCardBecomesLabelledLines)

@@ -265,6 +265,9 @@ TEST_F(PersonNameTest, NameOrCompanyStage)
         const char* salutation;
     } cases[] = {
         {"Schreinerei Holzwurm", 2, "Schreinerei Holzwurm", "-", "-"},
+        // A company word makes a firm also of a known first name.
+        {"Clara Stein Associates", 2, "Clara Stein Associates", "-", "-"},
+        {"Frau Clara Stein", 1, "-", "Stein", "Frau"},
         {"Hans Meier", 1, "-", "Meier", "Herr"},
         {"Andrea Berg", 1, "-", "Berg", "-"},
         {"Kunde: Deutschland", 0, "-", "-", "-"}, // a country alone is no name line
@@ -349,6 +352,47 @@ TEST_F(PersonNameTest, KnownPlaceAboveTheZipCityLineIsNoPerson)
     }
 }
 
+TEST_F(PersonNameTest, HungarianTextsWriteTheFamilyNameFirst)
+{
+    struct Case {
+        QStringList lines;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {{"Üdvözlettel:", "Kovács Erzsébet", "kovacs.erzsebet@pelda-kft.hu"}, "Erzsébet", "Kovács"},
+        {{"Üdvözlettel:", "Kovács Erzsébet", "Magyarország"}, "Erzsébet", "Kovács"},
+        // A family name the table knows as a given name comes first as well;
+        // a given name written first keeps its place.
+        {{"Üdvözlettel:", "Nagy Zsuzsanna", "zs.nagy@pelda-kft.hu"}, "Zsuzsanna", "Nagy"},
+        {{"Üdvözlettel:", "Erzsébet Kovács", "kovacs.erzsebet@pelda-kft.hu"}, "Erzsébet", "Kovács"},
+        // Without a Hungarian line the order stays as written.
+        {{"Kind regards", "Anna Kovács", "anna@example.com"}, "Anna", "Kovács"},
+    };
+    for (const Case& c : cases) {
+        auto [step, lines] = run(1, c.lines);
+        EXPECT_EQ(show(step->name.firstName()), QString::fromUtf8(c.first)) << c.lines.join(" / ").toStdString();
+        EXPECT_EQ(show(step->name.lastName()), QString::fromUtf8(c.last)) << c.lines.join(" / ").toStdString();
+    }
+}
+
+TEST_F(PersonNameTest, StreetThatAnEnglishTypeWordEndsIsNoPerson)
+{
+    // "Prince Sultan Road" reads as first names and a family name; a type
+    // word that is a family name too keeps its line a name
+    const struct {
+        const char* line;
+        const char* lastName;
+    } cases[] = {{"Prince Sultan Road", "-"}, {"King Fahd Street", "-"}, {"Lois Lane", "Lane"}};
+    for (const auto& c : cases) {
+        auto lines = std::make_shared<TextLines>();
+        lines->setLines({QString::fromUtf8(c.line)});
+        PersonNameParser step(nullptr);
+        step.setMode(1);
+        step.parse(*lines);
+        EXPECT_EQ(show(step.name.lastName()), QString::fromUtf8(c.lastName)) << c.line;
+    }
+}
+
 TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
 {
     struct Case {
@@ -364,6 +408,13 @@ TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
         {"Juan Carlos Ruiz Ortega", true, "Juan Carlos", "Ruiz Ortega"},
         // A given name in the middle stays one when nothing marks it.
         {"Ana Maria Vidal", true, "Ana Maria", "Vidal"},
+        // A middle word the table gives the other gender, or a patronymic
+        // "-iz", is a surname; a double given name of one gender stays.
+        {"Álvaro Quintana Robles", true, "Álvaro", "Quintana Robles"},
+        {"Luciana Becker Schmitt", true, "Luciana", "Becker Schmitt"},
+        {"Alejandro Ruiz Méndez", true, "Alejandro", "Ruiz Méndez"},
+        {"João Pedro Almeida", true, "João Pedro", "Almeida"},
+        {"Ana Beatriz Souza", true, "Ana Beatriz", "Souza"},
         {"J. Ruiz Ortega", true, "J. Ruiz", "Ortega"},
     };
     for (const Case& c : cases) {
@@ -379,6 +430,7 @@ TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
     } contexts[] = {
         {"marta.sanchez@ejemplo.es", true},
         {"www.ejemplo.com.mx", true},
+        {"vendas@exemplo.com.br", true},
         {"España", true},
         {"28004 Madrid, Spain", true},
         {"info@example.co.uk", false},

@@ -139,6 +139,19 @@ TEST(PhoneRecognizerTest, FirstPassFilesLabelledNumbersBySlotRules)
     EXPECT_EQ(slot(mobileStep->phone), "0211 7654321");
 }
 
+TEST(PhoneRecognizerTest, NumbersInRunningTextCountOnlyWhenNoOtherLineGivesOne)
+{
+    const QString note = QStringLiteral("Until Monday I am out of the office, so please call my colleague Ben Ash "
+                                        "on Tel. 0161 496 0321 in urgent cases.");
+    auto [step, lines] = runPass(1, {note, "Rosa Lind", "Tel. 0161 496 0999"});
+    EXPECT_EQ(slot(step->phone), "0161 496 0999");
+    EXPECT_FALSE(step->phone2);
+    EXPECT_TRUE(lines->getLine(0)->isUndefined());
+
+    auto [alone, aloneLines] = runPass(1, {note, "Rosa Lind"});
+    EXPECT_EQ(slot(alone->phone), "0161 496 0321");
+}
+
 TEST(PhoneRecognizerTest, SecondPassTakesBareNumbersAtLineStart)
 {
     auto [step, lines] = runPass(2, {"Telefon", "0211 123456", "0171 1234567", "0211 999999", "abc 0211 123456",

@@ -194,6 +194,24 @@ TEST_F(RuleBoundTest, BoundsOfCompiledAndUncompiledRulesAgree)
     }
 }
 
+// A rule whose macros are expanded when it is compiled counts the groups
+// those macros open, also those a macro names in turn.
+TEST_F(RuleBoundTest, GroupsOpenedInsideMacrosCountBeforeTheRuleIsCompiled)
+{
+    const QList<std::pair<QString, QString>> macros = {
+        {QStringLiteral("{$LINE}"), QStringLiteral("({ZIP}\\d{5}) {$TOWN}")},
+        {QStringLiteral("{$TOWN}"), QStringLiteral("({CITY}\\S+)")},
+        {QStringLiteral("{$UNUSED}"), QStringLiteral("({STATE}x)")},
+    };
+    const auto rule = std::make_shared<const AddressRule>(
+        QStringLiteral("1"), QStringLiteral("DE"), QStringLiteral(""), QStringLiteral("^{$LINE}$"),
+        Regex::IgnoreCase | Regex::MultiLine, false, false, Regex::Syntax::Rule, macros);
+    const auto& groups = AddressRuleRecognizer::groupDescriptors();
+    EXPECT_EQ(rule->scoreBound(groups), 4);
+    ASSERT_TRUE(rule->pattern().find(QStringLiteral("04109 Leipzig")));
+    EXPECT_EQ(ruletest::rule(QStringLiteral("^({ZIP}\\d{5}) ({CITY}\\S+)$"))->scoreBound(groups), 4);
+}
+
 TEST_F(RuleBoundTest, ARuleThatCanNotWinIsNotCompiled)
 {
     const auto broken = lazyRule(QStringLiteral("({CITY}[a-"));
