@@ -27,6 +27,8 @@ TEST(JobTitleRecognizerTest, OnlyNextToANameLine)
         {{QStringLiteral("Hans Meier"), QStringLiteral("Landsberger Straße 302")}, {1, 0}, "-", {1, 0}},
         // A role written on the name line: as its label or after the name.
         {{QStringLiteral("Inhaberin: Eva Kranz"), QStringLiteral("Hauptstr. 1")}, {1, 0}, "Inhaberin", {1, 0}},
+        {{QStringLiteral("Inh. Eva Kranz"), QStringLiteral("Hauptstr. 1")}, {1, 0}, "Inh.", {1, 0}},
+        {{QStringLiteral("Eva Kranz"), QStringLiteral("Hauptstr. 1")}, {1, 0}, "-", {1, 0}},
         {{QStringLiteral("Lars Ek | Inköpschef")}, {1}, "Inköpschef", {1}},
         {{QStringLiteral("Kontakt: Ana Ruiz, Directora Comercial")}, {1}, "Directora Comercial", {1}},
         {{QStringLiteral("Kontakt: Ana Ruiz")}, {1}, "-", {1}},
