@@ -328,6 +328,14 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
 
     if (t.at(t.size() - 1).category() == QChar::Number_DecimalDigit)
         return false;
+    // "SARL au capital de 8 000 €", "GmbH mit Stammkapital …": a statement
+    // of the share capital names the legal form, not the firm.
+    static const std::shared_ptr<const Regex> capital = compileOrNull(
+        QStringLiteral("(?<![\\p{L}])(?:au[ ]capital|capital[ ]social|capitale[ ]sociale|stammkapital|grundkapital"
+                       "|share[ ]capital|capital[ ]social[ ]de|kapita\\x{0142}[ ]zak\\x{0142}adowy)(?![\\p{L}])"),
+        "share-capital pattern");
+    if (capital && capital->find(t))
+        return false;
     // "1014 17th Ave S", "22 Rue Haute": a house number opens a street line
     // whose street type the rules may not know; a firm's name opening with
     // digits carries its legal form or a company word.

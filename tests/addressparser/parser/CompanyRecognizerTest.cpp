@@ -62,6 +62,9 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"1014 17th Ave S", false, "-"},
         {"3 Kings Bakery Ltd", true, "3 Kings Bakery Ltd"},
         {"24 Seven Logistik", true, "24 Seven Logistik"},
+        // A statement of the share capital names only the legal form.
+        {"SARL d'architecture au capital de 5 000 €", false, "-"},
+        {"Muster GmbH mit einem Stammkapital von 25.000 €", false, "-"},
         // Address parts: unit, suite, building and floor lines, estates and parks.
         {"Unit 12, Kingsway Business Park", false, "-"},
         {"Suite 400", false, "-"},
