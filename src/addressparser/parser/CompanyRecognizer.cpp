@@ -42,10 +42,15 @@ std::shared_ptr<const Regex> compileOrNull(const QString& text, const char* what
 QString CompanyRecognizer::cutAfterLegalForm(const QString& text, qsizetype formEnd)
 {
     // "Muster GmbH, Frau Anna Berg", "Acme Ltd. - Sales": the legal form ends
-    // the name; what follows a separator is a person, a role or a place.
+    // the name; what follows a separator is a person, a role or a place. A
+    // column gap or a registration number's label ends it too ("… Pty Ltd
+    // ABN 23 …").
     static const std::shared_ptr<const Regex> separator = [] {
         try {
-            return Regex::compile(QStringLiteral("[ \\t]*(?:,|[ \\t][-\\x{2013}\\x{2014}|\\x{00B7}\\x{2022}])[ \\t]*\\S"));
+            return Regex::compile(QStringLiteral(
+                "(?:[ \\t]*(?:,|[ \\t][-\\x{2013}\\x{2014}|\\x{00B7}\\x{2022}])|[ \\t]{2,}"
+                "|[ \\t]+(?=(?i:abn|acn|uid|vat|ust|kvk|siret|siren|rcs|hrb|hra|cif|nif|nip|cnpj|gst|p\\.[ ]?iva)(?![\\p{L}])))"
+                "[ \\t]*\\S"));
         } catch (const std::exception& e) {
             log()->errorWithCause(QStringLiteral("Cannot build the legal-form end pattern"), e);
             return std::shared_ptr<const Regex>();

@@ -127,6 +127,10 @@ TEST(CompanyRecognizerTest, LegalForms)
         {"Muster Bau GmbH & Co. KG", "Muster Bau GmbH & Co. KG"},
         {"Miller & Sons Co.", "Miller & Sons Co."},
         {"Muster GmbH-Zentrale", "Muster GmbH-Zentrale"},
+        // A column gap or a registration number's label ends the name too.
+        {"Kookaburra Tiles Pty Ltd  ABN 51 824 753 556", "Kookaburra Tiles Pty Ltd"},
+        {"Kookaburra Tiles Pty Ltd ACN 824 753 556", "Kookaburra Tiles Pty Ltd"},
+        {"Lind AG UID CHE-123.456.789", "Lind AG"},
     };
     for (const auto& c : cuts) {
         const StepRun r = run(CompanyPassMode::BY_PATTERN, {QString::fromUtf8(c.line)});
