@@ -422,8 +422,15 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         work = cut(work, 6);
         found = true;
     }
+    // "mr. Eline Kuipers": the Dutch law degree, written small, is a title
+    // that is dropped; "Mr." is the English salutation.
+    const bool dutchMaster = !found && work.startsWith(QLatin1String("mr. "));
+    if (dutchMaster) {
+        work = cut(work, 4);
+        found = true;
+    }
     for (const QString& word : salutations()) {
-        if (herrn)
+        if (herrn || dutchMaster)
             break;
         if (begins(work, word + QLatin1Char(' '))) {
             line += word + QLatin1Char(' ') + QLatin1Char(' ');

@@ -124,6 +124,8 @@ TEST_F(PersonNameTest, SplitAcademicTitleCases)
         {"Ing. arch. Petr Svoboda", "-", "-", "-", "Petr Svoboda", true},
         {"dr hab. inż. Jan Kowalski", "-", "-", "-", "Jan Kowalski", true},
         {"Frau Mag. Eva Hollerer", "Frau", "-", "Frau", "Eva Hollerer", true},
+        // The Dutch law degree is written small; capitalised it is "Mr.".
+        {"mr. Eline Kuipers", "-", "-", "-", "Eline Kuipers", true},
     };
     for (const Case& c : cases) {
         FirstNameSalutation name;
