@@ -8,6 +8,7 @@
 #include "FirstNameTable.h"
 #include "JobTitleRecognizer.h"
 #include "LabelledLines.h"
+#include "MobileNumberRanges.h"
 #include "PersonNameParser.h"
 #include "VatIdRecognizer.h"
 #include "WebFormFieldStage.h"
@@ -68,11 +69,27 @@ void AddressParserStages::beginStages()
 
 void AddressParserStages::finishStages()
 {
+    if (isOn("parser.phone.active"))
+        refileMobileByCountry();
     completeCountryName();
     if (isOn("parser.tax_parser.active"))
         guessCourtFromCity();
     m_record->setTextLines(m_lines);
     m_record->setSuppressionFlag(true);
+}
+
+void AddressParserStages::refileMobileByCountry()
+{
+    // The phone step runs before the address tells the country: under a
+    // French address "06 12 34 56 78" is the mobile, not the line.
+    const QString iso = field("AddressVO_CountryISO");
+    const QString phone = field("AddressVO_Phone");
+    if (iso.isEmpty() || phone.isEmpty() || !field("AddressVO_Mobile").isNull() || phone == field("AddressVO_Fax") ||
+        !MobileNumberRanges::isNationalMobile(phone, {iso}))
+        return;
+    setField("AddressVO_Mobile", phone);
+    setField("AddressVO_Phone", field("AddressVO_Phone_2"));
+    setField("AddressVO_Phone_2", QString());
 }
 
 void AddressParserStages::clearFieldRepeatingCountry(bool ignoreOuterBlanks)

@@ -72,6 +72,9 @@ protected:
     /// company, when it only repeats the country; `ignoreOuterBlanks`
     /// compares the trimmed texts.
     void clearFieldRepeatingCountry(bool ignoreOuterBlanks);
+    /// Moves a phone number in a mobile range of the record's country to
+    /// the empty mobile field.
+    void refileMobileByCountry();
     /// The text the user gave was one line (a pasted one-line address).
     bool isOneLineInput() const;
     /// The stage switch `key` of the store given to parse, read anew.

@@ -92,6 +92,23 @@ TEST_F(WholeParseTest, InternationalVariantAddressForms)
           {{"AddressVO_Zip", "00184"}, {"AddressVO_City", "Roma"}, {"AddressVO_CountryISO", "IT"}});
 }
 
+TEST_F(WholeParseTest, PhoneInTheMobileRangeOfTheAddressCountryIsTheMobile)
+{
+    // The phone step reads the number before the address names France; a
+    // German "06…" area code stays a landline, and so does a French number
+    // that serves as phone and fax.
+    check(true, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris\nTél. 06 12 34 56 78",
+          {{"AddressVO_Mobile", "06 12 34 56 78"}, {"AddressVO_Phone", nullptr}});
+    for (bool international : {false, true}) {
+        check(international, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris\nFrankreich\nTél. 06 12 34 56 78",
+              {{"AddressVO_Mobile", "06 12 34 56 78"}, {"AddressVO_Phone", nullptr}});
+        check(international, "Hans Meier\nZeil 10\n60313 Frankfurt am Main\nTel. 069 123456",
+              {{"AddressVO_Phone", "069 123456"}, {"AddressVO_Mobile", nullptr}});
+        check(international, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris\nTél./Fax 06 12 34 56 78",
+              {{"AddressVO_Phone", "06 12 34 56 78"}, {"AddressVO_Mobile", nullptr}});
+    }
+}
+
 TEST_F(WholeParseTest, RegisterAndVatOnOneLine)
 {
     check(false, "Muster GmbH\nUSt-IdNr. DE123456789 · HRB 12345 · Amtsgericht München",
