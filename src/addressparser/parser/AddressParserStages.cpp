@@ -69,6 +69,8 @@ void AddressParserStages::beginStages()
 
 void AddressParserStages::finishStages()
 {
+    if (field("AddressVO_Job_Title").isNull() && !m_professionTitle.isEmpty())
+        setField("AddressVO_Job_Title", m_professionTitle);
     if (isOn("parser.phone.active"))
         refileMobileByCountry();
     completeCountryName();
@@ -309,8 +311,17 @@ void AddressParserStages::parseLabelledFields()
                 setField("AddressVO_Company", split.value);
             m_lines->setCode(line, ClassifiedLine::Company);
         } else if ((kind == Concept::JobTitle || roleAsTitle) && titleOn) {
-            if (field("AddressVO_Job_Title").isNull())
-                setField("AddressVO_Job_Title", split.value);
+            // "Zahnärztin (verliehen in Deutschland)": a remark in brackets
+            // after the role is no part of it.
+            QString role = split.value;
+            if (role.endsWith(QLatin1Char(')')) && role.indexOf(QLatin1Char('(')) > 0)
+                role = JavaString::trim(role.left(role.lastIndexOf(QLatin1Char('('))));
+            // An imprint's legal professional title ("Berufsbezeichnung")
+            // is the role only where no person's role is written.
+            if (FieldLabelTable::normalize(split.label).contains(QLatin1String("berufsbezeichnung")))
+                m_professionTitle = role;
+            else if (field("AddressVO_Job_Title").isNull())
+                setField("AddressVO_Job_Title", role);
             m_lines->setCode(line, ClassifiedLine::JobTitle);
         }
     }

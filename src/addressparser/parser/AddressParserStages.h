@@ -58,6 +58,9 @@ protected:
     /// (a form's source page): still a hint where the contact is, used when
     /// the record has no web site to tell it.
     QString m_citedSiteCountry;
+    // The legal professional title an imprint labels, the role where the
+    // text writes no other.
+    QString m_professionTitle;
     /// The stage sequence of the variant.
     virtual void runStages() = 0;
     /// Reports an error that ended the sequence.

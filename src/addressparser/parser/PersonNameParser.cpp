@@ -1234,8 +1234,24 @@ bool PersonNameParser::holdsLegalForm(const QString& text)
     return legalForm && legalForm->find(JavaString::toLowerCase(text));
 }
 
+QString PersonNameParser::practiceOfLine(const QString& text)
+{
+    // "Praxis für Kieferorthopädie Dr. Annette Brügger-Lenz": the words
+    // before the title name a practice or an office, whose name the line is.
+    const QString t = JavaString::trim(text);
+    const QString person = fromInnerTitle(t);
+    if (person == t || !t.endsWith(person))
+        return QString();
+    return CompanyRecognizer::holdsCompanyWord(t.left(t.size() - person.size())) ? t : QString();
+}
+
 void PersonNameParser::storeName(const FirstNameSalutation& name, AddressVO& record)
 {
+    if (name.line && record.getField(QStringLiteral("AddressVO_Company")).isEmpty()) {
+        const QString practice = practiceOfLine(name.line->getText());
+        if (!practice.isNull())
+            record.setField(practice, QStringLiteral("AddressVO_Company"));
+    }
     const std::pair<const char*, QString> fields[] = {{"AddressVO_Salutation", name.salutationLine()},
                                                        {"AddressVO_First_Name", name.firstName()},
                                                        {"AddressVO_Last_Name", name.lastName()}};

@@ -354,6 +354,17 @@ TEST_F(PersonNameTest, KnownPlaceAboveTheZipCityLineIsNoPerson)
     }
 }
 
+TEST_F(PersonNameTest, APracticeNamedBeforeThePersonsTitleIsTheCompany)
+{
+    EXPECT_EQ(PersonNameParser::practiceOfLine(QStringLiteral("Tierarztpraxis am Park Dr. Jonas Wirth")),
+              QStringLiteral("Tierarztpraxis am Park Dr. Jonas Wirth"));
+    EXPECT_EQ(PersonNameParser::practiceOfLine(QStringLiteral("Kanzlei Dr. Eva Roth")), QStringLiteral("Kanzlei Dr. Eva Roth"));
+    // Words that name no practice, and a name without a title inside, give none.
+    EXPECT_TRUE(PersonNameParser::practiceOfLine(QStringLiteral("Ansprechpartnerin Dr. Eva Roth")).isNull());
+    EXPECT_TRUE(PersonNameParser::practiceOfLine(QStringLiteral("Dr. Eva Roth")).isNull());
+    EXPECT_TRUE(PersonNameParser::practiceOfLine(QStringLiteral("Praxis Eva Roth")).isNull());
+}
+
 TEST_F(PersonNameTest, HungarianTextsWriteTheFamilyNameFirst)
 {
     struct Case {
