@@ -158,6 +158,20 @@ TEST(CompanyRecognizerTest, HintWords)
         EXPECT_EQ(run(CompanyPassMode::BY_HINTS, {QString::fromUtf8(text)}).lines->getLine(0)->getCode(), 0) << text;
 }
 
+TEST(CompanyRecognizerTest, TwoFamilyNamesJoinedNameAFirm)
+{
+    for (const char* text : {"BAUER & KLEIN", "Huber + Lang", "Wendt und Söhnlein"})
+        EXPECT_TRUE(CompanyRecognizer::isPartnershipName(QString::fromUtf8(text))) << text;
+    // Two first names are a couple; roles, trades and page headings joined
+    // the same way are none.
+    for (const char* text :
+         {"Anna & Tom", "Hans und Inge", "Bergführer & Skilehrer", "Kontakt & Anfahrt", "Bauer & Klein GmbH & Co"})
+        EXPECT_FALSE(CompanyRecognizer::isPartnershipName(QString::fromUtf8(text))) << text;
+    const StepRun hinted = run(CompanyPassMode::BY_HINTS, {QStringLiteral("BAUER & KLEIN"), QStringLiteral("Jan Bauer")},
+                               {0, 1});
+    EXPECT_EQ(hinted.step->company, QStringLiteral("BAUER & KLEIN"));
+}
+
 TEST(CompanyRecognizerTest, PositionPass)
 {
     // Above a street line: taken. Above a still undefined line: not considered.
