@@ -5,14 +5,20 @@
 #   steady       median and slowest microseconds per block of
 #                `parse --jsonl` (the tool's own clock, first block left out)
 #   peak memory  of `parse --jsonl` over 1,000 blocks, and of one block
-# Usage: bench/process-figures.sh KARVEX_DEV [CORE] [RUNS] [BLOCKS.jsonl]
-# BLOCKS defaults to the regression corpus, repeated to 1,000 blocks.
+#   one-line     whole-process wall and CPU time (median of RUNS) of one
+#                `parse --jsonl` over 1,000 one-line addresses: the address
+#                lines of the blocks of ONELINE joined by ", ", made in a
+#                temporary folder at run time
+# Usage: bench/process-figures.sh KARVEX_DEV [CORE] [RUNS] [BLOCKS.jsonl] [ONELINE.jsonl...]
+# BLOCKS defaults to the regression corpus, repeated to 1,000 blocks;
+# ONELINE to /work/shared/corpus/dev.jsonl and dev2.jsonl.
 set -eu
 tool=$1
 core=${2:-0}
 runs=${3:-7}
 here=$(cd "$(dirname "$0")" && pwd)
 blocks=${4:-$here/../tests/corpus/regression.jsonl}
+[ $# -gt 4 ] && shift 4 || set -- /work/shared/corpus/dev.jsonl /work/shared/corpus/dev2.jsonl
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -47,3 +53,38 @@ echo "peak memory: $((kb / 1024)) MB over 1,000 blocks, $(( $(cat "$work/peak1")
 echo "1,000 blocks: ${wall} s wall, ${user} s user + ${sys} s system"
 tail -n +2 "$work/out.jsonl" | sed -n 's/.*"micros":\([0-9]*\).*/\1/p' > "$work/micros"
 echo "steady: median $(median < "$work/micros") us per block, slowest $(sort -n "$work/micros" | tail -1) us"
+
+# One-line addresses: from each block the lines that hold its expected
+# street, ZIP code or city, in the order of the text, joined by ", ".
+python3 - "$work/oneline.jsonl" "$@" <<'PY'
+import json, sys
+out, sources = sys.argv[1], sys.argv[2:]
+lines = []
+for source in sources:
+    for row in open(source, encoding="utf-8"):
+        block = json.loads(row)
+        expect = block.get("expect", {})
+        wanted = [v for k in ("AddressVO_street1", "AddressVO_Zip", "AddressVO_City")
+                  for v in ([expect[k]] if isinstance(expect.get(k), str) else expect.get(k, []))]
+        picked = []
+        for line in block["text"].splitlines():
+            line = line.lstrip("> ").strip()
+            if line and any(w and w in line for w in wanted) and line not in picked:
+                picked.append(line)
+        if picked:
+            lines.append(", ".join(picked))
+with open(out, "w", encoding="utf-8") as f:
+    for i in range(1000):
+        f.write(json.dumps({"id": "one-%04d" % i, "text": lines[i % len(lines)]}, ensure_ascii=False) + "\n")
+PY
+i=0
+: > "$work/onewall"; : > "$work/onecpu"
+while [ $i -lt "$runs" ]; do
+    /usr/bin/time -f '%e %U %S' -o "$work/onetime" taskset -c "$core" "$tool" parse --jsonl \
+        < "$work/oneline.jsonl" > /dev/null
+    read -r wall user sys < "$work/onetime"
+    echo "$wall" >> "$work/onewall"
+    echo "$user $sys" | awk '{ printf "%.2f\n", $1 + $2 }' >> "$work/onecpu"
+    i=$((i + 1))
+done
+echo "1,000 one-line addresses: $(median < "$work/onewall") s wall, $(median < "$work/onecpu") s CPU (user + system), median of $runs"

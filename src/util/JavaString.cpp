@@ -141,6 +141,35 @@ QString toLowerCase(const QString& s)
     return locale.toLower(s);
 }
 
+bool lowerCaseStartsWith(const QString& text, const QString& prefix)
+{
+    const auto fullCase = [&] { return toLowerCase(text).startsWith(toLowerCase(prefix)); };
+    if (text.isNull() || prefix.isNull() || !asciiCaseRulesHold(QLocale()))
+        return fullCase();
+    // Only as much of the text as the prefix can cover counts, and the one
+    // character after it (the case of a letter may depend on what follows).
+    // Where that much is plain ASCII, its lower case is the ASCII one,
+    // character for character.
+    const qsizetype seen = qMin(text.size(), prefix.size() + 1);
+    for (qsizetype i = 0; i < seen; ++i)
+        if (text[i].unicode() >= 0x80)
+            return fullCase();
+    const auto lower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
+    const auto startsWithLower = [&](const QString& lowerPrefix) {
+        for (qsizetype i = 0; i < lowerPrefix.size(); ++i)
+            if (lower(text[i].unicode()) != lower(lowerPrefix[i].unicode()))
+                return false;
+        return true;
+    };
+    bool asciiPrefix = true;
+    for (const QChar c : prefix)
+        asciiPrefix = asciiPrefix && c.unicode() < 0x80;
+    const QString lowerPrefix = asciiPrefix ? prefix : toLowerCase(prefix);
+    if (lowerPrefix.size() > seen) // a text all seen is too short; else its rest decides
+        return seen == text.size() ? false : fullCase();
+    return startsWithLower(lowerPrefix);
+}
+
 QString toUpperCase(const QString& s)
 {
     if (s.isNull())

@@ -24,6 +24,9 @@ qint32 hashCode(const QString& s);
 /// Lower / upper case in the process's default locale.
 QString toLowerCase(const QString& s);
 QString toUpperCase(const QString& s);
+/// toLowerCase(text).startsWith(toLowerCase(prefix)), without making either
+/// lower-case text where both are plain ASCII.
+bool lowerCaseStartsWith(const QString& text, const QString& prefix);
 }
 
 /// MessageFormat-style "{0}" placeholders (with '' and quoted text as the

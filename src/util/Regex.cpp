@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -82,19 +83,39 @@ constexpr quint32 kHeapLimitKiB = 32 * 1024;
 // one-off patterns cannot make it grow without end.
 constexpr int kCacheLimit = 4000;
 
+// Patterns longer than this (the world's address rules, tens of thousands
+// of characters each) keep their text as UTF-8 and are cached by a digest,
+// so that neither the pattern nor the cache holds it as UTF-16.
+constexpr qsizetype kLongText = 4096;
+
 struct CacheKey {
-    QString pattern;
+    QString pattern;   // a short pattern's text
+    QByteArray digest; // a long pattern's digest
     unsigned flags;
     int syntax;
     bool operator==(const CacheKey& o) const
     {
-        return flags == o.flags && syntax == o.syntax && pattern == o.pattern;
+        return flags == o.flags && syntax == o.syntax && digest == o.digest && pattern == o.pattern;
     }
 };
 
+CacheKey cacheKey(const QString& pattern, unsigned flags, Regex::Syntax syntax)
+{
+    if (pattern.size() <= kLongText)
+        return CacheKey{pattern, QByteArray(), flags, int(syntax)};
+    // Two hashes under different seeds and the length: a cryptographic
+    // digest would cost more than translating the pattern, and the cache
+    // only meets the program's own patterns.
+    QByteArray digest(3 * sizeof(quint64), Qt::Uninitialized);
+    const quint64 parts[3] = {quint64(::qHash(pattern, 0x5ca1ab1eu)), quint64(::qHash(pattern, 0xdecade5u)),
+                              quint64(pattern.size())};
+    std::memcpy(digest.data(), parts, sizeof(parts));
+    return CacheKey{QString(), digest, flags, int(syntax)};
+}
+
 size_t qHash(const CacheKey& k, size_t seed = 0)
 {
-    return ::qHash(k.pattern, seed) ^ (k.flags * 31u + unsigned(k.syntax));
+    return ::qHash(k.pattern, seed) ^ ::qHash(k.digest, seed) ^ (k.flags * 31u + unsigned(k.syntax));
 }
 
 std::mutex g_cacheMutex;
@@ -277,14 +298,30 @@ struct Regex::Compiled {
     // stay with the interpreter, so a run over many countries keeps a bounded
     // size. Short patterns always get theirs.
     static constexpr size_t kJitBudgetBytes = 4u << 20;
-    static constexpr qsizetype kLongPattern = 4096;
+    static constexpr qsizetype kLongPattern = kLongText;
     static std::atomic<size_t>& jitBytes()
     {
         static std::atomic<size_t> bytes{0};
         return bytes;
     }
 
-    QString source;
+    // The pattern as written: short ones as they are, long ones as UTF-8
+    // (exact: a pattern compiles only where it is valid UTF-16).
+    QString shortText;
+    QByteArray longText;
+    Syntax syntax = Syntax::Perl;
+
+    void keepText(const QString& pattern)
+    {
+        if (pattern.size() <= kLongText) {
+            shortText = pattern;
+            return;
+        }
+        longText = pattern.toUtf8();
+        longText.squeeze(); // the conversion leaves room for three bytes a character
+    }
+    QString text() const { return longText.isNull() ? shortText : QString::fromUtf8(longText); }
+    qsizetype textSize() const { return longText.isNull() ? shortText.size() : longText.size(); }
     quint32 options = 0;
     pcre2_code* code[VariantCount] = {};
     std::once_flag made[VariantCount];
@@ -304,8 +341,21 @@ struct Regex::Compiled {
                 pcre2_code_free(p);
     }
 
+    /// The engine's text of the pattern: rule syntax translated, and the
+    /// callout at the start where a search asks its stop condition, once
+    /// per start position it tries. Made again for each compiled form rather
+    /// than kept: the world's long rules would otherwise hold their text
+    /// twice for the whole process.
+    static QString engineText(const QString& pattern, Syntax syntax)
+    {
+        QString source = syntax == Syntax::Rule ? Regex::translateRuleSyntax(pattern) : pattern;
+        source.insert(leadingVerbsEnd(source), QLatin1String("(?C1)"));
+        return source;
+    }
+
     pcre2_code* make(quint32 extra, int* errorCode, PCRE2_SIZE* errorOffset) const
     {
+        const QString source = engineText(text(), syntax);
         pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
         // Joined texts use "\r\n"; any of CR, LF and CRLF ends a line.
         pcre2_set_newline(ctx, PCRE2_NEWLINE_ANYCRLF);
@@ -340,7 +390,7 @@ struct Regex::Compiled {
             !jitQueued[v].exchange(true)) {
             // `owner` keeps this pattern alive until its machine code is made.
             MachineCodeCompiler::instance().post([this, v, owner] {
-                const bool longPattern = source.size() > kLongPattern;
+                const bool longPattern = textSize() > kLongPattern;
                 if (longPattern && jitBytes().load(std::memory_order_relaxed) >= kJitBudgetBytes)
                     return; // the interpreter keeps serving this pattern
                 pcre2_code* copy = pcre2_code_copy(code[v]);
@@ -428,14 +478,8 @@ QString Regex::translateRuleSyntax(const QString& p)
 }
 
 Regex::Regex(const QString& pattern, unsigned flags, Syntax syntax)
-    : m_pattern(pattern), m_flags(flags), m_syntax(syntax), m_code(std::make_unique<Compiled>())
+    : m_flags(flags), m_syntax(syntax), m_code(std::make_unique<Compiled>())
 {
-    QString source = syntax == Syntax::Rule ? translateRuleSyntax(pattern) : pattern;
-    // The callout at the start is where a search asks its stop condition,
-    // once per start position it tries.
-    const qsizetype at = leadingVerbsEnd(source);
-    source.insert(at, QLatin1String("(?C1)"));
-
     quint32 options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_DUPNAMES;
     if (flags & IgnoreCase)
         options |= PCRE2_CASELESS;
@@ -444,7 +488,8 @@ Regex::Regex(const QString& pattern, unsigned flags, Syntax syntax)
     if (flags & DotAll)
         options |= PCRE2_DOTALL;
 
-    m_code->source = source;
+    m_code->keepText(pattern);
+    m_code->syntax = syntax;
     m_code->options = options;
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
@@ -479,9 +524,14 @@ Regex::Regex(const QString& pattern, unsigned flags, Syntax syntax)
 
 Regex::~Regex() = default;
 
+QString Regex::pattern() const
+{
+    return m_code->text();
+}
+
 std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned flags, Syntax syntax)
 {
-    CacheKey key{pattern, flags, int(syntax)};
+    const CacheKey key = cacheKey(pattern, flags, syntax);
     {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
         auto it = cache().constFind(key);

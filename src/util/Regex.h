@@ -131,7 +131,8 @@ public:
     /// The pieces between matches; trailing empty pieces are dropped.
     QStringList split(const QString& subject, const StopCondition* stop = nullptr) const;
 
-    const QString& pattern() const { return m_pattern; }
+    /// The pattern as written.
+    QString pattern() const;
     unsigned flags() const { return m_flags; }
     Syntax syntax() const { return m_syntax; }
     int groupCount() const { return m_groupCount; }
@@ -151,7 +152,6 @@ private:
     Regex(const QString& pattern, unsigned flags, Syntax syntax);
     RegexMatch run(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop) const;
 
-    QString m_pattern;
     unsigned m_flags;
     Syntax m_syntax;
     int m_groupCount = 0;

@@ -5,6 +5,7 @@
 // list can shrink. KARVEX_CORPUS_WRITE_GAPS=FILE writes the current gaps.
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/parser/ParseController.h"
+#include "util/JavaString.h"
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QTextStream>
 
@@ -34,12 +36,13 @@ struct CorpusCase {
     QString text;
     QJsonObject expect;
     QStringList absent;
+    QString source;
 };
 
-QList<CorpusCase> loadCases()
+QList<CorpusCase> loadCases(const char* name = "regression.jsonl")
 {
     QList<CorpusCase> cases;
-    QFile f(corpusFile("regression.jsonl"));
+    QFile f(corpusFile(name));
     if (!f.open(QIODevice::ReadOnly))
         return cases;
     while (!f.atEnd()) {
@@ -48,7 +51,7 @@ QList<CorpusCase> loadCases()
             continue;
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         CorpusCase c{o.value("id").toString(), o.value("variant").toString(), o.value("text").toString(),
-                     o.value("expect").toObject(), {}};
+                     o.value("expect").toObject(), {}, o.value("source").toString()};
         for (const QJsonValue& v : o.value("absent").toArray())
             c.absent << v.toString();
         cases << c;
@@ -126,6 +129,75 @@ TEST(CorpusRegression, EveryRecognisedFieldStaysRight)
         std::printf("now right, remove from known_gaps.txt:\n  %s\n", qPrintable(fixed.join("\n  ")));
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " field(s) no longer right:\n"
                                     << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// A field of the world set is right when it equals one of its expected
+// values once case, runs of blanks and the kind of dash are set aside.
+QString looseForm(const QString& value)
+{
+    QString out = value;
+    for (QChar& c : out)
+        if (c.unicode() >= 0x2010 && c.unicode() <= 0x2015)
+            c = QLatin1Char('-');
+    return out.simplified().toCaseFolded();
+}
+
+bool matchesOneOf(const QString& got, const QJsonValue& want)
+{
+    const QJsonArray wants = want.isArray() ? want.toArray() : QJsonArray{want};
+    for (const QJsonValue& w : wants)
+        if (!got.isNull() && looseForm(got) == looseForm(w.toString()))
+            return true;
+    return false;
+}
+
+// The formatted postal addresses of many countries (world.jsonl), each on
+// its lines and joined on one line. Recognition there is measured, not
+// required field by field: the share of right fields of each writing must
+// not fall below what the parser reached when the floor was set, and no
+// field the text does not give may be filled.
+TEST(CorpusRegression, WorldAddressesStayAboveTheirFloor)
+{
+    testsupport::ScopedWorkDir dir;
+    const auto store = parsertest::installWholeParseStore();
+    ParseController controller(store.get());
+    controller.setApplyFormats(false);
+    store->setValue(QStringLiteral("parser.international.active"), true);
+
+    const QList<CorpusCase> cases = loadCases("world.jsonl");
+    ASSERT_GE(cases.size(), 200) << "corpus/world.jsonl not found or incomplete";
+    struct Tally {
+        int right = 0;
+        int total = 0;
+    };
+    QMap<QString, Tally> bySource;
+    QStringList filled;
+    for (const CorpusCase& c : cases) {
+        AddressVO record;
+        record.setInputText(c.text);
+        controller.run(&record, nullptr);
+        Tally& t = bySource[c.source];
+        for (auto it = c.expect.begin(); it != c.expect.end(); ++it) {
+            ++t.total;
+            t.right += matchesOneOf(record.getField(it.key()), it.value()) ? 1 : 0;
+        }
+        for (const QString& field : c.absent)
+            if (!JavaString::trim(record.getField(field)).isEmpty())
+                filled << c.id + QLatin1Char(' ') + field + QStringLiteral(": \"") + record.getField(field) + '"';
+    }
+    PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
+
+    // per mille of the fields right when the floor was set, less a margin
+    const QMap<QString, int> floors{{QStringLiteral("world-lines"), 950}, {QStringLiteral("world-oneline"), 935}};
+    for (auto it = floors.begin(); it != floors.end(); ++it) {
+        const Tally t = bySource.value(it.key());
+        ASSERT_GT(t.total, 0) << "no blocks of " << it.key().toStdString();
+        const int perMille = int(1000LL * t.right / t.total);
+        std::printf("world %s: %d/%d fields right\n", qPrintable(it.key()), t.right, t.total);
+        EXPECT_GE(perMille, it.value()) << it.key().toStdString() << ": " << t.right << "/" << t.total;
+    }
+    EXPECT_TRUE(filled.isEmpty()) << "fields filled that the text does not give:\n"
+                                  << filled.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

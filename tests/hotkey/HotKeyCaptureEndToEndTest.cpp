@@ -17,6 +17,7 @@
 #include "addressparser/Plugin.h"
 #include "addressparser/QueuedHotKeyReceiver.h"
 #include "addressparser/input/DataInput.h"
+#include "addressparser/parser/ParserWarmUp.h"
 #include "hotkey/HotKeyManager.h"
 #include "hotkey/HotKeyPreferenceKeys.h"
 #include "util/PreferenceStore.h"
@@ -37,6 +38,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -74,16 +76,25 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
     QString queuedFirstName;
     QString clipboardInput;
     qint64 restartMs = -1;
+    qint64 hotKeyToFormMs = -1;
 
     QTimer::singleShot(0, [&] {
         MainWindow* window = plugin.getMainWindow();
         EXPECT_TRUE(testsupport::waitUntil([&] { return HotKeyManager::isRunning(); }, 5000)) << log.text().toStdString();
         hadShellBefore = window->getShell() != nullptr;
 
-        // The hot key: STRG+F9 in whatever window is active.
+        // The hot key: STRG+F9 in whatever window is active, the first of
+        // the day: after the warm-up the program starts once it shows its
+        // tray icon (its view hooks are not installed here), timed from the
+        // key press to the filled form.
+        ParserWarmUp::start(window->getPreferenceStore());
+        EXPECT_TRUE(ParserWarmUp::waitUntilDone(kProgramStepMs));
         EXPECT_TRUE(x.offerSelection(QStringLiteral("primary"), QByteArray("Anna Berg\nHauptstr. 1\n80331 M\xc3\xbcnchen")));
+        QElapsedTimer pressed;
+        pressed.start();
         x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+F9")});
         testsupport::waitUntil([&] { return !fieldText(window, "City").isEmpty(); }, kProgramStepMs);
+        hotKeyToFormMs = pressed.elapsed();
         shownByHotKey = window->getShell() && window->getShell()->isVisible();
         hotKeyLastName = fieldText(window, "Last_Name");
         hotKeyCity = fieldText(window, "City");
@@ -162,6 +173,9 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
     });
     EXPECT_EQ(plugin.run(), 0);
     HotKeyManager::stopHotKey();
+    // A figure to read, not to judge: the machine may be busy.
+    ::testing::Test::RecordProperty("first_hot_key_to_form_ms", int(hotKeyToFormMs));
+    std::printf("first hot key -> filled form: %lld ms\n", static_cast<long long>(hotKeyToFormMs));
 
     EXPECT_FALSE(hadShellBefore);
     EXPECT_TRUE(shownByHotKey);

@@ -202,6 +202,39 @@ TEST(RegexTest, StopConditionEndsSearchAndIsNotSharedBetweenCalls)
     EXPECT_TRUE(re->find(text, &generous));
 }
 
+// Long patterns keep their text in a compact form and are cached by a
+// digest: the text comes back exactly, the anchored forms made from it
+// later match as the pattern says, and a pattern differing in one
+// character is another pattern.
+TEST(RegexTest, LongPatternsKeepTheirTextExactlyAndAreCachedByIt)
+{
+    QString words;
+    for (int i = 0; i < 1000; ++i)
+        words += QStringLiteral("w%1|").arg(i);
+    struct Case {
+        QString pattern;
+        QString subject;
+        QString zip;
+    } cases[] = {
+        {QStringLiteral("(?:") + words + QStringLiteral("straße) ({ZIP}\\d{5}) 🏠"),
+         QStringLiteral("w699 12345 🏠"), QStringLiteral("12345")},
+        {QStringLiteral("(?:") + words + QStringLiteral("x) ({ZIP}\\d{4})"), QStringLiteral("w3 1234"),
+         QStringLiteral("1234")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.pattern.size(), 4096);
+        auto a = Regex::compileRule(c.pattern, Regex::IgnoreCase);
+        EXPECT_EQ(a->pattern(), c.pattern);
+        EXPECT_EQ(Regex::compileRule(QString(c.pattern), Regex::IgnoreCase).get(), a.get());
+        QString other = c.pattern;
+        other[1] = QLatin1Char('!');
+        EXPECT_NE(Regex::compileRule(other, Regex::IgnoreCase).get(), a.get());
+        EXPECT_EQ(a->matchWhole(c.subject).captured(QStringLiteral("ZIP")), c.zip);
+        EXPECT_EQ(a->matchAt(QStringLiteral("= ") + c.subject, 2).captured(QStringLiteral("ZIP")), c.zip);
+        EXPECT_FALSE(a->matchAt(QStringLiteral("= ") + c.subject, 1).hasMatch());
+    }
+}
+
 TEST(RegexTest, CompiledPatternsAreCachedAndSharedBetweenThreads)
 {
     auto a = Regex::compileRule("({X}\\d+)", Regex::IgnoreCase);

@@ -62,6 +62,43 @@ TEST(JavaString, CaseFollowsTheDefaultLocale)
     QLocale::setDefault(saved);
 }
 
+TEST(JavaString, LowerCaseStartsWithComparesAsTheLowerCaseTexts)
+{
+    struct Case {
+        QLocale::Language language;
+        const char* text; // UTF-8
+        const char* prefix;
+        bool starts;
+    };
+    const Case cases[] = {
+        {QLocale::German, "Dr. med. Anna Berg ", "dr. MED.", true},
+        {QLocale::German, "Prof. ", "PROF. ", true},
+        {QLocale::German, "Prof.", "prof. ", false}, // longer than the text
+        {QLocale::German, "Prof. Berg", "", true},
+        {QLocale::German, "Mag. Berg", "mag.(fh)", false},
+        {QLocale::German, "@[`{ ", "@[`{", true}, // no letters next to A-Z changed
+        {QLocale::German, "\xC3\x84rztin Berg", "\xC3\xA4RZTIN", true},
+        {QLocale::German, "\xC3\x84rztin Berg", "arztin", false},
+        // Letters of other scripts after the part compared, or in the prefix.
+        {QLocale::German, "Dr. M\xC3\xBCller", "DR. ", true},
+        {QLocale::German, "Dr.\xC3\xBC", "dr.", true},
+        {QLocale::Polish, "In\xC5\xBC. Nowak", "IN\xC5\xBB. ", true},
+        {QLocale::Polish, "Ing. Nowak", "in\xC5\xBC.", false},
+        {QLocale::Polish, "In", "in\xC5\xBC.", false},
+        // Turkish lowers "I" to the dotless i: "Ing." is no "ing." there.
+        {QLocale::Turkish, "Ing. Berg", "ing.", false},
+        {QLocale::Turkish, "Ing. Berg", "\xC4\xB1ng.", true},
+        {QLocale::English, "Ing. Berg", "ING.", true},
+    };
+    const QLocale saved;
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_EQ(JavaString::lowerCaseStartsWith(QString::fromUtf8(c.text), QString::fromUtf8(c.prefix)), c.starts)
+            << c.text << " / " << c.prefix;
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST(MessageFormat, PlaceholdersAndQuoting)
 {
     struct Case { const char* pattern; QStringList args; const char* out; };

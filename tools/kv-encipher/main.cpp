@@ -1,6 +1,8 @@
-// kv-encipher MODE INPUT OUTPUT
+// kv-encipher MODE INPUT OUTPUT [LENGTHS]
 //   lines       every line of the UTF-8 input becomes one hidden literal;
-//               the output lines are joined by CR LF
+//               the output lines are joined by CR LF; LENGTHS, when given,
+//               gets the length in bytes of each output line, one a line, so
+//               the program finds a line without reading those before it
 //   file        the whole UTF-8 input becomes one hidden literal
 //   properties  a properties source in UTF-8: comments and blank lines stay,
 //               every value becomes a hidden literal, keys stay readable
@@ -110,9 +112,9 @@ QByteArray encipherProperties(const QString& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-        return fail(QStringLiteral("usage: kv-encipher lines|file|properties INPUT OUTPUT"));
-    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc != 4 && !(argc == 5 && mode == QLatin1String("lines")))
+        return fail(QStringLiteral("usage: kv-encipher lines|file|properties INPUT OUTPUT [LENGTHS]"));
     QFile in(QString::fromLocal8Bit(argv[2]));
     if (!in.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read ") + in.fileName());
@@ -120,10 +122,14 @@ int main(int argc, char** argv)
     if (!PbeCipher::buildDefault().isValid())
         return fail(PbeCipher::buildDefault().initError());
     QByteArray out;
+    QByteArray lengths;
     try {
         if (mode == QLatin1String("lines")) {
-            for (const QString& line : splitLines(text))
-                out += literal(line) + "\r\n";
+            for (const QString& line : splitLines(text)) {
+                const QByteArray stored = literal(line);
+                out += stored + "\r\n";
+                lengths += QByteArray::number(stored.size()) + '\n';
+            }
         } else if (mode == QLatin1String("file")) {
             out = literal(text);
         } else if (mode == QLatin1String("properties")) {
@@ -137,5 +143,11 @@ int main(int argc, char** argv)
     QSaveFile file(QString::fromLocal8Bit(argv[3]));
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
         return fail(QStringLiteral("cannot write ") + file.fileName());
+    if (argc == 5) {
+        QSaveFile lengthFile(QString::fromLocal8Bit(argv[4]));
+        if (!lengthFile.open(QIODevice::WriteOnly) || lengthFile.write(lengths) != lengths.size() ||
+            !lengthFile.commit())
+            return fail(QStringLiteral("cannot write ") + lengthFile.fileName());
+    }
     return 0;
 }

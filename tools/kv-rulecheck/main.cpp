@@ -1,15 +1,19 @@
-// kv-rulecheck GROUPS INPUT [INDEX]
+// kv-rulecheck [--engine OUTPUT] GROUPS INPUT [INDEX]
 //   GROUPS  comma-separated names of the groups the rules may use
 //   INPUT   a readable rule source (UTF-8 XML of "def" and "re" elements)
 //   INDEX   written when given: what each line of INPUT holds, a line each:
 //           "D" a whole "def" element, "R ISO" a whole "re" element of that
 //           country, "-" anything else; empty when the elements do not each
 //           stand on a line of their own, so the program reads the file whole
+//   OUTPUT  written when given: INPUT with its patterns in the engine's
+//           syntax, line for line, as the program ships it (rules the
+//           rewrite cannot keep exact stay in rule syntax)
 // Expands the macros of every rule marked redef="true" the way the program
 // does (definitions in document order, one pass, the first of a name
 // counts), compiles it ignoring case and multi-line, and exits with 1 when a
 // rule does not compile, keeps an unexpanded macro or uses an unknown group.
 #include "addressparser/parser/RuleFileReader.h"
+#include "addressparser/parser/RuleSyntaxTranslator.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
@@ -70,18 +74,36 @@ QStringList lineIndex(const QString& text, const Memento& root)
     return index;
 }
 
+bool writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile out(name);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
+        report(QStringLiteral("cannot write ") + name);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     AppLogger::setLogFilePath(QString());
     AppLogger::setConsoleEnabled(false);
-    if (argc != 3 && argc != 4) {
-        report(QStringLiteral("usage: kv-rulecheck GROUPS INPUT [INDEX]"));
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    QString engineFile;
+    if (args.size() >= 2 && args.first() == QLatin1String("--engine")) {
+        engineFile = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.size() != 2 && args.size() != 3) {
+        report(QStringLiteral("usage: kv-rulecheck [--engine OUTPUT] GROUPS INPUT [INDEX]"));
         return 1;
     }
-    const QStringList groups = QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const QString fileName = QString::fromLocal8Bit(argv[2]);
+    const QStringList groups = args.at(0).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString fileName = args.at(1);
     QFile in(fileName);
     if (!in.open(QIODevice::ReadOnly)) {
         report(QStringLiteral("cannot read ") + fileName);
@@ -134,16 +156,25 @@ int main(int argc, char** argv)
     }
     if (failures != 0)
         return 1;
-    if (argc == 4) {
+    if (args.size() == 3) {
         const QStringList index = lineIndex(text, *root);
         if (index.isEmpty())
             report(fileName + QStringLiteral(": elements share lines; the program will read it whole"));
-        QFile out(QString::fromLocal8Bit(argv[3]));
         const QByteArray bytes = index.isEmpty() ? QByteArray() : (index.join(QLatin1Char('\n')) + '\n').toUtf8();
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
-            report(QStringLiteral("cannot write ") + out.fileName());
+        if (!writeFile(args.at(2), bytes))
             return 1;
+    }
+    if (!engineFile.isEmpty()) {
+        const RuleSyntaxTranslator::Result engine = RuleSyntaxTranslator::translate(text);
+        if (engine.document.isNull()) {
+            // The program translates what the build could not.
+            report(fileName + QStringLiteral(": shipped in rule syntax: ") + engine.problems.join(QStringLiteral("; ")));
+        } else if (engine.keptRules > 0) {
+            report(fileName + QStringLiteral(": ") + QString::number(engine.keptRules) +
+                   QStringLiteral(" rules stay in rule syntax"));
         }
+        if (!writeFile(engineFile, engine.document.isNull() ? text.toUtf8() : engine.document.toUtf8()))
+            return 1;
     }
     return 0;
 }

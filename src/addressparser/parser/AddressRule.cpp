@@ -1,5 +1,8 @@
 #include "AddressRule.h"
 
+#include <algorithm>
+
+#include "RuleFileReader.h"
 #include "util/AppLogger.h"
 
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment,
@@ -12,15 +15,17 @@ AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& c
 }
 
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
-                         unsigned flags, bool forceCountry, bool knownCity)
-    : m_nr(nr), m_iso(iso), m_comment(comment), m_patternText(patternText), m_flags(flags),
+                         unsigned flags, bool forceCountry, bool knownCity, Regex::Syntax syntax,
+                         const QList<std::pair<QString, QString>>& macros)
+    : m_nr(nr), m_iso(iso), m_comment(comment), m_compileLater(true), m_patternText(patternText),
+      m_macros(macros), m_flags(flags), m_syntax(syntax),
       m_forceCountry(forceCountry), m_knownCity(knownCity)
 {
 }
 
 const std::shared_ptr<const Regex>& AddressRule::patternPtr() const
 {
-    if (!m_patternText.isNull())
+    if (m_compileLater)
         std::call_once(m_compiled, [this] { compileOnce(); });
     return m_pattern;
 }
@@ -28,7 +33,9 @@ const std::shared_ptr<const Regex>& AddressRule::patternPtr() const
 void AddressRule::compileOnce() const
 {
     try {
-        m_pattern = Regex::compileRule(m_patternText, m_flags);
+        const QString text =
+            m_macros.isEmpty() ? m_patternText : RuleFileReader::expandDefinitions(m_patternText, m_macros);
+        m_pattern = Regex::compile(text, m_flags, m_syntax);
     } catch (const std::exception& e) {
         static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressRule"));
         LOG->errorWithCause(QStringLiteral("Rule ") + toString() + QStringLiteral(" does not compile; it matches nothing"),
@@ -36,6 +43,74 @@ void AddressRule::compileOnce() const
         m_pattern = Regex::compile(QStringLiteral("(?!)"));
     }
     m_groupNames = groupNamesOf(*m_pattern);
+    // The pattern keeps its text; the world's long rules need not be held
+    // twice. The bound of the score reads the text too, under its lock.
+    std::lock_guard<std::mutex> lock(m_boundMutex);
+    m_patternText = QString();
+    m_macros.clear();
+}
+
+namespace {
+
+/// The names of the groups a pattern text opens, in rule syntax ("({ZIP}")
+/// or the engine's ("(?<ZIP>", "(?P<ZIP>", "(?'ZIP'"). An opening inside a
+/// literal or a class is taken too: the list may say more, never less.
+QStringList namesOpenedIn(const QString& text)
+{
+    QStringList names;
+    const auto take = [&](qsizetype from, QChar end) {
+        const qsizetype close = text.indexOf(end, from);
+        if (close > from)
+            names.append(text.mid(from, close - from));
+    };
+    for (qsizetype i = text.indexOf(QLatin1Char('(')); i >= 0; i = text.indexOf(QLatin1Char('('), i + 1)) {
+        const QStringView rest = QStringView(text).mid(i + 1);
+        if (rest.startsWith(QLatin1Char('{')))
+            take(i + 2, QLatin1Char('}'));
+        else if (rest.startsWith(QLatin1String("?<")) && !rest.startsWith(QLatin1String("?<=")) &&
+                 !rest.startsWith(QLatin1String("?<!")))
+            take(i + 3, QLatin1Char('>'));
+        else if (rest.startsWith(QLatin1String("?P<")))
+            take(i + 4, QLatin1Char('>'));
+        else if (rest.startsWith(QLatin1String("?'")))
+            take(i + 3, QLatin1Char('\''));
+    }
+    return names;
+}
+
+} // namespace
+
+int AddressRule::scoreBound(const std::vector<RegexGroupName>& groups) const
+{
+    std::lock_guard<std::mutex> lock(m_boundMutex);
+    if (m_boundFor != &groups) {
+        // A rule compiled on first use is read off its text, so that a rule
+        // whose search is left out is not compiled for its bound either.
+        QStringList opened;
+        if (!m_patternText.isNull()) {
+            // The groups of the macros the text uses count as its own: the
+            // macros are replaced in their order, so a macro is used when the
+            // text or a macro used before it names it.
+            QStringList texts{m_patternText};
+            for (const auto& [reference, value] : m_macros) {
+                if (std::any_of(texts.cbegin(), texts.cend(),
+                                [&reference](const QString& t) { return t.contains(reference); }))
+                    texts.append(value);
+            }
+            for (const QString& t : texts)
+                opened += namesOpenedIn(t);
+        }
+        int bound = 0;
+        for (const RegexGroupName& g : groups) {
+            const bool defined = m_patternText.isNull() ? m_pattern && m_pattern->isGroupDefined(g.name())
+                                                        : opened.contains(g.name());
+            if (g.weight() > 0 && defined)
+                bound += g.weight();
+        }
+        m_bound = bound;
+        m_boundFor = &groups;
+    }
+    return m_bound;
 }
 
 QString AddressRule::toString() const

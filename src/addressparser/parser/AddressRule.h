@@ -1,7 +1,9 @@
 #pragma once
 
+#include "RegexGroupName.h"
 #include "util/Regex.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -21,8 +23,13 @@ public:
     /// parses cost no compile. For patterns checked beforehand (the rule
     /// files the build checks): one that fails all the same is logged once
     /// and matches nothing.
+    /// Where `macros` are given, they are expanded into the pattern when it
+    /// is compiled (RuleFileReader::expandDefinitions), so a rule never tried
+    /// keeps only its short text.
     AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
-                unsigned flags, bool forceCountry, bool knownCity = false);
+                unsigned flags, bool forceCountry, bool knownCity = false,
+                Regex::Syntax syntax = Regex::Syntax::Rule,
+                const QList<std::pair<QString, QString>>& macros = {});
 
     /// Null when the rule has no number.
     const QString& nr() const { return m_nr; }
@@ -42,6 +49,12 @@ public:
     }
     bool hasGroup(const QString& name) const { return patternPtr()->isGroupDefined(name); }
 
+    /// The highest score a match of this rule can reach: the summed weights
+    /// of those of `groups` that its pattern defines (a negative weight
+    /// counts as none). Worked out once per list: callers pass a list of
+    /// their own that lives for the process.
+    int scoreBound(const std::vector<RegexGroupName>& groups) const;
+
     /// "(12) [DE] Street first"; an absent number is written "null".
     QString toString() const;
 
@@ -54,13 +67,19 @@ private:
     QString m_nr;
     QString m_iso;
     QString m_comment;
-    QString m_patternText; // null once the pattern was given compiled
+    bool m_compileLater = false;
+    mutable QString m_patternText; // until compiled
+    mutable QList<std::pair<QString, QString>> m_macros;
     unsigned m_flags = 0;
+    Regex::Syntax m_syntax = Regex::Syntax::Rule;
     mutable std::once_flag m_compiled;
     mutable std::shared_ptr<const Regex> m_pattern;
     bool m_forceCountry;
     bool m_knownCity;
     mutable QStringList m_groupNames;
+    mutable std::mutex m_boundMutex;
+    mutable const std::vector<RegexGroupName>* m_boundFor = nullptr;
+    mutable int m_bound = 0;
 };
 
 using AddressRuleList = std::vector<std::shared_ptr<const AddressRule>>;

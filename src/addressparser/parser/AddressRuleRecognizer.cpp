@@ -1,6 +1,7 @@
 #include "AddressRuleRecognizer.h"
 
 #include "CountryEvidence.h"
+#include "CountryNameMatcher.h"
 #include "PatternSource.h"
 #include "RuleFieldCollector.h"
 #include "RuleFileReader.h"
@@ -40,6 +41,28 @@ QString strip(const QString& text)
     while (!t.isEmpty() && kStripChars.contains(t.back()))
         t = JavaString::trim(t.left(t.size() - 1));
     return t.isEmpty() ? QString() : t;
+}
+
+bool matchesWhole(const char* pattern, const QString& text)
+{
+    try {
+        return Regex::compile(QString::fromUtf8(pattern), Regex::IgnoreCase)->matches(text);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool isUnitWord(const QString& street)
+{
+    return matchesWhole("(?:unit|suite|flat|apt\\.?|apartment|office|warehouse|villa|shop|floor|level|block|blk\\.?|"
+                        "bldg\\.?|building|haus|geb\u00e4ude|geb\\.|stiege|top|bureau|local|lokal|piso|immeuble|"
+                        "b\u00e2timent|b\u00e2t\\.)",
+                        street);
+}
+
+bool isFairHall(const QString& house)
+{
+    return matchesWhole("(?:north|south|east|west|central|main|new|exhibition|expo)[ \\t]+hall", house);
 }
 
 } // namespace
@@ -140,12 +163,38 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     }
     TextSegmentJoiner joiner(lines);
     const QString text = joiner.buildText();
-    const std::shared_ptr<RuleMatch> best = RuleMatchCollector::collect(tried, groupDescriptors(), text, this).getBest();
+    const std::shared_ptr<RuleMatch> best = RuleMatchCollector::best(tried, groupDescriptors(), text, this);
     if (best) {
         fillResult(*best);
         joiner.markRange(best->getSpan(), ClassifiedLine::Address);
     }
     addParseInfo(QStringLiteral(""));
+}
+
+void AddressRuleRecognizer::keepRouteNumber(const RegexMatch& m)
+{
+    // "State Highway 9", "County Road 42": the number after such a type
+    // word names the road; a number before it is the house number
+    static const auto routeType = Regex::compile(
+        QStringLiteral("(?:^|[ \\t])(?:highway|hwy\\.?|route|rte\\.?|interstate|county[ \\t]+(?:road|rd\\.?)|fm|rm)$"),
+        Regex::IgnoreCase);
+    static const auto routeNumber = Regex::compile(
+        QStringLiteral("^[ \\t]+(\\d{1,4}[a-z]?(?:[ \\t]+(?:n|s|e|w|north|south|east|west)\\.?)?)(?![\\p{L}\\d])"),
+        Regex::IgnoreCase);
+    static const auto numberBefore = Regex::compile(QStringLiteral("(?:^|[^\\p{L}\\d])#?(\\d{1,6}[a-z]?)[ \\t]*,?[ \\t]+$"),
+                                                    Regex::IgnoreCase);
+    if (street1.street.isNull() || !routeType->find(street1.street))
+        return;
+    const QString whole = m.captured(0);
+    const qsizetype start = m.capturedStart(0);
+    const RegexMatch after = routeNumber->search(whole.mid(m.capturedEnd(QStringLiteral("STR")) - start));
+    if (!after.hasMatch())
+        return;
+    street1.street += QLatin1Char(' ') + after.captured(1);
+    if (street1.number.isNull() || JavaString::trim(after.captured(1)).startsWith(street1.number)) {
+        const RegexMatch before = numberBefore->search(whole.left(m.capturedStart(QStringLiteral("STR")) - start));
+        street1.number = before.hasMatch() ? before.captured(1) : QString();
+    }
 }
 
 void AddressRuleRecognizer::fillResult(RuleMatch& match)
@@ -173,9 +222,24 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         house = read("HOUSE");
     street1.street = StreetRecognizer::stripLabels(strip(street1.street));
     street1.number = strip(street1.number);
+    if (has("STR"))
+        keepRouteNumber(m);
     street2.street = StreetRecognizer::stripLabels(strip(street2.street));
     street2.number = strip(street2.number);
+    // "#06-12": the sign belongs to a unit number and stays
+    const bool unitSign = house.startsWith(QLatin1Char('#')) && house.size() > 1 && house.at(1).isDigit();
     house = strip(house);
+    if (unitSign && !house.isNull())
+        house.prepend(QLatin1Char('#'));
+    // "Unit 4" is a part of the building, no street with its number; a hall of
+    // a trade fair ("South Hall") is no house of the address
+    if (!street1.street.isNull() && !street1.number.isNull() && isUnitWord(street1.street)) {
+        if (house.isNull())
+            house = street1.street + QLatin1Char(' ') + street1.number;
+        street1 = RuleResultHolder();
+    }
+    if (!house.isNull() && isFairHall(house))
+        house = QString();
     if (has("ZIP"))
         zip = strip(read("ZIP"));
     if (has("CITY"))
@@ -186,6 +250,10 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         const QString code = read("CTRY_ISO");
         if (!code.isNull())
             countryIso = ZipPrefixCountryTable::countryForPrefix(code);
+        // a country's own two-letter code closing a row of fields ("…, 04229, DE")
+        if (countryIso.isNull() && code.size() == 2 &&
+            CountryNameMatcher::displayNameForIso(code, QLocale(QLocale::English)) != code)
+            countryIso = JavaString::toUpperCase(code);
     }
     if (has("PO_ZIP"))
         poBoxZip = strip(read("PO_ZIP"));

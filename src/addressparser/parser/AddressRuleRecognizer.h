@@ -61,5 +61,8 @@ public:
     QString poBoxCity;
 
 private:
+    /// Moves the number that names a numbered road into its street name.
+    void keepRouteNumber(const RegexMatch& m);
+
     bool guessStateOn() const;
 };

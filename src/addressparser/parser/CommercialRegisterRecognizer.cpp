@@ -21,10 +21,52 @@ const QString kSep = QStringLiteral("[-\\s:.]{0,5}");
 const QString kNumber = QStringLiteral("({N}[0-9]{2,}(?:[ ][0-9]{3}(?![0-9]))*)");
 const QString kCourt = QStringLiteral("({G}[-/ A-Z().\\x{dc}\\x{f6}\\x{e4}\\x{df}]+[A-Z\\x{dc}\\x{f6}\\x{e4}\\x{df}])");
 
+// Register entries of other countries. The number's form (group N, a
+// section letter S where the register has sections), a word the record keeps
+// before it ("KRS 0000481726"), and where the text names the court or the
+// register that keeps it: in the number's own match (group G) or in the
+// court pattern, searched on every line. Keywords are matched in any case,
+// the names of courts start with a capital.
+struct ForeignRegister {
+    const char* number;
+    const char* prefix;
+    const char* court;
+};
+const ForeignRegister kForeignRegisters[] = {
+    // Liechtenstein: "FL-0002.548.327-9"
+    {"\\b({N}FL-[0-9]{4}\\.[0-9]{3}\\.[0-9]{3}-[0-9])(?![0-9])", "", nullptr},
+    // Luxembourg: "R.C.S. Luxembourg B 214 873", "Trade register number: B 251437"
+    {"\\b(?i:R\\.?[ ]?C\\.?[ ]?S\\.?[ ]+Luxemb(?:ou)?rg)[ ,:]+({N}B[ ]?[0-9]{1,3}(?:[ ]?[0-9]{3})*)(?![0-9])", "", nullptr},
+    {"\\b(?i:(?:trade|commercial)[ ]+regist(?:er|ry)(?:[ ]+(?:number|no\\.?))?)[ ]*:?[ ]*({N}B[ ]?[0-9]{4,6})(?![0-9])", "",
+     nullptr},
+    // France: "RCS Brest 740 728 886", "R.C.S. de Lyon B 412 345 678"
+    {"\\bR\\.?[ ]?C\\.?[ ]?S\\.?[ ]+(?:de[ ]+|d')?({G}\\p{Lu}[\\p{L}'\\-]+(?:[ \\-]\\p{Lu}[\\p{L}'\\-]+)*)[ ,]+(?:[AB][ ]+)?"
+     "({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})(?![0-9])",
+     "", nullptr},
+    // Poland: "KRS: 0000481726", the district court ("Sąd Rejonowy Gdańsk-Północ w Gdańsku")
+    {"\\bKRS[ ]*(?i:nr\\.?)?[ :.]*({N}[0-9]{10})(?![0-9])", "KRS ",
+     "\\bS\\x{0105}d[ ]+Rejonowy[ ]+(?!dla[ ])({G}\\p{Lu}[^,\\r\\n]{1,40}?)[ ]+w[ ]+\\p{Lu}"},
+    // Czechia: "oddíl C, vložka 61538" before a regional or city court ("Krajským soudem v Brně")
+    {"(?i:odd\\x{00ed}l)[ ]+({S}[A-Z][a-z]{0,2})[ ]*,?[ ]*(?i:vlo\\x{017e}ka)[ ]+(?:\\x{010d}\\.[ ]*)?({N}[0-9]{1,6})(?![0-9])", "",
+     "\\b(?:Krajsk|M\\x{011b}stsk)\\p{L}*[ ]+soud\\p{L}*[ ]+v[ ]+({G}\\p{Lu}\\p{L}+(?:[ ]nad[ ]\\p{Lu}\\p{L}+)?)"},
+    // Estonia: "Registrikood 14872315"
+    {"\\b(?i:registrikood)[ :]*({N}[0-9]{8})(?![0-9])", "", nullptr},
+    // Spain: the sheet of the Registro Mercantil ("Hoja BI-68420")
+    {"\\bHoja[ ]+(?:n[\\x{00ba}\\x{00b0}.][ ]*)?({N}[A-Z]{1,2}-?[0-9]{1,3}[ .]?[0-9]{3})(?![0-9])", "",
+     "\\bRegistro[ ]+Mercantil[ ]+de[ ]+({G}\\p{Lu}\\p{L}+(?:[ ]\\p{Lu}\\p{L}+)*)"},
+};
+
+// Registers that the text names by their court alone: the Belgian register
+// of legal persons ("RPM Liège", "RPR Gent").
+const char* const kCourtOnlyRegisters[] = {
+    "\\bRP[MR][ :]+({G}\\p{Lu}[\\p{L}\\-]+)",
+};
+
 struct Patterns {
     std::shared_ptr<const Regex> austrianNumber, austrianCourt, swissNumber;
     std::shared_ptr<const Regex> typeNumber, typeCourtNumber, courtTypeNumber, courtPrefix, registerKeyword, typeOnly,
         seatOfCompany;
+    std::vector<std::shared_ptr<const Regex>> foreignNumbers, foreignCourts, courtOnly;
 };
 
 const Patterns& patterns()
@@ -47,6 +89,12 @@ const Patterns& patterns()
         // Swiss register numbers are written with their dots and dashes.
         r.swissNumber = c(QStringLiteral("\\b({N}CH-[0-9]{3}\\.[0-9]\\.[0-9]{3}\\.[0-9]{3}-[0-9])"));
         r.seatOfCompany = c(QStringLiteral("Sitz der Gesellschaft") + kSep + kCourt);
+        for (const ForeignRegister& f : kForeignRegisters) {
+            r.foreignNumbers.push_back(Regex::compileRule(QString::fromUtf8(f.number)));
+            r.foreignCourts.push_back(f.court ? Regex::compileRule(QString::fromUtf8(f.court)) : nullptr);
+        }
+        for (const char* court : kCourtOnlyRegisters)
+            r.courtOnly.push_back(Regex::compileRule(QString::fromUtf8(court)));
         return r;
     }();
     return p;
@@ -183,7 +231,38 @@ bool CommercialRegisterRecognizer::findForeignNumber(const QString& text, Commer
         found.setRegisterNumber(JavaString::toUpperCase(ch.captured(QStringLiteral("N"))));
         return true;
     }
+    for (size_t k = 0; k < p.foreignNumbers.size(); ++k) {
+        const RegexMatch m = p.foreignNumbers[k]->search(text, 0, stop);
+        if (!m.hasMatch())
+            continue;
+        const QString section = m.captured(QStringLiteral("S"));
+        QString number = QString::fromUtf8(kForeignRegisters[k].prefix);
+        if (!section.isEmpty())
+            number += section + QLatin1Char(' ');
+        found.setRegisterNumber(number + JavaString::trim(m.captured(QStringLiteral("N"))));
+        const QString court = JavaString::trim(m.captured(QStringLiteral("G")));
+        if (!court.isEmpty())
+            found.setCourt(court);
+        m_foreignCourt = p.foreignCourts[k];
+        return true;
+    }
     return false;
+}
+
+QString CommercialRegisterRecognizer::findForeignCourt(TextLines& lines, const Regex& court, const StopCondition* stop)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        ClassifiedLine* line = lines.getLine(i);
+        if (!readable(line) && line->getCode() != ClassifiedLine::Court)
+            continue;
+        const RegexMatch m = court.search(line->getText(), 0, stop);
+        if (!m.hasMatch())
+            continue;
+        if (line->isUndefined())
+            lines.setCode(line, ClassifiedLine::Court);
+        return JavaString::trim(m.captured(QStringLiteral("G")));
+    }
+    return QString();
 }
 
 void CommercialRegisterRecognizer::parse(TextLines& lines)
@@ -239,6 +318,20 @@ void CommercialRegisterRecognizer::parse(TextLines& lines)
         break;
     }
 
+    // a register of another country names its court in its own words
+    if (m_foreignCourt && found.getCourt().isNull() && !killed())
+        found.setCourt(findForeignCourt(lines, *m_foreignCourt, stop()));
+    if (found.getRegisterNumber().isNull() && found.getCourt().isNull()) {
+        for (const auto& court : p.courtOnly) {
+            if (killed())
+                break;
+            const QString name = findForeignCourt(lines, *court, stop());
+            if (!name.isNull()) {
+                found.setCourt(name);
+                break;
+            }
+        }
+    }
     const bool austrian = found.getRegisterNumber().startsWith(QLatin1String("FN "));
     const bool swiss = found.getRegisterNumber().startsWith(QLatin1String("CH-"));
     if (!found.getRegisterNumber().isNull() && found.getCourt().isNull() && !swiss) {

@@ -38,10 +38,19 @@ public:
     /// Federal state -> two-digit region code.
     static const QHash<QString, QString>& regionTable();
 
-    /// Austrian ("FN 284017 m", with its Landesgericht) and Swiss
-    /// ("CH-270.3.012.345-6") register numbers; true when one was found.
+    /// Austrian ("FN 284017 m", with its Landesgericht), Swiss
+    /// ("CH-270.3.012.345-6") and other countries' register numbers ("RCS
+    /// Brest 740 728 886", "KRS 0000481726"); true when one was found.
     bool findForeignNumber(const QString& text, CommercialRegisterEntry& found, const StopCondition* stop) const;
 
     /// The canonical spelling of a found register type ("HR B" -> "HRB").
     static QString canonicalType(const QString& found);
+
+private:
+    /// The court a line names in the words of the court pattern, its line
+    /// marked as a court line; null when no line names one.
+    static QString findForeignCourt(TextLines& lines, const Regex& court, const StopCondition* stop);
+
+    /// Where the text names the court of the foreign register number found.
+    mutable std::shared_ptr<const Regex> m_foreignCourt;
 };

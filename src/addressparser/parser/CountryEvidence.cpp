@@ -2,6 +2,7 @@
 
 #include "CountryTable.h"
 #include "DiallingCodeCountryRecognizer.h"
+#include "PackedTable.h"
 #include "PropertiesLoader.h"
 #include "TextLines.h"
 #include "TopLevelDomainTable.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -120,8 +122,9 @@ QString isoOfName(const QString& name)
     const QString iso = CountryTable::getIsoCode(name);
     if (!iso.isNull())
         return iso;
-    static const std::shared_ptr<ReferenceProperties> own = load(QStringLiteral("country_names.properties"));
-    return own->getProperty(JavaString::toLowerCase(name));
+    static const std::shared_ptr<const PackedTable> own =
+        PackedTable::fromResource(QStringLiteral("orv2/addressparser/parser/res/world/country_names.kvpt"));
+    return own->value(JavaString::toLowerCase(name));
 }
 
 } // namespace
@@ -242,6 +245,26 @@ QStringList CountryEvidence::zipCountries()
 }
 
 QStringList CountryEvidence::collect(const QStringList& lineTexts)
+{
+    // Several steps of one parse ask about the same lines, and the answer
+    // depends on the lines alone: each thread keeps its last few answers.
+    struct Answer {
+        QStringList lines;
+        QStringList countries;
+    };
+    thread_local std::array<Answer, 4> recent;
+    thread_local size_t next = 0;
+    for (const Answer& a : recent) {
+        if (!a.lines.isEmpty() && a.lines == lineTexts)
+            return a.countries;
+    }
+    const QStringList countries = collectAnew(lineTexts);
+    recent[next] = Answer{lineTexts, countries};
+    next = (next + 1) % recent.size();
+    return countries;
+}
+
+QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
 {
     QSet<QString> found;
     for (const QString& iso : namedCountries(lineTexts))

@@ -37,4 +37,7 @@ public:
     static bool hasDistinctZipShape(const QString& text);
     /// The countries with a ZIP expression.
     static QStringList zipCountries();
+
+private:
+    static QStringList collectAnew(const QStringList& lineTexts);
 };

@@ -1,5 +1,6 @@
 #include "CountryTable.h"
 
+#include "PackedTable.h"
 #include "PropertiesLoader.h"
 #include "util/JavaString.h"
 
@@ -210,34 +211,40 @@ void CountryTable::addLocaleCountryNames(const QString& language, QHash<QString,
     }
 }
 
-QHash<QString, QString>* CountryTable::loadTables()
+QHash<QString, QString> CountryTable::build(const QHash<QString, QString>& isoNames)
 {
-    auto* map = new QHash<QString, QString>();
-    const auto resource = PropertiesLoader::loadFromResource(QStringLiteral("orv2/addressparser/parser/res/iso_3166.properties"));
-    const QHash<QString, QString> entries = resource->toHash();
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        addAlias(*map, it.key(), it.value());
+    QHash<QString, QString> map;
+    for (auto it = isoNames.constBegin(); it != isoNames.constEnd(); ++it)
+        addAlias(map, it.key(), it.value());
     for (const QString& language : localeLanguages())
-        addLocaleCountryNames(language, *map);
-    addEnglishAndOwnNames(*map);
+        addLocaleCountryNames(language, map);
+    addEnglishAndOwnNames(map);
     for (const Alias& a : kAliases)
-        addAlias(*map, QString::fromUtf8(a.name), QString::fromLatin1(a.code));
+        addAlias(map, QString::fromUtf8(a.name), QString::fromLatin1(a.code));
     for (const Alias& a : kWrittenForms)
-        addIfAbsent(*map, QString::fromUtf8(a.name), QString::fromLatin1(a.code));
+        addIfAbsent(map, QString::fromUtf8(a.name), QString::fromLatin1(a.code));
     return map;
 }
 
-const QHash<QString, QString>& CountryTable::table()
+const PackedTable& CountryTable::table()
 {
-    // Built once, completely, before any lookup reads it; kept for the
-    // whole process (abandoned workers may still read it at exit).
-    static const QHash<QString, QString>* const map = loadTables();
-    return *map;
+    // Made by the build from the same sources; built here only when the
+    // packed table is missing. Kept for the whole process (abandoned
+    // workers may still read it at exit).
+    static const std::shared_ptr<const PackedTable> packed = [] {
+        auto shipped = PackedTable::fromResource(QString::fromLatin1(RESOURCE));
+        if (shipped->size() > 0)
+            return shipped;
+        const auto resource =
+            PropertiesLoader::loadFromResource(QStringLiteral("orv2/addressparser/parser/res/iso_3166.properties"));
+        return PackedTable::fromBytes(PackedTable::pack(build(resource->toHash())));
+    }();
+    return *packed;
 }
 
 QString CountryTable::getIsoCode(const QString& text)
 {
-    const QHash<QString, QString>& map = table();
+    const PackedTable& map = table();
     const QString key = normalisedKey(text);
     if (key.isNull())
         return QString();

@@ -1,9 +1,13 @@
 #include "OneLineAddressCutter.h"
 
 #include "CountryEvidence.h"
+#include "LocalityTable.h"
 #include "PatternSource.h"
+#include "StateTable.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
+
+#include <QSet>
 
 #include <memory>
 
@@ -15,6 +19,11 @@ constexpr qsizetype kMaxLine = 300;
 // ZIP codes of two digit groups: "90-063", "105 54", "100-7005", "4050-262",
 // "04571-000"; a house number range such as "24-28" is none.
 const char* const kTwoGroupZip = "\\d{2}-\\d{3}|\\d{3}[ ]\\d{2}|\\d{3}-\\d{4}|\\d{4}-\\d{3}|\\d{5}-\\d{3}";
+
+// The street types that English writes after the name ("Elm Avenue").
+const char* const kEnglishTypes = "street|st|road|rd|avenue|ave|av|drive|dr|lane|ln|way|boulevard|blvd|place|pl|"
+                                  "court|ct|terrace|crescent|cres|highway|hwy|parkway|pkwy|square|sq|close|circle|"
+                                  "cir|trail|row|walk";
 
 std::shared_ptr<const Regex> pattern(const QString& text, unsigned flags = Regex::NoFlags)
 {
@@ -56,7 +65,8 @@ bool startsWithStreetWord(const QString& piece)
     static const auto rx = pattern(
         "^(?:rue|avenue|av\\.?|avda\\.?|boulevard|bd|bld|chemin|route|quai|place|allée|impasse|cours|via|viale|"
         "corso|piazza|piazzale|largo|strada|calle|avenida|paseo|plaza|carrer|passeig|rua|travessa|praça|largo|"
-        "estrada|ul\\.?|ulica|aleja|al\\.|str\\.|stra(?:ß|ss)e|bulevardul|calea|jalan|jl\\.)(?![\\p{L}])",
+        "estrada|ul\\.?|ulica|aleja|al\\.|str\\.|stra(?:ß|ss)e|bulevardul|calea|jalan|jl\\.|cité|impasse|sentier|chaussée|"
+        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo)(?![\\p{L}])",
         Regex::IgnoreCase);
     return rx->find(piece);
 }
@@ -77,18 +87,19 @@ bool isStateAndZip(const QString& piece)
     return rx->matches(piece);
 }
 
-// A ZIP code alone: "13156", "47-400", "1234 AB", "P25 K7T2", "SW1A 1AA".
+// A ZIP code alone: "13156", "47-400", "1234 AB", "P25 K7T2", "SW1A 1AA",
+// "M5H 2S6".
 bool isZipAlone(const QString& piece)
 {
     static const auto rx = pattern(QStringLiteral("^(?:[A-Z]{1,2}-)?(?:\\d{3,7}|") + kTwoGroupZip +
                                    QStringLiteral("|\\d{4}[ ]?[A-Z]{2}|"
-                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2})$"));
+                                   "[A-Z]\\d{2}[ ]?[A-Z0-9]{4}|[A-Z]{1,2}\\d[A-Z0-9]?[ ]\\d[A-Z]{2}|[A-Z]\\d[A-Z][ ]?\\d[A-Z]\\d)$"));
     return rx->matches(piece);
 }
 
 // What follows a street on its own line in some address forms: a suite,
 // apartment or floor ("Suite 5700", "Ste 300", "14th Fl", "apto 82",
-// "2n 1a", "#08-45").
+// "2n 1a", "3º B", "#08-45").
 bool isUnitAfterStreet(const QString& piece)
 {
     static const auto rx = pattern(
@@ -97,7 +108,7 @@ bool isUnitAfterStreet(const QString& piece)
         "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º|\\.)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage|sal|"
         "dto|esq|izq|izda|der|dcha|drcha|th|tv|mf|andar)\\.?$"
         "|(?:baixos|bajo|bajos|entresuelo|ático|rdc|rez-de-chaussée|parterre|erdgeschoss|ground floor|basement)$"
-        "|\\d{1,2}[ºª°\\p{L}]?[ ]\\d{1,2}[ºª°\\p{L}]?$)",
+        "|\\d{1,2}[ºª°\\p{L}]?[ ]\\d{1,2}[ºª°\\p{L}]?$|\\d{1,2}[ºª°][ ]?\\p{L}{1,4}\\.?$)",
         Regex::IgnoreCase);
     return piece.size() <= 24 && rx->find(piece);
 }
@@ -151,11 +162,9 @@ bool isWordsAndZip(const QString& piece)
 // street type last, as English writes it; no ZIP code and town.
 bool isNumberFirstStreet(const QString& piece)
 {
-    static const auto rx = pattern(
-        "^\\d{1,6}[a-z]?[ ].*[ ](?:street|st|road|rd|avenue|ave|av|drive|dr|lane|ln|way|boulevard|blvd|place|pl|"
-        "court|ct|terrace|crescent|cres|highway|hwy|parkway|pkwy|square|sq|close|circle|cir|trail|row|walk)\\.?"
-        "(?:[ ](?:n|s|e|w|ne|nw|se|sw|north|south|east|west))?$",
-        Regex::IgnoreCase);
+    static const auto rx = pattern(QStringLiteral("^\\d{1,6}[a-z]?[ ].*[ ](?:") + QLatin1String(kEnglishTypes) +
+                                       QStringLiteral(")\\.?(?:[ ](?:n|s|e|w|ne|nw|se|sw|north|south|east|west))?$"),
+                                   Regex::IgnoreCase);
     return rx->matches(piece);
 }
 
@@ -166,6 +175,135 @@ bool isZipAndTown(const QString& piece)
         pattern(QStringLiteral("^(?:[A-Z]{1,3}[- ])?(?:\\d{4,6}|") + kTwoGroupZip +
                 QStringLiteral("|\\d{4}[ ]?[A-Z]{2})[ ]+\\p{L}"));
     return (rx->find(piece) && !isNumberFirstStreet(piece)) || isWordsAndZip(piece);
+}
+
+// How surely a text is a street that a town may follow on the same line
+// without a comma. Sure (2): its type word last ("Elm Avenue", "Hillsboro
+// Blvd W", "Karl Johans gate"), joined to the name ("Königsallee",
+// "Rubicondreef"), or a house number after the name ("Tv. dos Fiéis 12C").
+// Weak (1): only a type word first ("Rue Henri Barbusse"), as the name may
+// go on with words that are places too ("Rue de la Paix"). None (0) also
+// where the text ends with a word that joins it to the next ("Rue de",
+// "Avenue of the") or with a ZIP code.
+int streetBeforeTown(const QString& head)
+{
+    static const auto typeLast = pattern(
+        QStringLiteral("[ ](?:") + QLatin1String(kEnglishTypes) +
+            QStringLiteral("|gate|gata|gatan|veien|vegen|vei|veg|plass|plads|vej|gade|allé|torg|straße|strasse|straat|"
+                           "weg|laan|utca|út)\\.?(?:[ ](?:n|s|e|w|ne|nw|se|sw|north|south|east|west))?$"),
+        Regex::IgnoreCase);
+    static const auto joined = pattern(
+        "\\p{L}{2}(?:stra(?:ß|ss)e|str\\.|weg|gasse|allee|platz|ring|damm|ufer|straat|gracht|dreef|singel|laan|kade|"
+        "plein|dijk|veien|vegen|gata|gatan|gaten|vägen|vej|gade|allé|torget|katu|tie)$",
+        Regex::IgnoreCase);
+    static const auto numberLast = pattern("\\p{L}.*[ ]\\d{1,3}[a-z]?$", Regex::IgnoreCase);
+    static const auto joiningWord = pattern(
+        "(?:^|[ ])(?:de|la|le|les|du|des|del|della|di|da|do|dos|das|van|von|der|den|of|the|y|e|et|and|[ld]['\\x{2019}])$",
+        Regex::IgnoreCase);
+    if (joiningWord->find(head))
+        return 0;
+    if (joined->find(head))
+        return 2;
+    if (!head.contains(QLatin1Char(' ')))
+        return 0; // a type word alone is no street: "Rue" before "Lafayette"
+    if (typeLast->find(head) || numberLast->find(head))
+        return 2;
+    return startsWithStreetWord(head) ? 1 : 0;
+}
+
+// A state or province code of the countries that write one after the town
+// ("Springfield IL", "Sydney NSW"); lower case only in a text written all
+// in lower case ("boston ma").
+bool isStateAfterTown(const QString& word, bool lowerText)
+{
+    if (word.size() < 2 || word.size() > 3 || (!lowerText && word != word.toUpper()))
+        return false;
+    for (const char* iso : {"US", "CA", "AU"})
+        if (StateTable::tableForCountry(QLatin1String(iso))->contains(word.toUpper()))
+            return true;
+    return false;
+}
+
+// How many of the words before `end` name a state or province of those
+// countries in full ("Oregon", "New South Wales"): 0 when they do not.
+qsizetype stateNameWords(const QStringList& words, qsizetype end)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        for (const char* iso : {"US", "CA", "AU"}) {
+            const auto table = StateTable::tableForCountry(QLatin1String(iso));
+            for (auto it = table->constBegin(); it != table->constEnd(); ++it)
+                all.insert(JavaString::toLowerCase(it.value()));
+        }
+        return all;
+    }();
+    for (qsizetype k = std::min<qsizetype>(3, end - 1); k >= 1; --k)
+        if (names.contains(JavaString::toLowerCase(words.mid(end - k, k).join(QLatin1Char(' ')))))
+            return k;
+    return 0;
+}
+
+// Cuts a run of words that no comma parts where a street ends and its town
+// begins, and before a country's name at the end of the last part: "Rue Henri Barbusse Paris
+// France" gives "Rue Henri Barbusse", "Paris" and "France". The town is
+// one the locality table knows (a state code and a ZIP code may follow it),
+// or the words between a house number and a ZIP code or a country.
+QStringList cutRun(const QString& piece, bool lastPiece)
+{
+    QStringList words = piece.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return {piece};
+    const bool lowerText = piece == JavaString::toLowerCase(piece);
+    QString country;
+    // (a place of that name stays whole: "Long Island" is no country)
+    for (qsizetype k = std::min<qsizetype>(3, words.size() - 1); k >= 1 && lastPiece && country.isNull() &&
+                                                                  !LocalityTable::isKnownPlace(piece);
+         --k) {
+        const QString tail = words.mid(words.size() - k).join(QLatin1Char(' '));
+        // "New Mexico" is a state, "Georgia" after a town too
+        const QString before = words.at(words.size() - k - 1);
+        // and a single word before it is no address ("Staten Island")
+        const bool headKnown = words.size() - k > 1;
+        if (CountryEvidence::isCountryName(tail) && before.compare(QLatin1String("new"), Qt::CaseInsensitive) != 0 &&
+            !isStateAfterTown(before, lowerText) && headKnown) {
+            country = tail;
+            words.resize(words.size() - k);
+        }
+    }
+    // the ZIP code and the state after the town stay with it
+    // (three digits are rather a house number: "Avenida 5 de Mayo 120")
+    qsizetype end = words.size();
+    if (end >= 3 && isZipAlone(words.at(end - 2) + QLatin1Char(' ') + words.at(end - 1)))
+        end -= 2;
+    else if (end >= 2 && isZipAlone(words.at(end - 1)) && words.at(end - 1).size() > 3)
+        --end;
+    const bool zip = end < words.size();
+    if (end >= 2 && isStateAfterTown(words.at(end - 1), lowerText))
+        --end;
+    else if (end >= 2)
+        end -= stateNameWords(words, end);
+    QStringList lines;
+    const auto headOf = [&words](qsizetype town) { return words.mid(0, town).join(QLatin1Char(' ')); };
+    const int needed = country.isNull() ? 2 : 1;
+    for (qsizetype town = std::max<qsizetype>(1, end - 4); town < end && lines.isEmpty(); ++town) {
+        if (streetBeforeTown(headOf(town)) >= needed &&
+            LocalityTable::isCityName(words.mid(town, end - town).join(QLatin1Char(' '))))
+            lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
+    }
+    // a town the table does not know: the words of letters after the last
+    // house number, when a ZIP code or a country vouches for the address
+    static const auto numberLast = pattern("\\p{L}.*[ ]\\d{1,3}[a-z]?$", Regex::IgnoreCase);
+    for (qsizetype town = end - 1; town >= 1 && lines.isEmpty() && (zip || !country.isNull()); --town) {
+        if (hasDigit(words.at(town)))
+            break;
+        if (numberLast->find(headOf(town)))
+            lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
+    }
+    if (lines.isEmpty())
+        lines << words.join(QLatin1Char(' '));
+    if (!country.isNull())
+        lines << country;
+    return lines;
 }
 
 // The label of a "Label: value" line with its colon and blanks; 0 when the
@@ -197,6 +335,27 @@ QStringList commaPieces(const QString& line)
     if (pieces.isEmpty())
         pieces << QString("");
     return pieces;
+}
+
+// Puts commas where `cutRun` cuts the comma parts of a one-line text;
+// false when it cuts none. Parts with other separators are left alone.
+bool addCommasBetweenRuns(QString& text)
+{
+    static const auto otherSeparator = pattern("[|\\x{ff5c}\\x{a6}\\x{b7}\\x{2022};]|[ ][-\\x{2013}\\x{2014}/][ ]|:");
+    QStringList pieces = commaPieces(text);
+    bool changed = false;
+    for (QString& piece : pieces) {
+        if (piece.size() > kMaxPiece || otherSeparator->find(piece))
+            continue;
+        const QStringList runs = cutRun(piece, &piece == &pieces.last());
+        if (runs.size() > 1) {
+            piece = runs.join(QStringLiteral(", "));
+            changed = true;
+        }
+    }
+    if (changed)
+        text = pieces.join(QStringLiteral(", "));
+    return changed;
 }
 
 // Japanese addresses in Latin letters keep block numbers, district and town
@@ -330,11 +489,26 @@ const Regex& otherSeparators()
 
 QStringList OneLineAddressCutter::cut(const QString& line, bool wholeText)
 {
-    const QString text = JavaString::trim(line);
-    if (!text.contains(QLatin1Char(',')) || text.size() > kMaxLine)
+    QString text = JavaString::trim(line);
+    if (text.size() > kMaxLine)
         return {line};
-    if (!hasDigit(text))
-        return wholeText && isPersonAndCompany(text) ? cutSegment(text, false) : QStringList{line};
+    // a text of one line may leave out the commas between street, town and
+    // country: they are put in first
+    const bool commasAdded = wholeText && addCommasBetweenRuns(text);
+    if (!text.contains(QLatin1Char(',')))
+        return {line};
+    if (!hasDigit(text)) {
+        if (wholeText && isPersonAndCompany(text))
+            return cutSegment(text, false);
+        // "Rue Henri Barbusse, Paris, France": the street rules read the
+        // street with its town, the country stands on a line of its own
+        const QStringList pieces = commaPieces(text);
+        if (!wholeText || (!commasAdded && !CountryEvidence::isCountryName(pieces.last())))
+            return {line};
+        if (pieces.size() < 2 || !CountryEvidence::isCountryName(pieces.last()))
+            return {text};
+        return {pieces.mid(0, pieces.size() - 1).join(QStringLiteral(", ")), pieces.last()};
+    }
     // "Address: 21 Stonegate, York YO1 8AW": the value is cut as a line of a
     // longer text would be, the label stays in front of its first part
     if (const qsizetype label = labelLength(text); label > 0) {

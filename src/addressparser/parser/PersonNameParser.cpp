@@ -145,7 +145,7 @@ bool begins(const QString& work, const QString& word)
 {
     if (word.isEmpty())
         return false;
-    return JavaString::toLowerCase(work + QLatin1Char(' ')).startsWith(JavaString::toLowerCase(word));
+    return JavaString::lowerCaseStartsWith(work + QLatin1Char(' '), word);
 }
 
 QString cut(const QString& work, qsizetype length)
@@ -979,15 +979,27 @@ void PersonNameParser::parse(TextLines& lines)
         // the table does not know ("Ji-hoon Park" above "Senior Manager").
         const bool roleBelow = m_mode == 1 && !byRole && i + 1 < lines.size() &&
                                lines.getLine(i + 1)->isUndefined() && isRoleLine(lines.getLine(i + 1)->getText());
+        // The recipient line at the head of a bare postal address stands
+        // above the company's line ("Wanjiru Kamau" / "Savannah Agritech
+        // Ltd"): a name of two or three words there is a person's, whatever
+        // its first name. Headings of pages and listings ("Contact Us") come
+        // with labelled lines, phone numbers or web addresses.
+        const bool companyBelow = m_mode == 1 && !byRole && !labelled && isFirstTextLine(lines, i) &&
+                                  isBarePostalAddress(lines) &&
+                                  i + 1 < lines.size() &&
+                                  (lines.getLine(i + 1)->isUndefined() ||
+                                   lines.getLine(i + 1)->getCode() == ClassifiedLine::Company) &&
+                                  splitWords(matched).size() <= 3 && matched == JavaString::trim(rest) &&
+                                  holdsLegalForm(lines.getLine(i + 1)->getText());
         // A field labelled as a person ("Kontakt: ...") is one, too.
         const bool namedByLabel =
             ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
         // "Blue Ridge Orthopedic Associates", "Grafikwerk Ostend": a company
         // word without a salutation or title makes no person of a line.
         const bool companyWord = !candidate.found && !namedByLabel && CompanyRecognizer::holdsCompanyWord(rest);
-        if (m_mode == 2 || candidate.found || roleBelow || namedByLabel ||
+        if (m_mode == 2 || candidate.found || roleBelow || namedByLabel || companyBelow ||
             (!companyWord && !FirstNameTable::genderOf(candidate.firstName()).isNull())) {
-            if ((roleBelow || namedByLabel) && FirstNameTable::genderOf(candidate.firstName()).isNull())
+            if ((roleBelow || namedByLabel || companyBelow) && FirstNameTable::genderOf(candidate.firstName()).isNull())
                 candidate.labelled = true;
             if (byRole) {
                 if (!deferredLine) {
@@ -1017,6 +1029,24 @@ void PersonNameParser::parse(TextLines& lines)
         lines.setCode(fallbackLine, ClassifiedLine::Name);
     }
     name.getSalutation();
+}
+
+bool PersonNameParser::isBarePostalAddress(const TextLines& lines)
+{
+    static const std::shared_ptr<const Regex> other = Regex::compile(QStringLiteral(
+        "@|www\\.|https?:|\\p{L}[ \\t]*:(?:[ \\t]*\\p{L}|[ \\t]*$)|(?<!\\d)(?:\\d[ ./()\\-]{0,2}){9}"));
+    for (int k = 0; k < lines.size(); ++k)
+        if (other->find(lines.getLine(k)->getText()))
+            return false;
+    return true;
+}
+
+bool PersonNameParser::isFirstTextLine(const TextLines& lines, int index)
+{
+    for (int k = 0; k < index; ++k)
+        if (!JavaString::trim(lines.getLine(k)->getText()).isEmpty())
+            return false;
+    return true;
 }
 
 bool PersonNameParser::isClosingLine(const QString& text)
@@ -1209,6 +1239,20 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
     // right above the ZIP code and city line (a district: "Bela Vista",
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
+        return true;
+    // nor a street that an English type word ends ("King Fahd Road"); words
+    // that are family names too ("Lane", "Court") do not count
+    static const auto streetEnd = Regex::compile(
+        QStringLiteral("[ ](?:road|rd|street|avenue|ave|boulevard|blvd|highway|hwy|parkway|pkwy|drive)\\.?$"),
+        Regex::IgnoreCase);
+    if (streetEnd->find(text))
+        return true;
+    // a fair's hall named by its side of the grounds: "North Hall", "Halle Ost"
+    static const std::shared_ptr<const Regex> namedHall = Regex::compile(
+        QStringLiteral("^(?:(?:north|south|east|west|central|main)[ ]+(?:hall|pavilion)|(?:halle|hall)[ ]+"
+                       "(?:nord|süd|sued|ost|west|mitte|north|south|east|west))$"),
+        Regex::IgnoreCase);
+    if (namedHall->search(JavaString::trim(text)).hasMatch())
         return true;
     if (!LocalityTable::isCityName(text))
         return false;

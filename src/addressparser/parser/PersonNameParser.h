@@ -51,6 +51,11 @@ public:
     static bool usesSurnameFirst(const TextLines& lines);
     /// Swaps first and last name of a two-word name written surname first.
     static void readSurnameFirst(FirstNameSalutation& name);
+    /// Whether the text holds only the lines of a postal address: no
+    /// labelled line, e-mail or web address, no phone number.
+    static bool isBarePostalAddress(const TextLines& lines);
+    /// Whether no line above the given one holds any text.
+    static bool isFirstTextLine(const TextLines& lines, int index);
     /// A line that is only a closing formula or greeting.
     static bool isClosingLine(const QString& text);
     /// Whether `rest` of line `index` reads as a person's whole name; fills

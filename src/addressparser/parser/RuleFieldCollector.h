@@ -48,4 +48,10 @@ public:
     /// One search per rule, in list order; every match goes to the collector.
     static RuleFieldCollector collect(const AddressRuleList& rules, const std::vector<RegexGroupName>& groupDescriptors,
                                       const QString& text, const StopCondition* stop);
+    /// The match collect() would rank best, without searching the rules that
+    /// could not outscore a match already found. `groupDescriptors` must
+    /// live for the process (the rules remember their bounds per list).
+    static std::shared_ptr<RuleMatch> best(const AddressRuleList& rules,
+                                           const std::vector<RegexGroupName>& groupDescriptors, const QString& text,
+                                           const StopCondition* stop);
 };

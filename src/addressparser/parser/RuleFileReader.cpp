@@ -97,8 +97,7 @@ std::shared_ptr<const AddressRule> RuleFileReader::ruleFromElement(const Memento
     QString pattern = JavaString::trim(re.getTextData());
     if (pattern.isEmpty())
         return nullptr;
-    if (re.getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        pattern = expandDefinitions(pattern, definitions);
+    const bool expands = re.getString(QStringLiteral("redef")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     const QString iso = JavaString::trim(re.getString(QStringLiteral("iso")));
     const bool force = JavaString::trim(re.getString(QStringLiteral("force_ctry")))
                            .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
@@ -106,12 +105,20 @@ std::shared_ptr<const AddressRule> RuleFileReader::ruleFromElement(const Memento
     const bool knownCity = JavaString::trim(re.getString(QStringLiteral("city")))
                                .compare(QLatin1String("known"), Qt::CaseInsensitive) == 0;
     const unsigned flags = Regex::IgnoreCase | Regex::MultiLine;
+    // The build writes the program's own rules in the engine's syntax.
+    const Regex::Syntax syntax = re.getString(QStringLiteral("syntax")) == QLatin1String("engine")
+                                     ? Regex::Syntax::Perl
+                                     : Regex::Syntax::Rule;
     const QString nr = re.getString(QStringLiteral("nr"));
     const QString country = iso.isNull() ? QStringLiteral("") : iso;
     const QString note = comment.isNull() ? QStringLiteral("") : comment;
+    // Rules compiled on first use expand their macros then.
     if (compile == Compile::OnFirstUse)
-        return std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force, knownCity);
-    auto compiled = Regex::compileRule(pattern, flags);
+        return std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force, knownCity, syntax,
+                                                   expands ? definitions : QList<std::pair<QString, QString>>());
+    if (expands)
+        pattern = expandDefinitions(pattern, definitions);
+    auto compiled = Regex::compile(pattern, flags, syntax);
     return std::make_shared<const AddressRule>(nr, country, note, std::move(compiled), force, knownCity);
 }
 

@@ -31,7 +31,8 @@ public:
 
     /// One "re" element as a rule, its macros expanded when it asks for it;
     /// null for an empty pattern and, while reading, for one that does not
-    /// compile (which throws).
+    /// compile (which throws). A rule marked syntax="engine" is written in
+    /// the engine's syntax and compiled as it stands.
     static std::shared_ptr<const AddressRule> ruleFromElement(const Memento& re,
                                                               const QList<std::pair<QString, QString>>& definitions,
                                                               Compile compile);

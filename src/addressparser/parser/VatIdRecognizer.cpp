@@ -91,12 +91,45 @@ struct LabelledNumber {
     std::shared_ptr<const Regex> pattern;
     QString prefix;
     QString suffix;
+    /// The number's check digit, where it has one; a number that fails it
+    /// is some other number behind a like label.
+    bool (*valid)(const QString& digits) = nullptr;
 };
+
+int digitAt(const QString& digits, int i)
+{
+    return digits.at(i).unicode() - '0';
+}
+
+// Portugal's NIF/NIPC: weights 9 to 2, the check digit 11 minus the rest
+// (0 for 10 and 11).
+bool validPortuguese(const QString& d)
+{
+    if (d.size() != 9)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 8; ++i)
+        sum += digitAt(d, i) * (9 - i);
+    const int check = 11 - sum % 11;
+    return digitAt(d, 8) == (check >= 10 ? 0 : check);
+}
+
+// Greece's AFM: weights 2^8 to 2^1, the rest of 11 taken modulo 10.
+bool validGreek(const QString& d)
+{
+    if (d.size() != 9)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 8; ++i)
+        sum += digitAt(d, i) << (8 - i);
+    return digitAt(d, 8) == sum % 11 % 10;
+}
 
 const std::vector<LabelledNumber>& labelledNumbers()
 {
     static const std::vector<LabelledNumber> list = [] {
         auto c = [](const char* text) { return Regex::compileRule(QString::fromLatin1(text), Regex::MultiLine); };
+        auto u = [](const char* text) { return Regex::compileRule(QString::fromUtf8(text), Regex::MultiLine); };
         return std::vector<LabelledNumber>{
             {c("(^|[ :/])(P\\.[ ]?IVA|PARTITA IVA)[ :.]*({N}[0-9]{11})($|[ .,;|-])"), QStringLiteral("IT"), QString()},
             {c("(^|[ :/])(NIF|CIF)[ :./A-Z]*?[ :]({N}[A-Z][0-9]{7}[0-9A-Z]|[0-9]{8}[A-Z])($|[ .,;|-])"), QStringLiteral("ES"),
@@ -104,6 +137,16 @@ const std::vector<LabelledNumber>& labelledNumbers()
             {c("(^|[ :/])NIP[ :.]*({N}[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2})($|[ .,;|])"), QStringLiteral("PL"), QString()},
             {c("(^|[ :/])ORG\\.?[ ]?NR\\.?[ :]*({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})[ ]?MVA($|[ .,;|-])"),
              QStringLiteral("NO"), QStringLiteral("MVA")},
+            {u("(^|[ :/])(NIF|NIPC|NIF/NIPC|CONTRIBUINTE)[ :.\u00BAN]*({N}[0-9]{9})($|[ .,;|-])"), QStringLiteral("PT"),
+             QString(), validPortuguese},
+            // Hungary's tax number: the first eight digits are the EU number
+            {u("(^|[ :/])AD\u00D3SZ\u00C1M[ :.]*({N}[0-9]{8})-[0-9]-[0-9]{2}($|[ .,;|])"), QStringLiteral("HU"), QString()},
+            {u("(^|[ :/])(\u0391\\.?[ ]?\u03A6\\.?[ ]?\u039C\\.?|AFM)[ :.]*({N}[0-9]{9})($|[ .,;|\u2013-])"), QStringLiteral("EL"),
+             QString(), validGreek},
+            // the Emirates' tax registration number: fifteen digits from 100
+            {c("(^|[ :/])(VAT[ ]?)?TRN[ :.]*({N}100[0-9]{12})($|[ .,;|-])"), QString(), QString()},
+            // Liechtenstein's VAT number: five digits after the Swiss label
+            {c("(^|[ :/])MWST(-NR\\.?|-NUMMER)?[ :.]*({N}[0-9]{5})($|[ .,;|])"), QString(), QString()},
         };
     }();
     return list;
@@ -118,6 +161,8 @@ QString labelledVatId(const QString& upperText)
         QString number = m.captured(QStringLiteral("N"));
         number.remove(QLatin1Char(' '));
         number.remove(QLatin1Char('-'));
+        if (l.valid && !l.valid(number))
+            continue;
         return l.prefix + number + l.suffix;
     }
     return QString();

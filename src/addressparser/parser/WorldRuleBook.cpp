@@ -23,6 +23,7 @@ AppLogger* logger()
 
 const QString kStored = QStringLiteral("orv2/addressparser/parser/res/ADR_WORLD.txt");
 const QString kIndex = QStringLiteral("orv2/addressparser/parser/res/ADR_WORLD.iso");
+const QString kLengths = QStringLiteral("orv2/addressparser/parser/res/ADR_WORLD.len");
 
 /// The resource's bytes; where it lies uncompressed in the program, without
 /// a copy.
@@ -36,17 +37,48 @@ QByteArray resourceBytes(const QString& name)
     return resource.uncompressedData();
 }
 
+/// Null when the line does not decode, or when it is not one whole line of
+/// the file (a list of lengths that does not fit the file it came with).
 QString decodeLine(const QByteArray& stored, std::pair<qsizetype, qsizetype> line)
 {
+    const qsizetype end = line.first + line.second;
+    const bool whole = (line.first == 0 || stored.mid(line.first - 2, 2) == "\r\n") &&
+                       (end == stored.size() || stored.mid(end, 2) == "\r\n");
+    if (!whole)
+        return QString();
     return HiddenTextDecoder::decode(QString::fromLatin1(stored.constData() + line.first, line.second));
+}
+
+/// Start and length of each stored line from the build's list of lengths;
+/// empty unless they account for the stored file exactly.
+std::vector<std::pair<qsizetype, qsizetype>> linesOfLengths(const QByteArray& lengths, qsizetype storedSize)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> lines;
+    qsizetype start = 0;
+    for (const QByteArray& entry : lengths.split('\n')) {
+        if (entry.isEmpty())
+            continue;
+        bool ok = false;
+        const qsizetype length = entry.toLongLong(&ok);
+        if (!ok || length < 0 || length > storedSize - start)
+            return {};
+        lines.emplace_back(start, length);
+        start += length + 2;
+    }
+    if (start != storedSize)
+        return {};
+    return lines;
 }
 
 } // namespace
 
-WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index) : m_stored(stored)
+WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index, const QByteArray& lengths)
+    : m_stored(stored)
 {
-    std::vector<std::pair<qsizetype, qsizetype>> lines;
-    for (qsizetype start = 0; start < m_stored.size();) {
+    std::vector<std::pair<qsizetype, qsizetype>> lines = linesOfLengths(lengths, m_stored.size());
+    const bool scan = lines.empty();
+    m_byLength = !scan;
+    for (qsizetype start = 0; scan && start < m_stored.size();) {
         qsizetype end = m_stored.indexOf("\r\n", start);
         if (end < 0)
             end = m_stored.size();
@@ -86,7 +118,7 @@ WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index) 
 const WorldRuleBook& WorldRuleBook::shipped()
 {
     // Read by steps until the process ends, also by abandoned ones.
-    static const auto* book = new WorldRuleBook(resourceBytes(kStored), resourceBytes(kIndex));
+    static const auto* book = new WorldRuleBook(resourceBytes(kStored), resourceBytes(kIndex), resourceBytes(kLengths));
     return *book;
 }
 

@@ -19,8 +19,10 @@
 class WorldRuleBook {
 public:
     /// stored: the rule file as shipped (lines joined by CR LF); index: the
-    /// list of what its lines hold.
-    WorldRuleBook(const QByteArray& stored, const QByteArray& index);
+    /// list of what its lines hold; lengths: the byte length of each stored
+    /// line, one a line. Without lengths that add up to the stored file, the
+    /// lines are found by reading it through.
+    WorldRuleBook(const QByteArray& stored, const QByteArray& index, const QByteArray& lengths = QByteArray());
 
     /// The program's own book, read from its resources on first use.
     static const WorldRuleBook& shipped();
@@ -32,6 +34,8 @@ public:
     AddressRuleList all() const;
     /// False when the rules were read as one document (no usable list).
     bool decodesByCountry() const { return m_byCountry; }
+    /// True when the lines were found by the list of their lengths.
+    bool findsLinesByLength() const { return m_byLength; }
 
 private:
     /// The i-th rule, decoded once; null when its line does not decode.
@@ -45,6 +49,7 @@ private:
     QStringList m_countries; // of each rule
     QHash<QString, std::vector<qsizetype>> m_rulesOf; // rule numbers by country, ascending
     bool m_byCountry = false;
+    bool m_byLength = false;
     AddressRuleList m_whole; // the rules when read as one document
 
     mutable std::mutex m_mutex;

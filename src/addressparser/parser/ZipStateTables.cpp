@@ -1,5 +1,6 @@
 #include "ZipStateTables.h"
 
+#include "PackedTable.h"
 #include "PropertiesLoader.h"
 #include "util/JavaString.h"
 
@@ -26,29 +27,46 @@ const ReferenceProperties& prefixCountries()
 
 } // namespace
 
+// The ZIP tables (thousands of codes each) ship packed and are searched
+// where they lie; the small tables of state names are read as text.
 struct ZipStateLookup::LazyTable {
     explicit LazyTable(const char* file) : name(QString::fromLatin1(file)) {}
     const QString name;
     std::once_flag once;
+    std::shared_ptr<const PackedTable> packed;
     std::shared_ptr<ReferenceProperties> table;
+
+    void ensureLoaded()
+    {
+        std::call_once(once, [this] {
+            if (name.endsWith(QLatin1String(".kvpt")))
+                packed = PackedTable::fromResource(kRes + name);
+            else
+                table = load(name);
+        });
+    }
+    QString value(const QString& key)
+    {
+        ensureLoaded();
+        return packed ? packed->value(key) : table->getProperty(key);
+    }
+    bool isEmpty()
+    {
+        ensureLoaded();
+        return packed ? packed->size() == 0 : table->isEmpty();
+    }
 };
 
 ZipStateLookup::ZipStateLookup()
-    : m_german(std::make_unique<LazyTable>("zip.properties")),
-      m_austrianZips(std::make_unique<LazyTable>("AT/at_zip_bl.properties")),
+    : m_german(std::make_unique<LazyTable>("zip.kvpt")),
+      m_austrianZips(std::make_unique<LazyTable>("AT/at_zip_bl.kvpt")),
       m_austrianNames(std::make_unique<LazyTable>("AT/at_bl.properties")),
-      m_swissZips(std::make_unique<LazyTable>("CH/ch_zip_kt.properties")),
+      m_swissZips(std::make_unique<LazyTable>("CH/ch_zip_kt.kvpt")),
       m_swissNames(std::make_unique<LazyTable>("CH/ch_kt.properties"))
 {
 }
 
 ZipStateLookup::~ZipStateLookup() = default;
-
-const ReferenceProperties& ZipStateLookup::table(LazyTable& slot) const
-{
-    std::call_once(slot.once, [&slot] { slot.table = load(slot.name); });
-    return *slot.table;
-}
 
 QString ZipStateLookup::guessState(const QString& iso, const QString& zip) const
 {
@@ -67,25 +85,24 @@ QString ZipStateLookup::guessState(const QString& iso, const QString& zip) const
 
 QString ZipStateLookup::germanState(const QString& zip) const
 {
-    return table(*m_german).getProperty(JavaString::trim(zip));
+    return m_german->value(JavaString::trim(zip));
 }
 
 QString ZipStateLookup::swissCanton(const QString& zip) const
 {
-    const QString canton = table(*m_swissZips).getProperty(JavaString::trim(zip));
+    const QString canton = m_swissZips->value(JavaString::trim(zip));
     if (canton.isNull())
         return QString();
     // Without the names table the code itself is the best answer there is.
-    const ReferenceProperties& names = table(*m_swissNames);
-    if (names.isEmpty())
+    if (m_swissNames->isEmpty())
         return canton;
-    return names.getProperty(canton);
+    return m_swissNames->value(canton);
 }
 
 QString ZipStateLookup::austrianState(const QString& zip) const
 {
-    const QString land = table(*m_austrianZips).getProperty(JavaString::trim(zip));
-    return land.isNull() ? QString() : table(*m_austrianNames).getProperty(land);
+    const QString land = m_austrianZips->value(JavaString::trim(zip));
+    return land.isNull() ? QString() : m_austrianNames->value(land);
 }
 
 const ZipStateLookup& ZipStateTables::shared()

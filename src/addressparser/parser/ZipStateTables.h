@@ -5,8 +5,6 @@
 #include <memory>
 #include <mutex>
 
-class ReferenceProperties;
-
 /// ZIP code -> state for Germany, Switzerland and Austria from one set of
 /// ZIP tables. Each table is loaded on its first lookup; an instance may be
 /// used from several threads.
@@ -26,7 +24,6 @@ public:
 
 private:
     struct LazyTable;
-    const ReferenceProperties& table(LazyTable& slot) const;
 
     std::unique_ptr<LazyTable> m_german, m_austrianZips, m_austrianNames, m_swissZips, m_swissNames;
 };

@@ -135,11 +135,15 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesRecognizeAddressBlocks)
         {true, {"Hauptstr. 12 a", "D 80331 München"}, "Hauptstr.", "12 a", "80331", "München", "DE"},
         {true, {"Bahnhofstrasse 41", "CH-8001 Zürich"}, "Bahnhofstrasse", "41", "8001", "Zürich", "CH"},
         {true, {"Löwenstrasse 29", "8001 Zürich", "Schweiz"}, "Löwenstrasse", "29", "8001", "Zürich", "CH"},
+        // the number before the street, as French writes it
+        {true, {"12 rue du Marché", "1204 Genève"}, "rue du Marché", "12", "1204", "Genève", "CH"},
         {true, {"Schottenring 16/2/14", "A-1010 Wien"}, "Schottenring", "16/2/14", "1010", "Wien", "AT"},
         {true, {"Favoritenstraße 31", "1040 Wien"}, "Favoritenstraße", "31", "1040", "Wien", "AT"},
         // In the German variant a French ZIP/city line is a German one.
         {true, {"75008 Paris"}, "-", "-", "75008", "Paris", "DE"},
         {false, {"2315 Wabash Ave", "Springfield, IL 62704"}, "Wabash Ave", "2315", "62704", "Springfield", "US"},
+        // a suite after the street type without a comma
+        {false, {"2315 Wabash Ave Ste 4", "Springfield, IL 62704"}, "Wabash Ave", "2315", "62704", "Springfield", "US"},
         {false, {"Springfield, IL 62704-6789"}, "-", "-", "62704-6789", "Springfield", "US"},
         {false, {"47 Old Street", "London EC1A 1BB"}, "Old Street", "47", "EC1A 1BB", "London", "GB"},
         {false, {"Herengracht 420", "1015 CS Amsterdam"}, "Herengracht", "420", "1015 CS", "Amsterdam", "NL"},
@@ -163,6 +167,48 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesRecognizeAddressBlocks)
         const QString country = !step->countryIso.isNull() ? step->countryIso : show(step->countryIsoHint);
         EXPECT_EQ(country, QString::fromUtf8(c.country)) << label.toStdString();
     }
+}
+
+// US forms that leave out the ZIP code, and roads that a number names.
+TEST_F(AddressRuleRecognizerTest, ShippedRulesReadStatesWithoutZipAndNumberedRoads)
+{
+    struct Case {
+        QStringList lines;
+        const char* street;
+        const char* number;
+        const char* city;
+        const char* state;
+        const char* zip;
+    };
+    const Case cases[] = {
+        {{"40 Cedar Ln, Salem OR"}, "Cedar Ln", "40", "Salem", "Oregon", "-"},
+        {{"#9 Birch Terrace", "Albany NY"}, "Birch Terrace", "9", "Albany", "New York", "-"},
+        {{"310 Farm to Market Road 1960", "Houston, TX 77073"}, "Farm to Market Road 1960", "310", "Houston", "Texas", "77073"},
+        {{"4417 County Road 9 E, Bemidji, MN"}, "County Road 9 E", "4417", "Bemidji", "Minnesota", "-"},
+        {{"880 ME 27, Belgrade, ME"}, "ME 27", "880", "Belgrade", "Maine", "-"},
+        // the number after the type word is the road's, one before it the house's
+        {{"State Highway 14"}, "State Highway 14", "-", "-", "-", "-"},
+        {{"2210 Highway 61 N"}, "Highway 61 N", "2210", "-", "-", "-"},
+        {{"Interstate 94"}, "Interstate 94", "-", "-", "-", "-"},
+        // a ZIP code alone, or with its state after a comma
+        {{"30301"}, "-", "-", "-", "-", "30301"},
+        {{"30301, GA"}, "-", "-", "-", "Georgia", "30301"},
+        // a known town and its state, the whole text
+        {{"Spokane, WA"}, "-", "-", "Spokane", "Washington", "-"},
+    };
+    for (const Case& c : cases) {
+        const auto step = run(std::nullopt, c.lines);
+        const QString label = c.lines.join(QStringLiteral(" | "));
+        EXPECT_EQ(show(step->street1.street), QString::fromUtf8(c.street)) << label.toStdString();
+        EXPECT_EQ(show(step->street1.number), QString::fromUtf8(c.number)) << label.toStdString();
+        EXPECT_EQ(show(step->city), QString::fromUtf8(c.city)) << label.toStdString();
+        EXPECT_EQ(show(step->state), QString::fromUtf8(c.state)) << label.toStdString();
+        EXPECT_EQ(show(step->zip), QString::fromUtf8(c.zip)) << label.toStdString();
+    }
+    // a state's code with a road number is a road only after a house number,
+    // "DE 12345" is a German ZIP code and "Berlin DE" no town of Delaware
+    for (const char* line : {"CA 72", "DE 12345", "Berlin DE"})
+        EXPECT_TRUE(run(std::nullopt, {QString::fromUtf8(line)})->state.isNull()) << line;
 }
 
 TEST_F(AddressRuleRecognizerTest, ShippedRulesTakeHousesStatesAndPostBoxes)

@@ -62,6 +62,14 @@ TEST(CountryEvidenceTest, WholeTextIsACountryName)
         EXPECT_EQ(CountryEvidence::isCountryName(QString::fromUtf8(c.text)), c.country) << c.text;
     EXPECT_EQ(CountryEvidence::countryOfLine(QStringLiteral("Republic of Korea")), QStringLiteral("KR"));
     EXPECT_EQ(CountryEvidence::countryOfLine(QString::fromUtf8("台灣")), QStringLiteral("TW"));
+    // everyday short forms and own names of the country line
+    const struct {
+        const char* line;
+        const char* iso;
+    } everyday[] = {{"UAE", "AE"}, {"The Bahamas", "BS"}, {"Burma", "MM"}, {"PR China", "CN"},
+                    {"Srbija", "RS"}, {"Crna Gora", "ME"}, {"Kosova", "XK"}, {"ประเทศไทย", "TH"}};
+    for (const auto& c : everyday)
+        EXPECT_EQ(CountryEvidence::countryOfLine(QString::fromUtf8(c.line)), QLatin1String(c.iso)) << c.line;
 }
 
 TEST(CountryEvidenceTest, LineOfACountrysNamesAlone)

@@ -133,6 +133,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"88 Elm Street, Hartford, Connecticut 06103", {"88 Elm Street", "Hartford, Connecticut 06103"}},
         {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
+        {"Ronda de Sant Pere 12, 4º A, 08010 Barcelona", {"Ronda de Sant Pere 12, 4º A", "08010 Barcelona"}},
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"1017 AB, Amsterdam", {"1017 AB Amsterdam"}},
         {"1234AB, Amsterdam", {"1234AB Amsterdam"}},
@@ -179,6 +180,41 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
     EXPECT_EQ(OneLineAddressCutter::cutLines("1017 AB, Amsterdam"), QStringList({"1017 AB Amsterdam"}));
     EXPECT_EQ(OneLineAddressCutter::cutLines("Kurz GmbH\r\nJana Kurz\nLindenweg 3, Potsdam, 14467\nTel. 0331 280 11"),
               QStringList({"Kurz GmbH\r\nJana Kurz", "Lindenweg 3", "Potsdam, 14467", "Tel. 0331 280 11"}));
+}
+
+TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
+{
+    struct Case {
+        const char* line;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        // a street type last, then a known town with state and ZIP code
+        {"418 Maple Avenue Springfield IL 62704 USA", {"418 Maple Avenue", "Springfield IL 62704", "USA"}},
+        {"77 N. Cedar Blvd Coral Springs, FL 33065", {"77 N. Cedar Blvd", "Coral Springs, FL 33065"}},
+        {"90 Front Street Kingston ON K7L 1A1 Canada", {"90 Front Street", "Kingston ON K7L 1A1", "Canada"}},
+        {"N Alder Ave Portland Oregon", {"N Alder Ave, Portland Oregon"}},
+        // a street without number keeps its town on its line, the country
+        // gets one of its own
+        {"Avenue Jean Moulin Lyon France", {"Avenue Jean Moulin, Lyon", "France"}},
+        {"Rosenallee Heidelberg", {"Rosenallee, Heidelberg"}},
+        {"Rosenallee, Heidelberg, Deutschland", {"Rosenallee, Heidelberg", "Deutschland"}},
+        // an unknown town after a house number when the country follows
+        {"Travessa do Sol 14B Quintela Portugal", {"Travessa do Sol 14B, Quintela", "Portugal"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
+    // no cut where the street's name may go on with a place's name, where a
+    // ZIP code comes before the town, where a place ends with a country's
+    // name ("Island" is Iceland in German), or at a house number of three
+    // digits, which is no ZIP code
+    for (const char* line : {"Rue de la Paix Paris", "Avenue Jean Moulin Lyon", "Rue de Lyon", "Lindenweg 3 14467 Potsdam",
+                             "Avenue Jean Moulin", "Staten Island", "Avenida 20 de Noviembre 188"})
+        EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(line), true), QStringList{QString::fromUtf8(line)}) << line;
+    EXPECT_EQ(OneLineAddressCutter::cut("12 Harbor Rd, Staten Island, NY 10301, USA", true),
+              QStringList({"12 Harbor Rd", "Staten Island, NY 10301", "USA"}));
+    // inside a longer text the commas are not put in
+    EXPECT_EQ(OneLineAddressCutter::cut("Rosenallee Heidelberg", false), QStringList{"Rosenallee Heidelberg"});
 }
 
 TEST(PartSeparatorSplitter, FlatTables)

@@ -388,6 +388,24 @@ TEST_F(PersonNameTest, HungarianTextsWriteTheFamilyNameFirst)
     }
 }
 
+TEST_F(PersonNameTest, StreetThatAnEnglishTypeWordEndsIsNoPerson)
+{
+    // "Prince Sultan Road" reads as first names and a family name; a type
+    // word that is a family name too keeps its line a name
+    const struct {
+        const char* line;
+        const char* lastName;
+    } cases[] = {{"Prince Sultan Road", "-"}, {"King Fahd Street", "-"}, {"Lois Lane", "Lane"}};
+    for (const auto& c : cases) {
+        auto lines = std::make_shared<TextLines>();
+        lines->setLines({QString::fromUtf8(c.line)});
+        PersonNameParser step(nullptr);
+        step.setMode(1);
+        step.parse(*lines);
+        EXPECT_EQ(show(step.name.lastName()), QString::fromUtf8(c.lastName)) << c.line;
+    }
+}
+
 TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
 {
     struct Case {

@@ -2,6 +2,7 @@
 #include "addressparser/parser/CountryTable.h"
 #include "addressparser/parser/CountryTokenRecognizer.h"
 #include "addressparser/parser/MuxTable.h"
+#include "addressparser/parser/PackedTable.h"
 #include "addressparser/parser/PropertiesLoader.h"
 #include "addressparser/parser/StateTable.h"
 #include "util/AppLogger.h"
@@ -92,6 +93,20 @@ TEST(CountryTableTest, CountryTextsGiveTheirIsoCodes)
     EXPECT_TRUE(CountryTable::isKnownCountry("Germany"));
     EXPECT_TRUE(CountryTable::isKnownCountry("New Zealand"));
     EXPECT_FALSE(CountryTable::isKnownCountry("Atlantis"));
+}
+
+// The build packs the table from the same sources the program would build
+// it from: the shipped table holds exactly what a build here makes.
+TEST(CountryTableTest, ShippedTableIsTheOneBuiltFromItsSources)
+{
+    const auto iso = PropertiesLoader::loadFromResource(QStringLiteral("orv2/addressparser/parser/res/iso_3166.properties"));
+    const QHash<QString, QString> built = CountryTable::build(iso->toHash());
+    const auto shipped = PackedTable::fromResource(QString::fromLatin1(CountryTable::RESOURCE));
+    ASSERT_GT(built.size(), 1000);
+    EXPECT_EQ(shipped->size(), built.size());
+    EXPECT_EQ(CountryTable::size(), built.size());
+    for (auto it = built.constBegin(); it != built.constEnd(); ++it)
+        ASSERT_EQ(shipped->value(it.key()), it.value()) << it.key().toStdString();
 }
 
 TEST(CountryTableTest, UnknownNameIsStoredWithTheMarkerCode)

@@ -106,3 +106,25 @@ TEST_F(RuleFileReaderTest, ShippedRuleFilesLoad)
     EXPECT_GT(RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR.txt")).size(), 40u);
     EXPECT_GE(RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/HALLE_STAND.txt")).size(), 5u);
 }
+
+TEST_F(RuleFileReaderTest, RulesMarkedInEngineSyntaxCompileAsWritten)
+{
+    const QString text = ruletest::stored({
+        QStringLiteral("<rules>"),
+        QStringLiteral("<def name=\"NR\">(?&lt;STR_NR>\\d+)</def>"),
+        QStringLiteral("<re nr=\"1\" syntax=\"engine\" redef=\"true\">(?&lt;ZIP>\\d{5}) {$NR}</re>"),
+        QStringLiteral("<re nr=\"2\">({ZIP}\\d{4})</re>"),
+        QStringLiteral("</rules>"),
+    });
+    for (auto compile : {RuleFileReader::Compile::WhileReading, RuleFileReader::Compile::OnFirstUse}) {
+        const AddressRuleList rules = RuleFileReader::parseRules(text, compile);
+        ASSERT_EQ(rules.size(), 2u);
+        EXPECT_EQ(rules[0]->pattern().syntax(), Regex::Syntax::Perl);
+        EXPECT_EQ(rules[0]->groupNames(), (QStringList{QString(), QStringLiteral("ZIP"), QStringLiteral("STR_NR")}));
+        EXPECT_EQ(rules[0]->pattern().search(QStringLiteral("12345 7")).captured(QStringLiteral("STR_NR")),
+                  QStringLiteral("7"));
+        EXPECT_EQ(rules[1]->pattern().syntax(), Regex::Syntax::Rule);
+        EXPECT_EQ(rules[1]->pattern().search(QStringLiteral("x 1234")).captured(QStringLiteral("ZIP")),
+                  QStringLiteral("1234"));
+    }
+}

@@ -35,6 +35,10 @@ TEST(RuleMatchingTest, BestMatchByScoreThenLengthThenRuleOrder)
         {"equal: earlier rule", {kZipCity, kZipCity}, "1"},
         // A blank capture adds nothing.
         {"blank group", {QStringLiteral("({ZIP}\\d{5})\\s({CITY}\\S+)({STATE}\\s*)"), kZipCity}, "1"},
+        // A rule with more groups than it fills ties with an earlier one.
+        {"tie with a stronger rule later", {kZipCity, QStringLiteral("({ZIP}\\d{5})\\s({CITY}\\S+)({STATE}[ \\t]*)")}, "1"},
+        {"strongest rule finds nothing", {QStringLiteral("({STR}x)({STR_NR}y)({ZIP}z)({CITY}w)"), kZipCity}, "2"},
+        {"weak rule after a strong match", {kFull, kZipCity, QStringLiteral("({CITY}M\\S+)")}, "1"},
     };
     for (const Case& c : cases) {
         AddressRuleList rules;
@@ -43,7 +47,41 @@ TEST(RuleMatchingTest, BestMatchByScoreThenLengthThenRuleOrder)
         RuleFieldCollector collector = collect(rules, kText);
         ASSERT_TRUE(collector.getBest()) << c.name;
         EXPECT_EQ(collector.getBest()->getRule().nr(), QLatin1String(c.bestNr)) << c.name;
+        const auto best = RuleMatchCollector::best(rules, AddressRuleRecognizer::groupDescriptors(), kText, nullptr);
+        ASSERT_TRUE(best) << c.name;
+        EXPECT_EQ(best->getRule().nr(), QLatin1String(c.bestNr)) << c.name;
+        EXPECT_EQ(best->getSpan().start, collector.getBest()->getSpan().start) << c.name;
     }
+}
+
+// A search asks its stop condition at each start position it tries; a rule
+// that can not outscore the match found is not searched at all.
+TEST(RuleMatchingTest, BestLeavesOutRulesThatCanNotWin)
+{
+    struct CountingStop : StopCondition {
+        bool shouldStop() const override
+        {
+            ++asked;
+            return false;
+        }
+        mutable int asked = 0;
+    };
+    const auto full = ruletest::rule(kFull);
+    const auto zipCity = ruletest::rule(kZipCity);
+    CountingStop fullOnly;
+    RuleMatchCollector::best({full}, AddressRuleRecognizer::groupDescriptors(), kText, &fullOnly);
+    CountingStop both;
+    const auto best = RuleMatchCollector::best({zipCity, full}, AddressRuleRecognizer::groupDescriptors(), kText, &both);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->getRule().pattern().pattern(), kFull);
+    EXPECT_GT(fullOnly.asked, 0);
+    EXPECT_EQ(both.asked, fullOnly.asked);
+    // Without a match of the strong rule the weaker one is searched.
+    CountingStop none;
+    const QString zipOnly = QStringLiteral("80331 München\r\n");
+    const auto weak = RuleMatchCollector::best({zipCity, full}, AddressRuleRecognizer::groupDescriptors(), zipOnly, &none);
+    ASSERT_TRUE(weak);
+    EXPECT_EQ(weak->getRule().pattern().pattern(), kZipCity);
 }
 
 TEST(RuleMatchingTest, ScoresSortsAndDescribesMatches)
@@ -119,4 +157,68 @@ TEST(TokenBoundaryPatternTest, PatternsMatchOnlyAsATokenOfTheirOwn)
     EXPECT_THROW(list.add(QStringLiteral("a)")), PatternSyntaxException);
     EXPECT_EQ(list.size(), 2) << "a pattern that does not compile is not added";
     EXPECT_FALSE(NullCallback::instance().shouldStop());
+}
+
+namespace {
+
+std::shared_ptr<const AddressRule> lazyRule(const QString& pattern)
+{
+    return std::make_shared<const AddressRule>(QStringLiteral("1"), QStringLiteral("DE"), QStringLiteral(""), pattern,
+                                               Regex::IgnoreCase | Regex::MultiLine, false);
+}
+
+class RuleBoundTest : public ruletest::LoggedRuleTest {};
+
+} // namespace
+
+// A rule not compiled yet has its bound read off its text; it is the bound
+// the compiled pattern gives.
+TEST_F(RuleBoundTest, BoundsOfCompiledAndUncompiledRulesAgree)
+{
+    struct Case {
+        const char* pattern;
+        int bound;
+    };
+    const Case cases[] = {
+        {"({ZIP}\\d{5})\\s({CITY}\\S+)", 4},
+        {"(?<ZIP>\\d{5}) (?P<CITY>x)(?'STATE'y)", 6},
+        {"(?<=a)(?<!b)({ZIP}1)", 2},
+        {"({STR}a)|({STR}b)({HOUSE}c)", 3},
+        {"({OTHER}a)(?:b)", 0},
+    };
+    const auto& groups = AddressRuleRecognizer::groupDescriptors();
+    for (const Case& c : cases) {
+        const QString pattern = QString::fromLatin1(c.pattern);
+        EXPECT_EQ(lazyRule(pattern)->scoreBound(groups), c.bound) << c.pattern;
+        EXPECT_EQ(ruletest::rule(pattern)->scoreBound(groups), c.bound) << c.pattern;
+    }
+}
+
+// A rule whose macros are expanded when it is compiled counts the groups
+// those macros open, also those a macro names in turn.
+TEST_F(RuleBoundTest, GroupsOpenedInsideMacrosCountBeforeTheRuleIsCompiled)
+{
+    const QList<std::pair<QString, QString>> macros = {
+        {QStringLiteral("{$LINE}"), QStringLiteral("({ZIP}\\d{5}) {$TOWN}")},
+        {QStringLiteral("{$TOWN}"), QStringLiteral("({CITY}\\S+)")},
+        {QStringLiteral("{$UNUSED}"), QStringLiteral("({STATE}x)")},
+    };
+    const auto rule = std::make_shared<const AddressRule>(
+        QStringLiteral("1"), QStringLiteral("DE"), QStringLiteral(""), QStringLiteral("^{$LINE}$"),
+        Regex::IgnoreCase | Regex::MultiLine, false, false, Regex::Syntax::Rule, macros);
+    const auto& groups = AddressRuleRecognizer::groupDescriptors();
+    EXPECT_EQ(rule->scoreBound(groups), 4);
+    ASSERT_TRUE(rule->pattern().find(QStringLiteral("04109 Leipzig")));
+    EXPECT_EQ(ruletest::rule(QStringLiteral("^({ZIP}\\d{5}) ({CITY}\\S+)$"))->scoreBound(groups), 4);
+}
+
+TEST_F(RuleBoundTest, ARuleThatCanNotWinIsNotCompiled)
+{
+    const auto broken = lazyRule(QStringLiteral("({CITY}[a-"));
+    const auto best = RuleMatchCollector::best({ruletest::rule(kFull), broken},
+                                               AddressRuleRecognizer::groupDescriptors(), kText, nullptr);
+    ASSERT_TRUE(best);
+    EXPECT_FALSE(logText().contains(QStringLiteral("does not compile")));
+    EXPECT_FALSE(RuleMatchCollector::best({broken}, AddressRuleRecognizer::groupDescriptors(), kText, nullptr));
+    EXPECT_TRUE(logText().contains(QStringLiteral("does not compile")));
 }

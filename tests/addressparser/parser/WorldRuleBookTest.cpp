@@ -62,6 +62,45 @@ TEST_F(WorldRuleBookTest, RulesOfTheAskedCountriesInFileOrderByCountryOrWhole)
     }
 }
 
+// The build's list of line lengths finds the same lines as reading the file
+// through; a list that does not add up to the file is not used, and one
+// that adds up but cuts lines wrongly costs only the lines it cuts.
+TEST_F(WorldRuleBookTest, LineLengthsFindTheLinesWithoutReadingTheFile)
+{
+    const QByteArray stored = ruletest::stored(kDocument).toLatin1();
+    QList<qsizetype> lengths;
+    for (const QByteArray& line : stored.split('\n'))
+        if (!line.isEmpty())
+            lengths.append(line.size() - 1); // without the CR
+    const auto listOf = [](const QList<qsizetype>& ls) {
+        QByteArray out;
+        for (qsizetype l : ls)
+            out += QByteArray::number(l) + '\n';
+        return out;
+    };
+    QList<qsizetype> shifted = lengths;
+    shifted[4] -= 3; // rule 2's line cut short, rule 3's begun early
+    shifted[5] += 3;
+    QList<qsizetype> tooLong = lengths;
+    tooLong.last() += 1;
+    const struct {
+        QByteArray lengths;
+        bool byLength;
+        QStringList all;
+    } cases[] = {
+        {listOf(lengths), true, {"1", "2", "3", "4"}},
+        {listOf(tooLong), false, {"1", "2", "3", "4"}},
+        {QByteArray("12\nx\n"), false, {"1", "2", "3", "4"}},
+        {listOf(shifted), true, {"1", "4"}},
+    };
+    for (const auto& c : cases) {
+        const WorldRuleBook book(stored, kIndex, c.lengths);
+        ASSERT_TRUE(book.decodesByCountry()) << c.lengths.constData();
+        EXPECT_EQ(book.findsLinesByLength(), c.byLength) << c.lengths.constData();
+        EXPECT_EQ(numbers(book.all()), c.all) << c.lengths.constData();
+    }
+}
+
 TEST_F(WorldRuleBookTest, ALineThatDoesNotDecodeLeavesOnlyItsRuleOut)
 {
     QString stored = ruletest::stored(kDocument);
@@ -76,6 +115,7 @@ TEST(WorldRuleBook, ShippedBookReadsByCountryAndKnowsEveryRuleOfTheFile)
 {
     const WorldRuleBook& book = WorldRuleBook::shipped();
     EXPECT_TRUE(book.decodesByCountry());
+    EXPECT_TRUE(book.findsLinesByLength());
     const AddressRuleList all = book.all();
     const AddressRuleList whole =
         RuleFileReader::readRuleResource(QStringLiteral("/orv2/addressparser/parser/res/ADR_WORLD.txt"));
