@@ -655,10 +655,19 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         QStringLiteral("nicaragua"), QStringLiteral("costa rica"), QStringLiteral("panamá"),   QStringLiteral("panama"),
         QStringLiteral("cuba"),      QStringLiteral("república dominicana"), QStringLiteral("portugal"),
         QStringLiteral("brasil"),    QStringLiteral("brazil")};
+    // A closing formula of those languages tells it where nothing else does.
+    static const QStringList closings{
+        QStringLiteral("un saludo"),      QStringLiteral("saludos"),     QStringLiteral("atentamente"),
+        QStringLiteral("un abrazo"),      QStringLiteral("salutacions"), QStringLiteral("atenciosamente"),
+        QStringLiteral("cumprimentos"),   QStringLiteral("melhores cumprimentos"), QStringLiteral("abraços")};
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
         if (countries.contains(text) || countries.contains(JavaString::trim(text.section(QLatin1Char(','), -1))))
             return true;
+        if (text.size() < 40 && text.count(QLatin1Char(' ')) < 4)
+            for (const QString& closing : closings)
+                if (text.startsWith(closing))
+                    return true;
         // The country part of e-mail and web addresses: a dot after a
         // letter or digit, then the code, then no further name character.
         for (qsizetype dot = text.indexOf(QLatin1Char('.')); dot >= 0; dot = text.indexOf(QLatin1Char('.'), dot + 1)) {
@@ -1179,6 +1188,12 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
         const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
         if (text == QStringLiteral("magyarország") || text == QLatin1String("hungary") ||
             text == QLatin1String("ungarn"))
+            return true;
+        // A Hungarian closing formula ("Üdvözlettel:", "Tisztelettel") tells
+        // it where nothing else does.
+        if (text.size() < 40 && (text.startsWith(QStringLiteral("üdvözlettel")) ||
+                                 text.startsWith(QStringLiteral("baráti üdvözlettel")) ||
+                                 text.startsWith(QLatin1String("tisztelettel"))))
             return true;
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))

@@ -374,6 +374,7 @@ TEST_F(PersonNameTest, HungarianTextsWriteTheFamilyNameFirst)
     } cases[] = {
         {{"Üdvözlettel:", "Kovács Erzsébet", "kovacs.erzsebet@pelda-kft.hu"}, "Erzsébet", "Kovács"},
         {{"Üdvözlettel:", "Kovács Erzsébet", "Magyarország"}, "Erzsébet", "Kovács"},
+        {{"Üdvözlettel:", "Kovács Erzsébet", "ügyvezető"}, "Erzsébet", "Kovács"},
         // A family name the table knows as a given name comes first as well;
         // a given name written first keeps its place.
         {{"Üdvözlettel:", "Nagy Zsuzsanna", "zs.nagy@pelda-kft.hu"}, "Zsuzsanna", "Nagy"},
@@ -449,6 +450,10 @@ TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
         {"info@example.co.uk", false},
         {"info@example.com", false},
         {"Tel. es geht", false},
+        // A closing formula of the language, where nothing else tells it.
+        {"Un saludo cordial,", true},
+        {"Atenciosamente,", true},
+        {"Cordiali saluti", false},
     };
     for (const Context& c : contexts) {
         TextLines lines;
