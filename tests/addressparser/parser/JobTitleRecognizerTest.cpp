@@ -70,7 +70,9 @@ TEST(JobTitleRecognizerTest, TitleWords)
                             // Hungarian, Turkish, Czech and Slovak, Portuguese
                             "ügyvezető igazgató", "értékesítési vezető", "genel müdür", "satış müdürü",
                             "obchodní ředitel", "konateľ", "jednatelka", "gestora de projetos",
-                            "engenheira civil", "sócio-gerente"};
+                            "engenheira civil", "sócio-gerente",
+                            // Catalan
+                            "enginyer agrònom", "gerent", "cap de vendes", "tècnica de projectes"};
     for (const char* t : titles)
         EXPECT_TRUE(step.containsJobTitle(QString::fromUtf8(t))) << t;
     const char* others[] = {"hans meier", "muster gmbh", "hauptstraße 5", "meier & partner"};
