@@ -18,6 +18,8 @@
 #include "addressparser/model/UserDefinedFieldList.h"
 #include "util/PreferenceStore.h"
 
+#include <QHash>
+
 void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore,
                                 AddressVO* record)
 {
@@ -71,13 +73,55 @@ void AddressParserStages::finishStages()
 {
     if (field("AddressVO_Job_Title").isNull() && !m_professionTitle.isEmpty())
         setField("AddressVO_Job_Title", m_professionTitle);
+    completeCountryName();
+    // Both read the country, which completeCountryName makes whole.
+    if (isOn("parser.name.active"))
+        salutationByCountry();
     if (isOn("parser.phone.active"))
         refileMobileByCountry();
-    completeCountryName();
     if (isOn("parser.tax_parser.active"))
         guessCourtFromCity();
     m_record->setTextLines(m_lines);
     m_record->setSuppressionFlag(true);
+}
+
+void AddressParserStages::salutationByCountry()
+{
+    // "Jean" is a man in France and a woman in England, "Andrea" a man in
+    // Italy and a woman in Germany: the table leaves such names open, the
+    // record's country decides them.
+    static const QHash<QString, QHash<QString, QChar>> byCountry{
+        {QStringLiteral("FR"), {{QStringLiteral("jean"), u'm'}}},
+        {QStringLiteral("BE"), {{QStringLiteral("jean"), u'm'}}},
+        {QStringLiteral("LU"), {{QStringLiteral("jean"), u'm'}}},
+        {QStringLiteral("IT"),
+         {{QStringLiteral("andrea"), u'm'}, {QStringLiteral("simone"), u'm'}, {QStringLiteral("nicola"), u'm'},
+          {QStringLiteral("michele"), u'm'}, {QStringLiteral("gabriele"), u'm'}, {QStringLiteral("daniele"), u'm'}}},
+        {QStringLiteral("DE"),
+         {{QStringLiteral("andrea"), u'w'}, {QStringLiteral("simone"), u'w'}, {QStringLiteral("nicola"), u'w'}}},
+        {QStringLiteral("AT"),
+         {{QStringLiteral("andrea"), u'w'}, {QStringLiteral("simone"), u'w'}, {QStringLiteral("nicola"), u'w'}}},
+        {QStringLiteral("ES"), {{QStringLiteral("joan"), u'm'}}},
+    };
+    const QString first = field("AddressVO_First_Name");
+    const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
+    const QString leading = salutation.section(QLatin1Char(' '), 0, 0);
+    for (const QString& word : PersonNameParser::salutations())
+        if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
+            return;
+    if (first.isEmpty() || FirstNameTable::genderOf(first) != QLatin1String("u"))
+        return;
+    // A compound ("Jean-Luc") goes by its first part.
+    qsizetype cut = 0;
+    while (cut < first.size() && first.at(cut).isLetter())
+        ++cut;
+    const QChar gender = byCountry.value(field("AddressVO_CountryISO")).value(JavaString::toLowerCase(first.left(cut)));
+    if (gender.isNull())
+        return;
+    const QString language = FirstNameSalutation::interfaceLanguageCode();
+    const QString word = gender == u'm' ? FirstNameTable::maleSalutation(language)
+                                        : FirstNameTable::femaleSalutation(language);
+    setField("AddressVO_Salutation", salutation.isEmpty() ? word : word + QLatin1Char(' ') + salutation);
 }
 
 void AddressParserStages::refileMobileByCountry()

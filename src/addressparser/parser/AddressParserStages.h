@@ -75,6 +75,9 @@ protected:
     /// company, when it only repeats the country; `ignoreOuterBlanks`
     /// compares the trimmed texts.
     void clearFieldRepeatingCountry(bool ignoreOuterBlanks);
+    /// The salutation of a first name the table leaves open, where the
+    /// record's country decides its gender ("Jean" in France).
+    void salutationByCountry();
     /// Moves a phone number in a mobile range of the record's country to
     /// the empty mobile field.
     void refileMobileByCountry();

@@ -109,6 +109,15 @@ TEST_F(WholeParseTest, PhoneInTheMobileRangeOfTheAddressCountryIsTheMobile)
     }
 }
 
+TEST_F(WholeParseTest, TheCountryDecidesTheGenderOfAnOpenFirstName)
+{
+    check(true, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris", {{"AddressVO_Salutation", "Herr"}});
+    check(true, "Andrea Rossi\nVia del Corso 12\n00186 Roma", {{"AddressVO_Salutation", "Herr"}});
+    check(true, "Andrea Berger\nHauptstraße 5\n80331 München", {{"AddressVO_Salutation", "Frau"}});
+    // Where the country does not decide, the salutation stays open.
+    check(true, "Jean Miller\n12 High Street\nLondon SW1A 1AA", {{"AddressVO_Salutation", nullptr}});
+}
+
 TEST_F(WholeParseTest, RegisterAndVatOnOneLine)
 {
     check(false, "Muster GmbH\nUSt-IdNr. DE123456789 · HRB 12345 · Amtsgericht München",
