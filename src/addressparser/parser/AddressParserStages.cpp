@@ -20,6 +20,20 @@
 
 #include <QHash>
 
+namespace {
+
+// Only titles so far ("Dr. med. vet.") leave room for the word before them.
+bool opensWithSalutationWord(const QString& salutation)
+{
+    const QString leading = salutation.section(QLatin1Char(' '), 0, 0);
+    for (const QString& word : PersonNameParser::salutations())
+        if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore,
                                 AddressVO* record)
 {
@@ -105,11 +119,8 @@ void AddressParserStages::salutationByCountry()
     };
     const QString first = field("AddressVO_First_Name");
     const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
-    const QString leading = salutation.section(QLatin1Char(' '), 0, 0);
-    for (const QString& word : PersonNameParser::salutations())
-        if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
-            return;
-    if (first.isEmpty() || FirstNameTable::genderOf(first) != QLatin1String("u"))
+    if (opensWithSalutationWord(salutation) || first.isEmpty() ||
+        FirstNameTable::genderOf(first) != QLatin1String("u"))
         return;
     // A compound ("Jean-Luc") goes by its first part.
     qsizetype cut = 0;
@@ -254,11 +265,8 @@ void AddressParserStages::salutationFromRole()
     // gender open, a German role in its female form tells it.
     const QString first = field("AddressVO_First_Name");
     const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
-    // Only titles so far ("Dr. med. vet."): the word goes before them.
-    const QString leading = salutation.section(QLatin1Char(' '), 0, 0);
-    for (const QString& word : PersonNameParser::salutations())
-        if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
-            return;
+    if (opensWithSalutationWord(salutation))
+        return;
     if (first.isEmpty() || !JobTitleRecognizer::isFemaleRole(field("AddressVO_Job_Title")))
         return;
     const QString gender = FirstNameTable::genderOf(first);
