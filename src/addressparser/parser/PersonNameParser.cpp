@@ -1005,7 +1005,10 @@ void PersonNameParser::parse(TextLines& lines)
             ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
         // "Blue Ridge Orthopedic Associates", "Grafikwerk Ostend": a company
         // word without a salutation or title makes no person of a line.
-        const bool companyWord = !candidate.found && !namedByLabel && CompanyRecognizer::holdsCompanyWord(rest);
+        // Two words are often a name whose surname ends like a company word
+        // ("Chris Eubank"); the word counts on lines of three words or more.
+        const bool companyWord = !candidate.found && !namedByLabel && splitWords(rest).size() >= 3 &&
+                                 CompanyRecognizer::holdsCompanyWord(rest);
         if (m_mode == 2 || candidate.found || roleBelow || namedByLabel || companyBelow ||
             (!companyWord && !FirstNameTable::genderOf(candidate.firstName()).isNull())) {
             if ((roleBelow || namedByLabel || companyBelow) && FirstNameTable::genderOf(candidate.firstName()).isNull())
@@ -1339,7 +1342,8 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         lines.setCode(name.line, ClassifiedLine::Name);
         return;
     }
-    const bool companyWord = !name.found && CompanyRecognizer::holdsCompanyWord(name.text);
+    const bool companyWord =
+        !name.found && splitWords(name.text).size() >= 3 && CompanyRecognizer::holdsCompanyWord(name.text);
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
         (companyWord || FirstNameTable::genderOf(name.firstName()).isNull())) {
         // Neither an order's item nor a line for someone's attention, nor a

@@ -269,6 +269,7 @@ TEST_F(PersonNameTest, NameOrCompanyStage)
         {"Schreinerei Holzwurm", 2, "Schreinerei Holzwurm", "-", "-"},
         // A company word makes a firm also of a known first name.
         {"Clara Stein Associates", 2, "Clara Stein Associates", "-", "-"},
+        {"Chris Eubank", 1, "-", "Eubank", "Herr"},
         {"Frau Clara Stein", 1, "-", "Stein", "Frau"},
         {"Hans Meier", 1, "-", "Meier", "Herr"},
         {"Andrea Berg", 1, "-", "Berg", "-"},
