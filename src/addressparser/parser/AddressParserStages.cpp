@@ -87,6 +87,9 @@ void AddressParserStages::finishStages()
 {
     if (field("AddressVO_Job_Title").isNull() && !m_professionTitle.isEmpty())
         setField("AddressVO_Job_Title", m_professionTitle);
+    // The mail step may have run after the role's.
+    if (isOn("parser.job_title.active") && isOn("parser.company.active"))
+        employerAfterRole();
     completeCountryName();
     // Both read the country, which completeCountryName makes whole.
     if (isOn("parser.name.active"))
@@ -256,7 +259,27 @@ void AddressParserStages::parseJobTitle()
                  if (!title.isNull())
                      setField("AddressVO_Job_Title", title);
              });
+    if (isOn("parser.company.active"))
+        employerAfterRole();
     salutationFromRole();
+}
+
+void AddressParserStages::employerAfterRole()
+{
+    // "Founder & CEO, Tidewater Robotics" beside kevin@tidewater.ai: the
+    // words after the comma that the mail domain repeats are the employer.
+    const QString title = field("AddressVO_Job_Title");
+    const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
+    if (comma <= 0 || !field("AddressVO_Company").isNull())
+        return;
+    const QString employer = JavaString::trim(title.mid(comma + 1));
+    const QString domain = JavaString::toLowerCase(EmailRecognizer::domainOf(field("AddressVO_Email")));
+    const QString firstWord = JavaString::toLowerCase(employer.section(QLatin1Char(' '), 0, 0));
+    if (employer.isEmpty() || domain.isEmpty() || firstWord.size() < 4 || !domain.startsWith(firstWord) ||
+        JobTitleRecognizer::isJobTitleText(employer))
+        return;
+    setField("AddressVO_Company", employer);
+    setField("AddressVO_Job_Title", JavaString::trim(title.left(comma)));
 }
 
 void AddressParserStages::salutationFromRole()

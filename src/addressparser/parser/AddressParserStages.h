@@ -75,6 +75,8 @@ protected:
     /// company, when it only repeats the country; `ignoreOuterBlanks`
     /// compares the trimmed texts.
     void clearFieldRepeatingCountry(bool ignoreOuterBlanks);
+    /// Splits "Role, Employer" where the mail domain names the employer.
+    void employerAfterRole();
     /// The salutation of a first name the table leaves open, where the
     /// record's country decides its gender ("Jean" in France).
     void salutationByCountry();

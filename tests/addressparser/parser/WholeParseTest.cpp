@@ -118,6 +118,17 @@ TEST_F(WholeParseTest, TheCountryDecidesTheGenderOfAnOpenFirstName)
     check(true, "Jean Miller\n12 High Street\nLondon SW1A 1AA", {{"AddressVO_Salutation", nullptr}});
 }
 
+TEST_F(WholeParseTest, EmployerAfterTheRoleThatTheMailDomainNames)
+{
+    for (bool international : {false, true}) {
+        check(international, "Priya Nair\nHead of Growth, Lumen Analytics\npriya@lumenanalytics.io",
+              {{"AddressVO_Company", "Lumen Analytics"}, {"AddressVO_Job_Title", "Head of Growth"}});
+        // A region after the comma is part of the role.
+        check(international, "Priya Nair\nHead of Growth, EMEA\npriya@lumenanalytics.io",
+              {{"AddressVO_Company", nullptr}, {"AddressVO_Job_Title", "Head of Growth, EMEA"}});
+    }
+}
+
 TEST_F(WholeParseTest, RegisterAndVatOnOneLine)
 {
     check(false, "Muster GmbH\nUSt-IdNr. DE123456789 · HRB 12345 · Amtsgericht München",
