@@ -263,10 +263,18 @@ QStringList JobTitleRecognizer::nameLineSegments(const QString& text)
 
 QString JobTitleRecognizer::titleOnNameLine(TextLines& lines) const
 {
+    // "Inh. Kristin Ahlgrimm": the owner's mark before the name, kept as
+    // written with its dot.
+    static const std::shared_ptr<const Regex> owner = Regex::compile(
+        QStringLiteral("^[ \\t]*(inh\\.|inhaber(?:in)?|mitinhaber(?:in)?|owner|propri\\x{00E9}taire|titolare)[ \\t]+\\p{L}"),
+        Regex::IgnoreCase);
     for (int i = 0; i < lines.size(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isName())
             continue;
+        const RegexMatch mark = owner->search(line->getText());
+        if (mark.hasMatch())
+            return mark.captured(1);
         for (const QString& segment : nameLineSegments(line->getText())) {
             const QString title = StringUtil::trimToLetters(segment);
             // A role is a few words; a longer piece is a sentence or an address.
