@@ -237,10 +237,20 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
     // "Unit 4" is a part of the building, no street with its number; a hall of
     // a trade fair ("South Hall") is no house of the address
     if (!street1.street.isNull() && !street1.number.isNull() && isUnitWord(street1.street)) {
-        if (house.isNull())
-            house = street1.street + QLatin1Char(' ') + street1.number;
+        // a suite or flat is the second address line in the American way,
+        // other units name a part of the building
+        const QString unit = street1.street + QLatin1Char(' ') + street1.number;
+        if (matchesWhole("(?:suite|ste\\.?|apt\\.?|apartment)", street1.street)) {
+            if (street2.street.isNull())
+                street2.street = unit;
+        } else if (house.isNull()) {
+            house = unit;
+        }
         street1 = RuleResultHolder();
     }
+    // "No. 42, 3rd Floor, …": the word only says that a house number follows
+    if (!street1.number.isNull() && matchesWhole("(?:no|nr|n\u00ba|n\u00b0)\\.?", street1.street))
+        street1.street = QString();
     if (!house.isNull() && isFairHall(house))
         house = QString();
     if (has("ZIP"))
