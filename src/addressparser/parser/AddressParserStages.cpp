@@ -8,6 +8,7 @@
 #include "FirstNameTable.h"
 #include "JobTitleRecognizer.h"
 #include "LabelledLines.h"
+#include "MobileNumberRanges.h"
 #include "PersonNameParser.h"
 #include "VatIdRecognizer.h"
 #include "WebFormFieldStage.h"
@@ -16,6 +17,22 @@
 #include "util/JavaString.h"
 #include "addressparser/model/UserDefinedFieldList.h"
 #include "util/PreferenceStore.h"
+
+#include <QHash>
+
+namespace {
+
+// Only titles so far ("Dr. med. vet.") leave room for the word before them.
+bool opensWithSalutationWord(const QString& salutation)
+{
+    const QString leading = salutation.section(QLatin1Char(' '), 0, 0);
+    for (const QString& word : PersonNameParser::salutations())
+        if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore,
                                 AddressVO* record)
@@ -68,11 +85,71 @@ void AddressParserStages::beginStages()
 
 void AddressParserStages::finishStages()
 {
+    if (field("AddressVO_Job_Title").isNull() && !m_professionTitle.isEmpty())
+        setField("AddressVO_Job_Title", m_professionTitle);
+    // The mail step may have run after the role's.
+    if (isOn("parser.job_title.active") && isOn("parser.company.active"))
+        employerAfterRole();
     completeCountryName();
+    // Both read the country, which completeCountryName makes whole.
+    if (isOn("parser.name.active"))
+        salutationByCountry();
+    if (isOn("parser.phone.active"))
+        refileMobileByCountry();
     if (isOn("parser.tax_parser.active"))
         guessCourtFromCity();
     m_record->setTextLines(m_lines);
     m_record->setSuppressionFlag(true);
+}
+
+void AddressParserStages::salutationByCountry()
+{
+    // "Jean" is a man in France and a woman in England, "Andrea" a man in
+    // Italy and a woman in Germany: the table leaves such names open, the
+    // record's country decides them.
+    static const QHash<QString, QHash<QString, QChar>> byCountry{
+        {QStringLiteral("FR"), {{QStringLiteral("jean"), u'm'}}},
+        {QStringLiteral("BE"), {{QStringLiteral("jean"), u'm'}}},
+        {QStringLiteral("LU"), {{QStringLiteral("jean"), u'm'}}},
+        {QStringLiteral("IT"),
+         {{QStringLiteral("andrea"), u'm'}, {QStringLiteral("simone"), u'm'}, {QStringLiteral("nicola"), u'm'},
+          {QStringLiteral("michele"), u'm'}, {QStringLiteral("gabriele"), u'm'}, {QStringLiteral("daniele"), u'm'}}},
+        {QStringLiteral("DE"),
+         {{QStringLiteral("andrea"), u'w'}, {QStringLiteral("simone"), u'w'}, {QStringLiteral("nicola"), u'w'}}},
+        {QStringLiteral("AT"),
+         {{QStringLiteral("andrea"), u'w'}, {QStringLiteral("simone"), u'w'}, {QStringLiteral("nicola"), u'w'}}},
+        {QStringLiteral("ES"), {{QStringLiteral("joan"), u'm'}}},
+    };
+    const QString first = field("AddressVO_First_Name");
+    const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
+    if (opensWithSalutationWord(salutation) || first.isEmpty() ||
+        FirstNameTable::genderOf(first) != QLatin1String("u"))
+        return;
+    // A compound ("Jean-Luc") goes by its first part.
+    qsizetype cut = 0;
+    while (cut < first.size() && first.at(cut).isLetter())
+        ++cut;
+    const QChar gender = byCountry.value(field("AddressVO_CountryISO")).value(JavaString::toLowerCase(first.left(cut)));
+    if (gender.isNull())
+        return;
+    const QString language = FirstNameSalutation::interfaceLanguageCode();
+    const QString word = gender == u'm' ? FirstNameTable::maleSalutation(language)
+                                        : FirstNameTable::femaleSalutation(language);
+    setField("AddressVO_Salutation", salutation.isEmpty() ? word : word + QLatin1Char(' ') + salutation);
+}
+
+void AddressParserStages::refileMobileByCountry()
+{
+    // The phone step runs before the address tells the country: under a
+    // French address "06 12 34 56 78" is the mobile, not the line.
+    const QString iso = field("AddressVO_CountryISO");
+    const QString phone = field("AddressVO_Phone");
+    if (iso.isEmpty() || phone.isEmpty() || !field("AddressVO_Mobile").isNull() || phone == field("AddressVO_Fax") ||
+        !MobileNumberRanges::isNationalMobile(phone, {iso}))
+        return;
+    setField("AddressVO_Mobile", phone);
+    setField("AddressVO_Phone", field("AddressVO_Phone_2"));
+    setField("AddressVO_Phone_2", QString());
 }
 
 void AddressParserStages::clearFieldRepeatingCountry(bool ignoreOuterBlanks)
@@ -182,7 +259,27 @@ void AddressParserStages::parseJobTitle()
                  if (!title.isNull())
                      setField("AddressVO_Job_Title", title);
              });
+    if (isOn("parser.company.active"))
+        employerAfterRole();
     salutationFromRole();
+}
+
+void AddressParserStages::employerAfterRole()
+{
+    // "Founder & CEO, Tidewater Robotics" beside kevin@tidewater.ai: the
+    // words after the comma that the mail domain repeats are the employer.
+    const QString title = field("AddressVO_Job_Title");
+    const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
+    if (comma <= 0 || !field("AddressVO_Company").isNull())
+        return;
+    const QString employer = JavaString::trim(title.mid(comma + 1));
+    const QString domain = JavaString::toLowerCase(EmailRecognizer::domainOf(field("AddressVO_Email")));
+    const QString firstWord = JavaString::toLowerCase(employer.section(QLatin1Char(' '), 0, 0));
+    if (employer.isEmpty() || domain.isEmpty() || firstWord.size() < 4 || !domain.startsWith(firstWord) ||
+        JobTitleRecognizer::isJobTitleText(employer))
+        return;
+    setField("AddressVO_Company", employer);
+    setField("AddressVO_Job_Title", JavaString::trim(title.left(comma)));
 }
 
 void AddressParserStages::salutationFromRole()
@@ -191,11 +288,8 @@ void AddressParserStages::salutationFromRole()
     // gender open, a German role in its female form tells it.
     const QString first = field("AddressVO_First_Name");
     const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
-    // Only titles so far ("Dr. med. vet."): the word goes before them.
-    const QString leading = salutation.section(QLatin1Char(' '), 0, 0);
-    for (const QString& word : PersonNameParser::salutations())
-        if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
-            return;
+    if (opensWithSalutationWord(salutation))
+        return;
     if (first.isEmpty() || !JobTitleRecognizer::isFemaleRole(field("AddressVO_Job_Title")))
         return;
     const QString gender = FirstNameTable::genderOf(first);
@@ -292,8 +386,17 @@ void AddressParserStages::parseLabelledFields()
                 setField("AddressVO_Company", split.value);
             m_lines->setCode(line, ClassifiedLine::Company);
         } else if ((kind == Concept::JobTitle || roleAsTitle) && titleOn) {
-            if (field("AddressVO_Job_Title").isNull())
-                setField("AddressVO_Job_Title", split.value);
+            // "Zahnärztin (verliehen in Deutschland)": a remark in brackets
+            // after the role is no part of it.
+            QString role = split.value;
+            if (role.endsWith(QLatin1Char(')')) && role.indexOf(QLatin1Char('(')) > 0)
+                role = JavaString::trim(role.left(role.lastIndexOf(QLatin1Char('('))));
+            // An imprint's legal professional title ("Berufsbezeichnung")
+            // is the role only where no person's role is written.
+            if (FieldLabelTable::normalize(split.label).contains(QLatin1String("berufsbezeichnung")))
+                m_professionTitle = role;
+            else if (field("AddressVO_Job_Title").isNull())
+                setField("AddressVO_Job_Title", role);
             m_lines->setCode(line, ClassifiedLine::JobTitle);
         }
     }

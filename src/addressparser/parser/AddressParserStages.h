@@ -58,6 +58,9 @@ protected:
     /// (a form's source page): still a hint where the contact is, used when
     /// the record has no web site to tell it.
     QString m_citedSiteCountry;
+    // The legal professional title an imprint labels, the role where the
+    // text writes no other.
+    QString m_professionTitle;
     /// The state code of the post box's town, for a record whose town is
     /// the box's.
     QString m_postBoxState;
@@ -75,6 +78,14 @@ protected:
     /// company, when it only repeats the country; `ignoreOuterBlanks`
     /// compares the trimmed texts.
     void clearFieldRepeatingCountry(bool ignoreOuterBlanks);
+    /// Splits "Role, Employer" where the mail domain names the employer.
+    void employerAfterRole();
+    /// The salutation of a first name the table leaves open, where the
+    /// record's country decides its gender ("Jean" in France).
+    void salutationByCountry();
+    /// Moves a phone number in a mobile range of the record's country to
+    /// the empty mobile field.
+    void refileMobileByCountry();
     /// The text the user gave was one line (a pasted one-line address).
     bool isOneLineInput() const;
     /// The stage switch `key` of the store given to parse, read anew.

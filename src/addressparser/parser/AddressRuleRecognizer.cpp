@@ -174,14 +174,17 @@ void AddressRuleRecognizer::parse(TextLines& lines)
 void AddressRuleRecognizer::keepRouteNumber(const RegexMatch& m)
 {
     // "State Highway 9", "County Road 42": the number after such a type
-    // word names the road; a number before it is the house number
+    // word names the road; a number before it is the house number. So too
+    // for a type word that is the whole name ("Street 4", "Road 1704",
+    // "Calle 50"), as towns that number their streets write them.
     static const auto routeType = Regex::compile(
-        QStringLiteral("(?:^|[ \\t])(?:highway|hwy\\.?|route|rte\\.?|interstate|county[ \\t]+(?:road|rd\\.?)|fm|rm)$"),
+        QStringLiteral("(?:^|[ \\t])(?:highway|hwy\\.?|route|rte\\.?|interstate|county[ \\t]+(?:road|rd\\.?)|fm|rm)$|"
+                       "^(?:street|st\\.?|road|rd\\.?|way|avenue|ave\\.?|lane|calle|carrera|soi|section|jalan|jl\\.)$"),
         Regex::IgnoreCase);
     static const auto routeNumber = Regex::compile(
         QStringLiteral("^[ \\t]+(\\d{1,4}[a-z]?(?:[ \\t]+(?:n|s|e|w|north|south|east|west)\\.?)?)(?![\\p{L}\\d])"),
         Regex::IgnoreCase);
-    static const auto numberBefore = Regex::compile(QStringLiteral("(?:^|[^\\p{L}\\d])#?(\\d{1,6}[a-z]?)[ \\t]*,?[ \\t]+$"),
+    static const auto numberBefore = Regex::compile(QStringLiteral("(?:^|[^\\p{L}\\d])#?(\\d{1,6}[a-z]?)[ \\t]*,?\\s+$"),
                                                     Regex::IgnoreCase);
     if (street1.street.isNull() || !routeType->find(street1.street))
         return;

@@ -7,6 +7,7 @@
 #include "EmailRecognizer.h"
 #include "FirstNameTable.h"
 #include "HiddenPatternExtractor.h"
+#include "JobTitleRecognizer.h"
 #include "LabelledLines.h"
 #include "PatternSource.h"
 #include "PersonNameParser.h"
@@ -42,10 +43,15 @@ std::shared_ptr<const Regex> compileOrNull(const QString& text, const char* what
 QString CompanyRecognizer::cutAfterLegalForm(const QString& text, qsizetype formEnd)
 {
     // "Muster GmbH, Frau Anna Berg", "Acme Ltd. - Sales": the legal form ends
-    // the name; what follows a separator is a person, a role or a place.
+    // the name; what follows a separator is a person, a role or a place. A
+    // column gap or a registration number's label ends it too ("… Pty Ltd
+    // ABN 23 …").
     static const std::shared_ptr<const Regex> separator = [] {
         try {
-            return Regex::compile(QStringLiteral("[ \\t]*(?:,|[ \\t][-\\x{2013}\\x{2014}|\\x{00B7}\\x{2022}])[ \\t]*\\S"));
+            return Regex::compile(QStringLiteral(
+                "(?:[ \\t]*(?:,|[ \\t][-\\x{2013}\\x{2014}|\\x{00B7}\\x{2022}])|[ \\t]{2,}"
+                "|[ \\t]+(?=(?i:abn|acn|uid|vat|ust|kvk|siret|siren|rcs|hrb|hra|cif|nif|nip|cnpj|gst|p\\.[ ]?iva)(?![\\p{L}])))"
+                "[ \\t]*\\S"));
         } catch (const std::exception& e) {
             log()->errorWithCause(QStringLiteral("Cannot build the legal-form end pattern"), e);
             return std::shared_ptr<const Regex>();
@@ -118,6 +124,45 @@ QString CompanyRecognizer::hintPatternText()
         return PatternSource::join(plain.isNull() ? joined : plain);
     }();
     return text;
+}
+
+bool CompanyRecognizer::isPartnershipName(const QString& text)
+{
+    // "BAUER & KLEIN", "Huber + Lang": two family names joined make a firm;
+    // a woman's and a man's first name ("Anna & Tom") are a couple.
+    static const std::shared_ptr<const Regex> pair = [] {
+        try {
+            return Regex::compile(
+                QStringLiteral("^[ \\t]*(\\p{Lu}[\\p{L}'\\-]+)[ ]*(?:&|\\+|und|and)[ ]*(\\p{Lu}[\\p{L}'\\-]+)[ \\t]*$"));
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the partnership pattern"), e);
+            return std::shared_ptr<const Regex>();
+        }
+    }();
+    if (!pair)
+        return false;
+    const RegexMatch m = pair->search(text);
+    // Roles and trades joined the same way ("Bergführer & Skilehrer",
+    // "Grafikdesign & Illustration") are no firm's name, nor are the
+    // headings of a page ("Kontakt & Anfahrt").
+    static const QSet<QString> pageWords{
+        QStringLiteral("kontakt"),  QStringLiteral("anfahrt"),     QStringLiteral("impressum"), QStringLiteral("datenschutz"),
+        QStringLiteral("agb"),      QStringLiteral("service"),     QStringLiteral("news"),      QStringLiteral("termine"),
+        QStringLiteral("preise"),   QStringLiteral("leistungen"),  QStringLiteral("contact"),   QStringLiteral("directions"),
+        QStringLiteral("location"), QStringLiteral("hours"),       QStringLiteral("about"),     QStringLiteral("prices"),
+        QStringLiteral("contatti"), QStringLiteral("orari"),       QStringLiteral("accès"),     QStringLiteral("horaires")};
+    if (m.hasMatch() && (pageWords.contains(JavaString::toLowerCase(m.captured(1))) ||
+                         pageWords.contains(JavaString::toLowerCase(m.captured(2)))))
+        return false;
+    // The table knows many family names as given names ("Bauer", "Lang"):
+    // a couple is told by a man's and a woman's name.
+    if (!m.hasMatch())
+        return false;
+    const QString one = FirstNameTable::genderOf(m.captured(1));
+    const QString other = FirstNameTable::genderOf(m.captured(2));
+    const bool couple = (one == QLatin1String("m") && other == QLatin1String("w")) ||
+                        (one == QLatin1String("w") && other == QLatin1String("m"));
+    return !couple && !JobTitleRecognizer::isJobTitleText(text);
 }
 
 bool CompanyRecognizer::holdsCompanyWord(const QString& text)
@@ -328,6 +373,14 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
 
     if (t.at(t.size() - 1).category() == QChar::Number_DecimalDigit)
         return false;
+    // "SARL au capital de 8 000 €", "GmbH mit Stammkapital …": a statement
+    // of the share capital names the legal form, not the firm.
+    static const std::shared_ptr<const Regex> capital = compileOrNull(
+        QStringLiteral("(?<![\\p{L}])(?:au[ ]capital|capital[ ]social|capitale[ ]sociale|stammkapital|grundkapital"
+                       "|share[ ]capital|capital[ ]social[ ]de|kapita\\x{0142}[ ]zak\\x{0142}adowy)(?![\\p{L}])"),
+        "share-capital pattern");
+    if (capital && capital->find(t))
+        return false;
     // "1014 17th Ave S", "22 Rue Haute": a house number opens a street line
     // whose street type the rules may not know; a firm's name opening with
     // digits carries its legal form or a company word.
@@ -373,7 +426,8 @@ bool CompanyRecognizer::findCompanyByPattern(TextLines& lines, const Regex* patt
         const QString text = line->getText();
         const QString lower = JavaString::toLowerCase(text);
         const RegexMatch m = pattern->search(lower, 0, this);
-        if (!m.hasMatch() || isRoleBesideName(lines, i))
+        const bool partners = !m.hasMatch() && pattern == m_hintPattern.get() && isPartnershipName(text);
+        if ((!m.hasMatch() && !partners) || isRoleBesideName(lines, i))
             continue;
         // Only the legal-form pass knows where a name ends.
         const QString candidate =

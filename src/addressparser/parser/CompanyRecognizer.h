@@ -50,6 +50,8 @@ public:
     /// Whether a text holds a word that marks a company ("Praxis",
     /// "Associates", "Holzbau") though no legal form.
     static bool holdsCompanyWord(const QString& text);
+    /// Two family names joined by "&", "+" or "und" ("Bauer & Klein").
+    static bool isPartnershipName(const QString& text);
     /// Two or more words, all of them words of a name line (code 1).
     static bool repeatsNameLine(const TextLines& lines, const QString& text);
 

@@ -122,7 +122,14 @@ bool EmailRecognizer::matchLine(const QString& text)
     // The line holds an address, but not one of the contact's.
     if (isRecipientLine(text))
         return true;
-    return acceptEmail(address, text);
+    if (!acceptEmail(address, text))
+        return false;
+    // "E-mail: info@… – PEC: studio@pec.it": a further address on the line
+    // fills the second field.
+    const RegexMatch next = re->search(text, m.capturedEnd(), this);
+    if (next.hasMatch() && !JavaString::trim(next.captured(3)).isEmpty())
+        acceptEmail(JavaString::trim(next.captured(3)), text);
+    return true;
 }
 
 bool EmailRecognizer::acceptEmail(const QString& candidate, const QString& text)

@@ -102,7 +102,15 @@ QStringList OrderSectionFilter::dropDeliverySection(const QStringList& lines)
             if (s.kind == Kind::Billing)
                 billingLines += lines.mid(s.first + 1, s.last - s.first);
         for (const Section& s : sections) {
-            const bool sameReceiver = s.last > s.first && billingLines.contains(lines.at(s.first + 1));
+            // "Name: Ole Hartmann" above, "Ole Hartmann" below: a label may
+            // stand before the receiver in one of the sections.
+            bool sameReceiver = false;
+            if (s.last > s.first) {
+                const QString head = lines.at(s.first + 1);
+                for (const QString& line : billingLines)
+                    sameReceiver = sameReceiver || line.compare(head, Qt::CaseInsensitive) == 0 ||
+                                   line.endsWith(QStringLiteral(": ") + head, Qt::CaseInsensitive);
+            }
             if (!delivery || s.kind != Kind::Delivery || sameReceiver)
                 continue;
             for (qsizetype k = s.first; k <= s.last; ++k)

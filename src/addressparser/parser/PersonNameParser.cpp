@@ -145,7 +145,20 @@ bool begins(const QString& work, const QString& word)
 {
     if (word.isEmpty())
         return false;
-    return JavaString::lowerCaseStartsWith(work + QLatin1Char(' '), word);
+    // Most words differ at once: two plain ASCII first letters other than
+    // "I" (which the Turkic languages lower otherwise) lower alike in every
+    // language.
+    const auto asciiLower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
+    const char16_t a = work.isEmpty() ? u' ' : work.front().unicode();
+    const char16_t b = word.front().unicode();
+    if (a < 0x80 && b < 0x80 && a != u'I' && b != u'I' && asciiLower(a) != asciiLower(b))
+        return false;
+    // A word of plain ASCII that ends within the work never reaches the
+    // blank: the work serves as it is.
+    bool ascii = word.size() < work.size();
+    for (qsizetype i = 0; ascii && i < word.size(); ++i)
+        ascii = word[i].unicode() < 0x80;
+    return JavaString::lowerCaseStartsWith(ascii ? work : work + QLatin1Char(' '), word);
 }
 
 QString cut(const QString& work, qsizetype length)
@@ -422,8 +435,15 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         work = cut(work, 6);
         found = true;
     }
+    // "mr. Eline Kuipers": the Dutch law degree, written small, is a title
+    // that is dropped; "Mr." is the English salutation.
+    const bool dutchMaster = !found && work.startsWith(QLatin1String("mr. "));
+    if (dutchMaster) {
+        work = cut(work, 4);
+        found = true;
+    }
     for (const QString& word : salutations()) {
-        if (herrn)
+        if (herrn || dutchMaster)
             break;
         if (begins(work, word + QLatin1Char(' '))) {
             line += word + QLatin1Char(' ') + QLatin1Char(' ');
@@ -648,10 +668,19 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         QStringLiteral("nicaragua"), QStringLiteral("costa rica"), QStringLiteral("panamá"),   QStringLiteral("panama"),
         QStringLiteral("cuba"),      QStringLiteral("república dominicana"), QStringLiteral("portugal"),
         QStringLiteral("brasil"),    QStringLiteral("brazil")};
+    // A closing formula of those languages tells it where nothing else does.
+    static const QStringList closings{
+        QStringLiteral("un saludo"),      QStringLiteral("saludos"),     QStringLiteral("atentamente"),
+        QStringLiteral("un abrazo"),      QStringLiteral("salutacions"), QStringLiteral("atenciosamente"),
+        QStringLiteral("cumprimentos"),   QStringLiteral("melhores cumprimentos"), QStringLiteral("abraços")};
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
         if (countries.contains(text) || countries.contains(JavaString::trim(text.section(QLatin1Char(','), -1))))
             return true;
+        if (text.size() < 40 && text.count(QLatin1Char(' ')) < 4)
+            for (const QString& closing : closings)
+                if (text.startsWith(closing))
+                    return true;
         // The country part of e-mail and web addresses: a dot after a
         // letter or digit, then the code, then no further name character.
         for (qsizetype dot = text.indexOf(QLatin1Char('.')); dot >= 0; dot = text.indexOf(QLatin1Char('.'), dot + 1)) {
@@ -989,7 +1018,10 @@ void PersonNameParser::parse(TextLines& lines)
             ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
         // "Blue Ridge Orthopedic Associates", "Grafikwerk Ostend": a company
         // word without a salutation or title makes no person of a line.
-        const bool companyWord = !candidate.found && !namedByLabel && CompanyRecognizer::holdsCompanyWord(rest);
+        // Two words are often a name whose surname ends like a company word
+        // ("Chris Eubank"); the word counts on lines of three words or more.
+        const bool companyWord = !candidate.found && !namedByLabel && splitWords(rest).size() >= 3 &&
+                                 CompanyRecognizer::holdsCompanyWord(rest);
         if (m_mode == 2 || candidate.found || roleBelow || namedByLabel || companyBelow ||
             (!companyWord && !FirstNameTable::genderOf(candidate.firstName()).isNull())) {
             if ((roleBelow || namedByLabel || companyBelow) && FirstNameTable::genderOf(candidate.firstName()).isNull())
@@ -1173,6 +1205,12 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
         if (text == QStringLiteral("magyarország") || text == QLatin1String("hungary") ||
             text == QLatin1String("ungarn"))
             return true;
+        // A Hungarian closing formula ("Üdvözlettel:", "Tisztelettel") tells
+        // it where nothing else does.
+        if (text.size() < 40 && (text.startsWith(QStringLiteral("üdvözlettel")) ||
+                                 text.startsWith(QStringLiteral("baráti üdvözlettel")) ||
+                                 text.startsWith(QLatin1String("tisztelettel"))))
+            return true;
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))
                 return true;
@@ -1219,11 +1257,7 @@ QString PersonNameParser::afterRoleLabel(const QString& text)
         if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') &&
             c != QLatin1Char('&') && c != QLatin1Char('/'))
             return QString();
-    const QString lower = JavaString::toLowerCase(role);
-    for (const auto& pattern : JobTitleRecognizer::titlePatterns())
-        if (pattern->find(lower))
-            return rest;
-    return QString();
+    return JobTitleRecognizer::isJobTitleText(role) ? rest : QString();
 }
 
 bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)
@@ -1271,8 +1305,24 @@ bool PersonNameParser::holdsLegalForm(const QString& text)
     return legalForm && legalForm->find(JavaString::toLowerCase(text));
 }
 
+QString PersonNameParser::practiceOfLine(const QString& text)
+{
+    // "Praxis für Kieferorthopädie Dr. Annette Brügger-Lenz": the words
+    // before the title name a practice or an office, whose name the line is.
+    const QString t = JavaString::trim(text);
+    const QString person = fromInnerTitle(t);
+    if (person == t || !t.endsWith(person))
+        return QString();
+    return CompanyRecognizer::holdsCompanyWord(t.left(t.size() - person.size())) ? t : QString();
+}
+
 void PersonNameParser::storeName(const FirstNameSalutation& name, AddressVO& record)
 {
+    if (name.line && record.getField(QStringLiteral("AddressVO_Company")).isEmpty()) {
+        const QString practice = practiceOfLine(name.line->getText());
+        if (!practice.isNull())
+            record.setField(practice, QStringLiteral("AddressVO_Company"));
+    }
     const std::pair<const char*, QString> fields[] = {{"AddressVO_Salutation", name.salutationLine()},
                                                        {"AddressVO_First_Name", name.firstName()},
                                                        {"AddressVO_Last_Name", name.lastName()}};
@@ -1301,7 +1351,8 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         lines.setCode(name.line, ClassifiedLine::Name);
         return;
     }
-    const bool companyWord = !name.found && CompanyRecognizer::holdsCompanyWord(name.text);
+    const bool companyWord =
+        !name.found && splitWords(name.text).size() >= 3 && CompanyRecognizer::holdsCompanyWord(name.text);
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
         (companyWord || FirstNameTable::genderOf(name.firstName()).isNull())) {
         // Neither an order's item nor a line for someone's attention, nor a

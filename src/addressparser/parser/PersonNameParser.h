@@ -85,8 +85,12 @@ public:
     /// "José Antonio Ruiz Delgado" are the two surnames.
     static bool splitFullName(const QString& text, FirstNameSalutation& name, bool twoSurnames);
     /// True when a line of the text points at Spanish or Portuguese naming:
-    /// an e-mail or web address of such a country or the country's name.
+    /// an e-mail or web address of such a country, the country's name or a
+    /// closing formula of the language.
     static bool usesTwoSurnames(const TextLines& lines);
+    /// The whole line where a practice's or office's words stand before the
+    /// person's title ("Praxis Dr. Eva Roth"), else a null text.
+    static QString practiceOfLine(const QString& text);
     /// Drops a nickname in quotes or brackets between two name words
     /// (Robert "Bob" Miller gives Robert Miller).
     static QString dropNickname(const QString& text);

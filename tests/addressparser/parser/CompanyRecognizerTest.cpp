@@ -62,6 +62,9 @@ TEST(CompanyRecognizerTest, AcceptanceTest)
         {"1014 17th Ave S", false, "-"},
         {"3 Kings Bakery Ltd", true, "3 Kings Bakery Ltd"},
         {"24 Seven Logistik", true, "24 Seven Logistik"},
+        // A statement of the share capital names only the legal form.
+        {"SARL d'architecture au capital de 5 000 €", false, "-"},
+        {"Muster GmbH mit einem Stammkapital von 25.000 €", false, "-"},
         // Address parts: unit, suite, building and floor lines, estates and parks.
         {"Unit 12, Kingsway Business Park", false, "-"},
         {"Suite 400", false, "-"},
@@ -124,6 +127,10 @@ TEST(CompanyRecognizerTest, LegalForms)
         {"Muster Bau GmbH & Co. KG", "Muster Bau GmbH & Co. KG"},
         {"Miller & Sons Co.", "Miller & Sons Co."},
         {"Muster GmbH-Zentrale", "Muster GmbH-Zentrale"},
+        // A column gap or a registration number's label ends the name too.
+        {"Kookaburra Tiles Pty Ltd  ABN 51 824 753 556", "Kookaburra Tiles Pty Ltd"},
+        {"Kookaburra Tiles Pty Ltd ACN 824 753 556", "Kookaburra Tiles Pty Ltd"},
+        {"Lind AG UID CHE-123.456.789", "Lind AG"},
     };
     for (const auto& c : cuts) {
         const StepRun r = run(CompanyPassMode::BY_PATTERN, {QString::fromUtf8(c.line)});
@@ -149,6 +156,20 @@ TEST(CompanyRecognizerTest, HintWords)
                             "Leiter Vertrieb", "www.hotel-beispiel.de"};
     for (const char* text : others)
         EXPECT_EQ(run(CompanyPassMode::BY_HINTS, {QString::fromUtf8(text)}).lines->getLine(0)->getCode(), 0) << text;
+}
+
+TEST(CompanyRecognizerTest, TwoFamilyNamesJoinedNameAFirm)
+{
+    for (const char* text : {"BAUER & KLEIN", "Huber + Lang", "Wendt und Söhnlein"})
+        EXPECT_TRUE(CompanyRecognizer::isPartnershipName(QString::fromUtf8(text))) << text;
+    // Two first names are a couple; roles, trades and page headings joined
+    // the same way are none.
+    for (const char* text :
+         {"Anna & Tom", "Hans und Inge", "Bergführer & Skilehrer", "Kontakt & Anfahrt", "Bauer & Klein GmbH & Co"})
+        EXPECT_FALSE(CompanyRecognizer::isPartnershipName(QString::fromUtf8(text))) << text;
+    const StepRun hinted = run(CompanyPassMode::BY_HINTS, {QStringLiteral("BAUER & KLEIN"), QStringLiteral("Jan Bauer")},
+                               {0, 1});
+    EXPECT_EQ(hinted.step->company, QStringLiteral("BAUER & KLEIN"));
 }
 
 TEST(CompanyRecognizerTest, PositionPass)

@@ -138,6 +138,14 @@ TEST(EmailRecognizerTest, TwoAddressesAreKept)
     const int codes[] = {9, 0, 9, 0};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines->getLine(i)->getCode(), codes[i]) << i;
+
+    // Two addresses on one line fill both fields; a third is left alone.
+    auto oneLine = std::make_shared<TextLines>();
+    oneLine->setLines({QStringLiteral("E-mail: info@studio-rossi.it \u2013 PEC: studiorossi@pec.it \u2013 x@y.it")});
+    EmailRecognizer both(nullptr);
+    both.parse(*oneLine);
+    EXPECT_EQ(both.firstEmail, QStringLiteral("info@studio-rossi.it"));
+    EXPECT_EQ(both.secondEmail, QStringLiteral("studiorossi@pec.it"));
 }
 
 TEST(EmailRecognizerTest, AddressesThatAreNotTheContactsSecond)

@@ -27,6 +27,8 @@ TEST(JobTitleRecognizerTest, OnlyNextToANameLine)
         {{QStringLiteral("Hans Meier"), QStringLiteral("Landsberger Straße 302")}, {1, 0}, "-", {1, 0}},
         // A role written on the name line: as its label or after the name.
         {{QStringLiteral("Inhaberin: Eva Kranz"), QStringLiteral("Hauptstr. 1")}, {1, 0}, "Inhaberin", {1, 0}},
+        {{QStringLiteral("Inh. Eva Kranz"), QStringLiteral("Hauptstr. 1")}, {1, 0}, "Inh.", {1, 0}},
+        {{QStringLiteral("Eva Kranz"), QStringLiteral("Hauptstr. 1")}, {1, 0}, "-", {1, 0}},
         {{QStringLiteral("Lars Ek | Inköpschef")}, {1}, "Inköpschef", {1}},
         {{QStringLiteral("Kontakt: Ana Ruiz, Directora Comercial")}, {1}, "Directora Comercial", {1}},
         {{QStringLiteral("Kontakt: Ana Ruiz")}, {1}, "-", {1}},
@@ -68,12 +70,20 @@ TEST(JobTitleRecognizerTest, TitleWords)
                             // Hungarian, Turkish, Czech and Slovak, Portuguese
                             "ügyvezető igazgató", "értékesítési vezető", "genel müdür", "satış müdürü",
                             "obchodní ředitel", "konateľ", "jednatelka", "gestora de projetos",
-                            "engenheira civil", "sócio-gerente"};
-    for (const char* t : titles)
+                            "engenheira civil", "sócio-gerente",
+                            // Catalan
+                            "enginyer agrònom", "gerent", "cap de vendes", "tècnica de projectes"};
+    // The shipped fragments are searched a few at once.
+    ASSERT_LT(JobTitleRecognizer::joinedTitlePatterns().size(), JobTitleRecognizer::titlePatterns().size() / 4);
+    for (const char* t : titles) {
         EXPECT_TRUE(step.containsJobTitle(QString::fromUtf8(t))) << t;
+        EXPECT_TRUE(JobTitleRecognizer::isJobTitleText(QString::fromUtf8(t))) << t;
+    }
     const char* others[] = {"hans meier", "muster gmbh", "hauptstraße 5", "meier & partner"};
-    for (const char* t : others)
+    for (const char* t : others) {
         EXPECT_FALSE(step.containsJobTitle(QString::fromUtf8(t))) << t;
+        EXPECT_FALSE(JobTitleRecognizer::isJobTitleText(QString::fromUtf8(t))) << t;
+    }
     EXPECT_TRUE(step.setJobTitleOnce(QStringLiteral("CEO")));
     EXPECT_FALSE(step.setJobTitleOnce(QStringLiteral("CFO")));
 }

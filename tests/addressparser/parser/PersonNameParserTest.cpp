@@ -124,6 +124,8 @@ TEST_F(PersonNameTest, SplitAcademicTitleCases)
         {"Ing. arch. Petr Svoboda", "-", "-", "-", "Petr Svoboda", true},
         {"dr hab. inż. Jan Kowalski", "-", "-", "-", "Jan Kowalski", true},
         {"Frau Mag. Eva Hollerer", "Frau", "-", "Frau", "Eva Hollerer", true},
+        // The Dutch law degree is written small; capitalised it is "Mr.".
+        {"mr. Eline Kuipers", "-", "-", "-", "Eline Kuipers", true},
     };
     for (const Case& c : cases) {
         FirstNameSalutation name;
@@ -267,6 +269,7 @@ TEST_F(PersonNameTest, NameOrCompanyStage)
         {"Schreinerei Holzwurm", 2, "Schreinerei Holzwurm", "-", "-"},
         // A company word makes a firm also of a known first name.
         {"Clara Stein Associates", 2, "Clara Stein Associates", "-", "-"},
+        {"Chris Eubank", 1, "-", "Eubank", "Herr"},
         {"Frau Clara Stein", 1, "-", "Stein", "Frau"},
         {"Hans Meier", 1, "-", "Meier", "Herr"},
         {"Andrea Berg", 1, "-", "Berg", "-"},
@@ -352,6 +355,17 @@ TEST_F(PersonNameTest, KnownPlaceAboveTheZipCityLineIsNoPerson)
     }
 }
 
+TEST_F(PersonNameTest, APracticeNamedBeforeThePersonsTitleIsTheCompany)
+{
+    EXPECT_EQ(PersonNameParser::practiceOfLine(QStringLiteral("Tierarztpraxis am Park Dr. Jonas Wirth")),
+              QStringLiteral("Tierarztpraxis am Park Dr. Jonas Wirth"));
+    EXPECT_EQ(PersonNameParser::practiceOfLine(QStringLiteral("Kanzlei Dr. Eva Roth")), QStringLiteral("Kanzlei Dr. Eva Roth"));
+    // Words that name no practice, and a name without a title inside, give none.
+    EXPECT_TRUE(PersonNameParser::practiceOfLine(QStringLiteral("Ansprechpartnerin Dr. Eva Roth")).isNull());
+    EXPECT_TRUE(PersonNameParser::practiceOfLine(QStringLiteral("Dr. Eva Roth")).isNull());
+    EXPECT_TRUE(PersonNameParser::practiceOfLine(QStringLiteral("Praxis Eva Roth")).isNull());
+}
+
 TEST_F(PersonNameTest, HungarianTextsWriteTheFamilyNameFirst)
 {
     struct Case {
@@ -361,6 +375,7 @@ TEST_F(PersonNameTest, HungarianTextsWriteTheFamilyNameFirst)
     } cases[] = {
         {{"Üdvözlettel:", "Kovács Erzsébet", "kovacs.erzsebet@pelda-kft.hu"}, "Erzsébet", "Kovács"},
         {{"Üdvözlettel:", "Kovács Erzsébet", "Magyarország"}, "Erzsébet", "Kovács"},
+        {{"Üdvözlettel:", "Kovács Erzsébet", "ügyvezető"}, "Erzsébet", "Kovács"},
         // A family name the table knows as a given name comes first as well;
         // a given name written first keeps its place.
         {{"Üdvözlettel:", "Nagy Zsuzsanna", "zs.nagy@pelda-kft.hu"}, "Zsuzsanna", "Nagy"},
@@ -436,6 +451,10 @@ TEST_F(PersonNameTest, SpanishNamesEndInTwoSurnames)
         {"info@example.co.uk", false},
         {"info@example.com", false},
         {"Tel. es geht", false},
+        // A closing formula of the language, where nothing else tells it.
+        {"Un saludo cordial,", true},
+        {"Atenciosamente,", true},
+        {"Cordiali saluti", false},
     };
     for (const Context& c : contexts) {
         TextLines lines;

@@ -92,6 +92,43 @@ TEST_F(WholeParseTest, InternationalVariantAddressForms)
           {{"AddressVO_Zip", "00184"}, {"AddressVO_City", "Roma"}, {"AddressVO_CountryISO", "IT"}});
 }
 
+TEST_F(WholeParseTest, PhoneInTheMobileRangeOfTheAddressCountryIsTheMobile)
+{
+    // The phone step reads the number before the address names France; a
+    // German "06…" area code stays a landline, and so does a French number
+    // that serves as phone and fax.
+    check(true, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris\nTél. 06 12 34 56 78",
+          {{"AddressVO_Mobile", "06 12 34 56 78"}, {"AddressVO_Phone", nullptr}});
+    for (bool international : {false, true}) {
+        check(international, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris\nFrankreich\nTél. 06 12 34 56 78",
+              {{"AddressVO_Mobile", "06 12 34 56 78"}, {"AddressVO_Phone", nullptr}});
+        check(international, "Hans Meier\nZeil 10\n60313 Frankfurt am Main\nTel. 069 123456",
+              {{"AddressVO_Phone", "069 123456"}, {"AddressVO_Mobile", nullptr}});
+        check(international, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris\nTél./Fax 06 12 34 56 78",
+              {{"AddressVO_Phone", "06 12 34 56 78"}, {"AddressVO_Mobile", nullptr}});
+    }
+}
+
+TEST_F(WholeParseTest, TheCountryDecidesTheGenderOfAnOpenFirstName)
+{
+    check(true, "Jean Dupont\n48 rue du Faubourg Saint-Honoré\n75008 Paris", {{"AddressVO_Salutation", "Herr"}});
+    check(true, "Andrea Rossi\nVia del Corso 12\n00186 Roma", {{"AddressVO_Salutation", "Herr"}});
+    check(true, "Andrea Berger\nHauptstraße 5\n80331 München", {{"AddressVO_Salutation", "Frau"}});
+    // Where the country does not decide, the salutation stays open.
+    check(true, "Jean Miller\n12 High Street\nLondon SW1A 1AA", {{"AddressVO_Salutation", nullptr}});
+}
+
+TEST_F(WholeParseTest, EmployerAfterTheRoleThatTheMailDomainNames)
+{
+    for (bool international : {false, true}) {
+        check(international, "Priya Nair\nHead of Growth, Lumen Analytics\npriya@lumenanalytics.io",
+              {{"AddressVO_Company", "Lumen Analytics"}, {"AddressVO_Job_Title", "Head of Growth"}});
+        // A region after the comma is part of the role.
+        check(international, "Priya Nair\nHead of Growth, EMEA\npriya@lumenanalytics.io",
+              {{"AddressVO_Company", nullptr}, {"AddressVO_Job_Title", "Head of Growth, EMEA"}});
+    }
+}
+
 TEST_F(WholeParseTest, RegisterAndVatOnOneLine)
 {
     check(false, "Muster GmbH\nUSt-IdNr. DE123456789 · HRB 12345 · Amtsgericht München",
