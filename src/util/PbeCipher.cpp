@@ -192,33 +192,59 @@ QByteArray PbeCipher::base64Encode(const QByteArray& bytes)
 
 bool PbeCipher::base64Decode(const QByteArray& text, QByteArray& out)
 {
-    // Which bytes may stand in the text; hidden literals run to megabytes.
-    static const std::array<bool, 256> allowed = [] {
-        std::array<bool, 256> table{};
+    // The value of each byte of the alphabet, -1 for the others ("="
+    // included); hidden literals run to megabytes, so the text is read once,
+    // by table, into buffers of their final size.
+    static const std::array<qint8, 256> values = [] {
+        std::array<qint8, 256> table{};
+        table.fill(-1);
+        qint8 v = 0;
         for (const char* c = kAlphabet; *c; ++c)
-            table[static_cast<unsigned char>(*c)] = true;
-        table[static_cast<unsigned char>('=')] = true;
+            table[static_cast<unsigned char>(*c)] = v++;
         return table;
     }();
     QByteArray clean(text.size(), Qt::Uninitialized);
-    qsizetype kept = 0;
+    char* kept = clean.data();
     for (char c : text) {
         if (c == '\r' || c == '\n')
             continue;
-        if (!allowed[static_cast<unsigned char>(c)])
+        if (values[static_cast<unsigned char>(c)] < 0 && c != '=')
             return false;
-        clean[kept++] = c;
+        *kept++ = c;
     }
-    clean.truncate(kept);
+    clean.truncate(kept - clean.constData());
     if (clean.size() % 4 != 0)
         return false;
     const auto pad = clean.indexOf('=');
     if (pad >= 0 && (pad < clean.size() - 2 || (pad == clean.size() - 2 && clean.back() != '=')))
         return false;
-    auto result = QByteArray::fromBase64Encoding(clean, QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
+    // Past the checks every byte before the padding is of the alphabet.
+    const qsizetype digits = pad >= 0 ? pad : clean.size();
+    QByteArray decoded(digits * 3 / 4, Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const unsigned char*>(clean.constData());
+    char* o = decoded.data();
+    quint32 bits = 0;
+    int count = 0;
+    for (qsizetype i = 0; i < digits; ++i) {
+        bits = (bits << 6) | quint32(values[in[i]]);
+        if (++count == 4) {
+            *o++ = char(bits >> 16);
+            *o++ = char(bits >> 8);
+            *o++ = char(bits);
+            bits = 0;
+            count = 0;
+        }
+    }
+    // A last group of two or three digits holds one or two bytes.
+    if (count == 2) {
+        *o++ = char(bits >> 4);
+    } else if (count == 3) {
+        *o++ = char(bits >> 10);
+        *o++ = char(bits >> 2);
+    } else if (count == 1) {
         return false;
-    out = result.decoded;
+    }
+    out = decoded;
     return true;
 }
 

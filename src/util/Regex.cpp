@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -63,6 +66,12 @@ private:
                 // Without machine code the interpreter serves the pattern.
             }
             task = nullptr;
+            // Making machine code needs several megabytes for a long pattern
+            // for a moment; give them back rather than keep them with this
+            // thread for the rest of the process.
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
             lock.lock();
             m_busy = false;
             m_wake.notify_all();
@@ -76,6 +85,12 @@ private:
     bool m_busy = false;
 };
 constexpr quint32 kDepthLimit = 20'000;
+// A search of a text up to this long, with a stop condition that only
+// changes from outside, is first tried without asking it at each start
+// position, on this much of the match limit; address blocks are a few
+// hundred characters, and such a try takes microseconds.
+constexpr qsizetype kQuickSubjectLength = 1024;
+constexpr quint32 kQuickMatchLimit = 20'000;
 constexpr quint32 kHeapLimitKiB = 32 * 1024;
 
 // A cached pattern is never dropped while in use (shared ownership); the cache
@@ -298,7 +313,7 @@ struct Regex::Compiled {
     // stay with the interpreter, so a run over many countries keeps a bounded
     // size. Short patterns always get theirs.
     static constexpr size_t kJitBudgetBytes = 4u << 20;
-    static constexpr qsizetype kLongPattern = kLongText;
+    static constexpr qsizetype kLongPattern = kMachineCodeLength;
     static std::atomic<size_t>& jitBytes()
     {
         static std::atomic<size_t> bytes{0};
@@ -593,12 +608,6 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
     SearchState::Lease state(groups);
     pcre2_match_context* mctx = state.context();
     pcre2_match_data* md = state.data();
-    pcre2_set_match_limit(mctx, g_matchLimit.load());
-    CalloutData data{stop};
-    if (stop)
-        pcre2_set_callout(mctx, onCallout, &data);
-    else
-        pcre2_set_callout(mctx, nullptr, nullptr);
     if (!usesJit || state.nested())
         searchOptions |= PCRE2_NO_JIT;
 
@@ -606,7 +615,33 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
     static const char16_t kEmpty[1] = {0};
     PCRE2_SPTR text = subject.isEmpty() ? reinterpret_cast<PCRE2_SPTR>(kEmpty)
                                         : reinterpret_cast<PCRE2_SPTR>(subject.utf16());
-    int rc = pcre2_match(code, text, PCRE2_SIZE(subject.size()), PCRE2_SIZE(from), searchOptions, md, mctx);
+    const quint32 matchLimit = g_matchLimit.load();
+    int rc = PCRE2_ERROR_MATCHLIMIT;
+    if (stop && stop->changesFromOutside() && subject.size() - from <= kQuickSubjectLength) {
+        // Asking the stop condition at every start position costs a good
+        // part of a short search, and such a condition does not change
+        // because of the search. So a search of a short text asks it once
+        // here and first runs without it, on a small budget of backtracking;
+        // one that runs out of it starts again asking at every position.
+        if (stop->shouldStop())
+            return result;
+        if (matchLimit > kQuickMatchLimit) {
+            pcre2_set_callout(mctx, nullptr, nullptr);
+            pcre2_set_match_limit(mctx, kQuickMatchLimit);
+            rc = pcre2_match(code, text, PCRE2_SIZE(subject.size()), PCRE2_SIZE(from), searchOptions, md, mctx);
+            if (rc < 0 && rc != PCRE2_ERROR_NOMATCH)
+                rc = PCRE2_ERROR_MATCHLIMIT; // decided by the full search below
+        }
+    }
+    CalloutData data{stop};
+    if (rc == PCRE2_ERROR_MATCHLIMIT) {
+        pcre2_set_match_limit(mctx, matchLimit);
+        if (stop)
+            pcre2_set_callout(mctx, onCallout, &data);
+        else
+            pcre2_set_callout(mctx, nullptr, nullptr);
+        rc = pcre2_match(code, text, PCRE2_SIZE(subject.size()), PCRE2_SIZE(from), searchOptions, md, mctx);
+    }
     if ((rc == PCRE2_ERROR_JIT_STACKLIMIT || rc == PCRE2_ERROR_MATCHLIMIT) && !(searchOptions & PCRE2_NO_JIT)) {
         // The machine code ran out of its stack or counts its work in other
         // units than the interpreter; let the interpreter, with its own

@@ -22,6 +22,12 @@ class StopCondition {
 public:
     virtual ~StopCondition() = default;
     virtual bool shouldStop() const = 0;
+    /// True for a condition whose answer changes from outside the search
+    /// alone (another thread's flag, the clock). A search asks such a
+    /// condition before it starts, and at each start position only once it
+    /// has done more than a little work: a search that short ends before it
+    /// could notice the change anyway.
+    virtual bool changesFromOutside() const { return false; }
 };
 
 class Regex;
@@ -140,6 +146,11 @@ public:
     QList<int> groupNumbers(const QString& name) const { return m_names.value(name); }
     bool isGroupDefined(const QString& name) const { return m_names.contains(name); }
     QStringList groupNames() const { return m_names.keys(); }
+
+    /// A pattern up to this long (as written) gets machine code once it is
+    /// searched often; a longer one only while the machine code of long
+    /// patterns stays within a memory budget.
+    static constexpr qsizetype kMachineCodeLength = 4096;
 
     /// Limits applied to every search; for tests and tuning.
     static void setMatchLimit(quint32 limit);

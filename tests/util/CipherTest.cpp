@@ -102,6 +102,36 @@ TEST(CryptoLibraryTest, BadInputFailsWithDecryptMessage)
     EXPECT_EQ(decryptError(good, QStringLiteral("no-such-charset")), QStringLiteral("Could not decrypt: no-such-charset"));
 }
 
+// The cipher's own Base64 reader gives the bytes every length and line
+// break gives, and refuses what is not Base64 of whole groups.
+TEST(PbeCipherTest, Base64ReaderTakesWhatTheWriterWritesAndNothingElse)
+{
+    QByteArray bytes;
+    for (int length = 0; length <= 200; ++length) {
+        const QByteArray text = PbeCipher::base64Encode(bytes);
+        QByteArray out("stale");
+        ASSERT_TRUE(PbeCipher::base64Decode(text, out)) << length;
+        EXPECT_EQ(out, bytes) << length;
+        bytes.append(char((length * 37 + 11) & 0xFF));
+    }
+    const struct {
+        const char* text;
+        const char* bytes; // null: refused
+    } cases[] = {
+        {"QQ==", "A"},      {"QUI=", "AB"},   {"QUJD", "ABC"},  {"QU\r\nJD", "ABC"},
+        {"QQ", nullptr},    {"QQ=", nullptr}, {"Q===", nullptr}, {"QU=D", nullptr},
+        {"QQ==QUJD", nullptr}, {"QU D", nullptr}, {"QU-D", nullptr}, {"=QUJ", nullptr},
+    };
+    for (const auto& c : cases) {
+        QByteArray out;
+        const bool ok = PbeCipher::base64Decode(QByteArray(c.text), out);
+        EXPECT_EQ(ok, c.bytes != nullptr) << c.text;
+        if (ok && c.bytes) {
+            EXPECT_EQ(out, QByteArray(c.bytes)) << c.text;
+        }
+    }
+}
+
 TEST(CryptoLibraryTest, ConcurrentCallersEachGetTheirOwnResult)
 {
     CryptoLibrary* lib = CryptoLibrary::getInstance();

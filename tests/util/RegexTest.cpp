@@ -202,6 +202,38 @@ TEST(RegexTest, StopConditionEndsSearchAndIsNotSharedBetweenCalls)
     EXPECT_TRUE(re->find(text, &generous));
 }
 
+// A condition that only another thread or the clock changes is asked before
+// the search of a short text; a longer one asks it at each start position,
+// so it ends soon after the condition turns.
+TEST(RegexTest, ConditionsChangedFromOutsideAreAskedBeforeShortSearches)
+{
+    class OutsideStop : public CountingStop {
+    public:
+        using CountingStop::CountingStop;
+        bool changesFromOutside() const override { return true; }
+    };
+    auto re = Regex::compile("a\\d");
+    const QString shortText = QString(200, QLatin1Char('a')) + "1";
+    const QString longText = QString(2000, QLatin1Char('a')) + "1";
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 20)
+            Regex::waitForMachineCode();
+        OutsideStop now(0);
+        EXPECT_FALSE(re->find(shortText, &now));
+        EXPECT_EQ(now.asked(), 1);
+        OutsideStop never(1000000);
+        EXPECT_EQ(re->search(shortText, 0, &never).capturedStart(), 199);
+        EXPECT_EQ(never.asked(), 1);
+        OutsideStop afterThree(3);
+        EXPECT_FALSE(re->find(longText, &afterThree));
+        EXPECT_EQ(afterThree.asked(), 4); // once before, then at each position
+        OutsideStop later(1000000);
+        EXPECT_EQ(re->search(longText, 0, &later).capturedStart(), 1999);
+        EXPECT_GT(later.asked(), 1000);
+    }
+}
+
 // Long patterns keep their text in a compact form and are cached by a
 // digest: the text comes back exactly, the anchored forms made from it
 // later match as the pattern says, and a pattern differing in one

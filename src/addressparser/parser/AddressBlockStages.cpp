@@ -44,8 +44,10 @@ void AddressParserStages::parsePostBox()
                      r.setPostfach(step.poBox);
                  if (r.getPostfachZip().isNull())
                      r.setPostfachZip(step.poZip);
-                 if (r.getPostfachCity().isNull())
+                 if (r.getPostfachCity().isNull()) {
                      r.setPostfachCity(step.poCity);
+                     m_postBoxState = step.poState;
+                 }
                  if (!r.getPostfachCountry().isNull())
                      return;
                  r.setPostfachCountry(step.poCountry);
@@ -87,6 +89,8 @@ void AddressParserStages::parseAddressByRules(const QStringList& ruleCountries)
         // 9001 Town"): a city without its ZIP would be half an address.
         if (r.getZip().isNull())
             r.setZip(r.getPostfachZip());
+        if (r.getState().isNull() && !m_postBoxState.isNull())
+            r.setState(m_postBoxState);
     }
     if (r.getCountryISO().isNull() && !r.getPostfachCountryISO().isNull())
         r.setCountryISO(r.getPostfachCountryISO());

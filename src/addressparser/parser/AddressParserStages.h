@@ -61,6 +61,9 @@ protected:
     // The legal professional title an imprint labels, the role where the
     // text writes no other.
     QString m_professionTitle;
+    /// The state code of the post box's town, for a record whose town is
+    /// the box's.
+    QString m_postBoxState;
     /// The stage sequence of the variant.
     virtual void runStages() = 0;
     /// Reports an error that ended the sequence.

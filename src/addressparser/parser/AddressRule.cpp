@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QSet>
+
 #include "RuleFileReader.h"
 #include "util/AppLogger.h"
 
@@ -78,6 +80,47 @@ QStringList namesOpenedIn(const QString& text)
     return names;
 }
 
+/// The references ("{$NAME}") that stand in a text.
+void addReferences(const QString& text, QSet<QString>& references)
+{
+    for (qsizetype at = text.indexOf(QLatin1String("{$")); at >= 0; at = text.indexOf(QLatin1String("{$"), at + 1)) {
+        const qsizetype close = text.indexOf(QLatin1Char('}'), at + 2);
+        if (close < 0)
+            return;
+        references.insert(text.mid(at, close - at + 1));
+    }
+}
+
+/// The text and the values of the macros it uses. The macros are replaced
+/// in their order, so a macro is used when the text or a macro used before
+/// it names it.
+QStringList macroTextsUsedBy(const QString& text, const QList<std::pair<QString, QString>>& macros)
+{
+    QStringList texts{text};
+    const bool plainReferences = std::all_of(macros.cbegin(), macros.cend(), [](const auto& macro) {
+        const QString& reference = macro.first;
+        return reference.startsWith(QLatin1String("{$")) && reference.indexOf(QLatin1Char('}')) == reference.size() - 1;
+    });
+    if (!plainReferences) {
+        for (const auto& [reference, value] : macros) {
+            if (std::any_of(texts.cbegin(), texts.cend(), [&reference](const QString& t) { return t.contains(reference); }))
+                texts.append(value);
+        }
+        return texts;
+    }
+    // Every reference of the plain form stands in a text exactly where a
+    // "{$" opens one: the references found are looked up, not searched for.
+    QSet<QString> found;
+    addReferences(text, found);
+    for (const auto& [reference, value] : macros) {
+        if (!found.contains(reference))
+            continue;
+        texts.append(value);
+        addReferences(value, found);
+    }
+    return texts;
+}
+
 } // namespace
 
 int AddressRule::scoreBound(const std::vector<RegexGroupName>& groups) const
@@ -91,13 +134,7 @@ int AddressRule::scoreBound(const std::vector<RegexGroupName>& groups) const
             // The groups of the macros the text uses count as its own: the
             // macros are replaced in their order, so a macro is used when the
             // text or a macro used before it names it.
-            QStringList texts{m_patternText};
-            for (const auto& [reference, value] : m_macros) {
-                if (std::any_of(texts.cbegin(), texts.cend(),
-                                [&reference](const QString& t) { return t.contains(reference); }))
-                    texts.append(value);
-            }
-            for (const QString& t : texts)
+            for (const QString& t : macroTextsUsedBy(m_patternText, m_macros))
                 opened += namesOpenedIn(t);
         }
         int bound = 0;

@@ -174,14 +174,17 @@ void AddressRuleRecognizer::parse(TextLines& lines)
 void AddressRuleRecognizer::keepRouteNumber(const RegexMatch& m)
 {
     // "State Highway 9", "County Road 42": the number after such a type
-    // word names the road; a number before it is the house number
+    // word names the road; a number before it is the house number. So too
+    // for a type word that is the whole name ("Street 4", "Road 1704",
+    // "Calle 50"), as towns that number their streets write them.
     static const auto routeType = Regex::compile(
-        QStringLiteral("(?:^|[ \\t])(?:highway|hwy\\.?|route|rte\\.?|interstate|county[ \\t]+(?:road|rd\\.?)|fm|rm)$"),
+        QStringLiteral("(?:^|[ \\t])(?:highway|hwy\\.?|route|rte\\.?|interstate|county[ \\t]+(?:road|rd\\.?)|fm|rm)$|"
+                       "^(?:street|st\\.?|road|rd\\.?|way|avenue|ave\\.?|lane|calle|carrera|soi|section|jalan|jl\\.)$"),
         Regex::IgnoreCase);
     static const auto routeNumber = Regex::compile(
         QStringLiteral("^[ \\t]+(\\d{1,4}[a-z]?(?:[ \\t]+(?:n|s|e|w|north|south|east|west)\\.?)?)(?![\\p{L}\\d])"),
         Regex::IgnoreCase);
-    static const auto numberBefore = Regex::compile(QStringLiteral("(?:^|[^\\p{L}\\d])#?(\\d{1,6}[a-z]?)[ \\t]*,?[ \\t]+$"),
+    static const auto numberBefore = Regex::compile(QStringLiteral("(?:^|[^\\p{L}\\d])#?(\\d{1,6}[a-z]?)[ \\t]*,?\\s+$"),
                                                     Regex::IgnoreCase);
     if (street1.street.isNull() || !routeType->find(street1.street))
         return;
@@ -234,10 +237,20 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
     // "Unit 4" is a part of the building, no street with its number; a hall of
     // a trade fair ("South Hall") is no house of the address
     if (!street1.street.isNull() && !street1.number.isNull() && isUnitWord(street1.street)) {
-        if (house.isNull())
-            house = street1.street + QLatin1Char(' ') + street1.number;
+        // a suite or flat is the second address line in the American way,
+        // other units name a part of the building
+        const QString unit = street1.street + QLatin1Char(' ') + street1.number;
+        if (matchesWhole("(?:suite|ste\\.?|apt\\.?|apartment)", street1.street)) {
+            if (street2.street.isNull())
+                street2.street = unit;
+        } else if (house.isNull()) {
+            house = unit;
+        }
         street1 = RuleResultHolder();
     }
+    // "No. 42, 3rd Floor, …": the word only says that a house number follows
+    if (!street1.number.isNull() && matchesWhole("(?:no|nr|n\u00ba|n\u00b0)\\.?", street1.street))
+        street1.street = QString();
     if (!house.isNull() && isFairHall(house))
         house = QString();
     if (has("ZIP"))

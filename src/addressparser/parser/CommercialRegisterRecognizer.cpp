@@ -65,7 +65,7 @@ const char* const kCourtOnlyRegisters[] = {
 struct Patterns {
     std::shared_ptr<const Regex> austrianNumber, austrianCourt, swissNumber;
     std::shared_ptr<const Regex> typeNumber, typeCourtNumber, courtTypeNumber, courtPrefix, registerKeyword, typeOnly,
-        seatOfCompany;
+        seatOfCompany, puertoRicoTown;
     std::vector<std::shared_ptr<const Regex>> foreignNumbers, foreignCourts, courtOnly;
 };
 
@@ -89,6 +89,8 @@ const Patterns& patterns()
         // Swiss register numbers are written with their dots and dashes.
         r.swissNumber = c(QStringLiteral("\\b({N}CH-[0-9]{3}\\.[0-9]\\.[0-9]{3}\\.[0-9]{3}-[0-9])"));
         r.seatOfCompany = c(QStringLiteral("Sitz der Gesellschaft") + kSep + kCourt);
+        r.puertoRicoTown = Regex::compile(
+            QStringLiteral("^[ \\t]*\\p{L}[\\p{L}\\p{M}.' \\-]*?,?[ \\t]+PR[ \\t]+0\\d{4}(?:-\\d{4})?[ \\t]*(?:,[ \\t]*\\p{L}[\\p{L} ]*)?$"));
         for (const ForeignRegister& f : kForeignRegisters) {
             r.foreignNumbers.push_back(Regex::compileRule(QString::fromUtf8(f.number)));
             r.foreignCourts.push_back(f.court ? Regex::compileRule(QString::fromUtf8(f.court)) : nullptr);
@@ -285,6 +287,10 @@ void CommercialRegisterRecognizer::parse(TextLines& lines)
         RegexMatch m = p.typeNumber->search(upper, 0, stop());
         if (!m.hasMatch())
             m = p.typeCourtNumber->search(upper, 0, stop());
+        // "San Juan PR 00907": Puerto Rico's code and ZIP after the town
+        // are no partnership register
+        if (m.hasMatch() && p.puertoRicoTown->find(text, stop()))
+            continue;
         if (!m.hasMatch()) {
             if (findForeignNumber(text, found, stop())) {
                 if (line->isUndefined())

@@ -14,6 +14,8 @@ public:
     explicit Deadline(qint64 seconds, Clock clock = {});
     bool isExpired() const;
     bool shouldStop() const override { return isExpired(); }
+    /// On the system clock; a clock of the caller's may move with each call.
+    bool changesFromOutside() const override { return !m_clock; }
     qint64 endTime() const { return m_endTime; }
 
 private:

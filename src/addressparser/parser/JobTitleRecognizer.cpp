@@ -13,26 +13,87 @@
 
 JobTitleRecognizer::JobTitleRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
 
-const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatterns()
+namespace {
+
+struct TitleExpressions {
+    std::vector<std::shared_ptr<const Regex>> each;
+    std::vector<std::shared_ptr<const Regex>> joined;
+};
+
+/// Whether a fragment means the same inside a longer expression: no
+/// reference to a group by its number, no quoting that could run past its
+/// end.
+bool joinable(const QString& fragment)
+{
+    static const std::shared_ptr<const Regex> numbered =
+        Regex::compile(QStringLiteral("\\\\(?:[1-9gkQ]|E)|\\(\\?(?:[-+0-9R&]|P[=>])"));
+    return !numbered->find(fragment);
+}
+
+const TitleExpressions& titleExpressions()
 {
     // Deciphered and compiled once: the table is read only, and a parse
     // would otherwise decipher every fragment for every line.
-    static const std::vector<std::shared_ptr<const Regex>> patterns = [] {
+    static const TitleExpressions expressions = [] {
         static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("JobTitleRecognizer"));
-        std::vector<std::shared_ptr<const Regex>> out;
-        for (const QString& value : PropertiesLoader::loadFromResource(QString::fromLatin1(RESOURCE))->values()) {
+        TitleExpressions out;
+        QStringList alternatives;
+        bool join = true;
+        for (const QString& value :
+             PropertiesLoader::loadFromResource(QString::fromLatin1(JobTitleRecognizer::RESOURCE))->values()) {
             const QString fragment = HiddenTextDecoder::decode(value);
             if (fragment.isEmpty())
                 continue;
             try {
-                out.push_back(Regex::compile(QStringLiteral(".*(") + fragment + QStringLiteral(")")));
+                out.each.push_back(Regex::compile(QStringLiteral(".*(") + fragment + QStringLiteral(")")));
             } catch (const std::exception& e) {
                 LOG->errorWithCause(QStringLiteral("Cannot build a job-title expression"), e);
+                continue;
+            }
+            join = join && joinable(fragment);
+            alternatives.append(QStringLiteral("(?:") + fragment + QLatin1Char(')'));
+        }
+        // A text holds a title when any fragment is found in it; a search
+        // for many of them at once passes over the text once instead of
+        // once each. Each joined expression stays short enough to be turned
+        // into machine code.
+        if (join) {
+            try {
+                QStringList group;
+                qsizetype length = 0;
+                const auto flush = [&] {
+                    if (!group.isEmpty())
+                        out.joined.push_back(Regex::compile(group.join(QLatin1Char('|'))));
+                    group.clear();
+                    length = 0;
+                };
+                for (const QString& alternative : alternatives) {
+                    if (length + alternative.size() + 1 > Regex::kMachineCodeLength - 16)
+                        flush();
+                    group.append(alternative);
+                    length += alternative.size() + 1;
+                }
+                flush();
+            } catch (const std::exception&) {
+                out.joined.clear(); // the single expressions serve
             }
         }
         return out;
     }();
-    return patterns;
+    return expressions;
+}
+
+} // namespace
+
+const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatterns()
+{
+    return titleExpressions().each;
+}
+
+const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::joinedTitlePatterns()
+{
+    const TitleExpressions& expressions = titleExpressions();
+    return expressions.joined.empty() ? expressions.each : expressions.joined;
 }
 
 bool JobTitleRecognizer::isJobTitleText(const QString& text)
@@ -40,7 +101,7 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     if (text.isNull())
         return false;
     const QString lower = JavaString::toLowerCase(text);
-    for (const auto& pattern : titlePatterns())
+    for (const auto& pattern : joinedTitlePatterns())
         if (pattern->find(lower))
             return true;
     return false;
@@ -132,7 +193,6 @@ bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
 
 void JobTitleRecognizer::parse(TextLines& lines)
 {
-    const auto& patterns = titlePatterns();
     // A department beside the name ("Personalabteilung" above "Frau Hiltl",
     // "Leiterin Personal" below) gives way to a role written elsewhere.
     QString department;
@@ -152,27 +212,21 @@ void JobTitleRecognizer::parse(TextLines& lines)
                                 (i + 1 < lines.size() && lines.getLine(i + 1)->isName()) || secondBelowName;
         if (!nextToName || !mayBeTitleLine(text))
             continue;
-        const QString lower = JavaString::toLowerCase(text);
-        for (const auto& pattern : patterns) {
-            if (shouldStop())
-                continue;
-            if (!pattern->find(lower, this))
-                continue;
-            const QString full = StringUtil::trimToLetters(text);
-            const QString title = withoutCompany(full);
-            if (!title.isEmpty() && isDepartmentOnly(title)) {
-                if (!departmentLine) {
-                    department = title;
-                    departmentLine = line;
-                }
-            } else if (!title.isEmpty()) {
-                jobTitle = title;
-                // The line is the role's now: its employer goes with it.
-                if (title != full)
-                    employer = StringUtil::trimToLetters(full.mid(full.indexOf(QLatin1Char(',')) + 1));
-                lines.setCode(line, ClassifiedLine::JobTitle);
+        if (!containsJobTitle(JavaString::toLowerCase(text)))
+            continue;
+        const QString full = StringUtil::trimToLetters(text);
+        const QString title = withoutCompany(full);
+        if (!title.isEmpty() && isDepartmentOnly(title)) {
+            if (!departmentLine) {
+                department = title;
+                departmentLine = line;
             }
-            break;
+        } else if (!title.isEmpty()) {
+            jobTitle = title;
+            // The line is the role's now: its employer goes with it.
+            if (title != full)
+                employer = StringUtil::trimToLetters(full.mid(full.indexOf(QLatin1Char(',')) + 1));
+            lines.setCode(line, ClassifiedLine::JobTitle);
         }
     }
     if (jobTitle.isNull())
@@ -245,7 +299,7 @@ bool JobTitleRecognizer::containsJobTitle(const QString& text) const
 {
     if (text.isNull())
         return false;
-    for (const auto& pattern : titlePatterns())
+    for (const auto& pattern : joinedTitlePatterns())
         if (!shouldStop() && pattern->find(text, this))
             return true;
     return false;

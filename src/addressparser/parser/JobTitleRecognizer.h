@@ -30,6 +30,10 @@ public:
 
     /// The deciphered fragments, each wrapped as ".*(" + fragment + ")".
     static const std::vector<std::shared_ptr<const Regex>>& titlePatterns();
+    /// A few expressions that find a text where any of titlePatterns()
+    /// finds one, each of many fragments; titlePatterns() itself where the
+    /// fragments can not be joined.
+    static const std::vector<std::shared_ptr<const Regex>>& joinedTitlePatterns();
     /// Whether a text (any case) holds a word of the job-title table.
     static bool isJobTitleText(const QString& text);
     /// False for lines that cannot hold the contact's role: mail and web

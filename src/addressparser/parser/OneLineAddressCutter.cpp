@@ -25,6 +25,10 @@ const char* const kEnglishTypes = "street|st|road|rd|avenue|ave|av|drive|dr|lane
                                   "court|ct|terrace|crescent|cres|highway|hwy|parkway|pkwy|square|sq|close|circle|"
                                   "cir|trail|row|walk";
 
+// The street types that end a compound name ("Königsallee", "Rubicondreef").
+const char* const kJoinedTypes = "stra(?:ß|ss)e|str\\.|weg|gasse|allee|platz|ring|damm|ufer|straat|gracht|dreef|singel|"
+                                 "laan|kade|plein|dijk|veien|vegen|gata|gatan|gaten|vägen|vej|gade|allé|torget|katu|tie";
+
 std::shared_ptr<const Regex> pattern(const QString& text, unsigned flags = Regex::NoFlags)
 {
     return Regex::compile(text, flags);
@@ -66,7 +70,10 @@ bool startsWithStreetWord(const QString& piece)
         "^(?:rue|avenue|av\\.?|avda\\.?|boulevard|bd|bld|chemin|route|quai|place|allée|impasse|cours|via|viale|"
         "corso|piazza|piazzale|largo|strada|calle|avenida|paseo|plaza|carrer|passeig|rua|travessa|praça|largo|"
         "estrada|ul\\.?|ulica|aleja|al\\.|str\\.|stra(?:ß|ss)e|bulevardul|calea|jalan|jl\\.|cité|impasse|sentier|chaussée|"
-        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo)(?![\\p{L}])",
+        "esplanade|promenade|passage|faubourg|tv\\.|travessa|avinguda|rambla|camino|carretera|ronda|vicolo|"
+        // the street words of Eastern Europe in Latin letters, written first
+        "vul\\.?|vulica|vulytsia|vulitsa|ulitsa|prospekt|prosp\\.|pr-t|bulvar|bul\\.|ploshcha|pereulok|per\\.|"
+        "provulok|shosse|ulice|náměstí|trg|bulevar)(?![\\p{L}])",
         Regex::IgnoreCase);
     return rx->find(piece);
 }
@@ -104,7 +111,7 @@ bool isUnitAfterStreet(const QString& piece)
 {
     static const auto rx = pattern(
         "^(?:(?:suite|ste|apt|apartment|unit|fl|floor|room|rm|bldg|building|dept|piso|apto|apdo|of|oficina|"
-        "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]"
+        "planta|puerta|esc|étage|etage|bureau|stock|og|top|tür|kat|daire|sector|district)(?![\\p{L}])\\.?[ ]?[#\\d\\p{L}]"
         "|#[ ]?\\d|\\d{1,3}(?:st|nd|rd|th|º|ª|°|\\.?º|\\.)?[ ]?(?:fl|floor|piso|planta|stock|og|étage|etage|sal|"
         "dto|esq|izq|izda|der|dcha|drcha|th|tv|mf|andar)\\.?$"
         "|(?:baixos|bajo|bajos|entresuelo|ático|rdc|rez-de-chaussée|parterre|erdgeschoss|ground floor|basement)$"
@@ -192,10 +199,8 @@ int streetBeforeTown(const QString& head)
             QStringLiteral("|gate|gata|gatan|veien|vegen|vei|veg|plass|plads|vej|gade|allé|torg|straße|strasse|straat|"
                            "weg|laan|utca|út)\\.?(?:[ ](?:n|s|e|w|ne|nw|se|sw|north|south|east|west))?$"),
         Regex::IgnoreCase);
-    static const auto joined = pattern(
-        "\\p{L}{2}(?:stra(?:ß|ss)e|str\\.|weg|gasse|allee|platz|ring|damm|ufer|straat|gracht|dreef|singel|laan|kade|"
-        "plein|dijk|veien|vegen|gata|gatan|gaten|vägen|vej|gade|allé|torget|katu|tie)$",
-        Regex::IgnoreCase);
+    static const auto joined =
+        pattern(QStringLiteral("\\p{L}{2}(?:") + QString::fromUtf8(kJoinedTypes) + QStringLiteral(")$"), Regex::IgnoreCase);
     static const auto numberLast = pattern("\\p{L}.*[ ]\\d{1,3}[a-z]?$", Regex::IgnoreCase);
     static const auto joiningWord = pattern(
         "(?:^|[ ])(?:de|la|le|les|du|des|del|della|di|da|do|dos|das|van|von|der|den|of|the|y|e|et|and|[ld]['\\x{2019}])$",
@@ -209,6 +214,42 @@ int streetBeforeTown(const QString& head)
     if (typeLast->find(head) || numberLast->find(head))
         return 2;
     return startsWithStreetWord(head) ? 1 : 0;
+}
+
+// The words before the street in a run that a street ends: a name or a
+// company ("Hotel Seeblick Uferweg 3", "Peter Smith 10 Downing Street")
+// come apart from the street; the words that open a street's name ("Am
+// Lindenweg", "Alte Bahnhofstraße") stay with it.
+QStringList streetWithoutPrefix(const QString& head)
+{
+    const QStringList words = head.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const auto joinedWord =
+        pattern(QStringLiteral("^\\p{L}[\\p{L}\\p{M}'\\x{2019}\\-]+(?:") + QString::fromUtf8(kJoinedTypes) + QStringLiteral(")$"),
+                Regex::IgnoreCase);
+    static const auto houseNumber = pattern("^\\d{1,5}[a-z]?$", Regex::IgnoreCase);
+    static const auto opening = pattern(
+        "^(?:am|an|auf|im|in|zum|zur|der|die|das|dem|den|des|hinter|unter|vor|bei|alte|alter|altes|neue|neuer|neues|"
+        "große|grosse|kleine|obere|untere|lange|kurze|hohe|sankt|st\\.?|de|het|den|oude|nieuwe|gamle|nye|store|lille)$",
+        Regex::IgnoreCase);
+    qsizetype start = -1;
+    // an English street: from its house number on, when a type word ends it
+    for (qsizetype i = 1; i + 1 < words.size() && start < 0; ++i)
+        if (houseNumber->matches(words.at(i)) && !hasDigit(words.at(i - 1)) && !hasDigit(words.mid(i + 1).join(QLatin1Char(' '))))
+            start = i;
+    // a compound street name, with an adjective or a preposition before it
+    for (qsizetype i = words.size() - 1; i >= 1 && start < 0; --i) {
+        if (!joinedWord->matches(words.at(i)))
+            continue;
+        qsizetype from = i;
+        while (from > 0 && opening->matches(words.at(from - 1)))
+            --from;
+        if (from > 0)
+            start = from;
+        break;
+    }
+    if (start <= 0)
+        return {head};
+    return {words.mid(0, start).join(QLatin1Char(' ')), words.mid(start).join(QLatin1Char(' '))};
 }
 
 // A state or province code of the countries that write one after the town
@@ -285,10 +326,15 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     QStringList lines;
     const auto headOf = [&words](qsizetype town) { return words.mid(0, town).join(QLatin1Char(' ')); };
     const int needed = country.isNull() ? 2 : 1;
+    // (a point of the compass or a position after the type word belongs to
+    // the street: "Front Street West", "O'Connell Street Upper")
+    static const auto streetSuffix = pattern(
+        "^(?:n|s|e|w|ne|nw|se|sw|north|south|east|west|upper|lower|central|extension|nord|sud|süd|ost)\\.?$",
+        Regex::IgnoreCase);
     for (qsizetype town = std::max<qsizetype>(1, end - 4); town < end && lines.isEmpty(); ++town) {
-        if (streetBeforeTown(headOf(town)) >= needed &&
+        if (streetBeforeTown(headOf(town)) >= needed && !streetSuffix->matches(words.at(town)) &&
             LocalityTable::isCityName(words.mid(town, end - town).join(QLatin1Char(' '))))
-            lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
+            lines << streetWithoutPrefix(headOf(town)) << words.mid(town).join(QLatin1Char(' '));
     }
     // a town the table does not know: the words of letters after the last
     // house number, when a ZIP code or a country vouches for the address
@@ -296,8 +342,12 @@ QStringList cutRun(const QString& piece, bool lastPiece)
     for (qsizetype town = end - 1; town >= 1 && lines.isEmpty() && (zip || !country.isNull()); --town) {
         if (hasDigit(words.at(town)))
             break;
+        // a town's name opens with a capital: after "Avenida 18" the words
+        // "de Julio" go on with the street's name
+        if (words.at(town).front().isLower())
+            continue;
         if (numberLast->find(headOf(town)))
-            lines << headOf(town) << words.mid(town).join(QLatin1Char(' '));
+            lines << streetWithoutPrefix(headOf(town)) << words.mid(town).join(QLatin1Char(' '));
     }
     if (lines.isEmpty())
         lines << words.join(QLatin1Char(' '));
@@ -419,7 +469,14 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
             while (next < pieces.size() && isUnitFirst(pieces.at(next)))
                 house += QStringLiteral(", ") + pieces.at(next++);
             const qsizetype rest = pieces.size() - (lastIsCountry ? 1 : 0);
-            if (next + 2 < rest + 1 && !hasDigit(pieces.at(next)) && !isZipAndTown(pieces.at(next)))
+            // (a street without its number, where no other street follows,
+            // is no building: "Office 12, Al Wasl Road, Dubai", but "Unit 2,
+            // Riverside Court, South Shore Road")
+            const auto streetAt = [&pieces](qsizetype k) {
+                return streetBeforeTown(pieces.at(k)) == 2 || (hasDigit(pieces.at(k)) && !isZipAndTown(pieces.at(k)));
+            };
+            if (next + 2 < rest + 1 && !hasDigit(pieces.at(next)) && !isZipAndTown(pieces.at(next)) &&
+                (streetBeforeTown(pieces.at(next)) < 2 || (next + 1 < rest && streetAt(next + 1))))
                 house += QStringLiteral(", ") + pieces.at(next++);
             if (next > i + 1) {
                 lines << house;
@@ -431,7 +488,8 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
             lines.last() += QStringLiteral(", ") + piece; // "Rua Augusta, 65"
             continue;
         }
-        if (isHouseNumber(piece) && hasNext && !hasDigit(pieces.at(i + 1))) {
+        if (isHouseNumber(piece) && hasNext && !hasDigit(pieces.at(i + 1)) &&
+            !CountryEvidence::isCountryName(pieces.at(i + 1))) {
             lines << piece + QStringLiteral(", ") + pieces.at(i + 1); // "2, rue de la Paix"
             ++i;
             continue;
@@ -466,10 +524,11 @@ QStringList cutSegment(const QString& segment, bool zipPiece)
         lines << piece;
     }
     // Without a ZIP code the town stays with its street: the street rules
-    // read "Esplanade 17, Berlin" as one line.
+    // read "Esplanade 17, Berlin" and "Al Wasl Road, Dubai" as one line.
     if (!zipPiece) {
         const qsizetype town = lines.size() - (lastIsCountry ? 2 : 1);
-        if (town >= 1 && !hasDigit(lines.at(town)) && hasDigit(lines.at(town - 1))) {
+        if (town >= 1 && !hasDigit(lines.at(town)) &&
+            (hasDigit(lines.at(town - 1)) || streetBeforeTown(lines.at(town - 1)) == 2)) {
             lines[town - 1] += QStringLiteral(", ") + lines.at(town);
             lines.removeAt(town);
         }

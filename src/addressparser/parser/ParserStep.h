@@ -85,6 +85,8 @@ public:
     /// is no worker.
     static bool isKilled();
     bool shouldStop() const override { return isKilled(); }
+    /// The kill flag is raised by the watchdog or the waiting thread.
+    bool changesFromOutside() const override { return true; }
 
     /// Runs step->parse(*lines) under the time limit, on this thread or on a
     /// "Parser" worker (see the class note); afterwards isCompleted() tells

@@ -145,7 +145,20 @@ bool begins(const QString& work, const QString& word)
 {
     if (word.isEmpty())
         return false;
-    return JavaString::lowerCaseStartsWith(work + QLatin1Char(' '), word);
+    // Most words differ at once: two plain ASCII first letters other than
+    // "I" (which the Turkic languages lower otherwise) lower alike in every
+    // language.
+    const auto asciiLower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
+    const char16_t a = work.isEmpty() ? u' ' : work.front().unicode();
+    const char16_t b = word.front().unicode();
+    if (a < 0x80 && b < 0x80 && a != u'I' && b != u'I' && asciiLower(a) != asciiLower(b))
+        return false;
+    // A word of plain ASCII that ends within the work never reaches the
+    // blank: the work serves as it is.
+    bool ascii = word.size() < work.size();
+    for (qsizetype i = 0; ascii && i < word.size(); ++i)
+        ascii = word[i].unicode() < 0x80;
+    return JavaString::lowerCaseStartsWith(ascii ? work : work + QLatin1Char(' '), word);
 }
 
 QString cut(const QString& work, qsizetype length)
@@ -1244,11 +1257,7 @@ QString PersonNameParser::afterRoleLabel(const QString& text)
         if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') &&
             c != QLatin1Char('&') && c != QLatin1Char('/'))
             return QString();
-    const QString lower = JavaString::toLowerCase(role);
-    for (const auto& pattern : JobTitleRecognizer::titlePatterns())
-        if (pattern->find(lower))
-            return rest;
-    return QString();
+    return JobTitleRecognizer::isJobTitleText(role) ? rest : QString();
 }
 
 bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)

@@ -35,6 +35,16 @@ void PostBoxRecognizer::parse(TextLines& lines)
     const QString box = StringUtil::trimToNull(m.captured(QStringLiteral("PO_BOX")));
     if (box.isNull() || !poBox.isNull())
         return;
+    // "C.P. 76000 Querétaro": in Spanish the letters name the postal code
+    // before its town, no box; a box's place has a code of its own
+    if (m.captured(QStringLiteral("PO_ZIP")).isEmpty()) {
+        static const auto postalCode =
+            Regex::compile(QStringLiteral("(?<![\\p{L}])c\\.?[ ]?p\\.?[ ]*:?[ ]*\\d{5}[ ]+\\p{L}"), Regex::IgnoreCase);
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), m.capturedStart(QStringLiteral("PO_BOX")));
+        const QString line = text.mid(m.capturedStart(0), lineEnd < 0 ? -1 : lineEnd - m.capturedStart(0));
+        if (postalCode->find(line))
+            return;
+    }
     // The rules write the country as it stands before the ZIP ("D-", "CH-");
     // the record keeps an ISO code.
     QString iso = StringUtil::trimToNull(m.captured(QStringLiteral("PO_CTRY_ISO")));
@@ -45,6 +55,7 @@ void PostBoxRecognizer::parse(TextLines& lines)
     }
     offerResult(box, m.captured(QStringLiteral("PO_ZIP")), m.captured(QStringLiteral("PO_CITY")), iso,
                 m.captured(QStringLiteral("PO_CTRY")));
+    poState = StringUtil::trimToNull(m.captured(QStringLiteral("PO_STATE")));
     RuleToken span;
     span.start = int(m.capturedStart(0));
     span.end = int(m.capturedEnd(0)) - 1;

@@ -21,6 +21,9 @@ public:
     QString poCity;
     QString poCountryIso;
     QString poCountry;
+    /// The state or territory code written between the box's town and ZIP
+    /// code ("Kogarah NSW 1485"); null where none is written.
+    QString poState;
 
 private:
     std::shared_ptr<const Regex> m_expression;

@@ -216,6 +216,10 @@ RuleSyntaxTranslator::Result RuleSyntaxTranslator::translate(const QString& docu
         }
         const QList<std::pair<QString, QString>> engineDefinitions = RuleFileReader::collectDefinitions(*engine);
         const QList<MementoPtr> engineRules = engine->getChildren(QStringLiteral("re"));
+        if (engineRules.size() != ruleCount) {
+            result.problems.append(QStringLiteral("the rewritten document has other rules"));
+            return result;
+        }
         bool changed = false;
         QStringList mismatches;
         for (qsizetype r = 0; r < ruleCount; ++r) {

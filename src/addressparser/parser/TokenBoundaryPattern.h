@@ -10,6 +10,7 @@
 class NullCallback : public StopCondition {
 public:
     bool shouldStop() const override { return false; }
+    bool changesFromOutside() const override { return true; }
     static const NullCallback& instance();
 };
 

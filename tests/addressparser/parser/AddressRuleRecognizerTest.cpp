@@ -149,6 +149,11 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesRecognizeAddressBlocks)
         {false, {"Herengracht 420", "1015 CS Amsterdam"}, "Herengracht", "420", "1015 CS", "Amsterdam", "NL"},
         {false, {"48 rue du Faubourg Saint-Honoré", "75008 Paris"}, "rue du Faubourg Saint-Honoré", "48", "75008", "Paris", "FR"},
         {false, {"75008 Paris"}, "-", "-", "75008", "Paris", "FR"},
+        // a larger town after a street without comma and ZIP code; a name
+        // that ends in "de" goes on with the town's name
+        {false, {"14 Rue Oberkampf Paris"}, "Rue Oberkampf", "14", "-", "Paris", "FR"},
+        {false, {"Rue de Lyon"}, "Rue de Lyon", "-", "-", "-", "-"},
+        {false, {"Via Nazionale 40 Roma"}, "Via Nazionale", "40", "-", "Roma", "IT"},
         {false, {"Via del Tritone 87", "00184 Roma"}, "Via del Tritone", "87", "00184", "Roma", "IT"},
         {false, {"100 King Street West", "Toronto, ON M5X 1C7"}, "King Street West", "100", "M5X 1C7", "Toronto", "CA"},
         {false, {"ul. Prosta 36", "00-838 Warszawa"}, "ul. Prosta", "36", "00-838", "Warszawa", "PL"},
@@ -190,9 +195,13 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesReadStatesWithoutZipAndNumberedRoa
         {{"State Highway 14"}, "State Highway 14", "-", "-", "-", "-"},
         {{"2210 Highway 61 N"}, "Highway 61 N", "2210", "-", "-", "-"},
         {{"Interstate 94"}, "Interstate 94", "-", "-", "-", "-"},
+        // a street whose whole name is a type word and a number
+        {{"Building 30, Road 2508", "Manama 316", "Bahrain"}, "Road 2508", "30", "Manama", "-", "316"},
         // a ZIP code alone, or with its state after a comma
         {{"30301"}, "-", "-", "-", "-", "30301"},
         {{"30301, GA"}, "-", "-", "-", "Georgia", "30301"},
+        // a district between the street and a known town, no ZIP code
+        {{"31 Broad Street", "Ikoyi", "Lagos"}, "Broad Street", "31", "Lagos", "-", "-"},
         // a known town and its state, the whole text
         {{"Spokane, WA"}, "-", "-", "Spokane", "Washington", "-"},
     };
@@ -223,6 +232,11 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesTakeHousesStatesAndPostBoxes)
 
     step = run(std::nullopt, {QStringLiteral("Springfield, IL 62704")});
     EXPECT_EQ(step->state, QStringLiteral("Illinois"));
+
+    // a suite and the floor it is on make one house line
+    step = run(std::nullopt, {QStringLiteral("Suite 8, Level 14"), QStringLiteral("60 Pitt St"),
+                              QStringLiteral("Sydney NSW 2000")});
+    EXPECT_EQ(step->house, QStringLiteral("Suite 8, Level 14"));
 
     step = run(kGerman, {QStringLiteral("Postfach 10 12 34"), QStringLiteral("50452 Köln")});
     EXPECT_EQ(step->poBox, QStringLiteral("10 12 34"));

@@ -127,6 +127,7 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"Atelier Roux, 4, rue des Lilas, 31000 Toulouse, France",
          {"Atelier Roux", "4, rue des Lilas", "31000 Toulouse", "France"}},
         {"Rua das Flores, 88, 4050-262 Porto", {"Rua das Flores, 88", "4050-262 Porto"}},
+        {"vul. Sadova, 14, Lviv, 79000, Ukraine", {"vul. Sadova, 14", "Lviv, 79000", "Ukraine"}},
         // town, state and ZIP code make one line where the form says so
         {"Lena Ortiz, 410 Pine St, Suite 12, Boise, ID 83702, USA",
          {"Lena Ortiz", "410 Pine St, Suite 12", "Boise, ID 83702", "USA"}},
@@ -134,6 +135,12 @@ TEST(OneLineAddressCutter, CutsAtCommasWhereTheAddressFormBreaksTheLine)
         {"1505 Elm Street, Suite 1100, Hartford, CT 06103", {"1505 Elm Street, Suite 1100", "Hartford, CT 06103"}},
         // a ZIP code alone joins its town, before it without the comma
         {"Ronda de Sant Pere 12, 4º A, 08010 Barcelona", {"Ronda de Sant Pere 12, 4º A", "08010 Barcelona"}},
+        // units up to the end: one house line, nothing read past the end
+        {"Flat 3, Unit 9", {"Flat 3, Unit 9"}},
+        // a street without number after the units is no building's name
+        {"Office 12, Palm Road, Dubai, United Arab Emirates", {"Office 12", "Palm Road, Dubai", "United Arab Emirates"}},
+        {"Unit 2, Harbour Court, Quay Road, Hull HU1 1AA", {"Unit 2, Harbour Court", "Quay Road, Hull HU1 1AA"}},
+        {"Strada Lunga 4, Sector 3, 030167 București", {"Strada Lunga 4, Sector 3", "030167 București"}},
         {"Ahornweg 7, 99084, Erfurt", {"Ahornweg 7", "99084 Erfurt"}},
         {"1017 AB, Amsterdam", {"1017 AB Amsterdam"}},
         {"1234AB, Amsterdam", {"1234AB Amsterdam"}},
@@ -198,6 +205,11 @@ TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
         // gets one of its own
         {"Avenue Jean Moulin Lyon France", {"Avenue Jean Moulin, Lyon", "France"}},
         {"Rosenallee Heidelberg", {"Rosenallee, Heidelberg"}},
+        // a name or company before the street comes apart from it, the words
+        // that open a street's name do not
+        {"Pension Alpenblick Birkenweg 3 Konstanz", {"Pension Alpenblick", "Birkenweg 3, Konstanz"}},
+        {"Mary Jones 22 Mill Street Leeds", {"Mary Jones", "22 Mill Street, Leeds"}},
+        {"Am Lindenweg 5 Potsdam", {"Am Lindenweg 5, Potsdam"}},
         {"Rosenallee, Heidelberg, Deutschland", {"Rosenallee, Heidelberg", "Deutschland"}},
         // an unknown town after a house number when the country follows
         {"Travessa do Sol 14B Quintela Portugal", {"Travessa do Sol 14B, Quintela", "Portugal"}},
@@ -206,9 +218,11 @@ TEST(OneLineAddressCutter, CutsWhereATextOfOneLineLeavesOutTheCommas)
         EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(c.line), true), c.lines) << c.line;
     // no cut where the street's name may go on with a place's name, where a
     // ZIP code comes before the town, where a place ends with a country's
-    // name ("Island" is Iceland in German), or at a house number of three
-    // digits, which is no ZIP code
+    // name ("Island" is Iceland in German), at a house number of three
+    // digits, which is no ZIP code, or before a point of the compass that
+    // ends the street ("West" is a town too)
     for (const char* line : {"Rue de la Paix Paris", "Avenue Jean Moulin Lyon", "Rue de Lyon", "Lindenweg 3 14467 Potsdam",
+                             "40 King Street West", "12 Bridge Street Upper",
                              "Avenue Jean Moulin", "Staten Island", "Avenida 20 de Noviembre 188"})
         EXPECT_EQ(OneLineAddressCutter::cut(QString::fromUtf8(line), true), QStringList{QString::fromUtf8(line)}) << line;
     EXPECT_EQ(OneLineAddressCutter::cut("12 Harbor Rd, Staten Island, NY 10301, USA", true),

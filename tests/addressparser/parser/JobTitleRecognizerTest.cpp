@@ -73,11 +73,17 @@ TEST(JobTitleRecognizerTest, TitleWords)
                             "engenheira civil", "sócio-gerente",
                             // Catalan
                             "enginyer agrònom", "gerent", "cap de vendes", "tècnica de projectes"};
-    for (const char* t : titles)
+    // The shipped fragments are searched a few at once.
+    ASSERT_LT(JobTitleRecognizer::joinedTitlePatterns().size(), JobTitleRecognizer::titlePatterns().size() / 4);
+    for (const char* t : titles) {
         EXPECT_TRUE(step.containsJobTitle(QString::fromUtf8(t))) << t;
+        EXPECT_TRUE(JobTitleRecognizer::isJobTitleText(QString::fromUtf8(t))) << t;
+    }
     const char* others[] = {"hans meier", "muster gmbh", "hauptstraße 5", "meier & partner"};
-    for (const char* t : others)
+    for (const char* t : others) {
         EXPECT_FALSE(step.containsJobTitle(QString::fromUtf8(t))) << t;
+        EXPECT_FALSE(JobTitleRecognizer::isJobTitleText(QString::fromUtf8(t))) << t;
+    }
     EXPECT_TRUE(step.setJobTitleOnce(QStringLiteral("CEO")));
     EXPECT_FALSE(step.setJobTitleOnce(QStringLiteral("CFO")));
 }

@@ -210,6 +210,22 @@ TEST_F(RuleBoundTest, GroupsOpenedInsideMacrosCountBeforeTheRuleIsCompiled)
     EXPECT_EQ(rule->scoreBound(groups), 4);
     ASSERT_TRUE(rule->pattern().find(QStringLiteral("04109 Leipzig")));
     EXPECT_EQ(ruletest::rule(QStringLiteral("^({ZIP}\\d{5}) ({CITY}\\S+)$"))->scoreBound(groups), 4);
+
+    // A macro named only by one replaced after it stays unreplaced: its
+    // groups do not count. A reference of another form is searched for.
+    const QList<std::pair<QString, QString>> late = {
+        {QStringLiteral("{$STATE}"), QStringLiteral("({STATE}[A-Z]{2})")},
+        {QStringLiteral("{$LINE}"), QStringLiteral("({ZIP}\\d{5}) {$STATE}")},
+    };
+    const auto lateRule = std::make_shared<const AddressRule>(
+        QStringLiteral("2"), QStringLiteral("DE"), QStringLiteral(""), QStringLiteral("^{$LINE}$"),
+        Regex::IgnoreCase | Regex::MultiLine, false, false, Regex::Syntax::Rule, late);
+    EXPECT_EQ(lateRule->scoreBound(groups), 2);
+    const QList<std::pair<QString, QString>> other = {{QStringLiteral("%TOWN%"), QStringLiteral("({CITY}\\S+)")}};
+    const auto otherRule = std::make_shared<const AddressRule>(
+        QStringLiteral("3"), QStringLiteral("DE"), QStringLiteral(""), QStringLiteral("^%TOWN%$"),
+        Regex::IgnoreCase | Regex::MultiLine, false, false, Regex::Syntax::Rule, other);
+    EXPECT_EQ(otherRule->scoreBound(groups), 2);
 }
 
 TEST_F(RuleBoundTest, ARuleThatCanNotWinIsNotCompiled)
