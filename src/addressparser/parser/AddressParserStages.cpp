@@ -255,9 +255,12 @@ void AddressParserStages::parseJobTitle()
         return;
     runStage([this] { return std::make_shared<JobTitleRecognizer>(m_monitor); },
              [this](ParserStep& step) {
-                 const QString title = static_cast<JobTitleRecognizer&>(step).jobTitle;
-                 if (!title.isNull())
-                     setField("AddressVO_Job_Title", title);
+                 const auto& found = static_cast<JobTitleRecognizer&>(step);
+                 if (!found.jobTitle.isNull())
+                     setField("AddressVO_Job_Title", found.jobTitle);
+                 if (!found.employer.isEmpty() && field("AddressVO_Company").isNull() &&
+                     isOn("parser.company.active"))
+                     setField("AddressVO_Company", found.employer);
              });
     if (isOn("parser.company.active"))
         employerAfterRole();

@@ -214,7 +214,8 @@ void JobTitleRecognizer::parse(TextLines& lines)
             continue;
         if (!containsJobTitle(JavaString::toLowerCase(text)))
             continue;
-        const QString title = withoutCompany(StringUtil::trimToLetters(text));
+        const QString full = StringUtil::trimToLetters(text);
+        const QString title = withoutCompany(full);
         if (!title.isEmpty() && isDepartmentOnly(title)) {
             if (!departmentLine) {
                 department = title;
@@ -222,6 +223,9 @@ void JobTitleRecognizer::parse(TextLines& lines)
             }
         } else if (!title.isEmpty()) {
             jobTitle = title;
+            // The line is the role's now: its employer goes with it.
+            if (title != full)
+                employer = StringUtil::trimToLetters(full.mid(full.indexOf(QLatin1Char(',')) + 1));
             lines.setCode(line, ClassifiedLine::JobTitle);
         }
     }

@@ -50,4 +50,6 @@ public:
     static bool isShortWordLine(const QString& text);
 
     QString jobTitle;
+    /// The employer cut off the role's line ("CTO, Brightwell Labs").
+    QString employer;
 };

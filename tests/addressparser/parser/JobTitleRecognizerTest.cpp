@@ -106,4 +106,13 @@ TEST(JobTitleRecognizerTest, EmployerAfterACommaIsCut)
     EXPECT_FALSE(JobTitleRecognizer::mayBeTitleLine(QStringLiteral("sales@example.com")));
     EXPECT_FALSE(JobTitleRecognizer::mayBeTitleLine(QStringLiteral("Geschäftsführer: Klaus Berger")));
     EXPECT_TRUE(JobTitleRecognizer::mayBeTitleLine(QStringLiteral("Head of Sales")));
+
+    // The step keeps the employer it cut off the role's line.
+    TextLines lines;
+    lines.setLines({QStringLiteral("Ada Lee"), QStringLiteral("Chief Medical Officer, Lakeview Health Partners")});
+    lines.getLine(0)->setCode(ClassifiedLine::Name);
+    JobTitleRecognizer step(nullptr);
+    step.parse(lines);
+    EXPECT_EQ(step.jobTitle, QStringLiteral("Chief Medical Officer"));
+    EXPECT_EQ(step.employer, QStringLiteral("Lakeview Health Partners"));
 }
