@@ -255,9 +255,13 @@ void AddressParserStages::parseJobTitle()
         return;
     runStage([this] { return std::make_shared<JobTitleRecognizer>(m_monitor); },
              [this](ParserStep& step) {
-                 const QString title = static_cast<JobTitleRecognizer&>(step).jobTitle;
-                 if (!title.isNull())
-                     setField("AddressVO_Job_Title", title);
+                 const auto& recognizer = static_cast<JobTitleRecognizer&>(step);
+                 if (!recognizer.jobTitle.isNull())
+                     setField("AddressVO_Job_Title", recognizer.jobTitle);
+                 // The title's line is taken whole; its employer is no one else's.
+                 if (!recognizer.employer.isEmpty() && field("AddressVO_Company").isNull() &&
+                     isOn("parser.company.active"))
+                     setField("AddressVO_Company", recognizer.employer);
              });
     if (isOn("parser.company.active"))
         employerAfterRole();
