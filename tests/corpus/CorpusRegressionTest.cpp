@@ -188,7 +188,7 @@ TEST(CorpusRegression, WorldAddressesStayAboveTheirFloor)
     PreferenceStoreFile::setPreferenceStoreForTesting(nullptr);
 
     // per mille of the fields right when the floor was set, less a margin
-    const QMap<QString, int> floors{{QStringLiteral("world-lines"), 955}, {QStringLiteral("world-oneline"), 940}};
+    const QMap<QString, int> floors{{QStringLiteral("world-lines"), 965}, {QStringLiteral("world-oneline"), 955}};
     for (auto it = floors.begin(); it != floors.end(); ++it) {
         const Tally t = bySource.value(it.key());
         ASSERT_GT(t.total, 0) << "no blocks of " << it.key().toStdString();

@@ -154,11 +154,16 @@ bool JobTitleRecognizer::isFemaleRole(const QString& title)
 
 QString JobTitleRecognizer::withoutCompany(const QString& title)
 {
-    // "Chief Medical Officer, Lakeview Health Partners": the employer after
-    // the comma is no part of the role.
+    return companyAfterComma(title).isNull() ? title : StringUtil::trimToLetters(title.left(title.indexOf(QLatin1Char(','))));
+}
+
+QString JobTitleRecognizer::companyAfterComma(const QString& title)
+{
+    // "Chief Medical Officer, Lakeview Health Partners": the words after the
+    // comma name the employer where they hold a legal form or a company word.
     const qsizetype comma = title.indexOf(QLatin1Char(','));
     if (comma <= 0)
-        return title;
+        return QString();
     static const std::shared_ptr<const Regex> hints = [] {
         try {
             return Regex::compile(CompanyRecognizer::hintPatternText(), Regex::IgnoreCase);
@@ -169,7 +174,7 @@ QString JobTitleRecognizer::withoutCompany(const QString& title)
     const QString after = JavaString::trim(title.mid(comma + 1));
     const bool company = PersonNameParser::holdsLegalForm(after) ||
                          (hints && hints->find(JavaString::toLowerCase(after)));
-    return company ? StringUtil::trimToLetters(title.left(comma)) : title;
+    return company ? after : QString();
 }
 
 bool JobTitleRecognizer::mayBeTitleLine(const QString& text)

@@ -41,6 +41,8 @@ public:
     static bool mayBeTitleLine(const QString& text);
     /// The title without an employer written after a comma.
     static QString withoutCompany(const QString& title);
+    /// The employer written after a comma in a title line, or null.
+    static QString companyAfterComma(const QString& title);
     /// Whether a title names a German role in its female form.
     static bool isFemaleRole(const QString& title);
     /// Whether a text names only a department ("Einkauf", "Accounts
