@@ -191,6 +191,37 @@ void CompanyRecognizer::parse(TextLines& lines)
         findCompanyByPosition(lines);
 }
 
+bool CompanyRecognizer::isFormOfAddress(const QString& text)
+{
+    // Letters and delivery addresses often put the form of address on a line
+    // of its own above the name ("Frau" / "Jana Berg"); it belongs to the
+    // person below and never names a firm.
+    static const QStringList words{
+        QStringLiteral("herr"),      QStringLiteral("herrn"),     QStringLiteral("frau"),
+        QStringLiteral("fräulein"),  QStringLiteral("mr"),        QStringLiteral("mrs"),
+        QStringLiteral("ms"),        QStringLiteral("miss"),      QStringLiteral("mx"),
+        QStringLiteral("monsieur"),  QStringLiteral("madame"),    QStringLiteral("mademoiselle"),
+        QStringLiteral("mme"),       QStringLiteral("mlle"),      QStringLiteral("signor"),
+        QStringLiteral("signore"),   QStringLiteral("signora"),   QStringLiteral("sig"),
+        QStringLiteral("señor"),     QStringLiteral("señora"),    QStringLiteral("sr"),
+        QStringLiteral("sra"),       QStringLiteral("srta"),      QStringLiteral("senhor"),
+        QStringLiteral("senhora"),   QStringLiteral("dhr"),       QStringLiteral("mevr"),
+        QStringLiteral("mevrouw"),   QStringLiteral("de heer"),   QStringLiteral("pan"),
+        QStringLiteral("pani"),      QStringLiteral("fru"),       QStringLiteral("hr"),
+        QStringLiteral("bay"),       QStringLiteral("bayan"),     QStringLiteral("messrs")};
+    QString t = JavaString::toLowerCase(JavaString::trim(text));
+    while (!t.isEmpty() && (t.back() == u'.' || t.back() == u',' || t.back() == u':'))
+        t.chop(1);
+    if (t.isEmpty())
+        return false;
+    if (words.contains(t))
+        return true;
+    for (const QString& word : PersonNameParser::salutations())
+        if (t.compare(JavaString::trim(word), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 bool CompanyRecognizer::isPlaceLine(const QString& text)
 {
     // A country alone ("Portugal" above the name) or a street named by its
@@ -390,7 +421,7 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
         return false;
     if (!acceptLabelledText(t))
         return false;
-    if (isPlaceLine(t))
+    if (isFormOfAddress(t) || isPlaceLine(t))
         return false;
     t = JavaString::trim(t);
     if (t.isEmpty())

@@ -47,6 +47,8 @@ public:
     /// Whether a line is a country alone or a street line named by its type
     /// word, without a legal form: no company then.
     static bool isPlaceLine(const QString& text);
+    // A line that is only a form of address ("Frau", "Herrn", "Mme").
+    static bool isFormOfAddress(const QString& text);
     /// Whether a text holds a word that marks a company ("Praxis",
     /// "Associates", "Holzbau") though no legal form.
     static bool holdsCompanyWord(const QString& text);
