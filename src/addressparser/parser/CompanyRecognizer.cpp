@@ -9,9 +9,11 @@
 #include "HiddenPatternExtractor.h"
 #include "JobTitleRecognizer.h"
 #include "LabelledLines.h"
+#include "LocalityTable.h"
 #include "PatternSource.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
+#include "StateTable.h"
 #include "util/AppLogger.h"
 #include "util/HiddenTextDecoder.h"
 #include "util/JavaString.h"
@@ -222,6 +224,29 @@ bool CompanyRecognizer::isFormOfAddress(const QString& text)
     return false;
 }
 
+bool CompanyRecognizer::isRegionOfCountry(const QString& text)
+{
+    // "Gujarat, India", "Lyon, France": a state or a town, then the country
+    // it lies in. Read as "surname, given name" it would make a person of a
+    // place.
+    const QString t = JavaString::trim(text);
+    const qsizetype comma = t.lastIndexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return false;
+    const QString iso = CountryEvidence::countryOfNameLine(JavaString::trim(t.mid(comma + 1)));
+    if (iso.isEmpty())
+        return false;
+    const QString region = JavaString::trim(t.left(comma));
+    if (region.isEmpty() || std::any_of(region.begin(), region.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    if (const auto states = StateTable::tableForCountry(iso))
+        for (auto it = states->cbegin(); it != states->cend(); ++it)
+            if (region.compare(it.key(), Qt::CaseInsensitive) == 0 ||
+                region.compare(it.value(), Qt::CaseInsensitive) == 0)
+                return true;
+    return LocalityTable::isCityName(region);
+}
+
 bool CompanyRecognizer::isPlaceLine(const QString& text)
 {
     // A country alone ("Portugal" above the name) or a street named by its
@@ -247,7 +272,7 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
             return std::shared_ptr<const Regex>();
         }
     }();
-    if (CountryEvidence::isCountryName(text))
+    if (CountryEvidence::isCountryName(text) || isRegionOfCountry(text))
         return true;
     if (quarter && quarter->find(JavaString::trim(text)) && !PersonNameParser::holdsLegalForm(text))
         return true;

@@ -49,6 +49,8 @@ public:
     static bool isPlaceLine(const QString& text);
     // A line that is only a form of address ("Frau", "Herrn", "Mme").
     static bool isFormOfAddress(const QString& text);
+    // A state or town followed by its country after a comma ("Gujarat, India").
+    static bool isRegionOfCountry(const QString& text);
     /// Whether a text holds a word that marks a company ("Praxis",
     /// "Associates", "Holzbau") though no legal form.
     static bool holdsCompanyWord(const QString& text);
