@@ -152,7 +152,7 @@ bool JobTitleRecognizer::isFemaleRole(const QString& title)
     return false;
 }
 
-QString JobTitleRecognizer::withoutCompany(const QString& title)
+QString JobTitleRecognizer::withoutCompany(const QString& title, QString* employer)
 {
     // "Chief Medical Officer, Lakeview Health Partners": the employer after
     // the comma is no part of the role.
@@ -169,7 +169,11 @@ QString JobTitleRecognizer::withoutCompany(const QString& title)
     const QString after = JavaString::trim(title.mid(comma + 1));
     const bool company = PersonNameParser::holdsLegalForm(after) ||
                          (hints && hints->find(JavaString::toLowerCase(after)));
-    return company ? StringUtil::trimToLetters(title.left(comma)) : title;
+    if (!company)
+        return title;
+    if (employer)
+        *employer = after;
+    return StringUtil::trimToLetters(title.left(comma));
 }
 
 bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
@@ -214,7 +218,8 @@ void JobTitleRecognizer::parse(TextLines& lines)
             continue;
         if (!containsJobTitle(JavaString::toLowerCase(text)))
             continue;
-        const QString title = withoutCompany(StringUtil::trimToLetters(text));
+        QString cut;
+        const QString title = withoutCompany(StringUtil::trimToLetters(text), &cut);
         if (!title.isEmpty() && isDepartmentOnly(title)) {
             if (!departmentLine) {
                 department = title;
@@ -222,11 +227,12 @@ void JobTitleRecognizer::parse(TextLines& lines)
             }
         } else if (!title.isEmpty()) {
             jobTitle = title;
+            employer = cut;
             lines.setCode(line, ClassifiedLine::JobTitle);
         }
     }
     if (jobTitle.isNull())
-        jobTitle = withoutCompany(titleOnNameLine(lines));
+        jobTitle = withoutCompany(titleOnNameLine(lines), &employer);
     if (jobTitle.isNull() && departmentLine) {
         jobTitle = department;
         lines.setCode(departmentLine, ClassifiedLine::JobTitle);
