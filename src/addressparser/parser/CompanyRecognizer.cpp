@@ -66,6 +66,21 @@ QString CompanyRecognizer::cutAfterLegalForm(const QString& text, qsizetype form
     return JavaString::trim(text.left(formEnd));
 }
 
+QString CompanyRecognizer::cutRoleBefore(const QString& text)
+{
+    // "Head of Research, Lakeshore Analytics Ltd": a signature's role line
+    // that names the employer after a comma; the firm is the part after it.
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return text;
+    const QString role = JavaString::trim(text.left(comma));
+    const QString firm = JavaString::trim(text.mid(comma + 1));
+    if (firm.isEmpty() || PersonNameParser::holdsLegalForm(role) || !PersonNameParser::holdsLegalForm(firm) ||
+        !JobTitleRecognizer::isJobTitleText(role))
+        return text;
+    return firm;
+}
+
 bool CompanyRecognizer::isLoneFirstName(const QString& text)
 {
     QString word = JavaString::trim(text);
@@ -487,8 +502,9 @@ bool CompanyRecognizer::findCompanyByPattern(TextLines& lines, const Regex* patt
             continue;
         // Only the legal-form pass knows where a name ends.
         const QString candidate =
-            pattern == m_companyPattern.get() && lower.size() == text.size() ? cutAfterLegalForm(text, m.capturedEnd())
-                                                                             : text;
+            pattern == m_companyPattern.get() && lower.size() == text.size()
+                ? cutRoleBefore(cutAfterLegalForm(text, m.capturedEnd()))
+                : text;
         if (acceptCompanyLine(candidate)) {
             lines.setCode(line, ClassifiedLine::Company);
             return true;

@@ -42,6 +42,8 @@ public:
     /// The text up to the legal form that ends at `formEnd` when a separator
     /// and more text follow it ("Muster GmbH, Frau Berg"), else the text.
     static QString cutAfterLegalForm(const QString& text, qsizetype formEnd);
+    // The firm of a "Role, Firm Ltd" line; any other text as it is.
+    static QString cutRoleBefore(const QString& text);
     /// One word, known as a first name ("Mike", "Fiona,").
     static bool isLoneFirstName(const QString& text);
     /// Whether a line is a country alone or a street line named by its type

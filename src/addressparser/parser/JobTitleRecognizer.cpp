@@ -203,9 +203,13 @@ void JobTitleRecognizer::parse(TextLines& lines)
     ClassifiedLine* departmentLine = nullptr;
     for (int i = 0; i < lines.size() && jobTitle.isNull(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
-        if (!line->isUndefined())
-            continue;
         const QString text = line->getText();
+        // "Head of Research, Lakeshore Analytics Ltd": the company step took
+        // the firm after the comma; the words before it are still the role.
+        const bool roleBeforeFirm = line->getCode() == ClassifiedLine::Company &&
+                                    CompanyRecognizer::cutRoleBefore(JavaString::trim(text)) != JavaString::trim(text);
+        if (!line->isUndefined() && !roleBeforeFirm)
+            continue;
         // A role in two languages stands on two lines once the bar between
         // them is cut ("Rheolwr Prosiect | Project Manager"): the second one
         // counts when a short line of words parts it from the name.
@@ -219,7 +223,8 @@ void JobTitleRecognizer::parse(TextLines& lines)
         if (!containsJobTitle(JavaString::toLowerCase(text)))
             continue;
         QString cut;
-        const QString title = withoutCompany(StringUtil::trimToLetters(text), &cut);
+        const QString title = roleBeforeFirm ? StringUtil::trimToLetters(text.left(text.indexOf(QLatin1Char(','))))
+                                             : withoutCompany(StringUtil::trimToLetters(text), &cut);
         if (!title.isEmpty() && isDepartmentOnly(title)) {
             if (!departmentLine) {
                 department = title;
@@ -228,7 +233,8 @@ void JobTitleRecognizer::parse(TextLines& lines)
         } else if (!title.isEmpty()) {
             jobTitle = title;
             employer = cut;
-            lines.setCode(line, ClassifiedLine::JobTitle);
+            if (!roleBeforeFirm)
+                lines.setCode(line, ClassifiedLine::JobTitle);
         }
     }
     if (jobTitle.isNull())
