@@ -40,6 +40,7 @@ void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, Prefer
     m_monitor = std::move(monitor);
     m_preferenceStore = preferenceStore;
     m_record = record;
+    m_roleEmployer.clear();
     if (m_monitor)
         m_monitor->beginTask(QStringLiteral("Parsing Addressinformation"), ProgressMonitor::UNKNOWN);
     try {
@@ -255,12 +256,11 @@ void AddressParserStages::parseJobTitle()
         return;
     runStage([this] { return std::make_shared<JobTitleRecognizer>(m_monitor); },
              [this](ParserStep& step) {
-                 const auto& found = static_cast<JobTitleRecognizer&>(step);
-                 if (!found.jobTitle.isNull())
-                     setField("AddressVO_Job_Title", found.jobTitle);
-                 if (!found.employer.isEmpty() && field("AddressVO_Company").isNull() &&
-                     isOn("parser.company.active"))
-                     setField("AddressVO_Company", found.employer);
+                 const auto& recognizer = static_cast<JobTitleRecognizer&>(step);
+                 if (!recognizer.jobTitle.isNull()) {
+                     setField("AddressVO_Job_Title", recognizer.jobTitle);
+                     m_roleEmployer = recognizer.employer;
+                 }
              });
     if (isOn("parser.company.active"))
         employerAfterRole();
@@ -271,18 +271,20 @@ void AddressParserStages::employerAfterRole()
 {
     // "Founder & CEO, Tidewater Robotics" beside kevin@tidewater.ai: the
     // words after the comma that the mail domain repeats are the employer.
+    // The role's step may have cut the employer off already.
     const QString title = field("AddressVO_Job_Title");
     const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
-    if (comma <= 0 || !field("AddressVO_Company").isNull())
+    if ((comma <= 0 && m_roleEmployer.isEmpty()) || !field("AddressVO_Company").isNull())
         return;
-    const QString employer = JavaString::trim(title.mid(comma + 1));
+    const QString employer = comma > 0 ? JavaString::trim(title.mid(comma + 1)) : m_roleEmployer;
     const QString domain = JavaString::toLowerCase(EmailRecognizer::domainOf(field("AddressVO_Email")));
     const QString firstWord = JavaString::toLowerCase(employer.section(QLatin1Char(' '), 0, 0));
     if (employer.isEmpty() || domain.isEmpty() || firstWord.size() < 4 || !domain.startsWith(firstWord) ||
         JobTitleRecognizer::isJobTitleText(employer))
         return;
     setField("AddressVO_Company", employer);
-    setField("AddressVO_Job_Title", JavaString::trim(title.left(comma)));
+    if (comma > 0)
+        setField("AddressVO_Job_Title", JavaString::trim(title.left(comma)));
 }
 
 void AddressParserStages::salutationFromRole()

@@ -9,9 +9,11 @@
 #include "HiddenPatternExtractor.h"
 #include "JobTitleRecognizer.h"
 #include "LabelledLines.h"
+#include "LocalityTable.h"
 #include "PatternSource.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
+#include "StateTable.h"
 #include "util/AppLogger.h"
 #include "util/HiddenTextDecoder.h"
 #include "util/JavaString.h"
@@ -62,6 +64,21 @@ QString CompanyRecognizer::cutAfterLegalForm(const QString& text, qsizetype form
     if (!separator->matchAt(text, formEnd).hasMatch())
         return text;
     return JavaString::trim(text.left(formEnd));
+}
+
+QString CompanyRecognizer::cutRoleBefore(const QString& text)
+{
+    // "Head of Research, Lakeshore Analytics Ltd": a signature's role line
+    // that names the employer after a comma; the firm is the part after it.
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return text;
+    const QString role = JavaString::trim(text.left(comma));
+    const QString firm = JavaString::trim(text.mid(comma + 1));
+    if (firm.isEmpty() || PersonNameParser::holdsLegalForm(role) || !PersonNameParser::holdsLegalForm(firm) ||
+        !JobTitleRecognizer::isJobTitleText(role))
+        return text;
+    return firm;
 }
 
 bool CompanyRecognizer::isLoneFirstName(const QString& text)
@@ -191,6 +208,60 @@ void CompanyRecognizer::parse(TextLines& lines)
         findCompanyByPosition(lines);
 }
 
+bool CompanyRecognizer::isFormOfAddress(const QString& text)
+{
+    // Letters and delivery addresses often put the form of address on a line
+    // of its own above the name ("Frau" / "Jana Berg"); it belongs to the
+    // person below and never names a firm.
+    static const QStringList words{
+        QStringLiteral("herr"),      QStringLiteral("herrn"),     QStringLiteral("frau"),
+        QStringLiteral("fräulein"),  QStringLiteral("mr"),        QStringLiteral("mrs"),
+        QStringLiteral("ms"),        QStringLiteral("miss"),      QStringLiteral("mx"),
+        QStringLiteral("monsieur"),  QStringLiteral("madame"),    QStringLiteral("mademoiselle"),
+        QStringLiteral("mme"),       QStringLiteral("mlle"),      QStringLiteral("signor"),
+        QStringLiteral("signore"),   QStringLiteral("signora"),   QStringLiteral("sig"),
+        QStringLiteral("señor"),     QStringLiteral("señora"),    QStringLiteral("sr"),
+        QStringLiteral("sra"),       QStringLiteral("srta"),      QStringLiteral("senhor"),
+        QStringLiteral("senhora"),   QStringLiteral("dhr"),       QStringLiteral("mevr"),
+        QStringLiteral("mevrouw"),   QStringLiteral("de heer"),   QStringLiteral("pan"),
+        QStringLiteral("pani"),      QStringLiteral("fru"),       QStringLiteral("hr"),
+        QStringLiteral("bay"),       QStringLiteral("bayan"),     QStringLiteral("messrs")};
+    QString t = JavaString::toLowerCase(JavaString::trim(text));
+    while (!t.isEmpty() && (t.back() == u'.' || t.back() == u',' || t.back() == u':'))
+        t.chop(1);
+    if (t.isEmpty())
+        return false;
+    if (words.contains(t))
+        return true;
+    for (const QString& word : PersonNameParser::salutations())
+        if (t.compare(JavaString::trim(word), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool CompanyRecognizer::isRegionOfCountry(const QString& text)
+{
+    // "Gujarat, India", "Lyon, France": a state or a town, then the country
+    // it lies in. Read as "surname, given name" it would make a person of a
+    // place.
+    const QString t = JavaString::trim(text);
+    const qsizetype comma = t.lastIndexOf(QLatin1Char(','));
+    if (comma <= 0)
+        return false;
+    const QString iso = CountryEvidence::countryOfNameLine(JavaString::trim(t.mid(comma + 1)));
+    if (iso.isEmpty())
+        return false;
+    const QString region = JavaString::trim(t.left(comma));
+    if (region.isEmpty() || std::any_of(region.begin(), region.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    if (const auto states = StateTable::tableForCountry(iso))
+        for (auto it = states->cbegin(); it != states->cend(); ++it)
+            if (region.compare(it.key(), Qt::CaseInsensitive) == 0 ||
+                region.compare(it.value(), Qt::CaseInsensitive) == 0)
+                return true;
+    return LocalityTable::isCityName(region);
+}
+
 bool CompanyRecognizer::isPlaceLine(const QString& text)
 {
     // A country alone ("Portugal" above the name) or a street named by its
@@ -216,7 +287,7 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
             return std::shared_ptr<const Regex>();
         }
     }();
-    if (CountryEvidence::isCountryName(text))
+    if (CountryEvidence::isCountryName(text) || isRegionOfCountry(text))
         return true;
     if (quarter && quarter->find(JavaString::trim(text)) && !PersonNameParser::holdsLegalForm(text))
         return true;
@@ -390,7 +461,7 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
         return false;
     if (!acceptLabelledText(t))
         return false;
-    if (isPlaceLine(t))
+    if (isFormOfAddress(t) || isPlaceLine(t))
         return false;
     t = JavaString::trim(t);
     if (t.isEmpty())
@@ -431,8 +502,9 @@ bool CompanyRecognizer::findCompanyByPattern(TextLines& lines, const Regex* patt
             continue;
         // Only the legal-form pass knows where a name ends.
         const QString candidate =
-            pattern == m_companyPattern.get() && lower.size() == text.size() ? cutAfterLegalForm(text, m.capturedEnd())
-                                                                             : text;
+            pattern == m_companyPattern.get() && lower.size() == text.size()
+                ? cutRoleBefore(cutAfterLegalForm(text, m.capturedEnd()))
+                : text;
         if (acceptCompanyLine(candidate)) {
             lines.setCode(line, ClassifiedLine::Company);
             return true;

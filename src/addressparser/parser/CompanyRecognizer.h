@@ -42,11 +42,17 @@ public:
     /// The text up to the legal form that ends at `formEnd` when a separator
     /// and more text follow it ("Muster GmbH, Frau Berg"), else the text.
     static QString cutAfterLegalForm(const QString& text, qsizetype formEnd);
+    // The firm of a "Role, Firm Ltd" line; any other text as it is.
+    static QString cutRoleBefore(const QString& text);
     /// One word, known as a first name ("Mike", "Fiona,").
     static bool isLoneFirstName(const QString& text);
     /// Whether a line is a country alone or a street line named by its type
     /// word, without a legal form: no company then.
     static bool isPlaceLine(const QString& text);
+    // A line that is only a form of address ("Frau", "Herrn", "Mme").
+    static bool isFormOfAddress(const QString& text);
+    // A state or town followed by its country after a comma ("Gujarat, India").
+    static bool isRegionOfCountry(const QString& text);
     /// Whether a text holds a word that marks a company ("Praxis",
     /// "Associates", "Holzbau") though no legal form.
     static bool holdsCompanyWord(const QString& text);

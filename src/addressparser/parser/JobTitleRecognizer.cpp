@@ -152,18 +152,13 @@ bool JobTitleRecognizer::isFemaleRole(const QString& title)
     return false;
 }
 
-QString JobTitleRecognizer::withoutCompany(const QString& title)
+QString JobTitleRecognizer::withoutCompany(const QString& title, QString* employer)
 {
-    return companyAfterComma(title).isNull() ? title : StringUtil::trimToLetters(title.left(title.indexOf(QLatin1Char(','))));
-}
-
-QString JobTitleRecognizer::companyAfterComma(const QString& title)
-{
-    // "Chief Medical Officer, Lakeview Health Partners": the words after the
-    // comma name the employer where they hold a legal form or a company word.
+    // "Chief Medical Officer, Lakeview Health Partners": the employer after
+    // the comma is no part of the role.
     const qsizetype comma = title.indexOf(QLatin1Char(','));
     if (comma <= 0)
-        return QString();
+        return title;
     static const std::shared_ptr<const Regex> hints = [] {
         try {
             return Regex::compile(CompanyRecognizer::hintPatternText(), Regex::IgnoreCase);
@@ -174,7 +169,11 @@ QString JobTitleRecognizer::companyAfterComma(const QString& title)
     const QString after = JavaString::trim(title.mid(comma + 1));
     const bool company = PersonNameParser::holdsLegalForm(after) ||
                          (hints && hints->find(JavaString::toLowerCase(after)));
-    return company ? after : QString();
+    if (!company)
+        return title;
+    if (employer)
+        *employer = after;
+    return StringUtil::trimToLetters(title.left(comma));
 }
 
 bool JobTitleRecognizer::mayBeTitleLine(const QString& text)
@@ -204,9 +203,13 @@ void JobTitleRecognizer::parse(TextLines& lines)
     ClassifiedLine* departmentLine = nullptr;
     for (int i = 0; i < lines.size() && jobTitle.isNull(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
-        if (!line->isUndefined())
-            continue;
         const QString text = line->getText();
+        // "Head of Research, Lakeshore Analytics Ltd": the company step took
+        // the firm after the comma; the words before it are still the role.
+        const bool roleBeforeFirm = line->getCode() == ClassifiedLine::Company &&
+                                    CompanyRecognizer::cutRoleBefore(JavaString::trim(text)) != JavaString::trim(text);
+        if (!line->isUndefined() && !roleBeforeFirm)
+            continue;
         // A role in two languages stands on two lines once the bar between
         // them is cut ("Rheolwr Prosiect | Project Manager"): the second one
         // counts when a short line of words parts it from the name.
@@ -219,8 +222,9 @@ void JobTitleRecognizer::parse(TextLines& lines)
             continue;
         if (!containsJobTitle(JavaString::toLowerCase(text)))
             continue;
-        const QString full = StringUtil::trimToLetters(text);
-        const QString title = withoutCompany(full);
+        QString cut;
+        const QString title = roleBeforeFirm ? StringUtil::trimToLetters(text.left(text.indexOf(QLatin1Char(','))))
+                                             : withoutCompany(StringUtil::trimToLetters(text), &cut);
         if (!title.isEmpty() && isDepartmentOnly(title)) {
             if (!departmentLine) {
                 department = title;
@@ -228,14 +232,13 @@ void JobTitleRecognizer::parse(TextLines& lines)
             }
         } else if (!title.isEmpty()) {
             jobTitle = title;
-            // The line is the role's now: its employer goes with it.
-            if (title != full)
-                employer = StringUtil::trimToLetters(full.mid(full.indexOf(QLatin1Char(',')) + 1));
-            lines.setCode(line, ClassifiedLine::JobTitle);
+            employer = cut;
+            if (!roleBeforeFirm)
+                lines.setCode(line, ClassifiedLine::JobTitle);
         }
     }
     if (jobTitle.isNull())
-        jobTitle = withoutCompany(titleOnNameLine(lines));
+        jobTitle = withoutCompany(titleOnNameLine(lines), &employer);
     if (jobTitle.isNull() && departmentLine) {
         jobTitle = department;
         lines.setCode(departmentLine, ClassifiedLine::JobTitle);

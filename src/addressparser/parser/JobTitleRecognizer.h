@@ -39,10 +39,9 @@ public:
     /// False for lines that cannot hold the contact's role: mail and web
     /// addresses, and another person named after a label.
     static bool mayBeTitleLine(const QString& text);
-    /// The title without an employer written after a comma.
-    static QString withoutCompany(const QString& title);
-    /// The employer written after a comma in a title line, or null.
-    static QString companyAfterComma(const QString& title);
+    /// The title without an employer written after a comma; `employer`,
+    /// when given, receives the words cut off.
+    static QString withoutCompany(const QString& title, QString* employer = nullptr);
     /// Whether a title names a German role in its female form.
     static bool isFemaleRole(const QString& title);
     /// Whether a text names only a department ("Einkauf", "Accounts
@@ -52,6 +51,6 @@ public:
     static bool isShortWordLine(const QString& text);
 
     QString jobTitle;
-    /// The employer cut off the role's line ("CTO, Brightwell Labs").
+    /// The employer written after the role's comma, which the title lost.
     QString employer;
 };

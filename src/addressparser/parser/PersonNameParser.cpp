@@ -1341,6 +1341,8 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
             lines.setCode(name.line, ClassifiedLine::Name);
         return;
     }
+    if (CompanyRecognizer::isRegionOfCountry(name.line->getText()))
+        return;
     if (name.salutationLine().isEmpty() && name.firstName().isEmpty() && !name.lastName().isEmpty()) {
         static const QStringList countries{QStringLiteral("Germany"), QStringLiteral("Deutschland"),
                                            QStringLiteral("Schweiz"), QStringLiteral("Österreich")};

@@ -9,11 +9,14 @@
 #include "util/JavaString.h"
 
 namespace {
-// "14.09.1996", "2019-2023": a date or a span of years, never a phone.
+// "14.09.1996", "2019-2023": a date or a span of years, never a phone; nor
+// is a year with a running number ("2025/3318"), as orders and invoices are
+// numbered.
 bool isDateOrYears(const QString& number)
 {
     static const std::shared_ptr<const Regex> dates = Regex::compile(QStringLiteral(
-        "^[ ]*(?:\\d{1,2}[./]\\d{1,2}[./](?:19|20)\\d{2}|(?:19|20)\\d{2}[ ]?[-\\x{2013}/][ ]?(?:19|20)\\d{2})[ ]*$"));
+        "^[ ]*(?:\\d{1,2}[./]\\d{1,2}[./](?:19|20)\\d{2}|(?:19|20)\\d{2}[ ]?[-\\x{2013}/][ ]?(?:19|20)\\d{2}"
+        "|(?:19|20)\\d{2}/\\d{1,6})[ ]*$"));
     return dates->matches(number);
 }
 } // namespace
