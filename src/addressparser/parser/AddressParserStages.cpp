@@ -261,6 +261,11 @@ void AddressParserStages::parseJobTitle()
                      setField("AddressVO_Job_Title", recognizer.jobTitle);
                      m_roleEmployer = recognizer.employer;
                  }
+                 // The role's line is taken whole: a firm written after its
+                 // comma (a legal form or a company word) is the employer.
+                 if (!recognizer.employer.isEmpty() && field("AddressVO_Company").isNull() &&
+                     isOn("parser.company.active"))
+                     setField("AddressVO_Company", recognizer.employer);
              });
     if (isOn("parser.company.active"))
         employerAfterRole();
