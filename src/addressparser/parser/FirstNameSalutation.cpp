@@ -44,11 +44,11 @@ QString FirstNameSalutation::interfaceLanguageCode()
 
 void FirstNameSalutation::getSalutation()
 {
-    if (m_lastName.isEmpty() && !m_firstName.isEmpty()) {
+    if (m_lastName.isEmpty() && !m_firstName.isEmpty() && !firstNameOnly) {
         m_lastName = m_firstName;
         m_firstName = QString();
     }
-    if (m_lastName.isEmpty())
+    if (m_lastName.isEmpty() && !firstNameOnly)
         m_salutationLine = QString();
     if (m_firstName.isEmpty())
         return;

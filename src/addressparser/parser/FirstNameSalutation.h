@@ -40,6 +40,9 @@ public:
     /// Taken from labelled form fields ("Vorname:", "Last name:"): the
     /// labels say it is a person, whatever the first-name table knows.
     bool labelled = false;
+    /// A form labelled only the first name ("Vorname: Peter"): it stays the
+    /// first name instead of becoming the last, as a lone word would.
+    bool firstNameOnly = false;
 
     /// The language code of the program's interface, upper case ("DE", "EN").
     static QString interfaceLanguageCode();

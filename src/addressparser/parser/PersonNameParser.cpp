@@ -795,6 +795,10 @@ bool PersonNameParser::takeLabelledFields(TextLines& lines)
                 break;
             if (f.kind == LabelKind::First) {
                 taken.setFirstName(value);
+                if (!taken.line) {
+                    taken.line = f.line;
+                    taken.text = value;
+                }
             } else {
                 taken.setLastName(value);
                 taken.line = f.line;
@@ -856,8 +860,9 @@ bool PersonNameParser::takeLabelledFields(TextLines& lines)
             break;
         }
     }
-    if (taken.lastName().isEmpty() || isKilled())
+    if ((taken.lastName().isEmpty() && taken.firstName().isEmpty()) || isKilled())
         return false;
+    taken.firstNameOnly = taken.lastName().isEmpty();
 
     // Salutation and titles as the walk over the lines would have split them
     // from "Frau Mag. ..." ; words the fixed lists lack stay in the line.
