@@ -178,6 +178,12 @@ TEST_F(KarvexProgramTest, StartsWithTitleAndExitsFromTheTrayMenu)
 
     const QString centre = waitFor([&]() { return trayIconCentre(); });
     ASSERT_FALSE(centre.isEmpty());
+    // The parser is readied after the start, on a low-priority thread that a
+    // busy machine may hold back: wait for it before ending the program.
+    EXPECT_FALSE(waitFor([&]() {
+                     return log().contains(QStringLiteral("Parser ready after ")) ? QStringLiteral("ready") : QString();
+                 }).isEmpty())
+        << log().toStdString();
     ASSERT_TRUE(closeWindowByTray(centre)); // "Close Window": saves the view state
     ASSERT_TRUE(exitByTray(centre));        // "Exit"
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
@@ -189,8 +195,6 @@ TEST_F(KarvexProgramTest, StartsWithTitleAndExitsFromTheTrayMenu)
     // The process ends without its static teardown, yet gives its locks up.
     EXPECT_FALSE(QFile::exists(preferenceFile() + QStringLiteral(".lck")));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("file.log.lck"))));
-    // The parser was readied after the start.
-    EXPECT_TRUE(log().contains(QStringLiteral("Parser ready after "))) << log().toStdString();
 }
 
 TEST_F(KarvexProgramTest, WithoutATrayHostItEndsWithCodeOne)

@@ -304,6 +304,9 @@ TEST_F(HttpFetchTest, TrickleOfBytesIsGivenUpAtTheOverallDeadline)
 TEST_F(HttpFetchTest, RedirectLoopEndsWithAnErrorUnderEitherPolicy)
 {
     m_server.answer("/loop", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: /loop\r\n"));
+    // Only the count of hops ends the loop; time-outs as long as a user's
+    // keep a slow, busy machine from ending it with another error.
+    m_timeouts = HttpTimeouts{30000, 30000, 30000};
     for (const auto policy : {HttpClient::RedirectPolicy::NoLessSafe, HttpClient::RedirectPolicy::SameOrigin}) {
         HttpClient client(m_timeouts);
         client.setRedirectPolicy(policy);

@@ -270,8 +270,10 @@ TEST_F(ParserStepTest, EndlessStepOnTheParsingThreadIsAbandonedAtItsLimitAndTheP
         },
         [](ParserStep&) {}));
     const qint64 took = elapsedMs(start);
-    EXPECT_GE(took, 200);
-    EXPECT_LT(took, 200 + 1500); // one watchdog look past the limit, on a busy machine
+    // Not long before the limit (the watchdog's timer may wake a few
+    // milliseconds early, and the count is cut to whole milliseconds) ...
+    EXPECT_GE(took, 190);
+    EXPECT_LT(took, 200 + 1500); // ... and one watchdog look past it, on a busy machine
     // It ran here and has ended: nothing of it is left running.
     EXPECT_TRUE(endless->done.isFinished());
     EXPECT_TRUE(endless->sawKilled.load());
