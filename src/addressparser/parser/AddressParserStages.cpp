@@ -40,7 +40,6 @@ void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, Prefer
     m_monitor = std::move(monitor);
     m_preferenceStore = preferenceStore;
     m_record = record;
-    m_roleEmployer.clear();
     if (m_monitor)
         m_monitor->beginTask(QStringLiteral("Parsing Addressinformation"), ProgressMonitor::UNKNOWN);
     try {
@@ -257,10 +256,8 @@ void AddressParserStages::parseJobTitle()
     runStage([this] { return std::make_shared<JobTitleRecognizer>(m_monitor); },
              [this](ParserStep& step) {
                  const auto& recognizer = static_cast<JobTitleRecognizer&>(step);
-                 if (!recognizer.jobTitle.isNull()) {
+                 if (!recognizer.jobTitle.isNull())
                      setField("AddressVO_Job_Title", recognizer.jobTitle);
-                     m_roleEmployer = recognizer.employer;
-                 }
                  // The role's line is taken whole: a firm written after its
                  // comma (a legal form or a company word) is the employer.
                  if (!recognizer.employer.isEmpty() && field("AddressVO_Company").isNull() &&
@@ -276,20 +273,18 @@ void AddressParserStages::employerAfterRole()
 {
     // "Founder & CEO, Tidewater Robotics" beside kevin@tidewater.ai: the
     // words after the comma that the mail domain repeats are the employer.
-    // The role's step may have cut the employer off already.
     const QString title = field("AddressVO_Job_Title");
     const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
-    if ((comma <= 0 && m_roleEmployer.isEmpty()) || !field("AddressVO_Company").isNull())
+    if (comma <= 0 || !field("AddressVO_Company").isNull())
         return;
-    const QString employer = comma > 0 ? JavaString::trim(title.mid(comma + 1)) : m_roleEmployer;
+    const QString employer = JavaString::trim(title.mid(comma + 1));
     const QString domain = JavaString::toLowerCase(EmailRecognizer::domainOf(field("AddressVO_Email")));
     const QString firstWord = JavaString::toLowerCase(employer.section(QLatin1Char(' '), 0, 0));
     if (employer.isEmpty() || domain.isEmpty() || firstWord.size() < 4 || !domain.startsWith(firstWord) ||
         JobTitleRecognizer::isJobTitleText(employer))
         return;
     setField("AddressVO_Company", employer);
-    if (comma > 0)
-        setField("AddressVO_Job_Title", JavaString::trim(title.left(comma)));
+    setField("AddressVO_Job_Title", JavaString::trim(title.left(comma)));
 }
 
 void AddressParserStages::salutationFromRole()

@@ -61,8 +61,6 @@ protected:
     // The legal professional title an imprint labels, the role where the
     // text writes no other.
     QString m_professionTitle;
-    // The employer the role's line named after a comma.
-    QString m_roleEmployer;
     /// The state code of the post box's town, for a record whose town is
     /// the box's.
     QString m_postBoxState;
