@@ -313,6 +313,15 @@ struct Regex::Compiled {
     // stay with the interpreter, so a run over many countries keeps a bounded
     // size. Short patterns always get theirs.
     static constexpr size_t kJitBudgetBytes = 4u << 20;
+    // A long pattern left to the interpreter by the budget that is searched
+    // in this many of a run of twice as many rounds (parses) is one the
+    // program needs nearly always (the hand-written address rules are),
+    // not the rule of a country met now and then: it gets machine code
+    // beyond the budget, up to the larger one below. What that costs is
+    // mostly paid back by dropping the interpreter's copy of every pattern
+    // that has machine code.
+    static constexpr quint32 kHotRounds = 32;
+    static constexpr size_t kHotBudgetBytes = 8u << 20;
     static constexpr qsizetype kLongPattern = kMachineCodeLength;
     static std::atomic<size_t>& jitBytes()
     {
@@ -338,22 +347,93 @@ struct Regex::Compiled {
     QString text() const { return longText.isNull() ? shortText : QString::fromUtf8(longText); }
     qsizetype textSize() const { return longText.isNull() ? shortText.size() : longText.size(); }
     quint32 options = 0;
-    pcre2_code* code[VariantCount] = {};
+    // The interpreter's form; dropped once the machine-code copy serves and
+    // no search runs on it any more (the copy carries the same byte code
+    // for searches that need the interpreter).
+    std::atomic<pcre2_code*> code[VariantCount] = {};
+    bool usable[VariantCount] = {}; // the form could be compiled
     std::once_flag made[VariantCount];
     // A copy of code[v] with machine code, published once made; the copy
     // keeps searches that are running on code[v] meanwhile undisturbed.
     std::atomic<pcre2_code*> jitCode[VariantCount] = {};
     std::atomic<int> searches[VariantCount] = {};
-    std::atomic<bool> jitQueued[VariantCount] = {};
+    enum JitState { NoJit, JitQueued, JitDeniedByBudget, JitSettled };
+    std::atomic<int> jitState[VariantCount] = {};
+    // Rounds (see Regex::beginRound) in which the form was searched on the
+    // interpreter: the latest, and how many since the round that opened
+    // the current run of rounds. Races between threads only blur the count.
+    std::atomic<quint32> lastRound[VariantCount] = {};
+    std::atomic<quint32> runStart[VariantCount] = {};
+    std::atomic<quint32> roundsInRun[VariantCount] = {};
+    // Searches running on code[v] right now.
+    std::atomic<int> interpreting[VariantCount] = {};
 
     ~Compiled()
     {
-        for (pcre2_code* c : code)
-            if (c)
-                pcre2_code_free(c);
+        for (auto& c : code)
+            if (pcre2_code* p = c.load())
+                pcre2_code_free(p);
         for (auto& c : jitCode)
             if (pcre2_code* p = c.load())
                 pcre2_code_free(p);
+    }
+
+    /// A compiled form lent to one search. One on the interpreter's form
+    /// counts as a user of it until the search is over, so that the form is
+    /// not dropped under the search.
+    class Use {
+    public:
+        Use() = default;
+        Use(Compiled* owner, Variant v, pcre2_code* code, bool jit)
+            : m_owner(jit ? nullptr : owner), m_variant(v), m_code(code), m_jit(jit)
+        {
+        }
+        ~Use() { release(); }
+        Use(Use&& o) noexcept : m_owner(o.m_owner), m_variant(o.m_variant), m_code(o.m_code), m_jit(o.m_jit)
+        {
+            o.m_owner = nullptr;
+        }
+        Use& operator=(Use&& o) noexcept
+        {
+            if (this != &o) {
+                release();
+                m_owner = o.m_owner;
+                m_variant = o.m_variant;
+                m_code = o.m_code;
+                m_jit = o.m_jit;
+                o.m_owner = nullptr;
+            }
+            return *this;
+        }
+        pcre2_code* code() const { return m_code; }
+        bool jit() const { return m_jit; }
+
+    private:
+        void release()
+        {
+            if (!m_owner)
+                return;
+            m_owner->interpreting[m_variant].fetch_sub(1);
+            m_owner->dropInterpreterForm(m_variant);
+            m_owner = nullptr;
+        }
+        Compiled* m_owner = nullptr;
+        Variant m_variant = Plain;
+        pcre2_code* m_code = nullptr;
+        bool m_jit = false;
+    };
+
+    /// Frees the interpreter's form of a variant once its machine-code copy
+    /// is published and no search uses the form. A search announces itself
+    /// (interpreting) before it looks for the copy, and the copy is
+    /// published before anyone checks for users: so either the search sees
+    /// the copy, or the check sees the search.
+    void dropInterpreterForm(Variant v)
+    {
+        if (!jitCode[v].load() || interpreting[v].load() != 0)
+            return;
+        if (pcre2_code* c = code[v].exchange(nullptr))
+            pcre2_code_free(c);
     }
 
     /// The engine's text of the pattern: rule syntax translated, and the
@@ -381,46 +461,90 @@ struct Regex::Compiled {
         return c;
     }
 
-    /// The compiled form for a variant, or null when it could not be made
-    /// (then the plain form with the anchoring options at search time
-    /// serves). *usesJit tells whether it carries machine code.
-    pcre2_code* variant(Variant v, bool* usesJit, const std::shared_ptr<const void>& owner)
+    /// The compiled form for a variant, with no code when it could not be
+    /// made (then the plain form with the anchoring options at search time
+    /// serves).
+    Use variant(Variant v, const std::shared_ptr<const void>& owner)
     {
-        *usesJit = false;
         if (v != Plain) {
             std::call_once(made[v], [this, v] {
                 int errorCode = 0;
                 PCRE2_SIZE errorOffset = 0;
-                code[v] = make(v == Start ? PCRE2_ANCHORED : PCRE2_ANCHORED | PCRE2_ENDANCHORED, &errorCode,
-                               &errorOffset);
+                pcre2_code* c = make(v == Start ? PCRE2_ANCHORED : PCRE2_ANCHORED | PCRE2_ENDANCHORED, &errorCode,
+                                     &errorOffset);
+                usable[v] = c != nullptr;
+                code[v].store(c);
             });
         }
-        if (!code[v])
-            return nullptr;
-        if (pcre2_code* jit = jitCode[v].load(std::memory_order_acquire)) {
-            *usesJit = true;
-            return jit;
+        if (!usable[v])
+            return Use();
+        interpreting[v].fetch_add(1);
+        if (pcre2_code* jit = jitCode[v].load()) {
+            interpreting[v].fetch_sub(1);
+            dropInterpreterForm(v);
+            return Use(this, v, jit, true);
         }
-        if (searches[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kJitAfterSearches &&
-            !jitQueued[v].exchange(true)) {
+        Use use(this, v, code[v].load(), false);
+        const bool hot = countRound(v);
+        const bool often = searches[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kJitAfterSearches;
+        if ((often && queueFrom(v, NoJit)) || (hot && queueFrom(v, JitDeniedByBudget))) {
             // `owner` keeps this pattern alive until its machine code is made.
-            MachineCodeCompiler::instance().post([this, v, owner] {
-                const bool longPattern = textSize() > kLongPattern;
-                if (longPattern && jitBytes().load(std::memory_order_relaxed) >= kJitBudgetBytes)
-                    return; // the interpreter keeps serving this pattern
-                pcre2_code* copy = pcre2_code_copy(code[v]);
-                if (copy && pcre2_jit_compile(copy, PCRE2_JIT_COMPLETE) == 0) {
-                    size_t size = 0;
-                    pcre2_pattern_info(copy, PCRE2_INFO_JITSIZE, &size);
-                    if (longPattern)
-                        jitBytes().fetch_add(size, std::memory_order_relaxed);
-                    jitCode[v].store(copy, std::memory_order_release);
-                } else if (copy) {
-                    pcre2_code_free(copy); // the interpreter keeps serving this pattern
-                }
-            });
+            MachineCodeCompiler::instance().post([this, v, owner, hot] { makeMachineCode(v, hot); });
         }
-        return code[v];
+        return use;
+    }
+
+    bool queueFrom(Variant v, int state)
+    {
+        return jitState[v].compare_exchange_strong(state, JitQueued);
+    }
+
+    /// Notes the current round for a search on the interpreter; true when
+    /// this starts a round in which the form counts as hot.
+    bool countRound(Variant v)
+    {
+        const quint32 round = currentRound().load(std::memory_order_relaxed);
+        if (round == 0 || lastRound[v].exchange(round, std::memory_order_relaxed) == round)
+            return false;
+        const quint32 start = runStart[v].load(std::memory_order_relaxed);
+        if (start == 0 || round - start >= 2 * kHotRounds) {
+            runStart[v].store(round, std::memory_order_relaxed);
+            roundsInRun[v].store(1, std::memory_order_relaxed);
+            return false;
+        }
+        return roundsInRun[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kHotRounds;
+    }
+
+    static std::atomic<quint32>& currentRound()
+    {
+        static std::atomic<quint32> round{0};
+        return round;
+    }
+
+    /// On the machine-code thread. The interpreter's form cannot be dropped
+    /// meanwhile: that waits for the copy made here.
+    void makeMachineCode(Variant v, bool hot)
+    {
+        const bool longPattern = textSize() > kLongPattern;
+        if (longPattern && jitBytes().load(std::memory_order_relaxed) >= (hot ? kHotBudgetBytes : kJitBudgetBytes)) {
+            // Without machine code the interpreter keeps serving this
+            // pattern; one refused by the first budget is asked again should
+            // it turn out to be hot.
+            jitState[v].store(hot ? JitSettled : JitDeniedByBudget);
+            return;
+        }
+        jitState[v].store(JitSettled);
+        pcre2_code* copy = pcre2_code_copy(code[v].load());
+        if (copy && pcre2_jit_compile(copy, PCRE2_JIT_COMPLETE) == 0) {
+            size_t size = 0;
+            pcre2_pattern_info(copy, PCRE2_INFO_JITSIZE, &size);
+            if (longPattern)
+                jitBytes().fetch_add(size, std::memory_order_relaxed);
+            jitCode[v].store(copy);
+            dropInterpreterForm(v);
+        } else if (copy) {
+            pcre2_code_free(copy); // the interpreter keeps serving this pattern
+        }
     }
 };
 
@@ -513,7 +637,8 @@ Regex::Regex(const QString& pattern, unsigned flags, Syntax syntax)
         qsizetype offset = qsizetype(errorOffset) - 5; // the callout we put in front
         throw PatternSyntaxException(QStringLiteral("%1 near index %2").arg(errorText(errorCode)).arg(qMax<qsizetype>(0, offset)));
     }
-    m_code->code[Compiled::Plain] = code;
+    m_code->code[Compiled::Plain].store(code);
+    m_code->usable[Compiled::Plain] = true;
 
     uint32_t captureCount = 0;
     pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captureCount);
@@ -566,6 +691,11 @@ std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned fla
     return compiled;
 }
 
+void Regex::beginRound()
+{
+    Compiled::currentRound().fetch_add(1, std::memory_order_relaxed);
+}
+
 void Regex::waitForMachineCode()
 {
     MachineCodeCompiler::instance().waitUntilIdle();
@@ -597,12 +727,13 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
         variant = Compiled::Whole;
     else if ((options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED)) == PCRE2_ANCHORED)
         variant = Compiled::Start;
-    bool usesJit = false;
-    pcre2_code* code = m_code->variant(variant, &usesJit, result.m_regex);
-    if (code)
+    Compiled::Use use = m_code->variant(variant, result.m_regex);
+    if (use.code())
         searchOptions &= ~quint32(PCRE2_ANCHORED | PCRE2_ENDANCHORED);
     else
-        code = m_code->variant(Compiled::Plain, &usesJit, result.m_regex);
+        use = m_code->variant(Compiled::Plain, result.m_regex);
+    pcre2_code* const code = use.code();
+    const bool usesJit = use.jit();
 
     const int groups = m_groupCount + 1;
     SearchState::Lease state(groups);

@@ -152,6 +152,11 @@ public:
     /// patterns stays within a memory budget.
     static constexpr qsizetype kMachineCodeLength = 4096;
 
+    /// Marks the start of one unit of work (a parse). A long pattern that
+    /// the memory budget left to the interpreter gets machine code after all
+    /// once it turns out to be searched in most of these rounds.
+    static void beginRound();
+
     /// Limits applied to every search; for tests and tuning.
     static void setMatchLimit(quint32 limit);
     static quint32 matchLimit();

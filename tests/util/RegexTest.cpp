@@ -289,3 +289,66 @@ TEST(RegexTest, CompiledPatternsAreCachedAndSharedBetweenThreads)
         th.join();
     EXPECT_EQ(wrong.load(), 0);
 }
+
+// A long pattern is searched from several threads, parse after parse, while
+// its machine code is made and its interpreter form is given up; searches
+// on either form, anchored ones and one started from inside another search
+// give the same answers throughout.
+TEST(RegexTest, LongPatternsAnswerAlikeWhileTheirMachineCodeIsMade)
+{
+    QString words;
+    for (int i = 0; i < 900; ++i)
+        words += QStringLiteral("gasse%1|").arg(i);
+    auto rule = Regex::compileRule(QStringLiteral("(?:") + words + QStringLiteral("weg) ({NO}\\d+)"));
+    ASSERT_GT(rule->pattern().size(), Regex::kMachineCodeLength);
+
+    // Asks the same pattern again from within a running search.
+    class NestedSearch : public StopCondition {
+    public:
+        explicit NestedSearch(const Regex& re) : m_re(re) {}
+        bool shouldStop() const override
+        {
+            if (!m_re.find(QStringLiteral("gasse12 7")))
+                ++failures;
+            return false;
+        }
+        mutable int failures = 0;
+
+    private:
+        const Regex& m_re;
+    };
+
+    std::atomic<int> wrong{0};
+    auto check = [&](int n) {
+        const QString no = QString::number(n);
+        const QString line = QStringLiteral("gasse%1 ").arg(n % 900) + no;
+        if (rule->search(QStringLiteral("an ") + line).captured(QStringLiteral("NO")) != no)
+            ++wrong;
+        if (rule->matchWhole(line).captured(QStringLiteral("NO")) != no)
+            ++wrong;
+        if (rule->matchAt(QStringLiteral("= ") + line, 2).capturedStart() != 2 ||
+            rule->matchAt(QStringLiteral("= ") + line, 1).hasMatch())
+            ++wrong;
+        if (rule->find(QStringLiteral("gasse 12")) || rule->matches(QStringLiteral("weg 1x")))
+            ++wrong;
+        NestedSearch nested(*rule);
+        if (!rule->find(QStringLiteral("xx weg 3"), &nested) || nested.failures != 0)
+            ++wrong;
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 120; ++i) {
+                if (t == 0)
+                    Regex::beginRound();
+                check(t * 1000 + i);
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    Regex::waitForMachineCode();
+    for (int i = 0; i < 40; ++i)
+        check(i);
+    EXPECT_EQ(wrong.load(), 0);
+}

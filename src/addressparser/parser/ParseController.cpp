@@ -9,6 +9,7 @@
 #include "addressparser/model/AddressVO.h"
 #include "util/AppLogger.h"
 #include "util/AssertUtil.h"
+#include "util/Regex.h"
 
 QString ParseController::boundedText(const QString& text)
 {
@@ -40,6 +41,7 @@ void ParseController::prepareInput(AddressVO* record)
 void ParseController::run(AddressVO* record, std::shared_ptr<ProgressMonitor> monitor, const ParseRunOptions& options)
 {
     AssertUtil::isNotNull(record, QStringLiteral("record"));
+    Regex::beginRound();
     record->setSchema({});
     prepareInput(record);
     if (monitor && monitor->isCanceled())
