@@ -11,6 +11,9 @@
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
+#include <array>
+#include <optional>
+
 JobTitleRecognizer::JobTitleRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
 
 namespace {
@@ -83,6 +86,39 @@ const TitleExpressions& titleExpressions()
     return expressions;
 }
 
+/// Several steps of one parse ask about the same role text, and a search
+/// for titles passes over every joined expression when the text holds
+/// none; the answer depends on the (lower-case) text alone, so each thread
+/// keeps its last few.
+class RecentTitleAnswers {
+public:
+    static RecentTitleAnswers& local()
+    {
+        thread_local RecentTitleAnswers answers;
+        return answers;
+    }
+    std::optional<bool> find(const QString& lower) const
+    {
+        for (const Entry& e : m_entries)
+            if (!e.text.isNull() && e.text == lower)
+                return e.holdsTitle;
+        return std::nullopt;
+    }
+    void add(const QString& lower, bool holdsTitle)
+    {
+        m_entries[m_next] = Entry{lower, holdsTitle};
+        m_next = (m_next + 1) % m_entries.size();
+    }
+
+private:
+    struct Entry {
+        QString text;
+        bool holdsTitle = false;
+    };
+    std::array<Entry, 8> m_entries;
+    size_t m_next = 0;
+};
+
 } // namespace
 
 const std::vector<std::shared_ptr<const Regex>>& JobTitleRecognizer::titlePatterns()
@@ -101,10 +137,18 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     if (text.isNull())
         return false;
     const QString lower = JavaString::toLowerCase(text);
-    for (const auto& pattern : joinedTitlePatterns())
-        if (pattern->find(lower))
-            return true;
-    return false;
+    RecentTitleAnswers& recent = RecentTitleAnswers::local();
+    if (const std::optional<bool> known = recent.find(lower))
+        return *known;
+    bool holdsTitle = false;
+    for (const auto& pattern : joinedTitlePatterns()) {
+        if (pattern->find(lower)) {
+            holdsTitle = true;
+            break;
+        }
+    }
+    recent.add(lower, holdsTitle);
+    return holdsTitle;
 }
 
 bool JobTitleRecognizer::isDepartmentOnly(const QString& text)
@@ -305,11 +349,21 @@ QString JobTitleRecognizer::titleOnNameLine(TextLines& lines) const
 
 bool JobTitleRecognizer::containsJobTitle(const QString& text) const
 {
-    if (text.isNull())
+    if (text.isNull() || shouldStop())
         return false;
-    for (const auto& pattern : joinedTitlePatterns())
-        if (!shouldStop() && pattern->find(text, this))
+    RecentTitleAnswers& recent = RecentTitleAnswers::local();
+    if (const std::optional<bool> known = recent.find(text))
+        return *known;
+    for (const auto& pattern : joinedTitlePatterns()) {
+        if (shouldStop())
+            return false; // a search cut short answers nothing worth keeping
+        if (pattern->find(text, this)) {
+            recent.add(text, true);
             return true;
+        }
+    }
+    if (!shouldStop())
+        recent.add(text, false);
     return false;
 }
 

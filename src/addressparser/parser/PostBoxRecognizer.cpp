@@ -7,9 +7,13 @@
 
 PostBoxRecognizer::PostBoxRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
-    m_expression = Regex::compileRule(QStringLiteral(".*") + PatternSource::text(QStringLiteral("postBoxKeyword")) +
-                                          PatternSource::text(QStringLiteral("postBoxPlace")),
-                                      Regex::IgnoreCase);
+    // Built once: a step is made for every parse, and the pattern is long
+    // enough that joining and looking it up each time shows.
+    static const std::shared_ptr<const Regex> expression =
+        Regex::compileRule(QStringLiteral(".*") + PatternSource::text(QStringLiteral("postBoxKeyword")) +
+                               PatternSource::text(QStringLiteral("postBoxPlace")),
+                           Regex::IgnoreCase);
+    m_expression = expression;
 }
 
 bool PostBoxRecognizer::offerResult(const QString& box, const QString& zip, const QString& city,

@@ -16,9 +16,13 @@ const QStringList& labels()
 
 StreetRecognizer::StreetRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
-    m_general = PatternSource::compiled(QStringLiteral("street"));
-    m_lineStart = Regex::compile(QStringLiteral("^(((") + PatternSource::text(QStringLiteral("streetLineStartBase")) +
-                                 PatternSource::text(QStringLiteral("streetLineStart")));
+    // Built once, not for every parse's step.
+    static const std::shared_ptr<const Regex> general = PatternSource::compiled(QStringLiteral("street"));
+    static const std::shared_ptr<const Regex> lineStart =
+        Regex::compile(QStringLiteral("^(((") + PatternSource::text(QStringLiteral("streetLineStartBase")) +
+                       PatternSource::text(QStringLiteral("streetLineStart")));
+    m_general = general;
+    m_lineStart = lineStart;
 }
 
 QString StreetRecognizer::stripLabels(const QString& text)

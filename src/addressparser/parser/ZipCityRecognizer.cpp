@@ -55,7 +55,10 @@ QString nullIfEmpty(const QString& s)
 
 ZipCityRecognizer::ZipCityRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
-    m_pattern = Regex::compileRule(PatternSource::text(QStringLiteral("zipCity")), Regex::IgnoreCase);
+    // Built once, not for every parse's step.
+    static const std::shared_ptr<const Regex> pattern =
+        Regex::compileRule(PatternSource::text(QStringLiteral("zipCity")), Regex::IgnoreCase);
+    m_pattern = pattern;
 }
 
 bool ZipCityRecognizer::guessStateOn() const
