@@ -691,6 +691,11 @@ std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned fla
     return compiled;
 }
 
+bool Regex::runsAsMachineCode() const
+{
+    return m_code->jitCode[Compiled::Plain].load() != nullptr;
+}
+
 void Regex::beginRound()
 {
     Compiled::currentRound().fetch_add(1, std::memory_order_relaxed);

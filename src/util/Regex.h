@@ -157,6 +157,10 @@ public:
     /// once it turns out to be searched in most of these rounds.
     static void beginRound();
 
+    /// Whether plain searches of this pattern run as machine code by now;
+    /// for tests and benchmarks.
+    bool runsAsMachineCode() const;
+
     /// Limits applied to every search; for tests and tuning.
     static void setMatchLimit(quint32 limit);
     static quint32 matchLimit();

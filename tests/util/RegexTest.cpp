@@ -352,3 +352,56 @@ TEST(RegexTest, LongPatternsAnswerAlikeWhileTheirMachineCodeIsMade)
         check(i);
     EXPECT_EQ(wrong.load(), 0);
 }
+
+// Once long patterns have used up the memory allowed for their machine
+// code, a further one gets it only when it is searched in most parses: one
+// met in a few parses stays with the interpreter, one searched parse after
+// parse gets machine code after all.
+TEST(RegexTest, BeyondTheBudgetOnlyLongPatternsSearchedInMostParsesGetMachineCode)
+{
+    // Patterns of their own each time, also when the test runs again in the
+    // same process.
+    static int made = 0;
+    int madeHere = 0;
+    const auto longRule = [&madeHere] {
+        QString words;
+        for (int i = 0; i < 2500; ++i)
+            words += QStringLiteral("u%1x%2|").arg(made).arg(i);
+        ++made;
+        ++madeHere;
+        return Regex::compile(QStringLiteral("(?:") + words + QStringLiteral("ende) (\\d+)"));
+    };
+    const auto searchOften = [](const Regex& re) {
+        for (int i = 0; i < 20; ++i)
+            re.find(QStringLiteral("ende 1"));
+        Regex::waitForMachineCode();
+    };
+    // Fill the budget (tests before this one may have used part of it).
+    std::vector<std::shared_ptr<const Regex>> filling;
+    std::shared_ptr<const Regex> refused;
+    while (!refused && madeHere < 200) {
+        auto re = longRule();
+        ASSERT_GT(re->pattern().size(), Regex::kMachineCodeLength);
+        searchOften(*re);
+        if (re->runsAsMachineCode())
+            filling.push_back(re);
+        else
+            refused = re;
+    }
+    ASSERT_TRUE(refused) << "the budget never ran out";
+    auto hot = longRule();
+    searchOften(*hot);
+    ASSERT_FALSE(hot->runsAsMachineCode());
+
+    for (int round = 0; round < 96; ++round) {
+        Regex::beginRound();
+        EXPECT_TRUE(hot->find(QStringLiteral("u%1x7 ende 2").arg(made - 1)));
+        if (round % 4 == 0) {
+            EXPECT_FALSE(refused->find(QStringLiteral("nichts")));
+        }
+    }
+    Regex::waitForMachineCode();
+    EXPECT_TRUE(hot->runsAsMachineCode());
+    EXPECT_FALSE(refused->runsAsMachineCode());
+    EXPECT_EQ(hot->search(QStringLiteral("ende 42")).captured(1), "42");
+}
