@@ -1122,8 +1122,10 @@ QString PersonNameParser::dropLeadingRole(const QString& text)
     // "Dachdeckermeister René Kühnel": a trade or role written before the
     // name as one word.
     const QStringList words = splitWords(text);
-    if (words.size() < 3 || !JobTitleRecognizer::isJobTitleText(words.first()) ||
-        !FirstNameTable::genderOf(words.first()).isNull())
+    // The first-name lookup first: it is far cheaper than the search for a
+    // title, and a name line mostly starts with a first name.
+    if (words.size() < 3 || !FirstNameTable::genderOf(words.first()).isNull() ||
+        !JobTitleRecognizer::isJobTitleText(words.first()))
         return text;
     return words.mid(1).join(QLatin1Char(' '));
 }
