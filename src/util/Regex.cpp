@@ -430,7 +430,7 @@ struct Regex::Compiled {
     /// the copy, or the check sees the search.
     void dropInterpreterForm(Variant v)
     {
-        if (!jitCode[v].load() || interpreting[v].load() != 0)
+        if (!code[v].load() || !jitCode[v].load() || interpreting[v].load() != 0)
             return;
         if (pcre2_code* c = code[v].exchange(nullptr))
             pcre2_code_free(c);
@@ -478,6 +478,12 @@ struct Regex::Compiled {
         }
         if (!usable[v])
             return Use();
+        // A search on the machine-code copy leaves the interpreter's form
+        // alone and need not announce itself.
+        if (pcre2_code* jit = jitCode[v].load()) {
+            dropInterpreterForm(v);
+            return Use(this, v, jit, true);
+        }
         interpreting[v].fetch_add(1);
         if (pcre2_code* jit = jitCode[v].load()) {
             interpreting[v].fetch_sub(1);
