@@ -149,7 +149,8 @@ public:
 
     /// A pattern up to this long (as written) gets machine code once it is
     /// searched often; a longer one only while the machine code of long
-    /// patterns stays within a memory budget.
+    /// patterns stays within a memory budget, or beyond it (up to a larger
+    /// one) when it is searched in most rounds (see beginRound).
     static constexpr qsizetype kMachineCodeLength = 4096;
 
     /// Marks the start of one unit of work (a parse). A long pattern that
