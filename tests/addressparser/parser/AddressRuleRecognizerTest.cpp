@@ -246,9 +246,10 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesTakeHousesStatesAndPostBoxes)
 }
 
 // A rule that first looks whether its telltale piece comes anywhere in the
-// text gives up early only where it could not match anyway: without the look
-// it finds the same match, group for group, and each rule with a look finds
-// its address in one of these texts.
+// text, or whether a line holds what its first line needs, gives up early only
+// where it could not match anyway: without the look it finds the same match,
+// group for group, and each rule with a look finds its address in one of
+// these texts.
 TEST_F(AddressRuleRecognizerTest, ShippedRulesFindWithTheirLookWhatTheyFindWithout)
 {
     const QList<QStringList> texts = {
@@ -305,17 +306,35 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesFindWithTheirLookWhatTheyFindWitho
         {"Unit 4, Parkside House", "12 Baker Road", "LS1 4AB"},
         {"PLZ und Ort: 80331 München"},
         {"Wir liefern nach Belgien, Dänemark und Schweden.", "Bestellung 4711 vom 3. Mai"},
+        {"3100 Route 9, Hudson, NY 12534"},
+        {"715 Highway 12 W"},
+        {"Lieferung", "455 TX 71"},
+        {"14 Adeola Street", "Victoria Island", "Lagos"},
     };
     const QString lookEnd = QStringLiteral("(*COMMIT)(*F))?");
     AddressRuleRecognizer::loadRules();
     int withLook = 0;
     for (const auto& rule : AddressRuleRecognizer::rules()) {
         const QString pattern = rule->pattern().pattern();
-        const qsizetype start = pattern.indexOf(QLatin1String("(?:\\G(?!"));
+        qsizetype start = pattern.indexOf(QLatin1String("(?:\\G(?!"));
+        qsizetype end = start >= 0 ? pattern.indexOf(lookEnd) + lookEnd.size() : -1;
+        if (start < 0 && pattern.startsWith(QLatin1String("^(?=[^\\r\\n]*\\d"))) {
+            // the look at a line start: up to the bracket that closes it
+            start = 1;
+            int depth = 0;
+            for (end = start; end < pattern.size(); ++end) {
+                if (pattern[end] == QLatin1Char('\\'))
+                    ++end;
+                else if (pattern[end] == QLatin1Char('(') || pattern[end] == QLatin1Char('['))
+                    ++depth;
+                else if ((pattern[end] == QLatin1Char(')') || pattern[end] == QLatin1Char(']')) && --depth == 0)
+                    break;
+            }
+            ++end;
+        }
         if (start < 0 || start > 1)
             continue;
         ++withLook;
-        const qsizetype end = pattern.indexOf(lookEnd) + lookEnd.size();
         const auto plain = Regex::compile(pattern.left(start) + pattern.mid(end), Regex::IgnoreCase | Regex::MultiLine);
         const std::string label = rule->toString().toStdString();
         ASSERT_EQ(plain->groupCount(), rule->pattern().groupCount()) << label;
@@ -333,7 +352,7 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesFindWithTheirLookWhatTheyFindWitho
         }
         EXPECT_TRUE(found) << label << " finds none of the texts";
     }
-    EXPECT_GE(withLook, 40);
+    EXPECT_GE(withLook, 45);
 }
 
 // A world street rule holds its unit words and the unit after the street once,
