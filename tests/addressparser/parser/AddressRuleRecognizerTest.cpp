@@ -245,6 +245,116 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesTakeHousesStatesAndPostBoxes)
     EXPECT_EQ(step->poBoxCity, QStringLiteral("Köln"));
 }
 
+// A rule that first looks whether its telltale piece comes anywhere in the
+// text, or whether a line holds what its first line needs, gives up early only
+// where it could not match anyway: without the look it finds the same match,
+// group for group, and each rule with a look finds its address in one of
+// these texts.
+TEST_F(AddressRuleRecognizerTest, ShippedRulesFindWithTheirLookWhatTheyFindWithout)
+{
+    const QList<QStringList> texts = {
+        {"Straße: Hauptstraße 12", "PLZ: 80331", "Ort: München"},
+        {"2315 Wabash Ave", "Springfield, IL 62704"},
+        {"Springfield, IL 62704-1234", "USA"},
+        {"118 Maple Drive, Dayton OH"},
+        {"Ottawa, ON K1P 5J9"},
+        {"Level 3, 88 George St", "Parramatta NSW 2150"},
+        {"12 Baker Road", "Leeds LS1 4AB"},
+        {"2-3-4 Shibakoen", "Minato-ku, Tokyo 105-0011"},
+        {"Keizersgracht 123", "1015 CJ Amsterdam"},
+        {"17 rue des Lilas", "69003 Lyon"},
+        {"F-69003 Lyon"},
+        {"Via Roma 10", "20121 Milano (MI)"},
+        {"Via Po 5", "10124 Torino"},
+        {"Calle Mayor 12", "28013 Madrid"},
+        {"Rue Royale 5", "B-1000 Bruxelles"},
+        {"Kerkstraat 8", "2000 Antwerpen", "Belgium"},
+        {"Meir 24 bus 3", "2000 Antwerpen"},
+        {"12 rue du Fort", "L-1234 Luxembourg"},
+        {"Vestergade 4", "DK-8000 Aarhus C"},
+        {"Nørregade 7", "5000 Odense", "Danmark"},
+        {"2100 København Ø"},
+        {"Storgatan 3", "S-411 38 Göteborg"},
+        {"Storgatan 3", "431 38 Mölndal", "Sverige"},
+        {"Drottninggatan 5", "111 51 Stockholm"},
+        {"Karl Johans gate 1", "N-0154 Oslo"},
+        {"0150 Oslo"},
+        {"Mannerheimintie 5", "00100 Helsinki"},
+        {"Kauppakatu 3", "40100 Jyväskylä", "Finland"},
+        {"ul. Długa 5", "80-831 Gdańsk"},
+        {"Václavské náměstí 1", "110 00 Praha 1"},
+        {"Masarykova 10", "602 00 Brno", "Czech Republic"},
+        {"1051 Budapest", "Nádor utca 12."},
+        {"Budapest", "Nádor utca 12.", "1051"},
+        {"Nádor utca 12.", "1051 Budapest"},
+        {"Hauptstr. 5", "D-80331 München"},
+        {"Hauptstr. 5", "80331 München", "Deutschland"},
+        {"> Mit freundlichen Grüßen", "> Hauptstr. 5", "> 80331 München", "> Tel. 089 1234567"},
+        {"c/o Weber", "Haus B", "Hauptstr. 5", "80331 München"},
+        {"D-80331 München"},
+        {"Bahnhofplatz 2", "CH-3011 Bern"},
+        {"Marktgasse 9", "3011 Bern", "Schweiz"},
+        {"Marktgasse 9", "3011 Bern"},
+        {"Städtle 3", "FL-9490 Vaduz"},
+        {"Kärntner Straße 12", "A-1010 Wien"},
+        {"Herrengasse 4", "8010 Graz", "Österreich"},
+        {"Herrengasse 4", "8010 Graz"},
+        {"Avenue Louise 54", "1050 Ixelles"},
+        {"Gartenweg 3, Bonn, 53111, DE"},
+        {"Viele Grüße aus der Schweiz", "Anna", "Tel. 044 123 45 67"},
+        {"Hauptstraße 12", "Berlin", "Germany"},
+        {"Unit 4, Parkside House", "12 Baker Road", "LS1 4AB"},
+        {"PLZ und Ort: 80331 München"},
+        {"Wir liefern nach Belgien, Dänemark und Schweden.", "Bestellung 4711 vom 3. Mai"},
+        {"3100 Route 9, Hudson, NY 12534"},
+        {"715 Highway 12 W"},
+        {"Lieferung", "455 TX 71"},
+        {"14 Adeola Street", "Victoria Island", "Lagos"},
+    };
+    const QString lookEnd = QStringLiteral("(*COMMIT)(*F))?");
+    AddressRuleRecognizer::loadRules();
+    int withLook = 0;
+    for (const auto& rule : AddressRuleRecognizer::rules()) {
+        const QString pattern = rule->pattern().pattern();
+        qsizetype start = pattern.indexOf(QLatin1String("(?:\\G(?!"));
+        qsizetype end = start >= 0 ? pattern.indexOf(lookEnd) + lookEnd.size() : -1;
+        if (start < 0 && pattern.startsWith(QLatin1String("^(?=[^\\r\\n]*\\d"))) {
+            // the look at a line start: up to the bracket that closes it
+            start = 1;
+            int depth = 0;
+            for (end = start; end < pattern.size(); ++end) {
+                if (pattern[end] == QLatin1Char('\\'))
+                    ++end;
+                else if (pattern[end] == QLatin1Char('(') || pattern[end] == QLatin1Char('['))
+                    ++depth;
+                else if ((pattern[end] == QLatin1Char(')') || pattern[end] == QLatin1Char(']')) && --depth == 0)
+                    break;
+            }
+            ++end;
+        }
+        if (start < 0 || start > 1)
+            continue;
+        ++withLook;
+        const auto plain = Regex::compile(pattern.left(start) + pattern.mid(end), Regex::IgnoreCase | Regex::MultiLine);
+        const std::string label = rule->toString().toStdString();
+        ASSERT_EQ(plain->groupCount(), rule->pattern().groupCount()) << label;
+        bool found = false;
+        for (const QStringList& lines : texts) {
+            const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+            const RegexMatch with = rule->pattern().search(text);
+            const RegexMatch without = plain->search(text);
+            ASSERT_EQ(with.hasMatch(), without.hasMatch()) << label << " in " << lines.join(QLatin1String(" | ")).toStdString();
+            for (int g = 0; with.hasMatch() && g <= plain->groupCount(); ++g) {
+                EXPECT_EQ(with.capturedStart(g), without.capturedStart(g)) << label << " group " << g;
+                EXPECT_EQ(with.capturedEnd(g), without.capturedEnd(g)) << label << " group " << g;
+            }
+            found = found || with.hasMatch();
+        }
+        EXPECT_TRUE(found) << label << " finds none of the texts";
+    }
+    EXPECT_GE(withLook, 45);
+}
+
 // A world street rule holds its unit words and the unit after the street once,
 // in groups it only calls: a unit after a comma or on the line below still
 // comes out whole, and the called groups fill no field, capture nothing and
