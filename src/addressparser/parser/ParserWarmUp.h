@@ -19,8 +19,8 @@ public:
     /// For tests and measurements: waits at most `ms` for the warm-up to
     /// end; true when it has ended (false also when it never started).
     static bool waitUntilDone(int ms);
-    /// The block the warm-up parses for a country (ISO code) and the
-    /// language of the interface.
+    /// The block the warm-up parses for a country (ISO code; null or
+    /// unknown: no country line) and the language of the interface.
     static QString sampleBlock(const QString& countryIso, const QLocale& uiLocale);
     /// The country the user most likely writes from: the settings' language
     /// does not tell it, the system's locale does; Germany without one.
