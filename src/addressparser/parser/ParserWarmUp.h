@@ -6,10 +6,11 @@
 class PreferenceStore;
 
 /// Readies the parser in the background after the program has shown its
-/// window or tray icon: one parse of a made-up block in the form the user's
-/// country and language make likely loads the tables, decodes and compiles
-/// the rules and patterns that block needs, so the first hot key of the day
-/// costs what every later one does. Nothing waits for it.
+/// window or tray icon: a made-up block in the form the user's country and
+/// language make likely, parsed with the country named and without it, loads
+/// the tables, decodes and compiles the rules and patterns such blocks need,
+/// so the first hot key of the day costs what every later one does. Nothing
+/// waits for it.
 class ParserWarmUp {
 public:
     /// Starts the warm-up once per process on a thread of the lowest
