@@ -1,4 +1,5 @@
 // kv-rulecheck [--engine OUTPUT] GROUPS INPUT [INDEX]
+// kv-rulecheck --pattern INPUT OUTPUT
 //   GROUPS  comma-separated names of the groups the rules may use
 //   INPUT   a readable rule source (UTF-8 XML of "def" and "re" elements)
 //   INDEX   written when given: what each line of INPUT holds, a line each:
@@ -8,10 +9,15 @@
 //   OUTPUT  written when given: INPUT with its patterns in the engine's
 //           syntax, line for line, as the program ships it (rules the
 //           rewrite cannot keep exact stay in rule syntax)
+// --pattern: INPUT is the readable source of one pattern literal ("#" lines
+// comments, the other lines trimmed and joined); OUTPUT gets the joined
+// pattern, so the program takes it as it is. Some sources are pieces the
+// program puts together, so they are not compiled here.
 // Expands the macros of every rule marked redef="true" the way the program
 // does (definitions in document order, one pass, the first of a name
 // counts), compiles it ignoring case and multi-line, and exits with 1 when a
 // rule does not compile, keeps an unexpanded macro or uses an unknown group.
+#include "addressparser/parser/PatternSource.h"
 #include "addressparser/parser/RuleFileReader.h"
 #include "addressparser/parser/RuleSyntaxTranslator.h"
 #include "util/AppLogger.h"
@@ -20,6 +26,7 @@
 #include "util/XmlMemento.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 
@@ -86,6 +93,33 @@ bool writeFile(const QString& name, const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+/// Writes the joined form of a readable pattern source; 1 when it cannot
+/// be read or written, or is empty.
+int joinPattern(const QString& input, const QString& output)
+{
+    QFile in(input);
+    if (!in.open(QIODevice::ReadOnly)) {
+        report(QStringLiteral("cannot read ") + input);
+        return 1;
+    }
+    const QString pattern = PatternSource::join(QString::fromUtf8(in.readAll()));
+    if (pattern.isEmpty()) {
+        report(input + QStringLiteral(": empty pattern"));
+        return 1;
+    }
+    QSaveFile out(output);
+    const QByteArray bytes = pattern.toUtf8();
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        report(QStringLiteral("cannot write ") + output);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     AppLogger::setLogFilePath(QString());
@@ -93,6 +127,13 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
+    if (!args.isEmpty() && args.first() == QLatin1String("--pattern")) {
+        if (args.size() != 3) {
+            report(QStringLiteral("usage: kv-rulecheck --pattern INPUT OUTPUT"));
+            return 1;
+        }
+        return joinPattern(args.at(1), args.at(2));
+    }
     QString engineFile;
     if (args.size() >= 2 && args.first() == QLatin1String("--engine")) {
         engineFile = args.at(1);

@@ -39,6 +39,10 @@ QString load(const QString& name)
         logger()->error(QStringLiteral("Cannot decode pattern ") + name);
         return QString();
     }
+    // The build ships each pattern joined into one line; a text that still
+    // has line breaks is a readable source and is joined here.
+    if (!plain.contains(QLatin1Char('\n')))
+        return plain;
     const QString joined = PatternSource::join(plain);
     return joined.isNull() ? QStringLiteral("") : joined;
 }

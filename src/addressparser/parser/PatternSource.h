@@ -7,8 +7,8 @@
 
 /// The parser's own pattern literals. Each ships as one hidden literal among
 /// the program's resources (":/orv2/addressparser/parser/patterns/NAME.pattern"),
-/// enciphered at build time from a readable source in which "#" lines are
-/// comments and the other lines are trimmed and joined.
+/// joined and enciphered at build time from a readable source in which "#"
+/// lines are comments and the other lines are trimmed and joined.
 class PatternSource {
 public:
     /// The pattern text, deciphered once per process. Throws

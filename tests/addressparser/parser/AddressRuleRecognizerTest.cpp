@@ -2,6 +2,7 @@
 
 #include "addressparser/parser/AddressRuleRecognizer.h"
 #include "addressparser/parser/RuleFileReader.h"
+#include "addressparser/parser/WorldRuleBook.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -242,4 +243,68 @@ TEST_F(AddressRuleRecognizerTest, ShippedRulesTakeHousesStatesAndPostBoxes)
     EXPECT_EQ(step->poBox, QStringLiteral("10 12 34"));
     EXPECT_EQ(step->poBoxZip, QStringLiteral("50452"));
     EXPECT_EQ(step->poBoxCity, QStringLiteral("Köln"));
+}
+
+// A world street rule holds its unit words and the unit after the street once,
+// in groups it only calls: a unit after a comma or on the line below still
+// comes out whole, and the called groups fill no field, capture nothing and
+// stand after every field's group.
+TEST_F(AddressRuleRecognizerTest, WorldStreetRulesReadUnitsThroughTheGroupsTheyCall)
+{
+    const QStringList called{QStringLiteral("unitPart"), QStringLiteral("unitWords")};
+    struct Case {
+        const char* iso;
+        QStringList lines;
+        const char* street;
+        const char* number;
+        const char* unit;
+        const char* zip;
+        const char* city;
+    };
+    const Case cases[] = {
+        {"AU", {QStringLiteral("60 Pitt Street, Suite 200"), QStringLiteral("Sydney NSW 2000")}, "Pitt Street", "60",
+         "Suite 200", "2000", "Sydney"},
+        {"GB", {QStringLiteral("14 Quay Street"), QStringLiteral("Flat 3B"), QStringLiteral("Leeds LS1 4AP")},
+         "Quay Street", "14", "Flat 3B", "LS1 4AP", "Leeds"},
+        {"ES", {QStringLiteral("Calle Mayor 12, Piso 3"), QStringLiteral("28013 Madrid")}, "Calle Mayor", "12",
+         "Piso 3", "28013", "Madrid"},
+    };
+    for (const Case& c : cases) {
+        const QString label = c.lines.join(QStringLiteral(" | "));
+        AddressRuleList own;
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor({QLatin1String(c.iso)}))
+            if (rule->iso() == QLatin1String(c.iso))
+                own.push_back(rule);
+        AddressRuleRecognizer::setRulesForTesting(own);
+        const auto step = run(std::nullopt, c.lines);
+        EXPECT_EQ(show(step->street1.street), QString::fromUtf8(c.street)) << label.toStdString();
+        EXPECT_EQ(show(step->street1.number), QString::fromUtf8(c.number)) << label.toStdString();
+        EXPECT_EQ(show(step->street2.street), QString::fromUtf8(c.unit)) << label.toStdString();
+        EXPECT_EQ(show(step->zip), QString::fromUtf8(c.zip)) << label.toStdString();
+        EXPECT_EQ(show(step->city), QString::fromUtf8(c.city)) << label.toStdString();
+        EXPECT_EQ(show(step->house), QStringLiteral("-")) << label.toStdString();
+
+        // the winning rule is one that calls the groups; they come last
+        QStringList named;
+        for (const QString& name : step->groupOrder)
+            if (!name.isNull())
+                named.append(name);
+        ASSERT_GE(named.size(), 3) << label.toStdString();
+        EXPECT_EQ(named.mid(named.size() - 2), called) << label.toStdString();
+        EXPECT_FALSE(named.mid(0, named.size() - 2).contains(called[0])) << label.toStdString();
+        EXPECT_FALSE(named.mid(0, named.size() - 2).contains(called[1])) << label.toStdString();
+
+        // no rule's match holds a capture of a called group
+        const QString text = c.lines.join(QStringLiteral("\r\n"));
+        int calling = 0;
+        for (const auto& rule : own) {
+            if (!rule->hasGroup(called[0]))
+                continue;
+            ++calling;
+            const RegexMatch m = rule->pattern().search(text);
+            for (const QString& name : called)
+                EXPECT_TRUE(m.captured(name).isNull()) << rule->toString().toStdString() << " " << label.toStdString();
+        }
+        EXPECT_GT(calling, 0) << label.toStdString();
+    }
 }
