@@ -190,6 +190,12 @@ PreferenceStore* AddressParser::getPreferenceStore() const
 
 void AddressParser::createContents(MainShell* shell)
 {
+    buildContents(shell);
+    postStartupPages();
+}
+
+void AddressParser::buildContents(MainShell* shell)
+{
     AssertUtil::isNotNull(shell, QStringLiteral("shell"));
     m_shell = shell;
     setParent(shell); // the view goes with its shell
@@ -214,7 +220,6 @@ void AddressParser::createContents(MainShell* shell)
     createToolBars(content);
     createScrolledForm(content);
     updateParserLabel();
-    postStartupPages();
 }
 
 void AddressParser::postStartupPages()

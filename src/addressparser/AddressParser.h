@@ -54,7 +54,14 @@ public:
     ~AddressParser() override;
 
     // Building
+    /// Builds the view in `shell` and queues the start-up pages.
     virtual void createContents(MainShell* shell);
+    /// Builds the view in `shell` alone: for a shell made ahead of its
+    /// first show, whose start-up pages wait until it is on screen.
+    void buildContents(MainShell* shell);
+    /// Queues the start-up pages and the integration wizard that are still
+    /// due; they open once the event loop turns.
+    void postStartupPages();
     virtual void updateParserLabel();
     virtual void loadSalutations();
 
@@ -175,7 +182,6 @@ private:
     QLineEdit* createField(QWidget* parent, const QString& key);
     void startExport();
     void runCommand(const char* name);
-    void postStartupPages();
     /// The address parts street, city, state, country (absent when empty).
     static QStringList mapParts(const AddressVO& record);
     void showMapError(const QString& message, const QString& detail);

@@ -28,7 +28,9 @@
 #include "viewutils/UiHelper.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -37,6 +39,10 @@ AppLogger* log()
     static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("MainWindow"));
     return LOG;
 }
+
+// How long the loop runs after the start or a close before the next shell
+// is made: the tray icon, the hot keys and the events already due go first.
+constexpr int kPrepareShellDelayMs = 300;
 
 // The show paths report a failure and keep the window and the loop.
 void showGuarded(const std::function<void()>& work)
@@ -69,6 +75,8 @@ MainWindow::~MainWindow()
 {
     if (m_shell)
         delete m_shell.data();
+    if (m_spareShell)
+        delete m_spareShell.data();
     if (m_progressManager)
         m_progressManager->shutdown();
 }
@@ -136,6 +144,8 @@ bool MainWindow::startUp()
     startVersionCheck();
     if (auto& warmUp = ShellContributions::instance().startParserWarmUp)
         ListenerBase::guard([&]() { warmUp(*getPreferenceStore()); });
+    if (!m_shell)
+        prepareShellLater();
     return true;
 }
 
@@ -166,6 +176,8 @@ int MainWindow::run()
     m_trayMenu.reset();
     if (m_shell)
         delete m_shell.data();
+    if (m_spareShell)
+        delete m_spareShell.data();
     return 0;
 }
 
@@ -175,26 +187,99 @@ void MainWindow::exit()
     QCoreApplication::exit(0);
 }
 
-MainShell* MainWindow::createShell()
+MainShell* MainWindow::buildShell(QPointer<AddressParser>& view)
 {
-    auto* shell = new MainShell();
+    auto shell = std::make_unique<MainShell>();
     shell->setObjectName(QStringLiteral("mainShell"));
     shell->setWindowIcon(QIcon(UiHelper::getImage(AppConstants::SHELL_ICON)));
     shell->setWindowTitle(AppConstants::shellTitle());
+    placeShell(shell.get());
+    shell->setMinimumSize(650, 250);
+    std::unique_ptr<ParseEngine> engine = m_engineFactory ? m_engineFactory() : nullptr;
+    auto made = std::make_unique<AddressParser>(this, std::move(engine));
+    view = made.get();
+    made->buildContents(shell.get()); // from here on the shell owns the view
+    made.release();
+    // Remember where the shell was, so the next one opens there.
+    shell->addCloseListener(MainWindowBoundsListener(this));
+    // The next shell is made while the program waits in the tray.
+    shell->addCloseListener([this](MainShell&) { prepareShellLater(); });
+    return shell.release();
+}
+
+void MainWindow::placeShell(MainShell* shell) const
+{
     if (m_location)
         shell->move(*m_location);
     shell->resize(m_size.isValid() ? m_size : QSize(700, 700));
-    shell->setMinimumSize(650, 250);
-    std::unique_ptr<ParseEngine> engine = m_engineFactory ? m_engineFactory() : nullptr;
-    auto* view = new AddressParser(this, std::move(engine));
-    m_view = view;
-    view->createContents(shell);
-    // Remember where the shell was, so the next one opens there.
-    shell->addCloseListener(MainWindowBoundsListener(this));
+}
+
+void MainWindow::openShell(MainShell* shell)
+{
     shell->show();
     shell->raise();
     shell->activateWindow();
+}
+
+MainShell* MainWindow::createShell()
+{
+    MainShell* shell = buildShell(m_view);
+    if (m_view)
+        m_view->postStartupPages();
+    openShell(shell);
     return shell;
+}
+
+void MainWindow::prepareShellLater()
+{
+    if (m_preparePending)
+        return;
+    m_preparePending = true;
+    QTimer::singleShot(kPrepareShellDelayMs, this, [this]() {
+        m_preparePending = false;
+        try {
+            prepareShell();
+        } catch (const std::exception& failure) {
+            // Nothing is lost: the next show builds its shell as it comes.
+            log()->errorWithCause(QStringLiteral("The main window could not be made ahead of its show"), failure);
+        }
+    });
+}
+
+void MainWindow::prepareShell()
+{
+    if (m_shell || m_spareShell || m_exit.load())
+        return;
+    m_spareWarm = false;
+    m_spareShell = buildShell(m_spareView);
+    // Untitled until shown: whoever looks for the main window by its title
+    // (the launcher, desktop tools) must not take the hidden one for it.
+    m_spareShell->setWindowTitle(QString());
+    // The first drawing in a turn of its own: events that came meanwhile
+    // (a hot key, a tray click) are served between the two steps.
+    QTimer::singleShot(0, this, [this]() {
+        try {
+            warmSpareShell();
+        } catch (const std::exception& failure) {
+            log()->errorWithCause(QStringLiteral("The main window could not be drawn ahead of its show"), failure);
+        }
+    });
+}
+
+void MainWindow::warmSpareShell()
+{
+    MainShell* shell = m_spareShell;
+    if (!shell || m_spareWarm)
+        return;
+    // Style, layout and one drawing off screen: the fonts, glyphs, icons
+    // and size hints the first show needs are then at hand.
+    shell->ensurePolished();
+    if (QLayout* layout = shell->layout())
+        layout->activate();
+    shell->grab();
+    // The window system's window too, still unmapped.
+    shell->winId();
+    m_spareWarm = true;
 }
 
 void MainWindow::show()
@@ -206,6 +291,21 @@ void MainWindow::show()
         m_shell->activateWindow();
         return;
     }
+    if (m_spareShell && m_spareView) {
+        MainShell* shell = m_spareShell;
+        m_view = m_spareView;
+        m_spareShell = nullptr;
+        m_spareView = nullptr;
+        m_spareWarm = false;
+        m_shell = shell;
+        placeShell(shell); // bounds a close remembered after it was made
+        shell->setWindowTitle(AppConstants::shellTitle());
+        m_view->postStartupPages();
+        openShell(shell);
+        return;
+    }
+    if (m_spareShell)
+        delete m_spareShell.data();
     m_shell = createShell();
 }
 

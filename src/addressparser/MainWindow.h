@@ -56,6 +56,13 @@ public:
     /// Show rule, then capture and parse, parsing only a text the capture handed on.
     void showAndCapture(bool capture, bool fromActiveWindow);
     MainShell* createShell();
+    /// While no shell is up (after a start in the tray, after a close), the
+    /// next one is built hidden once the loop has time to spare, so that a
+    /// hot key or a tray click finds it ready; the show takes it as it is.
+    void prepareShellLater();
+    /// True while a shell made ahead of the next show waits, hidden, with
+    /// its first drawing done (for tests and measurements).
+    bool isShellPrepared() const { return m_spareShell && m_spareWarm; }
     void refreshTrayState();
     void updateTrayToolTip();
     /// The tool tip for the stored hot-key entries.
@@ -87,6 +94,14 @@ public:
     void trayExitSelected() { exit(); }
 
 private:
+    /// A new shell with its view, sized and placed, not yet on screen.
+    MainShell* buildShell(QPointer<AddressParser>& view);
+    /// The remembered location and size (700 x 700 before any close).
+    void placeShell(MainShell* shell) const;
+    /// Puts a built shell on screen.
+    void openShell(MainShell* shell);
+    void prepareShell();
+    void warmSpareShell();
     void buildTrayMenu();
     void deliverPendingText();
 
@@ -96,6 +111,12 @@ private:
     std::optional<QPoint> m_location;
     QSize m_size{700, 700};
     QPointer<AddressParser> m_view;
+    /// The shell made ahead of the next show, and its view; null while a
+    /// shell is up or none has been made.
+    QPointer<MainShell> m_spareShell;
+    QPointer<AddressParser> m_spareView;
+    bool m_spareWarm = false;
+    bool m_preparePending = false;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::unique_ptr<QMenu> m_trayMenu;
     std::mutex m_pendingMutex;

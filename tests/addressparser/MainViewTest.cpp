@@ -1,7 +1,9 @@
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
+#include "WaitUntil.h"
 
 #include "addressparser/AddressParser.h"
+#include "addressparser/AppConstants.h"
 #include "addressparser/LanguageSettings.h"
 #include "addressparser/MainShell.h"
 #include "addressparser/MainWindow.h"
@@ -372,6 +374,90 @@ TEST_F(MainViewTest, TrayClickParsesOnlyACapturedText)
     m_window->trayIconClicked();
     EXPECT_EQ(m_log->runs, 1);
     EXPECT_EQ(m_log->inputs.value(0), QStringLiteral("Anna Berg"));
+}
+
+// The shells of this program that exist but are not on screen.
+QList<MainShell*> hiddenShells()
+{
+    QList<MainShell*> shells;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* shell = qobject_cast<MainShell*>(widget); shell && !shell->isVisible())
+            shells.append(shell);
+    }
+    return shells;
+}
+
+// Where each named widget of a shell sits, inside its parent.
+QMap<QString, QRect> namedGeometries(const MainShell& shell)
+{
+    QMap<QString, QRect> geometries;
+    for (const QWidget* widget : shell.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && widget->isVisibleTo(&shell))
+            geometries.insert(widget->objectName(), widget->geometry());
+    }
+    return geometries;
+}
+
+TEST_F(MainViewTest, AShellMadeAheadWaitsUnseenAndTheShowTakesItAsBuiltThere)
+{
+    // The start-up pages are due: they count as seen only once on screen.
+    for (const QString& prefix : {WelcomeDialog::SHOWN_PREFIX, FirstStepsDialogTray::SHOWN_PREFIX, VideosTray::SHOWN_PREFIX})
+        m_plugin.store().setValue(StartupTrayPage::shownKey(prefix), false);
+    auto log = m_log;
+    m_window->setParseEngineFactory([log]() { return std::make_unique<FakeEngine>(log, FakeEngine::Fill()); });
+    m_window->prepareShellLater();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_window->isShellPrepared(); }, 10000));
+    EXPECT_EQ(m_window->getShell(), nullptr);
+    EXPECT_EQ(m_window->getView(), nullptr);
+    const QList<MainShell*> made = hiddenShells();
+    ASSERT_EQ(made.size(), 1);
+    const QPointer<MainShell> ahead(made.first());
+    // Nobody finds the hidden one by the title of the main window.
+    EXPECT_TRUE(ahead->windowTitle().isEmpty());
+    m_window->prepareShellLater(); // a second request while one waits makes nothing
+    QCoreApplication::processEvents();
+    for (const QString& prefix : {WelcomeDialog::SHOWN_PREFIX, FirstStepsDialogTray::SHOWN_PREFIX, VideosTray::SHOWN_PREFIX})
+        EXPECT_FALSE(m_plugin.store().getBoolean(StartupTrayPage::shownKey(prefix))) << prefix.toStdString();
+
+    m_window->showText(QStringLiteral("Anna Berg"), true);
+    ASSERT_EQ(m_window->getShell(), ahead.data());
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_EQ(ahead->windowTitle(), AppConstants::shellTitle());
+    EXPECT_EQ(m_log->inputs, QStringList{QStringLiteral("Anna Berg")});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !m_window->getView()->getSideTrayArea()->hasNoTray(); }, 5000));
+    for (const QString& prefix : {WelcomeDialog::SHOWN_PREFIX, FirstStepsDialogTray::SHOWN_PREFIX, VideosTray::SHOWN_PREFIX})
+        EXPECT_TRUE(m_plugin.store().getBoolean(StartupTrayPage::shownKey(prefix))) << prefix.toStdString();
+    EXPECT_TRUE(hiddenShells().isEmpty()) << "nothing is made ahead while a shell is up";
+}
+
+TEST_F(MainViewTest, AfterACloseTheNextShellIsMadeAheadWhereTheLastOneWas)
+{
+    openWithFake();
+    MainShell* first = m_window->getShell();
+    first->resize(760, 640);
+    QCoreApplication::processEvents();
+    const QMap<QString, QRect> built = namedGeometries(*first);
+    m_window->closeShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_window->isShellPrepared(); }, 10000));
+    const QPointer<MainShell> ahead(hiddenShells().value(0));
+    ASSERT_FALSE(ahead.isNull());
+    EXPECT_EQ(ahead->size(), QSize(760, 640));
+    m_window->show();
+    EXPECT_EQ(m_window->getShell(), ahead.data());
+    EXPECT_EQ(ahead->size(), QSize(760, 640));
+    // Laid out as the shell built at its show: the same widgets in the same places.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(namedGeometries(*ahead), built);
+
+    // One made ahead and never shown goes with the window.
+    m_window->closeShell();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_window->isShellPrepared(); }, 10000));
+    const QPointer<MainShell> unused(hiddenShells().value(0));
+    ASSERT_FALSE(unused.isNull());
+    m_window.reset();
+    EXPECT_TRUE(unused.isNull());
 }
 
 TEST_F(MainViewTest, OnlyTheLaterOfTwoHotKeyTextsIsParsed)

@@ -85,10 +85,12 @@ TEST(HotKeyCaptureEndToEndTest, HotKeyAndTrayCaptureFillTheForm)
 
         // The hot key: STRG+F9 in whatever window is active, the first of
         // the day: after the warm-up the program starts once it shows its
-        // tray icon (its view hooks are not installed here), timed from the
-        // key press to the filled form.
+        // tray icon (its view hooks are not installed here) and after the
+        // window it makes ahead, timed from the key press to the filled form.
         ParserWarmUp::start(window->getPreferenceStore());
         EXPECT_TRUE(ParserWarmUp::waitUntilDone(kProgramStepMs));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return window->isShellPrepared(); }, kProgramStepMs));
+        EXPECT_EQ(window->getShell(), nullptr) << "a shell made ahead stays out of sight until a show";
         EXPECT_TRUE(x.offerSelection(QStringLiteral("primary"), QByteArray("Anna Berg\nHauptstr. 1\n80331 M\xc3\xbcnchen")));
         QElapsedTimer pressed;
         pressed.start();

@@ -46,9 +46,14 @@ void warmUp(PreferenceStore* store)
         QElapsedTimer timer;
         timer.start();
         const QLocale ui = CountryNameMatcher::uiLocale(store);
-        AddressVO record;
-        record.setInputText(ParserWarmUp::sampleBlock(ParserWarmUp::likelyCountry(), ui));
-        ParseController(store).run(&record, nullptr, ParseRunOptions{false});
+        // Once with the country named and once without, as most blocks from
+        // the user's own country come: a block without a country line makes
+        // the parser try rules the named country alone never reaches.
+        for (const QString& country : {ParserWarmUp::likelyCountry(), QString()}) {
+            AddressVO record;
+            record.setInputText(ParserWarmUp::sampleBlock(country, ui));
+            ParseController(store).run(&record, nullptr, ParseRunOptions{false});
+        }
         logger()->info(QStringLiteral("Parser ready after ") + QString::number(timer.elapsed()) +
                        QStringLiteral(" ms"));
     } catch (const std::exception& e) {

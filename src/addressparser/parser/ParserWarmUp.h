@@ -6,10 +6,11 @@
 class PreferenceStore;
 
 /// Readies the parser in the background after the program has shown its
-/// window or tray icon: one parse of a made-up block in the form the user's
-/// country and language make likely loads the tables, decodes and compiles
-/// the rules and patterns that block needs, so the first hot key of the day
-/// costs what every later one does. Nothing waits for it.
+/// window or tray icon: a made-up block in the form the user's country and
+/// language make likely, parsed with the country named and without it, loads
+/// the tables, decodes and compiles the rules and patterns such blocks need,
+/// so the first hot key of the day costs what every later one does. Nothing
+/// waits for it.
 class ParserWarmUp {
 public:
     /// Starts the warm-up once per process on a thread of the lowest
@@ -19,8 +20,8 @@ public:
     /// For tests and measurements: waits at most `ms` for the warm-up to
     /// end; true when it has ended (false also when it never started).
     static bool waitUntilDone(int ms);
-    /// The block the warm-up parses for a country (ISO code) and the
-    /// language of the interface.
+    /// The block the warm-up parses for a country (ISO code; null or
+    /// unknown: no country line) and the language of the interface.
     static QString sampleBlock(const QString& countryIso, const QLocale& uiLocale);
     /// The country the user most likely writes from: the settings' language
     /// does not tell it, the system's locale does; Germany without one.

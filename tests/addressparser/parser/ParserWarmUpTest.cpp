@@ -22,6 +22,10 @@ TEST(ParserWarmUp, SampleBlockSpeaksTheInterfaceLanguageAndNamesTheCountry)
     // An unknown code adds no country line.
     const QString unknown = ParserWarmUp::sampleBlock(QStringLiteral("QQ"), QLocale(QLocale::English));
     EXPECT_FALSE(unknown.contains(QStringLiteral("QQ")));
+    // No code at all: the block as it comes from within the country, its
+    // city line followed by the phone.
+    const QString domestic = ParserWarmUp::sampleBlock(QString(), QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(domestic.contains(QStringLiteral("\n12345 Beispielstadt\nTel. "))) << domestic.toStdString();
     EXPECT_EQ(ParserWarmUp::likelyCountry().size(), 2);
 }
 
