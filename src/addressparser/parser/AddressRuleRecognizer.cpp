@@ -124,6 +124,13 @@ void AddressRuleRecognizer::loadRules()
                 rules = std::move(merged);
             }
         }
+        // These rules are tried on every text, so they are compiled with the
+        // file: the first text of another kind then pays only for the
+        // world's rules of its countries.
+        for (const auto& rule : rules) {
+            if (rule)
+                rule->patternPtr();
+        }
         return rules;
     });
 }
