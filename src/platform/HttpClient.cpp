@@ -312,8 +312,10 @@ HttpResponse HttpClient::execute(const HttpRequest& request)
         throwTransportFailure(*reply, request.url);
 
     // An interim status is no answer; a loop of redirects to one address
-    // ends in one with the network layer.
-    if (status.toInt() < 200) {
+    // ends in one with the network layer, or, on a busy machine, in the
+    // last redirect it was still following.
+    const bool redirectLeft = status.toInt() >= 300 && status.toInt() < 400 && reply->hasRawHeader("Location");
+    if (status.toInt() < 200 || (redirects > 0 && redirectLeft)) {
         if (redirects > 0)
             throw IOException(QStringLiteral("%1: No answer after %2 redirects").arg(request.url.toDisplayString()).arg(redirects));
         throw IOException(QStringLiteral("%1: No final answer (status %2)").arg(request.url.toDisplayString()).arg(status.toInt()));

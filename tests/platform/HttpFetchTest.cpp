@@ -301,6 +301,17 @@ TEST_F(HttpFetchTest, TrickleOfBytesIsGivenUpAtTheOverallDeadline)
     EXPECT_GT(m_server.streamedBytes(), 0);
 }
 
+// A redirect the network layer stops following after others is no answer:
+// its status is not taken for the page's.
+TEST_F(HttpFetchTest, RedirectLeftAfterFollowedOnesIsAnError)
+{
+    m_server.answer("/first", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: /second\r\n"));
+    m_server.answer("/second", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: file:///etc/passwd\r\n"));
+    HttpClient client(m_timeouts);
+    const QString text = failureText([&] { client.get(QUrl(m_server.url(QStringLiteral("/first")))); });
+    EXPECT_TRUE(text.contains(QStringLiteral("No answer after 1 redirects"))) << text.toStdString();
+}
+
 TEST_F(HttpFetchTest, RedirectLoopEndsWithAnErrorUnderEitherPolicy)
 {
     m_server.answer("/loop", LoopbackHttpServer::response(302, "Found", "text/plain", "", "Location: /loop\r\n"));
