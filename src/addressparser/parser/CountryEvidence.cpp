@@ -124,6 +124,9 @@ QString isoOfName(const QString& name)
         return iso;
     static const std::shared_ptr<const PackedTable> own =
         PackedTable::fromResource(QStringLiteral("orv2/addressparser/parser/res/world/country_names.kvpt"));
+    char16_t lower[64];
+    if (name.size() <= qsizetype(std::size(lower)) && JavaString::toLowerCaseAscii(name, lower))
+        return own->value(QStringView(lower, name.size()));
     return own->value(JavaString::toLowerCase(name));
 }
 
