@@ -464,7 +464,7 @@ struct Regex::Compiled {
     /// The compiled form for a variant, with no code when it could not be
     /// made (then the plain form with the anchoring options at search time
     /// serves).
-    Use variant(Variant v, const std::shared_ptr<const void>& owner)
+    Use variant(Variant v, const Regex& owner)
     {
         if (v != Plain) {
             std::call_once(made[v], [this, v] {
@@ -494,8 +494,9 @@ struct Regex::Compiled {
         const bool hot = countRound(v);
         const bool often = searches[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kJitAfterSearches;
         if ((often && queueFrom(v, NoJit)) || (hot && queueFrom(v, JitDeniedByBudget))) {
-            // `owner` keeps this pattern alive until its machine code is made.
-            MachineCodeCompiler::instance().post([this, v, owner, hot] { makeMachineCode(v, hot); });
+            // `keep` holds this pattern alive until its machine code is made.
+            std::shared_ptr<const void> keep = owner.shared_from_this();
+            MachineCodeCompiler::instance().post([this, v, keep, hot] { makeMachineCode(v, hot); });
         }
         return use;
     }
@@ -727,8 +728,15 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
     RegexMatch result;
     result.m_regex = shared_from_this();
     result.m_subject = subject;
+    result.m_matched = execute(subject, from, options, stop, &result.m_offsets);
+    return result;
+}
+
+bool Regex::execute(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop,
+                    std::vector<qsizetype>* offsets) const
+{
     if (from < 0 || from > subject.size())
-        return result;
+        return false;
 
     // Anchored searches use the pattern compiled anchored, so that they can
     // run as machine code too.
@@ -738,11 +746,11 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
         variant = Compiled::Whole;
     else if ((options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED)) == PCRE2_ANCHORED)
         variant = Compiled::Start;
-    Compiled::Use use = m_code->variant(variant, result.m_regex);
+    Compiled::Use use = m_code->variant(variant, *this);
     if (use.code())
         searchOptions &= ~quint32(PCRE2_ANCHORED | PCRE2_ENDANCHORED);
     else
-        use = m_code->variant(Compiled::Plain, result.m_regex);
+        use = m_code->variant(Compiled::Plain, *this);
     pcre2_code* const code = use.code();
     const bool usesJit = use.jit();
 
@@ -766,7 +774,7 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
         // here and first runs without it, on a small budget of backtracking;
         // one that runs out of it starts again asking at every position.
         if (stop->shouldStop())
-            return result;
+            return false;
         if (matchLimit > kQuickMatchLimit) {
             pcre2_set_callout(mctx, nullptr, nullptr);
             pcre2_set_match_limit(mctx, kQuickMatchLimit);
@@ -793,26 +801,29 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
                          md, mctx);
     }
     if (rc > 0 || rc == 0) {
-        // rc == 0 cannot happen with match data of at least the pattern's size.
-        PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
-        // Pairs from rc on did not take part; the match data is reused, so
-        // nothing past them is read.
-        uint32_t pairs = rc > 0 ? uint32_t(rc) : pcre2_get_ovector_count(md);
-        result.m_offsets.assign(size_t(groups) * 2, -1);
-        for (uint32_t g = 0; g < pairs && g < uint32_t(groups); ++g) {
-            if (ov[2 * g] == PCRE2_UNSET)
-                continue;
-            result.m_offsets[2 * g] = qsizetype(ov[2 * g]);
-            result.m_offsets[2 * g + 1] = qsizetype(ov[2 * g + 1]);
+        if (offsets) {
+            // rc == 0 cannot happen with match data of at least the pattern's size.
+            PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
+            // Pairs from rc on did not take part; the match data is reused, so
+            // nothing past them is read.
+            uint32_t pairs = rc > 0 ? uint32_t(rc) : pcre2_get_ovector_count(md);
+            offsets->assign(size_t(groups) * 2, -1);
+            for (uint32_t g = 0; g < pairs && g < uint32_t(groups); ++g) {
+                if (ov[2 * g] == PCRE2_UNSET)
+                    continue;
+                (*offsets)[2 * g] = qsizetype(ov[2 * g]);
+                (*offsets)[2 * g + 1] = qsizetype(ov[2 * g + 1]);
+            }
         }
-        result.m_matched = true;
-    } else if (rc != PCRE2_ERROR_NOMATCH) {
+        return true;
+    }
+    if (rc != PCRE2_ERROR_NOMATCH) {
         // A search that hit a limit may have grown the interpreter's work
         // memory kept in the match data; do not keep that for the thread.
         state.discardData();
     }
     // Every negative code (no match, a limit hit, the stop condition) is "no match".
-    return result;
+    return false;
 }
 
 RegexMatch Regex::search(const QString& subject, qsizetype from, const StopCondition* stop) const
@@ -823,6 +834,16 @@ RegexMatch Regex::search(const QString& subject, qsizetype from, const StopCondi
 RegexMatch Regex::matchWhole(const QString& subject, const StopCondition* stop) const
 {
     return run(subject, 0, PCRE2_ANCHORED | PCRE2_ENDANCHORED, stop);
+}
+
+bool Regex::find(const QString& subject, const StopCondition* stop) const
+{
+    return execute(subject, 0, 0, stop, nullptr);
+}
+
+bool Regex::matches(const QString& subject, const StopCondition* stop) const
+{
+    return execute(subject, 0, PCRE2_ANCHORED | PCRE2_ENDANCHORED, stop, nullptr);
 }
 
 RegexMatch Regex::matchAt(const QString& subject, qsizetype from, const StopCondition* stop) const

@@ -194,8 +194,10 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
     QStringList result;
     if (choice == QLatin1String("<AUTO>")) {
         // A pattern that cannot be read or compiled is a fault of the
-        // program, not of the text: it reaches the caller, which reports it.
-        const std::shared_ptr<const Regex> pattern = Regex::compile(autoSplitPattern());
+        // program, not of the text: it reaches the caller, which reports it
+        // (and the next call tries again, a static whose making threw being
+        // made anew).
+        static const std::shared_ptr<const Regex> pattern = Regex::compile(autoSplitPattern());
         // the lines of a one-line address are stretches of their own, so
         // no re-join reaches across them
         for (const QString& stretch : OneLineAddressCutter::cutLines(text))
