@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -380,10 +381,22 @@ QStringList LabelledLines::normalize(const QStringList& lines)
     // the table does not know ("EIN | 87-1234567", "Branche | Handel") is
     // one field all the same, never two lines of the block once the pipes
     // are cut.
-    const qsizetype tableRows = std::count_if(expanded.cbegin(), expanded.cend(), [](const QString& line) {
-        const Split s = split(line);
-        return s.found && s.separator == QLatin1Char('|');
-    });
+    // Each line is split once: split() reads only the trimmed line, so the
+    // split of a line whose trimmed form trims to itself serves the count
+    // below and the walk after it.
+    std::vector<std::optional<Split>> splits(size_t(expanded.size()));
+    const auto splitOfTrimmed = [&](qsizetype i) -> const Split& {
+        if (!splits[size_t(i)])
+            splits[size_t(i)] = split(trim(expanded.at(i)));
+        return *splits[size_t(i)];
+    };
+    qsizetype tableRows = 0;
+    for (qsizetype i = 0; i < expanded.size(); ++i) {
+        const QString t = trim(expanded.at(i));
+        const Split s = trim(t) == t ? splitOfTrimmed(i) : split(expanded.at(i));
+        if (s.found && s.separator == QLatin1Char('|'))
+            ++tableRows;
+    }
     const auto otherTableRow = [&](const QString& t) {
         if (tableRows < 2 || !t.contains(QLatin1Char('|')))
             return Split{};
@@ -402,7 +415,7 @@ QStringList LabelledLines::normalize(const QStringList& lines)
             out += QString();
             continue;
         }
-        Split s = split(t);
+        Split s = splitOfTrimmed(i);
         Concept kind = s.found ? FieldLabelTable::conceptOf(s.label) : Concept::None;
         if (s.found && kind == Concept::None && pairFields(s)) {
             continue;
@@ -429,7 +442,7 @@ QStringList LabelledLines::normalize(const QStringList& lines)
             }
             if (i + 1 < expanded.size()) {
                 const QString next = trim(expanded.at(i + 1));
-                const Split nextSplit = split(next);
+                const Split& nextSplit = splitOfTrimmed(i + 1);
                 if (!next.isEmpty() &&
                     !(nextSplit.found && FieldLabelTable::conceptOf(nextSplit.label) != Concept::None)) {
                     s.value = next;
