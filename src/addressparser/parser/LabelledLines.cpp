@@ -3,9 +3,11 @@
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -188,6 +190,28 @@ bool LabelledLines::isPlaceholder(const QString& value)
 }
 
 LabelledLines::Split LabelledLines::split(const QString& line)
+{
+    // The input splitter and the labelled-field stage split the same lines
+    // of one parse: each thread keeps its last answers. A label is known in
+    // lower case, which follows the default locale, so an answer is kept
+    // with the locale it was found under.
+    struct Slot {
+        bool used = false;
+        QString line;
+        QLocale locale;
+        Split split;
+    };
+    thread_local std::array<Slot, 32> recent;
+    Slot& slot = recent[qHash(line) % recent.size()];
+    const QLocale locale;
+    if (slot.used && slot.line.isNull() == line.isNull() && slot.line == line && slot.locale == locale)
+        return slot.split;
+    const Split found = splitAnew(line);
+    slot = Slot{true, line, locale, found};
+    return found;
+}
+
+LabelledLines::Split LabelledLines::splitAnew(const QString& line)
 {
     Split s;
     QString t = trim(line);
