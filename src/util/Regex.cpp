@@ -686,8 +686,13 @@ std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned fla
             return it.value();
     }
     // Compiled outside the lock; two threads racing on one new pattern just
-    // compile it twice and keep the first.
-    std::shared_ptr<const Regex> compiled(new Regex(pattern, flags, syntax));
+    // compile it twice and keep the first. Made in one block with its owner
+    // count: every search takes the pattern's owner for its result, and the
+    // count then lies next to the pattern rather than somewhere else.
+    struct Made : Regex {
+        Made(const QString& p, unsigned f, Syntax s) : Regex(p, f, s) {}
+    };
+    std::shared_ptr<const Regex> compiled = std::make_shared<const Made>(pattern, flags, syntax);
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     auto it = cache().constFind(key);
     if (it != cache().constEnd())

@@ -345,12 +345,18 @@ QStringList LabelledLines::readVCard(const QStringList& card)
 
 QStringList LabelledLines::normalize(const QStringList& lines)
 {
-    // Cards first: their properties are labels of their own.
+    // Cards first: their properties are labels of their own. No change of
+    // case makes a colon, so a line without one is no card's first or last
+    // line and is not upper-cased to be compared.
+    const auto isCardLine = [](const QString& line, QLatin1String tag) {
+        const QString t = trim(line);
+        return t.contains(QLatin1Char(':')) && JavaString::toUpperCase(t) == tag;
+    };
     QStringList expanded;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (JavaString::toUpperCase(trim(lines.at(i))) == QLatin1String("BEGIN:VCARD")) {
+        if (isCardLine(lines.at(i), QLatin1String("BEGIN:VCARD"))) {
             qsizetype end = i + 1;
-            while (end < lines.size() && JavaString::toUpperCase(trim(lines.at(end))) != QLatin1String("END:VCARD"))
+            while (end < lines.size() && !isCardLine(lines.at(end), QLatin1String("END:VCARD")))
                 ++end;
             expanded += readVCard(lines.mid(i + 1, end - i - 1));
             i = end;
