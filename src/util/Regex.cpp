@@ -297,12 +297,23 @@ QString errorText(int code)
 
 } // namespace
 
-struct Regex::Compiled {
+// Aligned to a cache line, with what every search reads first: a search
+// then loads one line of it before the engine runs.
+struct alignas(64) Regex::Compiled {
     // The pattern as written, then the same pattern compiled anchored at the
     // start, and anchored at both ends. The machine-code matcher does not take
     // the anchoring options at search time, so anchored searches get their
     // own compiled forms, made on first use.
     enum Variant { Plain, Start, Whole, VariantCount };
+
+    // The interpreter's form; dropped once the machine-code copy serves and
+    // no search runs on it any more (the copy carries the same byte code
+    // for searches that need the interpreter).
+    std::atomic<pcre2_code*> code[VariantCount] = {};
+    bool usable[VariantCount] = {}; // the form could be compiled
+    // A copy of code[v] with machine code, published once made; the copy
+    // keeps searches that are running on code[v] meanwhile undisturbed.
+    std::atomic<pcre2_code*> jitCode[VariantCount] = {};
 
     // Turning a pattern into machine code costs far more than one search, and
     // many patterns are searched only a few times per process; a pattern gets
@@ -347,15 +358,7 @@ struct Regex::Compiled {
     QString text() const { return longText.isNull() ? shortText : QString::fromUtf8(longText); }
     qsizetype textSize() const { return longText.isNull() ? shortText.size() : longText.size(); }
     quint32 options = 0;
-    // The interpreter's form; dropped once the machine-code copy serves and
-    // no search runs on it any more (the copy carries the same byte code
-    // for searches that need the interpreter).
-    std::atomic<pcre2_code*> code[VariantCount] = {};
-    bool usable[VariantCount] = {}; // the form could be compiled
     std::once_flag made[VariantCount];
-    // A copy of code[v] with machine code, published once made; the copy
-    // keeps searches that are running on code[v] meanwhile undisturbed.
-    std::atomic<pcre2_code*> jitCode[VariantCount] = {};
     std::atomic<int> searches[VariantCount] = {};
     enum JitState { NoJit, JitQueued, JitDeniedByBudget, JitSettled };
     std::atomic<int> jitState[VariantCount] = {};
@@ -882,7 +885,7 @@ QList<RegexMatch> Regex::searchAll(const QString& subject, const StopCondition* 
         }
         lastEmpty = m.capturedLength() == 0;
         pos = m.capturedEnd();
-        all.append(m);
+        all.append(std::move(m));
         if (stop && stop->shouldStop())
             break;
     }
@@ -962,13 +965,13 @@ int RegexMatch::groupForName(const QString& name) const
 {
     if (!m_regex)
         return -1;
-    const QList<int> numbers = m_regex->groupNumbers(name);
-    if (numbers.isEmpty())
+    const auto it = m_regex->m_names.constFind(name);
+    if (it == m_regex->m_names.constEnd() || it->isEmpty())
         return -1;
-    for (int g : numbers)
+    for (int g : *it)
         if (hasCaptured(g))
             return g;
-    return numbers.first();
+    return it->first();
 }
 
 bool RegexMatch::hasCaptured(int group) const

@@ -164,6 +164,7 @@ public:
     static void waitForMachineCode();
 
 private:
+    friend class RegexMatch;
     Regex(const QString& pattern, unsigned flags, Syntax syntax);
     RegexMatch run(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop) const;
     /// One search; true on a match, whose group offsets go to `offsets`
