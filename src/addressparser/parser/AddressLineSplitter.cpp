@@ -5,6 +5,7 @@
 #include "util/JavaString.h"
 #include "util/Regex.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -139,6 +140,11 @@ void splitAutomatically(const Regex& pattern, const QString& stretch, QStringLis
         // stays whole; counted line by line: three form lines such as
         // "PLZ / Ort: ..." are no one-line paste.
         for (const auto& [dashSeparator, minCount] : kOtherSeparators) {
+            // pieces without the separator come back as they are (their
+            // lines split and joined again), so they need no walk at all
+            if (std::none_of(pieces.cbegin(), pieces.cend(),
+                             [&dashSeparator = dashSeparator](const QString& p) { return p.contains(dashSeparator); }))
+                continue;
             QStringList next;
             for (const QString& p : pieces) {
                 QStringList lines;
