@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #ifdef __GLIBC__
@@ -679,7 +680,52 @@ QString Regex::pattern() const
     return m_code->text();
 }
 
+namespace {
+
+// Steps ask for their patterns on every parse, mostly with the very text
+// object they asked with before; finding a long pattern in the shared cache
+// hashes and compares all of it. Each thread keeps the patterns it was
+// asked for last together with a reference to the text asked with: while
+// that reference is held the text cannot be changed in place or freed, so
+// a text with the same data block is the same text. Texts without a data
+// block of their own (literals, raw data) go to the shared cache, and so do
+// the long ones, which would stay alive here for as long as their slot.
+struct RecentPattern {
+    QString text;
+    unsigned flags = 0;
+    Regex::Syntax syntax = Regex::Syntax::Perl;
+    std::shared_ptr<const Regex> regex;
+};
+
+RecentPattern& recentSlot(const QString& pattern)
+{
+    thread_local std::array<RecentPattern, 64> recent;
+    return recent[(reinterpret_cast<quintptr>(pattern.constData()) >> 4) % recent.size()];
+}
+
+bool keptPerThread(const QString& text)
+{
+    return text.size() <= kLongText && const_cast<QString&>(text).data_ptr().d_ptr() != nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned flags, Syntax syntax)
+{
+    const bool keepable = keptPerThread(pattern);
+    if (keepable) {
+        const RecentPattern& slot = recentSlot(pattern);
+        if (slot.regex && slot.text.constData() == pattern.constData() && slot.text.size() == pattern.size() &&
+            slot.flags == flags && slot.syntax == syntax)
+            return slot.regex;
+    }
+    std::shared_ptr<const Regex> regex = compileShared(pattern, flags, syntax);
+    if (keepable)
+        recentSlot(pattern) = RecentPattern{pattern, flags, syntax, regex};
+    return regex;
+}
+
+std::shared_ptr<const Regex> Regex::compileShared(const QString& pattern, unsigned flags, Syntax syntax)
 {
     const CacheKey key = cacheKey(pattern, flags, syntax);
     {

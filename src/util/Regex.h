@@ -166,6 +166,7 @@ public:
 private:
     friend class RegexMatch;
     Regex(const QString& pattern, unsigned flags, Syntax syntax);
+    static std::shared_ptr<const Regex> compileShared(const QString& pattern, unsigned flags, Syntax syntax);
     RegexMatch run(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop) const;
     /// One search; true on a match, whose group offsets go to `offsets`
     /// when given. A caller that only asks whether there is a match makes
