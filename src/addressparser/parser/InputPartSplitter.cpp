@@ -14,6 +14,7 @@
 #include "util/Regex.h"
 #include "util/StringUtil.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -126,6 +127,13 @@ QString InputPartSplitter::firstRecordOfTable(const QString& text, const QString
 
 QString InputPartSplitter::replaceCharacters(const QString& text)
 {
+    // Most lines hold none of these characters: they are returned as they
+    // are (an absent text still comes back as the empty one).
+    const auto changes = [](QChar c) {
+        return c.unicode() == 0x00AD || c.unicode() == 0x200D || replacementFor(c.unicode()) != c;
+    };
+    if (!text.isNull() && std::none_of(text.cbegin(), text.cend(), changes))
+        return text;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text) {

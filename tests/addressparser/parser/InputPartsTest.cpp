@@ -313,9 +313,12 @@ TEST(InputPartSplitter, CharacterReplacements)
         // Invisible marks vanish instead of splitting a word.
         {QStringLiteral("M\u00FCl\u00ADler"), QStringLiteral("M\u00FCller")},
         {QStringLiteral("ab\u200Dcd"), QStringLiteral("abcd")},
+        // nothing to replace
+        {QStringLiteral("Hauptstra\u00DFe 5, K\u00F6ln"), QStringLiteral("Hauptstra\u00DFe 5, K\u00F6ln")},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(InputPartSplitter::replaceCharacters(in), out) << in.toStdString();
+    EXPECT_FALSE(InputPartSplitter::replaceCharacters(QString()).isNull());
     EXPECT_EQ(splitWith(QStringLiteral("Tel 0711\u20131234"), QString()), QStringList({"Tel 0711-1234"}));
 }
 
