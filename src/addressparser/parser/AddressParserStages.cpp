@@ -20,7 +20,7 @@
 
 #include <QHash>
 
-#include <array>
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -32,24 +32,6 @@ bool opensWithSalutationWord(const QString& salutation)
         if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-// The stages name fields and switches by constant texts, dozens of times
-// a parse; each thread keeps the texts it made last, so that a name is not
-// made anew each time. A kept text is used only where it still reads as
-// the name asked for.
-QString textOf(const char* name)
-{
-    struct Slot {
-        const char* name = nullptr;
-        QString text;
-    };
-    thread_local std::array<Slot, 128> recent;
-    Slot& slot = recent[(reinterpret_cast<quintptr>(name) >> 2) % recent.size()];
-    const QLatin1String asked(name);
-    if (slot.name != name || slot.text != asked)
-        slot = Slot{name, QString(asked)};
-    return slot.text;
 }
 
 } // namespace
@@ -71,19 +53,19 @@ void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, Prefer
     }
 }
 
-bool AddressParserStages::isOn(const char* key) const
+bool AddressParserStages::isOn(const QString& key) const
 {
-    return m_preferenceStore && m_preferenceStore->getBoolean(textOf(key));
+    return m_preferenceStore && m_preferenceStore->getBoolean(key);
 }
 
-QString AddressParserStages::field(const char* id) const
+QString AddressParserStages::field(const QString& id) const
 {
-    return m_record->getField(textOf(id));
+    return m_record->getField(id);
 }
 
-void AddressParserStages::setField(const char* id, const QString& value)
+void AddressParserStages::setField(const QString& id, const QString& value)
 {
-    m_record->setField(value, textOf(id));
+    m_record->setField(value, id);
 }
 
 void AddressParserStages::beginStages()
@@ -95,9 +77,9 @@ void AddressParserStages::beginStages()
     // the recognition steps.
     if (m_preferenceStore)
         UserDefinedFieldList::extractFromLines(*m_preferenceStore, *m_record, *m_lines);
-    if (!isOn("IMPORT_EXTRACT_FIELDS_ENABLED"))
+    if (!isOn(u"IMPORT_EXTRACT_FIELDS_ENABLED"_s))
         parseLabelledFields();
-    if (isOn("parser.tax_parser.active")) {
+    if (isOn(u"parser.tax_parser.active"_s)) {
         parseVatId();
         parseRegisterNumber();
     }
@@ -105,18 +87,18 @@ void AddressParserStages::beginStages()
 
 void AddressParserStages::finishStages()
 {
-    if (field("AddressVO_Job_Title").isNull() && !m_professionTitle.isEmpty())
-        setField("AddressVO_Job_Title", m_professionTitle);
+    if (field(u"AddressVO_Job_Title"_s).isNull() && !m_professionTitle.isEmpty())
+        setField(u"AddressVO_Job_Title"_s, m_professionTitle);
     // The mail step may have run after the role's.
-    if (isOn("parser.job_title.active") && isOn("parser.company.active"))
+    if (isOn(u"parser.job_title.active"_s) && isOn(u"parser.company.active"_s))
         employerAfterRole();
     completeCountryName();
     // Both read the country, which completeCountryName makes whole.
-    if (isOn("parser.name.active"))
+    if (isOn(u"parser.name.active"_s))
         salutationByCountry();
-    if (isOn("parser.phone.active"))
+    if (isOn(u"parser.phone.active"_s))
         refileMobileByCountry();
-    if (isOn("parser.tax_parser.active"))
+    if (isOn(u"parser.tax_parser.active"_s))
         guessCourtFromCity();
     m_record->setTextLines(m_lines);
     m_record->setSuppressionFlag(true);
@@ -140,8 +122,8 @@ void AddressParserStages::salutationByCountry()
          {{QStringLiteral("andrea"), u'w'}, {QStringLiteral("simone"), u'w'}, {QStringLiteral("nicola"), u'w'}}},
         {QStringLiteral("ES"), {{QStringLiteral("joan"), u'm'}}},
     };
-    const QString first = field("AddressVO_First_Name");
-    const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
+    const QString first = field(u"AddressVO_First_Name"_s);
+    const QString salutation = JavaString::trim(field(u"AddressVO_Salutation"_s));
     if (opensWithSalutationWord(salutation) || first.isEmpty() ||
         FirstNameTable::genderOf(first) != QLatin1String("u"))
         return;
@@ -149,48 +131,49 @@ void AddressParserStages::salutationByCountry()
     qsizetype cut = 0;
     while (cut < first.size() && first.at(cut).isLetter())
         ++cut;
-    const QChar gender = byCountry.value(field("AddressVO_CountryISO")).value(JavaString::toLowerCase(first.left(cut)));
+    const QChar gender =
+        byCountry.value(field(u"AddressVO_CountryISO"_s)).value(JavaString::toLowerCase(first.left(cut)));
     if (gender.isNull())
         return;
     const QString language = FirstNameSalutation::interfaceLanguageCode();
     const QString word = gender == u'm' ? FirstNameTable::maleSalutation(language)
                                         : FirstNameTable::femaleSalutation(language);
-    setField("AddressVO_Salutation", salutation.isEmpty() ? word : word + QLatin1Char(' ') + salutation);
+    setField(u"AddressVO_Salutation"_s, salutation.isEmpty() ? word : word + QLatin1Char(' ') + salutation);
 }
 
 void AddressParserStages::refileMobileByCountry()
 {
     // The phone step runs before the address tells the country: under a
     // French address "06 12 34 56 78" is the mobile, not the line.
-    const QString iso = field("AddressVO_CountryISO");
-    const QString phone = field("AddressVO_Phone");
-    if (iso.isEmpty() || phone.isEmpty() || !field("AddressVO_Mobile").isNull() || phone == field("AddressVO_Fax") ||
-        !MobileNumberRanges::isNationalMobile(phone, {iso}))
+    const QString iso = field(u"AddressVO_CountryISO"_s);
+    const QString phone = field(u"AddressVO_Phone"_s);
+    if (iso.isEmpty() || phone.isEmpty() || !field(u"AddressVO_Mobile"_s).isNull() ||
+        phone == field(u"AddressVO_Fax"_s) || !MobileNumberRanges::isNationalMobile(phone, {iso}))
         return;
-    setField("AddressVO_Mobile", phone);
-    setField("AddressVO_Phone", field("AddressVO_Phone_2"));
-    setField("AddressVO_Phone_2", QString());
+    setField(u"AddressVO_Mobile"_s, phone);
+    setField(u"AddressVO_Phone"_s, field(u"AddressVO_Phone_2"_s));
+    setField(u"AddressVO_Phone_2"_s, QString());
 }
 
 void AddressParserStages::clearFieldRepeatingCountry(bool ignoreOuterBlanks)
 {
-    const QString country = field("AddressVO_Country");
+    const QString country = field(u"AddressVO_Country"_s);
     if (country.isNull())
         return;
     const auto repeatsCountry = [&country, ignoreOuterBlanks](const QString& value) {
         return ignoreOuterBlanks ? JavaString::trim(value) == JavaString::trim(country) : value == country;
     };
-    if (field("AddressVO_First_Name").isNull() && !field("AddressVO_Last_Name").isNull() &&
-        repeatsCountry(field("AddressVO_Last_Name")))
-        setField("AddressVO_Last_Name", QStringLiteral(""));
-    else if (!field("AddressVO_Company").isNull() && repeatsCountry(field("AddressVO_Company")))
-        setField("AddressVO_Company", QStringLiteral(""));
+    if (field(u"AddressVO_First_Name"_s).isNull() && !field(u"AddressVO_Last_Name"_s).isNull() &&
+        repeatsCountry(field(u"AddressVO_Last_Name"_s)))
+        setField(u"AddressVO_Last_Name"_s, QStringLiteral(""));
+    else if (!field(u"AddressVO_Company"_s).isNull() && repeatsCountry(field(u"AddressVO_Company"_s)))
+        setField(u"AddressVO_Company"_s, QStringLiteral(""));
 }
 
 void AddressParserStages::parseVatId()
 {
     runStage([this] { return std::make_shared<VatIdRecognizer>(m_monitor); },
-             [this](ParserStep& step) { setField("AddressVO_UST_NR", static_cast<VatIdRecognizer&>(step).result); });
+             [this](ParserStep& step) { setField(u"AddressVO_UST_NR"_s, static_cast<VatIdRecognizer&>(step).result); });
 }
 
 void AddressParserStages::parseRegisterNumber()
@@ -198,19 +181,19 @@ void AddressParserStages::parseRegisterNumber()
     runStage([this] { return std::make_shared<CommercialRegisterRecognizer>(m_monitor); },
              [this](ParserStep& step) {
                  const CommercialRegisterEntry& entry = static_cast<CommercialRegisterRecognizer&>(step).entry;
-                 setField("AddressVO_Amtsgericht", entry.getCourt());
-                 setField("AddressVO_HandelsRegisterNr", entry.getRegisterNumber());
+                 setField(u"AddressVO_Amtsgericht"_s, entry.getCourt());
+                 setField(u"AddressVO_HandelsRegisterNr"_s, entry.getRegisterNumber());
              });
 }
 
 void AddressParserStages::guessCourtFromCity()
 {
-    const QString city = field("AddressVO_City");
-    if (field("AddressVO_HandelsRegisterNr").isNull() || !field("AddressVO_Amtsgericht").isNull() ||
-        field("AddressVO_CountryISO") != QLatin1String("DE") || city.isNull() ||
+    const QString city = field(u"AddressVO_City"_s);
+    if (field(u"AddressVO_HandelsRegisterNr"_s).isNull() || !field(u"AddressVO_Amtsgericht"_s).isNull() ||
+        field(u"AddressVO_CountryISO"_s) != QLatin1String("DE") || city.isNull() ||
         !CommercialRegisterRecognizer::isCourtTown(city))
         return;
-    setField("AddressVO_Amtsgericht", city);
+    setField(u"AddressVO_Amtsgericht"_s, city);
 }
 
 QString AddressParserStages::guessState(const QString& zip, const QString& countryIso)
@@ -220,7 +203,7 @@ QString AddressParserStages::guessState(const QString& zip, const QString& count
 
 void AddressParserStages::parseName()
 {
-    if (!field("AddressVO_Last_Name").isNull())
+    if (!field(u"AddressVO_Last_Name"_s).isNull())
         return;
     runStage(
         [this] {
@@ -233,13 +216,13 @@ void AddressParserStages::parseName()
 
 void AddressParserStages::parseNameWithCompany()
 {
-    if (!field("AddressVO_Last_Name").isNull())
+    if (!field(u"AddressVO_Last_Name"_s).isNull())
         return;
     runStage(
         [this] {
             auto step = std::make_shared<PersonNameParser>(m_monitor);
             step->setMode(1);
-            step->setCompanyKnown(!field("AddressVO_Company").isNull());
+            step->setCompanyKnown(!field(u"AddressVO_Company"_s).isNull());
             return step;
         },
         [this](ParserStep& step) {
@@ -249,7 +232,7 @@ void AddressParserStages::parseNameWithCompany()
 
 void AddressParserStages::parseCompany(int pass)
 {
-    if (!field("AddressVO_Company").isNull())
+    if (!field(u"AddressVO_Company"_s).isNull())
         return;
     runStage(
         [this, pass] {
@@ -258,7 +241,7 @@ void AddressParserStages::parseCompany(int pass)
             step->setOneLineInput(isOneLineInput());
             return step;
         },
-        [this](ParserStep& step) { setField("AddressVO_Company", static_cast<CompanyRecognizer&>(step).company); });
+        [this](ParserStep& step) { setField(u"AddressVO_Company"_s, static_cast<CompanyRecognizer&>(step).company); });
 }
 
 bool AddressParserStages::isOneLineInput() const
@@ -271,20 +254,20 @@ bool AddressParserStages::isOneLineInput() const
 
 void AddressParserStages::parseJobTitle()
 {
-    if (!field("AddressVO_Job_Title").isNull())
+    if (!field(u"AddressVO_Job_Title"_s).isNull())
         return;
     runStage([this] { return std::make_shared<JobTitleRecognizer>(m_monitor); },
              [this](ParserStep& step) {
                  const auto& recognizer = static_cast<JobTitleRecognizer&>(step);
                  if (!recognizer.jobTitle.isNull())
-                     setField("AddressVO_Job_Title", recognizer.jobTitle);
+                     setField(u"AddressVO_Job_Title"_s, recognizer.jobTitle);
                  // The role's line is taken whole: a firm written after its
                  // comma (a legal form or a company word) is the employer.
-                 if (!recognizer.employer.isEmpty() && field("AddressVO_Company").isNull() &&
-                     isOn("parser.company.active"))
-                     setField("AddressVO_Company", recognizer.employer);
+                 if (!recognizer.employer.isEmpty() && field(u"AddressVO_Company"_s).isNull() &&
+                     isOn(u"parser.company.active"_s))
+                     setField(u"AddressVO_Company"_s, recognizer.employer);
              });
-    if (isOn("parser.company.active"))
+    if (isOn(u"parser.company.active"_s))
         employerAfterRole();
     salutationFromRole();
 }
@@ -293,56 +276,56 @@ void AddressParserStages::employerAfterRole()
 {
     // "Founder & CEO, Tidewater Robotics" beside kevin@tidewater.ai: the
     // words after the comma that the mail domain repeats are the employer.
-    const QString title = field("AddressVO_Job_Title");
+    const QString title = field(u"AddressVO_Job_Title"_s);
     const qsizetype comma = title.lastIndexOf(QLatin1Char(','));
-    if (comma <= 0 || !field("AddressVO_Company").isNull())
+    if (comma <= 0 || !field(u"AddressVO_Company"_s).isNull())
         return;
     const QString employer = JavaString::trim(title.mid(comma + 1));
-    const QString domain = JavaString::toLowerCase(EmailRecognizer::domainOf(field("AddressVO_Email")));
+    const QString domain = JavaString::toLowerCase(EmailRecognizer::domainOf(field(u"AddressVO_Email"_s)));
     const QString firstWord = JavaString::toLowerCase(employer.section(QLatin1Char(' '), 0, 0));
     if (employer.isEmpty() || domain.isEmpty() || firstWord.size() < 4 || !domain.startsWith(firstWord) ||
         JobTitleRecognizer::isJobTitleText(employer))
         return;
-    setField("AddressVO_Company", employer);
-    setField("AddressVO_Job_Title", JavaString::trim(title.left(comma)));
+    setField(u"AddressVO_Company"_s, employer);
+    setField(u"AddressVO_Job_Title"_s, JavaString::trim(title.left(comma)));
 }
 
 void AddressParserStages::salutationFromRole()
 {
     // "Andrea Zimmermann-Gut, Tierärztin": where the first name leaves the
     // gender open, a German role in its female form tells it.
-    const QString first = field("AddressVO_First_Name");
-    const QString salutation = JavaString::trim(field("AddressVO_Salutation"));
+    const QString first = field(u"AddressVO_First_Name"_s);
+    const QString salutation = JavaString::trim(field(u"AddressVO_Salutation"_s));
     if (opensWithSalutationWord(salutation))
         return;
-    if (first.isEmpty() || !JobTitleRecognizer::isFemaleRole(field("AddressVO_Job_Title")))
+    if (first.isEmpty() || !JobTitleRecognizer::isFemaleRole(field(u"AddressVO_Job_Title"_s)))
         return;
     const QString gender = FirstNameTable::genderOf(first);
     if (!gender.isNull() && gender != QLatin1String("u"))
         return;
     const QString word = FirstNameTable::femaleSalutation(FirstNameSalutation::interfaceLanguageCode());
-    setField("AddressVO_Salutation", salutation.isEmpty() ? word : word + QLatin1Char(' ') + salutation);
+    setField(u"AddressVO_Salutation"_s, salutation.isEmpty() ? word : word + QLatin1Char(' ') + salutation);
 }
 
 void AddressParserStages::parseEmails()
 {
-    if (!field("AddressVO_Email").isNull() && !field("AddressVO_Email_2").isNull())
+    if (!field(u"AddressVO_Email"_s).isNull() && !field(u"AddressVO_Email_2"_s).isNull())
         return;
     runStage([this] { return std::make_shared<EmailRecognizer>(m_monitor); },
              [this](ParserStep& s) {
                  auto& step = static_cast<EmailRecognizer&>(s);
-                 if (field("AddressVO_Email").isNull())
-                     setField("AddressVO_Email", step.firstEmail);
+                 if (field(u"AddressVO_Email"_s).isNull())
+                     setField(u"AddressVO_Email"_s, step.firstEmail);
                  // A second field holding a copy of the first is no second address.
-                 if (field("AddressVO_Email_2").isNull()
-                     && !EmailRecognizer::sameAddress(step.secondEmail, field("AddressVO_Email")))
-                     setField("AddressVO_Email_2", step.secondEmail);
+                 if (field(u"AddressVO_Email_2"_s).isNull()
+                     && !EmailRecognizer::sameAddress(step.secondEmail, field(u"AddressVO_Email"_s)))
+                     setField(u"AddressVO_Email_2"_s, step.secondEmail);
              });
 }
 
 void AddressParserStages::parseWebSite(int domainMode)
 {
-    if (!field("AddressVO_Web_Site").isNull())
+    if (!field(u"AddressVO_Web_Site"_s).isNull())
         return;
     runStage(
         [this, domainMode] {
@@ -352,36 +335,36 @@ void AddressParserStages::parseWebSite(int domainMode)
         },
         [this](ParserStep& s) {
             auto& step = static_cast<DomainRecognizer&>(s);
-            setField("AddressVO_Web_Site", step.webSite);
+            setField(u"AddressVO_Web_Site"_s, step.webSite);
             m_citedSiteCountry = step.webSite.isNull() ? step.countryCode : QString();
         });
 }
 
 void AddressParserStages::countryFromEmailDomain()
 {
-    if (!field("AddressVO_CountryISO").isNull() || field("AddressVO_Email").isNull())
+    if (!field(u"AddressVO_CountryISO"_s).isNull() || field(u"AddressVO_Email"_s).isNull())
         return;
-    setField("AddressVO_CountryISO", EmailRecognizer::countryOfEmail(field("AddressVO_Email")));
+    setField(u"AddressVO_CountryISO"_s, EmailRecognizer::countryOfEmail(field(u"AddressVO_Email"_s)));
 }
 
 void AddressParserStages::countryFromWebDomain(int domainMode)
 {
-    if (!field("AddressVO_CountryISO").isNull())
+    if (!field(u"AddressVO_CountryISO"_s).isNull())
         return;
-    if (field("AddressVO_Web_Site").isNull()) {
+    if (field(u"AddressVO_Web_Site"_s).isNull()) {
         if (!m_citedSiteCountry.isNull())
-            setField("AddressVO_CountryISO", m_citedSiteCountry);
+            setField(u"AddressVO_CountryISO"_s, m_citedSiteCountry);
         return;
     }
     DomainRecognizer step(m_monitor);
     step.setMode(domainMode);
-    setField("AddressVO_CountryISO", step.countryCodeOf(field("AddressVO_Web_Site")));
+    setField(u"AddressVO_CountryISO"_s, step.countryCodeOf(field(u"AddressVO_Web_Site"_s)));
 }
 
 void AddressParserStages::parseWebFormFields()
 {
     std::shared_ptr<LabelledValueExtraction> extraction = WebFormFieldStage::installed();
-    if (!extraction || !m_record || !isOn("IMPORT_EXTRACT_FIELDS_ENABLED"))
+    if (!extraction || !m_record || !isOn(u"IMPORT_EXTRACT_FIELDS_ENABLED"_s))
         return;
     runStage([&]() { return std::make_shared<WebFormFieldStep>(m_monitor, extraction, m_preferenceStore, *m_record); },
              [this](ParserStep& step) { static_cast<WebFormFieldStep&>(step).copyChangedFields(*m_record); });
@@ -392,8 +375,8 @@ void AddressParserStages::parseLabelledFields()
     if (!m_lines || isCanceled())
         return;
     using Concept = FieldLabelTable::Concept;
-    const bool companyOn = isOn("parser.company.active");
-    const bool titleOn = isOn("parser.job_title.active");
+    const bool companyOn = isOn(u"parser.company.active"_s);
+    const bool titleOn = isOn(u"parser.job_title.active"_s);
     for (int i = 0; i < m_lines->size(); ++i) {
         ClassifiedLine* line = m_lines->getLine(i);
         if (!line->isUndefined())
@@ -407,8 +390,8 @@ void AddressParserStages::parseLabelledFields()
                                  FieldLabelTable::normalize(split.label) == QLatin1String("title") &&
                                  JobTitleRecognizer::isJobTitleText(split.value);
         if (kind == Concept::Company && companyOn) {
-            if (field("AddressVO_Company").isNull())
-                setField("AddressVO_Company", split.value);
+            if (field(u"AddressVO_Company"_s).isNull())
+                setField(u"AddressVO_Company"_s, split.value);
             m_lines->setCode(line, ClassifiedLine::Company);
         } else if ((kind == Concept::JobTitle || roleAsTitle) && titleOn) {
             // "Zahnärztin (verliehen in Deutschland)": a remark in brackets
@@ -420,8 +403,8 @@ void AddressParserStages::parseLabelledFields()
             // is the role only where no person's role is written.
             if (FieldLabelTable::normalize(split.label).contains(QLatin1String("berufsbezeichnung")))
                 m_professionTitle = role;
-            else if (field("AddressVO_Job_Title").isNull())
-                setField("AddressVO_Job_Title", role);
+            else if (field(u"AddressVO_Job_Title"_s).isNull())
+                setField(u"AddressVO_Job_Title"_s, role);
             m_lines->setCode(line, ClassifiedLine::JobTitle);
         }
     }

@@ -89,7 +89,7 @@ protected:
     /// The text the user gave was one line (a pasted one-line address).
     bool isOneLineInput() const;
     /// The stage switch `key` of the store given to parse, read anew.
-    bool isOn(const char* key) const;
-    QString field(const char* id) const;
-    void setField(const char* id, const QString& value);
+    bool isOn(const QString& key) const;
+    QString field(const QString& id) const;
+    void setField(const QString& id, const QString& value);
 };

@@ -4,65 +4,68 @@
 #include "util/PreferenceStore.h"
 #include "util/PreferenceStoreFile.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 void GermanAddressParser::runStages()
 {
     beginStages();
-    if (isOn("parser.phone.active"))
+    if (isOn(u"parser.phone.active"_s))
         parsePhones();
-    if (isOn("parser.name.active"))
+    if (isOn(u"parser.name.active"_s))
         parseName();
-    if (isOn("parser.company.active"))
+    if (isOn(u"parser.company.active"_s))
         parseCompany(1);
-    if (isOn("parser.address.active")) {
+    if (isOn(u"parser.address.active"_s)) {
         parseAddressByRules({QStringLiteral("DE"), QStringLiteral("AT"), QStringLiteral("CH"), QStringLiteral("G")});
         parseCountryTokens();
     }
-    if (isOn("parser.email.active"))
+    if (isOn(u"parser.email.active"_s))
         parseEmails();
-    if (isOn("parser.url.active"))
+    if (isOn(u"parser.url.active"_s))
         parseWebSite(1);
-    if (isOn("parser.address.active"))
+    if (isOn(u"parser.address.active"_s))
         parseZipCity();
-    if (isOn("parser.company.active"))
+    if (isOn(u"parser.company.active"_s))
         parseCompany(2);
 
-    if (field("AddressVO_City").isNull() && !field("AddressVO_PostfachCity").isNull())
-        setField("AddressVO_City", field("AddressVO_PostfachCity"));
-    if (field("AddressVO_Country").isNull() && !field("AddressVO_PostfachCountryISO").isNull())
-        setField("AddressVO_CountryISO", field("AddressVO_PostfachCountryISO"));
-    if (field("AddressVO_Country").isNull() && !field("AddressVO_PostfachCountry").isNull())
-        m_record->setCountry(field("AddressVO_PostfachCountry"));
+    if (field(u"AddressVO_City"_s).isNull() && !field(u"AddressVO_PostfachCity"_s).isNull())
+        setField(u"AddressVO_City"_s, field(u"AddressVO_PostfachCity"_s));
+    if (field(u"AddressVO_Country"_s).isNull() && !field(u"AddressVO_PostfachCountryISO"_s).isNull())
+        setField(u"AddressVO_CountryISO"_s, field(u"AddressVO_PostfachCountryISO"_s));
+    if (field(u"AddressVO_Country"_s).isNull() && !field(u"AddressVO_PostfachCountry"_s).isNull())
+        m_record->setCountry(field(u"AddressVO_PostfachCountry"_s));
 
-    if (isOn("parser.address.active")) {
+    if (isOn(u"parser.address.active"_s)) {
         parseStreet();
         parseCountryTokens();
     }
-    if (isOn("parser.phone.active"))
+    if (isOn(u"parser.phone.active"_s))
         parsePhonesSecondPass();
-    if (isOn("parser.name.active"))
+    if (isOn(u"parser.name.active"_s))
         parseNameWithCompany();
-    if (isOn("parser.job_title.active"))
+    if (isOn(u"parser.job_title.active"_s))
         parseJobTitle();
-    if (isOn("parser.address.active"))
+    if (isOn(u"parser.address.active"_s))
         parseStreetAgain();
-    if (isOn("parser.company.active"))
+    if (isOn(u"parser.company.active"_s))
         parseCompany(3);
-    if (isOn("parser.address.active")) {
+    if (isOn(u"parser.address.active"_s)) {
         countryFromDiallingCode();
         countryFromWebDomain(2);
         countryFromWebDomain(1);
         countryFromEmailDomain();
     }
     parseWebFormFields();
-    if (isOn("parser.address.active") && field("AddressVO_State").isNull() && !field("AddressVO_Zip").isNull()) {
+    if (isOn(u"parser.address.active"_s) && field(u"AddressVO_State"_s).isNull() &&
+        !field(u"AddressVO_Zip"_s).isNull()) {
         // Germany only when nothing else named a country: a dialling code or
         // a domain may have found Austria for a five-digit ZIP already.
-        if (field("AddressVO_Country").isNull() && field("AddressVO_CountryISO").isNull() &&
-            field("AddressVO_Zip").size() == 5)
+        if (field(u"AddressVO_Country"_s).isNull() && field(u"AddressVO_CountryISO"_s).isNull() &&
+            field(u"AddressVO_Zip"_s).size() == 5)
             m_record->setCountry(QStringLiteral("Deutschland"));
         if (PreferenceStoreFile::getPreferenceStore()->getBoolean(QStringLiteral("parser.guess.state")) &&
-            !field("AddressVO_CountryISO").isNull())
-            setField("AddressVO_State", guessState(field("AddressVO_Zip"), field("AddressVO_CountryISO")));
+            !field(u"AddressVO_CountryISO"_s).isNull())
+            setField(u"AddressVO_State"_s, guessState(field(u"AddressVO_Zip"_s), field(u"AddressVO_CountryISO"_s)));
     }
 
     clearFieldRepeatingCountry(true);

@@ -5,6 +5,8 @@
 #include "util/ExceptionTextHelper.h"
 #include "util/PreferenceStore.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 AppLogger* log()
 {
@@ -25,43 +27,43 @@ QString InternationalAddressParser::guessStateFromZip() const
 {
     if (!m_record)
         return QString();
-    return m_zipTables.guessState(field("AddressVO_CountryISO"), field("AddressVO_Zip"));
+    return m_zipTables.guessState(field(u"AddressVO_CountryISO"_s), field(u"AddressVO_Zip"_s));
 }
 
 void InternationalAddressParser::runStages()
 {
     beginStages();
-    if (isOn("parser.phone.active"))
+    if (isOn(u"parser.phone.active"_s))
         parsePhones();
-    if (isOn("parser.company.active"))
+    if (isOn(u"parser.company.active"_s))
         parseCompany(1);
-    if (isOn("parser.name.active"))
+    if (isOn(u"parser.name.active"_s))
         parseName();
-    if (isOn("parser.job_title.active"))
+    if (isOn(u"parser.job_title.active"_s))
         parseJobTitle();
-    if (isOn("parser.email.active"))
+    if (isOn(u"parser.email.active"_s))
         parseEmails();
-    if (isOn("parser.url.active"))
+    if (isOn(u"parser.url.active"_s))
         parseWebSite(2);
-    if (isOn("parser.address.active")) {
+    if (isOn(u"parser.address.active"_s)) {
         parseAddressByRules({});
         parseCountryTokens();
     }
-    if (isOn("parser.company.active"))
+    if (isOn(u"parser.company.active"_s))
         parseCompany(2);
-    if (isOn("parser.phone.active"))
+    if (isOn(u"parser.phone.active"_s))
         parsePhonesSecondPass();
-    if (isOn("parser.name.active"))
+    if (isOn(u"parser.name.active"_s))
         parseNameWithCompany();
-    if (isOn("parser.job_title.active"))
+    if (isOn(u"parser.job_title.active"_s))
         parseJobTitle();
-    if (isOn("parser.company.active"))
+    if (isOn(u"parser.company.active"_s))
         parseCompany(3);
-    if (isOn("parser.address.active"))
+    if (isOn(u"parser.address.active"_s))
         countryFromDiallingCode();
-    if (isOn("parser.url.active"))
+    if (isOn(u"parser.url.active"_s))
         parseWebSite(1);
-    if (isOn("parser.address.active")) {
+    if (isOn(u"parser.address.active"_s)) {
         countryFromEmailDomain();
         countryFromWebDomain(2);
         countryFromWebDomain(1);
@@ -69,8 +71,8 @@ void InternationalAddressParser::runStages()
     parseWebFormFields();
 
     clearFieldRepeatingCountry(false);
-    if (isOn("parser.address.active") && isOn("parser.guess.state") && field("AddressVO_State").isNull() &&
-        !field("AddressVO_Zip").isNull() && !field("AddressVO_CountryISO").isNull())
-        setField("AddressVO_State", guessState(field("AddressVO_Zip"), field("AddressVO_CountryISO")));
+    if (isOn(u"parser.address.active"_s) && isOn(u"parser.guess.state"_s) && field(u"AddressVO_State"_s).isNull() &&
+        !field(u"AddressVO_Zip"_s).isNull() && !field(u"AddressVO_CountryISO"_s).isNull())
+        setField(u"AddressVO_State"_s, guessState(field(u"AddressVO_Zip"_s), field(u"AddressVO_CountryISO"_s)));
     finishStages();
 }
