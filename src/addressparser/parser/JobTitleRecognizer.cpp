@@ -6,13 +6,12 @@
 #include "LabelledLines.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
+#include "RecentAnswers.h"
 #include "util/AppLogger.h"
 #include "util/HiddenTextDecoder.h"
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
-#include <array>
-#include <optional>
 
 JobTitleRecognizer::JobTitleRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
 
@@ -88,36 +87,12 @@ const TitleExpressions& titleExpressions()
 
 /// Several steps of one parse ask about the same role text, and a search
 /// for titles passes over every joined expression when the text holds
-/// none; the answer depends on the (lower-case) text alone, so each thread
-/// keeps its last few.
-class RecentTitleAnswers {
-public:
-    static RecentTitleAnswers& local()
-    {
-        thread_local RecentTitleAnswers answers;
-        return answers;
-    }
-    std::optional<bool> find(const QString& lower) const
-    {
-        for (const Entry& e : m_entries)
-            if (!e.text.isNull() && e.text == lower)
-                return e.holdsTitle;
-        return std::nullopt;
-    }
-    void add(const QString& lower, bool holdsTitle)
-    {
-        m_entries[m_next] = Entry{lower, holdsTitle};
-        m_next = (m_next + 1) % m_entries.size();
-    }
-
-private:
-    struct Entry {
-        QString text;
-        bool holdsTitle = false;
-    };
-    std::array<Entry, 8> m_entries;
-    size_t m_next = 0;
-};
+/// none; the answer depends on the (lower-case) text alone.
+RecentAnswers<bool>& recentTitleAnswers()
+{
+    thread_local RecentAnswers<bool> answers;
+    return answers;
+}
 
 } // namespace
 
@@ -137,8 +112,8 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     if (text.isNull())
         return false;
     const QString lower = JavaString::toLowerCase(text);
-    RecentTitleAnswers& recent = RecentTitleAnswers::local();
-    if (const std::optional<bool> known = recent.find(lower))
+    RecentAnswers<bool>& recent = recentTitleAnswers();
+    if (const bool* known = recent.find(lower))
         return *known;
     bool holdsTitle = false;
     for (const auto& pattern : joinedTitlePatterns()) {
@@ -351,8 +326,8 @@ bool JobTitleRecognizer::containsJobTitle(const QString& text) const
 {
     if (text.isNull() || shouldStop())
         return false;
-    RecentTitleAnswers& recent = RecentTitleAnswers::local();
-    if (const std::optional<bool> known = recent.find(text))
+    RecentAnswers<bool>& recent = recentTitleAnswers();
+    if (const bool* known = recent.find(text))
         return *known;
     for (const auto& pattern : joinedTitlePatterns()) {
         if (shouldStop())

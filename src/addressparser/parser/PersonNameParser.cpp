@@ -10,6 +10,7 @@
 #include "JobTitleRecognizer.h"
 #include "LocalityTable.h"
 #include "PatternSource.h"
+#include "RecentAnswers.h"
 #include "SubstringHelper.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/model/ParserServices.h"
@@ -1309,7 +1310,15 @@ bool PersonNameParser::holdsLegalForm(const QString& text)
             return std::shared_ptr<const Regex>();
         }
     }();
-    return legalForm && legalForm->find(JavaString::toLowerCase(text));
+    if (!legalForm)
+        return false;
+    // Asked of the same lines by several checks and steps of one parse.
+    thread_local RecentAnswers<bool> recent;
+    if (const bool* known = recent.find(text))
+        return *known;
+    const bool holds = legalForm->find(JavaString::toLowerCase(text));
+    recent.add(text, holds);
+    return holds;
 }
 
 QString PersonNameParser::practiceOfLine(const QString& text)
