@@ -142,7 +142,7 @@ std::shared_ptr<const QStringList>& salutationSlot()
 
 // The work text keeps no blank at its end once trimmed; a word "followed by
 // a blank" must still be found when it ends the text ("Frau Dr.").
-bool begins(const QString& work, const QString& word)
+bool begins(const QString& work, const QString& word, bool blankAfter = false)
 {
     if (word.isEmpty())
         return false;
@@ -154,6 +154,9 @@ bool begins(const QString& work, const QString& word)
     const char16_t b = word.front().unicode();
     if (a < 0x80 && b < 0x80 && a != u'I' && b != u'I' && asciiLower(a) != asciiLower(b))
         return false;
+    // The word followed by a blank, built only for a word that may match.
+    if (blankAfter)
+        return begins(work, word + QLatin1Char(' '));
     // A word of plain ASCII that ends within the work never reaches the
     // blank: the work serves as it is.
     bool ascii = word.size() < work.size();
@@ -167,15 +170,59 @@ QString cut(const QString& work, qsizetype length)
     return JavaString::trim(work.size() <= length ? QStringLiteral("") : work.mid(length));
 }
 
+// Calls `take(begin, end)` for each word: the pieces between blanks, each
+// trimmed, empty ones left out.
+template <typename Take> void forEachWord(const QString& text, Take take)
+{
+    const qsizetype size = text.size();
+    qsizetype from = 0;
+    while (from <= size) {
+        qsizetype blank = text.indexOf(QLatin1Char(' '), from);
+        if (blank < 0)
+            blank = size;
+        qsizetype begin = from;
+        qsizetype end = blank;
+        while (begin < end && text.at(begin).unicode() <= 0x20)
+            ++begin;
+        while (end > begin && text.at(end - 1).unicode() <= 0x20)
+            --end;
+        if (begin < end && !take(begin, end))
+            return;
+        from = blank + 1;
+    }
+}
+
 QStringList splitWords(const QString& text)
 {
     QStringList words;
-    for (const QString& piece : text.split(QLatin1Char(' '))) {
-        const QString w = JavaString::trim(piece);
-        if (!w.isEmpty())
-            words += w;
-    }
+    forEachWord(text, [&](qsizetype begin, qsizetype end) {
+        words += text.mid(begin, end - begin);
+        return true;
+    });
     return words;
+}
+
+// How many words splitWords gives, counted up to `limit`.
+qsizetype wordCount(const QString& text, qsizetype limit)
+{
+    qsizetype count = 0;
+    forEachWord(text, [&](qsizetype, qsizetype) { return ++count < limit; });
+    return count;
+}
+
+// The first of splitWords' words (null when there is none) and whether
+// there are at least `count` of them.
+QString firstWord(const QString& text, qsizetype count, bool& enough)
+{
+    QString first;
+    qsizetype seen = 0;
+    forEachWord(text, [&](qsizetype begin, qsizetype end) {
+        if (seen++ == 0)
+            first = text.mid(begin, end - begin);
+        return seen < count;
+    });
+    enough = seen >= count;
+    return first;
 }
 
 // What a form field's label says its value is. "Name", "Nom", "Naam" are
@@ -309,7 +356,7 @@ bool isNameValue(const QString& value, int maxWords)
             return false;
         letter = letter || c.isLetter();
     }
-    return letter && splitWords(value).size() <= maxWords;
+    return letter && wordCount(value, maxWords + 1) <= maxWords;
 }
 
 QString joinParts(const QStringList& parts)
@@ -424,7 +471,7 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
     QString titleText;
     bool found = false;
 
-    if (JavaString::toLowerCase(work).startsWith(JavaString::toLowerCase(kSalutationPrefix))) {
+    if (JavaString::lowerCaseStartsWith(work, kSalutationPrefix)) {
         line += kSalutationPrefixWord + QLatin1Char(' ');
         work = cut(work, kSalutationPrefix.size());
         found = true;
@@ -446,7 +493,7 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
     for (const QString& word : salutations()) {
         if (herrn || dutchMaster)
             break;
-        if (begins(work, word + QLatin1Char(' '))) {
+        if (begins(work, word, true)) {
             line += word + QLatin1Char(' ') + QLatin1Char(' ');
             work = cut(work, word.size() + 1);
             found = true;
@@ -490,9 +537,9 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         }
     }
 
-    const QString lower = JavaString::toLowerCase(work);
-    if (lower.startsWith(JavaString::toLowerCase(kDiplomaPrefix)) || lower.startsWith(JavaString::toLowerCase(kDiplom))) {
-        const QString prefix = lower.startsWith(JavaString::toLowerCase(kDiplomaPrefix)) ? kDiplomaPrefix : kDiplom;
+    const bool diplomaPrefix = JavaString::lowerCaseStartsWith(work, kDiplomaPrefix);
+    if (diplomaPrefix || JavaString::lowerCaseStartsWith(work, kDiplom)) {
+        const QString prefix = diplomaPrefix ? kDiplomaPrefix : kDiplom;
         if (work.size() == prefix.size())
             return QString();
         const QString word = diplomaTitleEnd(work, prefix, int(prefix.size()));
@@ -676,7 +723,11 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         QStringLiteral("cumprimentos"),   QStringLiteral("melhores cumprimentos"), QStringLiteral("abraços")};
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
-        if (countries.contains(text) || countries.contains(JavaString::trim(text.section(QLatin1Char(','), -1))))
+        if (countries.contains(text))
+            return true;
+        // Without a comma the last part is the whole (trimmed) line.
+        const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
+        if (comma >= 0 && countries.contains(JavaString::trim(text.mid(comma + 1))))
             return true;
         if (text.size() < 40 && text.count(QLatin1Char(' ')) < 4)
             for (const QString& closing : closings)
@@ -919,7 +970,7 @@ void PersonNameParser::parse(TextLines& lines)
             return false;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         FirstNameSalutation probe;
-        return match.hasMatch() && splitWords(rest).size() >= 2 && !endsInSmallWord(match.captured(0)) &&
+        return match.hasMatch() && wordCount(rest, 2) >= 2 && !endsInSmallWord(match.captured(0)) &&
                splitFullName(match.captured(0), probe, twoSurnames) &&
                !FirstNameTable::genderOf(probe.firstName()).isNull();
     };
@@ -983,7 +1034,7 @@ void PersonNameParser::parse(TextLines& lines)
         // department or a signed-off first name, and a real name line may
         // still follow.
         const bool labelled = text.size() < original.size();
-        if (!candidate.found && !labelled && splitWords(rest).size() == 1)
+        if (!candidate.found && !labelled && wordCount(rest, 2) == 1)
             continue;
         if (!m_namePattern)
             break;
@@ -1017,16 +1068,16 @@ void PersonNameParser::parse(TextLines& lines)
                                   i + 1 < lines.size() &&
                                   (lines.getLine(i + 1)->isUndefined() ||
                                    lines.getLine(i + 1)->getCode() == ClassifiedLine::Company) &&
-                                  splitWords(matched).size() <= 3 && matched == JavaString::trim(rest) &&
+                                  wordCount(matched, 4) <= 3 && matched == JavaString::trim(rest) &&
                                   holdsLegalForm(lines.getLine(i + 1)->getText());
         // A field labelled as a person ("Kontakt: ...") is one, too.
         const bool namedByLabel =
-            ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
+            ((personLabel && m_mode == 1) || mailName) && wordCount(matched, 2) >= 2;
         // "Blue Ridge Orthopedic Associates", "Grafikwerk Ostend": a company
         // word without a salutation or title makes no person of a line.
         // Two words are often a name whose surname ends like a company word
         // ("Chris Eubank"); the word counts on lines of three words or more.
-        const bool companyWord = !candidate.found && !namedByLabel && splitWords(rest).size() >= 3 &&
+        const bool companyWord = !candidate.found && !namedByLabel && wordCount(rest, 3) >= 3 &&
                                  CompanyRecognizer::holdsCompanyWord(rest);
         if (m_mode == 2 || candidate.found || roleBelow || namedByLabel || companyBelow ||
             (!companyWord && !FirstNameTable::genderOf(candidate.firstName()).isNull())) {
@@ -1087,6 +1138,8 @@ bool PersonNameParser::isClosingLine(const QString& text)
     // cordialement,"); a label alone ("Name:", "Invoice to:") is none.
     if (text.isEmpty() || text.endsWith(QLatin1Char(':')))
         return false;
+    if (!text.contains(QLatin1String(" / ")))
+        return HiddenPatternExtractor::cutLeadingNoise(text).isNull();
     for (const QString& part : text.split(QLatin1String(" / ")))
         if (!HiddenPatternExtractor::cutLeadingNoise(part).isNull())
             return false;
@@ -1122,13 +1175,13 @@ QString PersonNameParser::dropLeadingRole(const QString& text)
 {
     // "Dachdeckermeister René Kühnel": a trade or role written before the
     // name as one word.
-    const QStringList words = splitWords(text);
+    bool threeWords = false;
+    const QString first = firstWord(text, 3, threeWords);
     // The first-name lookup first: it is far cheaper than the search for a
     // title, and a name line mostly starts with a first name.
-    if (words.size() < 3 || !FirstNameTable::genderOf(words.first()).isNull() ||
-        !JobTitleRecognizer::isJobTitleText(words.first()))
+    if (!threeWords || !FirstNameTable::genderOf(first).isNull() || !JobTitleRecognizer::isJobTitleText(first))
         return text;
-    return words.mid(1).join(QLatin1Char(' '));
+    return splitWords(text).mid(1).join(QLatin1Char(' '));
 }
 
 bool PersonNameParser::endsInSmallWord(const QString& text)
@@ -1156,14 +1209,20 @@ QString PersonNameParser::fromInnerTitle(const QString& text)
 {
     // "Praxis für Kieferorthopädie Dr. Annette Brügger-Lenz": the name
     // begins at its title; words before it name the practice.
-    for (const QString& title : titles()) {
-        const qsizetype at = text.indexOf(QLatin1Char(' ') + title);
+    static const QStringList needles = [] {
+        QStringList out;
+        for (const QString& title : titles())
+            out += QLatin1Char(' ') + title;
+        return out;
+    }();
+    for (const QString& needle : needles) {
+        const qsizetype at = text.indexOf(needle);
         if (at <= 0)
             continue;
         // Only after a few words of letters: a label, a list number or a
         // sentence before the title leaves the line as it is.
         const QString before = text.left(at);
-        if (splitWords(before).size() > 5)
+        if (wordCount(before, 6) > 5)
             return text;
         for (const QChar c : before)
             if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('&'))
@@ -1192,8 +1251,9 @@ bool PersonNameParser::isRoleLine(const QString& text)
 {
     const QString t = JavaString::trim(text);
     // A line that opens with a known first name is a name line with a role.
-    const QStringList words = splitWords(t);
-    if (!words.isEmpty() && !FirstNameTable::genderOf(words.first()).isNull())
+    bool any = false;
+    const QString first = firstWord(t, 1, any);
+    if (any && !FirstNameTable::genderOf(first).isNull())
         return false;
     if (t.isEmpty() || t.size() > 60 || t.count(QLatin1Char(' ')) > 5 || holdsLegalForm(t) ||
         t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?')) || t.endsWith(QLatin1Char('.')))
@@ -1219,9 +1279,10 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
                                  text.startsWith(QStringLiteral("baráti üdvözlettel")) ||
                                  text.startsWith(QLatin1String("tisztelettel"))))
             return true;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))
-                return true;
+        if (text.contains(QLatin1Char('@')))
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))
+                    return true;
     }
     return false;
 }
@@ -1370,7 +1431,7 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         return;
     }
     const bool companyWord =
-        !name.found && splitWords(name.text).size() >= 3 && CompanyRecognizer::holdsCompanyWord(name.text);
+        !name.found && wordCount(name.text, 3) >= 3 && CompanyRecognizer::holdsCompanyWord(name.text);
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
         (companyWord || FirstNameTable::genderOf(name.firstName()).isNull())) {
         // Neither an order's item nor a line for someone's attention, nor a
