@@ -32,6 +32,136 @@ bool joinable(const QString& fragment)
     return !numbered->find(fragment);
 }
 
+/// The top-level alternatives of an expression: split at each "|" outside
+/// groups, classes and escapes.
+QStringList topAlternatives(const QString& expression)
+{
+    QStringList parts;
+    int depth = 0;
+    bool inClass = false;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < expression.size(); ++i) {
+        const QChar c = expression.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i; // the escaped character
+        } else if (inClass) {
+            inClass = c != QLatin1Char(']');
+        } else if (c == QLatin1Char('[')) {
+            inClass = true;
+            // A "]" right after the opening (or after "^") stands for itself.
+            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char('^'))
+                ++i;
+            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char(']'))
+                ++i;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (c == QLatin1Char('|') && depth == 0) {
+            parts += expression.mid(from, i - from);
+            from = i + 1;
+        }
+    }
+    parts += expression.mid(from);
+    return parts;
+}
+
+/// Where the group opened at `open` closes; -1 when it does not.
+qsizetype groupEnd(const QString& expression, qsizetype open)
+{
+    int depth = 0;
+    bool inClass = false;
+    for (qsizetype i = open; i < expression.size(); ++i) {
+        const QChar c = expression.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i;
+        } else if (inClass) {
+            inClass = c != QLatin1Char(']');
+        } else if (c == QLatin1Char('[')) {
+            inClass = true;
+            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char('^'))
+                ++i;
+            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char(']'))
+                ++i;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') && --depth == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+/// Whether the rest of an alternative, once what stood before it is cut
+/// off, is still an expression of its own: not empty, and not opening with
+/// a quantifier that bound to the part cut off.
+bool standsAlone(const QString& rest)
+{
+    if (rest.isEmpty())
+        return false;
+    const QChar c = rest.front();
+    return c != QLatin1Char('*') && c != QLatin1Char('+') && c != QLatin1Char('?') && c != QLatin1Char('{');
+}
+
+} // namespace
+
+QString JobTitleRecognizer::yesNoFragment(const QString& fragment)
+{
+    // Whether a text holds a title does not depend on the letters a title
+    // may have in front of it, only what a match captures does. A leading
+    // run of letters after a word start ("(?<![\p{L}])(?:\p{L}+)?manager")
+    // is found wherever the rest is found, a leading word and blank after a
+    // word start wherever the rest is found after a word start, and a
+    // word start with at least one letter wherever a letter precedes the
+    // rest. Without the leading letter class the search can skip the
+    // positions where no title's first letters stand.
+    static const QString noLetterBefore = QStringLiteral("(?<![\\p{L}])");
+    static const QString lettersMaybe = QStringLiteral("(?:\\p{L}+)?");
+    static const QString wordMaybe = QStringLiteral("(?:\\p{L}+[ ])?");
+    static const QString letters = QStringLiteral("\\p{L}+");
+    static const QString noLetterAfter = QStringLiteral("(?![\\p{L}])");
+    const auto simplified = [&](const QString& alternative) -> QString {
+        if (!alternative.startsWith(noLetterBefore))
+            return alternative;
+        const QString after = alternative.mid(noLetterBefore.size());
+        if (after.startsWith(lettersMaybe) && standsAlone(after.mid(lettersMaybe.size())))
+            return after.mid(lettersMaybe.size());
+        if (after.startsWith(wordMaybe) && standsAlone(after.mid(wordMaybe.size())))
+            return noLetterBefore + after.mid(wordMaybe.size());
+        if (after.startsWith(letters) && standsAlone(after.mid(letters.size())))
+            return QStringLiteral("(?<=\\p{L})") + after.mid(letters.size());
+        return alternative;
+    };
+    QStringList out;
+    for (const QString& alternative : topAlternatives(fragment)) {
+        // "(?<![\p{L}])(?:a|b|(?:\p{L}+)?c)(?![\p{L}])": each inner
+        // alternative stands for the same as a whole alternative of its own.
+        if (alternative.startsWith(noLetterBefore + QStringLiteral("(?:")) && alternative.endsWith(noLetterAfter)) {
+            const qsizetype open = noLetterBefore.size();
+            const qsizetype close = groupEnd(alternative, open);
+            if (close == alternative.size() - noLetterAfter.size() - 1) {
+                const QStringList inner = topAlternatives(alternative.mid(open + 3, close - open - 3));
+                QStringList kept;
+                for (const QString& part : inner) {
+                    const QString alone = simplified(noLetterBefore + part + noLetterAfter);
+                    if (alone.startsWith(noLetterBefore) || inner.size() == 1)
+                        kept += part;
+                    else
+                        out += alone;
+                }
+                if (!kept.isEmpty())
+                    out += noLetterBefore + QStringLiteral("(?:") + kept.join(QLatin1Char('|')) + QLatin1Char(')') +
+                           noLetterAfter;
+                continue;
+            }
+        }
+        out += simplified(alternative);
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+namespace {
+
 const TitleExpressions& titleExpressions()
 {
     // Deciphered and compiled once: the table is read only, and a parse
@@ -53,7 +183,7 @@ const TitleExpressions& titleExpressions()
                 continue;
             }
             join = join && joinable(fragment);
-            alternatives.append(QStringLiteral("(?:") + fragment + QLatin1Char(')'));
+            alternatives.append(QStringLiteral("(?:") + JobTitleRecognizer::yesNoFragment(fragment) + QLatin1Char(')'));
         }
         // A text holds a title when any fragment is found in it; a search
         // for many of them at once passes over the text once instead of

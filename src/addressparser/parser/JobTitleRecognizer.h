@@ -34,6 +34,10 @@ public:
     /// finds one, each of many fragments; titlePatterns() itself where the
     /// fragments can not be joined.
     static const std::vector<std::shared_ptr<const Regex>>& joinedTitlePatterns();
+    /// A fragment that finds a text exactly where the given one does, for
+    /// the joined yes/no search: the letters or word a title may have in
+    /// front of it are left to the title's own start.
+    static QString yesNoFragment(const QString& fragment);
     /// Whether a text (any case) holds a word of the job-title table.
     static bool isJobTitleText(const QString& text);
     /// False for lines that cannot hold the contact's role: mail and web

@@ -116,3 +116,50 @@ TEST(JobTitleRecognizerTest, EmployerAfterACommaIsCut)
     EXPECT_EQ(step.jobTitle, QStringLiteral("Chief Medical Officer"));
     EXPECT_EQ(step.employer, QStringLiteral("Lakeview Health Partners"));
 }
+
+TEST(JobTitleRecognizerTest, YesNoFragmentsDropOnlyWhatCannotDecide)
+{
+    const struct {
+        const char* fragment;
+        const char* yesNo;
+    } cases[] = {
+        // letters before the title after a word start: the title alone
+        {"(?<![\\p{L}])(?:\\p{L}+)?chef(?:in)?(?![\\p{L}])|x", "chef(?:in)?(?![\\p{L}])|x"},
+        // a word and a blank before it: the title after a word start
+        {"(?<![\\p{L}])(?:\\p{L}+[ ])?(?:a|b)(?![\\p{L}])", "(?<![\\p{L}])(?:a|b)(?![\\p{L}])"},
+        // at least one letter: a letter right before the title
+        {"(?<![\\p{L}])\\p{L}+ologist", "(?<=\\p{L})ologist"},
+        // inside a group of words: those alternatives move out of it
+        {"(?<![\\p{L}])(?:vd|(?:\\p{L}+)?sjef|selger)(?![\\p{L}])",
+         "sjef(?![\\p{L}])|(?<![\\p{L}])(?:vd|selger)(?![\\p{L}])"},
+        // kept: a quantifier bound to the part, nothing after it, other openings,
+        // a bar inside a class or escaped, a group that closes before the end
+        {"(?<![\\p{L}])(?:\\p{L}+)?+chef", "(?<![\\p{L}])(?:\\p{L}+)?+chef"},
+        {"(?<![\\p{L}])\\p{L}+", "(?<![\\p{L}])\\p{L}+"},
+        {"(?<![\\p{L}\\p{N}])(?:\\p{L}+)?chef", "(?<![\\p{L}\\p{N}])(?:\\p{L}+)?chef"},
+        {"[|](?:\\p{L}+)?a\\|b", "[|](?:\\p{L}+)?a\\|b"},
+        {"(?<![\\p{L}])(?:a|(?:\\p{L}+)?b)c(?![\\p{L}])", "(?<![\\p{L}])(?:a|(?:\\p{L}+)?b)c(?![\\p{L}])"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JobTitleRecognizer::yesNoFragment(QString::fromUtf8(c.fragment)), QString::fromUtf8(c.yesNo))
+            << c.fragment;
+
+    // The joined search answers as the single expressions do, on texts that
+    // meet the rewritten parts of the shipped table.
+    const struct {
+        const char* text;
+        bool title;
+    } texts[] = {{"vertriebsleiter", true}, {"teamleitung nord", true}, {"küchenchef", true},
+                 {"obchodní ředitel", true}, {"ředitelka", true}, {"salgssjef", true}, {"sjefen", false},
+                 {"marine biologist", true}, {"ologist", false}, {"ügyvezető igazgató", true},
+                 {"értékesítési vezetője", true}, {"salgsdirektør", true}, {"hans meier", false},
+                 {"leiterwagen", false}, {"chefsache", false}};
+    for (const auto& t : texts) {
+        const QString text = QString::fromUtf8(t.text);
+        bool single = false;
+        for (const auto& pattern : JobTitleRecognizer::titlePatterns())
+            single = single || pattern->find(text);
+        EXPECT_EQ(single, t.title) << t.text;
+        EXPECT_EQ(JobTitleRecognizer::isJobTitleText(text), t.title) << t.text;
+    }
+}
