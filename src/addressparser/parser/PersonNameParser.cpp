@@ -154,6 +154,16 @@ bool begins(const QString& work, const QString& word, bool blankAfter = false)
     const char16_t b = word.front().unicode();
     if (a < 0x80 && b < 0x80 && a != u'I' && b != u'I' && asciiLower(a) != asciiLower(b))
         return false;
+    // Such letters also lower one for one, so while both texts hold them,
+    // the first pair that differs decides.
+    for (qsizetype k = 1; k < work.size() && k < word.size(); ++k) {
+        const char16_t c = work[k].unicode();
+        const char16_t d = word[k].unicode();
+        if (c >= 0x80 || d >= 0x80 || c == u'I' || d == u'I')
+            break;
+        if (asciiLower(c) != asciiLower(d))
+            return false;
+    }
     // The word followed by a blank, built only for a word that may match.
     if (blankAfter)
         return begins(work, word + QLatin1Char(' '));
@@ -699,7 +709,21 @@ std::optional<FirstNameSalutation> PersonNameParser::parsePersonName(const QStri
     return name;
 }
 
-bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
+namespace {
+
+// Each line trimmed and in lower case, for the checks of the text's language.
+QStringList loweredLines(const TextLines& lines)
+{
+    QStringList out;
+    out.reserve(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        out += JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+    return out;
+}
+
+bool surnameFirstIn(const QStringList& lowered);
+
+bool twoSurnamesIn(const QStringList& lowered)
 {
     static const QSet<QString> domains{
         QStringLiteral("es"), QStringLiteral("mx"), QStringLiteral("ar"), QStringLiteral("cl"), QStringLiteral("co"),
@@ -721,8 +745,7 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         QStringLiteral("un saludo"),      QStringLiteral("saludos"),     QStringLiteral("atentamente"),
         QStringLiteral("un abrazo"),      QStringLiteral("salutacions"), QStringLiteral("atenciosamente"),
         QStringLiteral("cumprimentos"),   QStringLiteral("melhores cumprimentos"), QStringLiteral("abraços")};
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+    for (const QString& text : lowered) {
         if (countries.contains(text))
             return true;
         // Without a comma the last part is the whole (trimmed) line.
@@ -757,6 +780,13 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
+{
+    return twoSurnamesIn(loweredLines(lines));
 }
 
 QString PersonNameParser::dropNickname(const QString& text)
@@ -798,8 +828,24 @@ bool PersonNameParser::takeLabelledFields(TextLines& lines)
         const qsizetype colon = text.indexOf(QLatin1Char(':'));
         if (colon <= 0)
             continue;
-        bool reversed = false;
-        const LabelKind kind = classifyLabel(text.left(colon), reversed);
+        // The label table is fixed: both runs of the step, and the lines
+        // of one form, ask about the same labels.
+        struct Label {
+            LabelKind kind;
+            bool reversed;
+        };
+        thread_local RecentAnswers<Label> recentLabels;
+        const QString rawLabel = text.left(colon);
+        const Label* known = recentLabels.find(rawLabel);
+        Label label{LabelKind::None, false};
+        if (known) {
+            label = *known;
+        } else {
+            label.kind = classifyLabel(rawLabel, label.reversed);
+            recentLabels.add(rawLabel, label);
+        }
+        const LabelKind kind = label.kind;
+        const bool reversed = label.reversed;
         const QString value = JavaString::trim(text.mid(colon + 1));
         if (kind == LabelKind::None || value.isEmpty())
             continue;
@@ -948,8 +994,9 @@ void PersonNameParser::parse(TextLines& lines)
         name.getSalutation();
         return;
     }
-    const bool twoSurnames = usesTwoSurnames(lines);
-    const bool surnameFirst = usesSurnameFirst(lines);
+    const QStringList lowered = loweredLines(lines);
+    const bool twoSurnames = twoSurnamesIn(lowered);
+    const bool surnameFirst = surnameFirstIn(lowered);
 
     // A line whose first name the table does not know is taken only when no
     // line with a known first name (or a salutation or title) follows, and
@@ -1264,12 +1311,13 @@ bool PersonNameParser::isRoleLine(const QString& text)
     return JobTitleRecognizer::isJobTitleText(t);
 }
 
-bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
+namespace {
+
+bool surnameFirstIn(const QStringList& lowered)
 {
     // Hungarian writes the family name first ("Szabó Katalin"): a .hu
     // address or the country's name tells the text is Hungarian.
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+    for (const QString& text : lowered) {
         if (text == QStringLiteral("magyarország") || text == QLatin1String("hungary") ||
             text == QLatin1String("ungarn"))
             return true;
@@ -1285,6 +1333,13 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
                     return true;
     }
     return false;
+}
+
+} // namespace
+
+bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
+{
+    return surnameFirstIn(loweredLines(lines));
 }
 
 void PersonNameParser::readSurnameFirst(FirstNameSalutation& name)
@@ -1329,34 +1384,55 @@ QString PersonNameParser::afterRoleLabel(const QString& text)
     return JobTitleRecognizer::isJobTitleText(role) ? rest : QString();
 }
 
-bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)
+namespace {
+
+// What a text says of its line as a place.
+enum class PlaceKind { None, Place, AboveZipCity };
+
+PlaceKind placeKindOf(const QString& text)
 {
     // A country alone is never a person; neither is a known place standing
     // right above the ZIP code and city line (a district: "Bela Vista",
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
-        return true;
+        return PlaceKind::Place;
     // nor a street that an English type word ends ("King Fahd Road"); words
     // that are family names too ("Lane", "Court") do not count
     static const auto streetEnd = Regex::compile(
         QStringLiteral("[ ](?:road|rd|street|avenue|ave|boulevard|blvd|highway|hwy|parkway|pkwy|drive)\\.?$"),
         Regex::IgnoreCase);
     if (streetEnd->find(text))
-        return true;
+        return PlaceKind::Place;
     // a fair's hall named by its side of the grounds: "North Hall", "Halle Ost"
     static const std::shared_ptr<const Regex> namedHall = Regex::compile(
         QStringLiteral("^(?:(?:north|south|east|west|central|main)[ ]+(?:hall|pavilion)|(?:halle|hall)[ ]+"
                        "(?:nord|süd|sued|ost|west|mitte|north|south|east|west))$"),
         Regex::IgnoreCase);
     if (namedHall->search(JavaString::trim(text)).hasMatch())
-        return true;
+        return PlaceKind::Place;
     if (!LocalityTable::isCityName(text))
-        return false;
+        return PlaceKind::None;
     // A town's name whose first word the table gives no gender ("São
     // Paulo") is the town wherever it stands.
     const QString gender = FirstNameTable::genderOf(text.section(QLatin1Char(' '), 0, 0));
     if (gender.isNull() || gender == QLatin1String("u"))
-        return true;
+        return PlaceKind::Place;
+    return PlaceKind::AboveZipCity;
+}
+
+} // namespace
+
+bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)
+{
+    // The tables and patterns are fixed: what the text says as a place is
+    // kept for the recent texts, the line below is looked at each time.
+    thread_local RecentAnswers<PlaceKind> recent;
+    const PlaceKind* known = recent.find(text);
+    const PlaceKind kind = known ? *known : placeKindOf(text);
+    if (!known)
+        recent.add(text, kind);
+    if (kind != PlaceKind::AboveZipCity)
+        return kind == PlaceKind::Place;
     return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity;
 }
 
