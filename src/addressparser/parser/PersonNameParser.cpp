@@ -331,6 +331,18 @@ LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
     return title ? LabelKind::Title : LabelKind::None;
 }
 
+// Whether a label ("Kontakt", "Von") stands before a person; the label
+// table is fixed, and both runs of the step ask about the same labels.
+bool namesPerson(const QString& label)
+{
+    thread_local RecentAnswers<bool> recent;
+    if (const bool* known = recent.find(label))
+        return *known;
+    const bool person = FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(label));
+    recent.add(label, person);
+    return person;
+}
+
 // Salutations and titles that form fields hold besides the fixed lists.
 bool isFormSalutationWord(const QString& word)
 {
@@ -1033,8 +1045,7 @@ void PersonNameParser::parse(TextLines& lines)
             continue;
         const LabelledLines::Split split = LabelledLines::split(original);
         const bool colonLabel = split.found && split.separator == QLatin1Char(':') && !split.value.isEmpty();
-        const bool personLabel =
-            colonLabel && FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(split.label));
+        const bool personLabel = colonLabel && namesPerson(split.label);
         QString text = personLabel ? split.value : HiddenPatternExtractor::cutLeadingNoise(original);
         if (text.isNull())
             continue;
