@@ -450,9 +450,11 @@ void PersonNameParser::setUserSalutations(const QStringList& words)
         if (!t.isEmpty())
             list += t;
     }
-    auto fresh = std::make_shared<const QStringList>(std::move(list));
     std::lock_guard<std::mutex> lock(salutationMutex());
-    salutationSlot() = std::move(fresh);
+    // Every parse sets the list; an unchanged one stays the same list, so
+    // the titles split by it stay valid.
+    if (*salutationSlot() != list)
+        salutationSlot() = std::make_shared<const QStringList>(std::move(list));
 }
 
 QStringList PersonNameParser::salutations()
@@ -484,10 +486,58 @@ QString PersonNameParser::diplomaTitleEnd(const QString& text, const QString& pr
     return next < 0 ? text : text.left(next);
 }
 
+namespace {
+
+// What splitAcademicTitle gives for a text: the rest and what it stores.
+struct TitleSplit {
+    QString rest;
+    bool stored = false; // false for a text that is only a "Diplom" prefix
+    QString salutation;
+    QString title;
+    QString line;
+    bool found = false;
+};
+
+TitleSplit splitTitleOnce(const QString& text, const QStringList& salutationList);
+
+} // namespace
+
 QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalutation& name)
 {
     if (text.isNull())
         return QString();
+    // The split depends on the text and the salutation list alone; the
+    // steps and both runs of the name step split the same lines. The
+    // answers are kept while the list stays the same.
+    thread_local RecentAnswers<TitleSplit> recent;
+    thread_local std::shared_ptr<const QStringList> recentFor;
+    std::shared_ptr<const QStringList> list;
+    {
+        std::lock_guard<std::mutex> lock(salutationMutex());
+        list = salutationSlot();
+    }
+    if (list != recentFor) {
+        recent = RecentAnswers<TitleSplit>();
+        recentFor = list;
+    }
+    const TitleSplit* known = recent.find(text);
+    const TitleSplit split = known ? *known : splitTitleOnce(text, *list);
+    if (!known)
+        recent.add(text, split);
+    if (split.stored) {
+        name.setSalutation(split.salutation);
+        name.setTitle(split.title);
+        name.setSalutationLine(split.line);
+        name.found = split.found;
+    }
+    return split.rest;
+}
+
+namespace {
+
+TitleSplit splitTitleOnce(const QString& text, const QStringList& salutationList)
+{
+    TitleSplit split;
     QString work = text + QLatin1Char(' ');
     QString line;
     QString titleText;
@@ -512,7 +562,7 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         work = cut(work, 4);
         found = true;
     }
-    for (const QString& word : salutations()) {
+    for (const QString& word : salutationList) {
         if (herrn || dutchMaster)
             break;
         if (begins(work, word, true)) {
@@ -563,20 +613,24 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
     if (diplomaPrefix || JavaString::lowerCaseStartsWith(work, kDiplom)) {
         const QString prefix = diplomaPrefix ? kDiplomaPrefix : kDiplom;
         if (work.size() == prefix.size())
-            return QString();
-        const QString word = diplomaTitleEnd(work, prefix, int(prefix.size()));
+            return split;
+        const QString word = PersonNameParser::diplomaTitleEnd(work, prefix, int(prefix.size()));
         line += word + QLatin1Char(' ');
         titleText += word;
         work = cut(work, word.size());
         found = true;
     }
 
-    name.setSalutation(salutationWord);
-    name.setTitle(titleText);
-    name.setSalutationLine(line);
-    name.found = found;
-    return JavaString::trim(work);
+    split.stored = true;
+    split.salutation = salutationWord;
+    split.title = titleText;
+    split.line = line;
+    split.found = found;
+    split.rest = JavaString::trim(work);
+    return split;
 }
+
+} // namespace
 
 bool PersonNameParser::isDegreeSuffix(const QString& text)
 {
@@ -1273,6 +1327,21 @@ QString PersonNameParser::fromInnerTitle(const QString& text)
             out += QLatin1Char(' ') + title;
         return out;
     }();
+    // Each needle is a blank and a title's first letter, then the rest: a
+    // text without such a pair holds none.
+    static const QString firstLetters = [] {
+        QString out;
+        for (const QString& needle : needles)
+            if (!out.contains(needle.at(1)))
+                out += needle.at(1);
+        return out;
+    }();
+    bool possible = false;
+    for (qsizetype blank = text.indexOf(QLatin1Char(' ')); !possible && blank >= 0 && blank + 1 < text.size();
+         blank = text.indexOf(QLatin1Char(' '), blank + 1))
+        possible = firstLetters.contains(text.at(blank + 1));
+    if (!possible)
+        return text;
     for (const QString& needle : needles) {
         const qsizetype at = text.indexOf(needle);
         if (at <= 0)
