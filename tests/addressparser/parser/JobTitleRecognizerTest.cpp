@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using parsertest::show;
@@ -153,7 +155,8 @@ TEST(JobTitleRecognizerTest, YesNoFragmentsDropOnlyWhatCannotDecide)
                  {"obchodní ředitel", true}, {"ředitelka", true}, {"salgssjef", true}, {"sjefen", false},
                  {"marine biologist", true}, {"ologist", false}, {"ügyvezető igazgató", true},
                  {"értékesítési vezetője", true}, {"salgsdirektør", true}, {"hans meier", false},
-                 {"leiterwagen", false}, {"chefsache", false}};
+                 {"leiterwagen", false}, {"chefsache", false}, {"directeur", true}, {"le directeur", true},
+                 {"xdirecteur", false}, {"ägare", true}, {"xägare", false}, {"avocate", true}};
     for (const auto& t : texts) {
         const QString text = QString::fromUtf8(t.text);
         bool single = false;
@@ -161,5 +164,30 @@ TEST(JobTitleRecognizerTest, YesNoFragmentsDropOnlyWhatCannotDecide)
             single = single || pattern->find(text);
         EXPECT_EQ(single, t.title) << t.text;
         EXPECT_EQ(JobTitleRecognizer::isJobTitleText(text), t.title) << t.text;
+    }
+}
+
+TEST(JobTitleRecognizerTest, AlternativesShareTheirFirstLetter)
+{
+    const struct {
+        std::vector<const char*> alternatives;
+        const char* shared;
+    } cases[] = {
+        // one letter opens three alternatives, one of them after a word
+        // start; two rests end at a word end; "^" and "x" stand apart
+        {{"chef(?:in)?", "coach(?![\\p{L}])", "(?<![\\p{L}])cap[ ]de", "^partner", "x"},
+         "c(?:hef(?:in)?|(?:oach)(?![\\p{L}])|(?<![\\p{L}]c)(?:ap[ ]de))|x(?:)|^partner"},
+        // a group of words between word ends, one of them opening with an escape
+        {{"(?<![\\p{L}])(?:vd|\\x{00E4}gare|selger)(?![\\p{L}])"},
+         "v(?:(?<![\\p{L}]v)(?:(?:d)(?![\\p{L}])))|\\x{00E4}(?:(?<![\\p{L}]\\x{00E4})(?:(?:gare)(?![\\p{L}])))|"
+         "s(?:(?<![\\p{L}]s)(?:(?:elger)(?![\\p{L}])))"},
+        // a first letter a quantifier binds, an escaped bracket: kept as they are
+        {{"s?ales", "\\(?x"}, "s?ales|\\(?x"},
+    };
+    for (const auto& c : cases) {
+        QStringList alternatives;
+        for (const char* a : c.alternatives)
+            alternatives += QString::fromUtf8(a);
+        EXPECT_EQ(JobTitleRecognizer::byFirstLetter(alternatives), QString::fromUtf8(c.shared)) << c.alternatives.front();
     }
 }
