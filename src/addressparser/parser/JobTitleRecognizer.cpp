@@ -36,15 +36,14 @@ bool joinable(const QString& fragment)
     return !numbered->find(fragment);
 }
 
-/// The top-level alternatives of an expression: split at each "|" outside
-/// groups, classes and escapes.
-QStringList topAlternatives(const QString& expression)
+/// Walks an expression from `from` and calls `visit(index, character,
+/// depth)` for each "(", ")" and "|" outside classes and escapes, with the
+/// depth of groups before it; stops where `visit` returns false.
+template <typename Visit> void forEachGroupMark(const QString& expression, qsizetype from, Visit visit)
 {
-    QStringList parts;
     int depth = 0;
     bool inClass = false;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < expression.size(); ++i) {
+    for (qsizetype i = from; i < expression.size(); ++i) {
         const QChar c = expression.at(i);
         if (c == QLatin1Char('\\')) {
             ++i; // the escaped character
@@ -57,15 +56,27 @@ QStringList topAlternatives(const QString& expression)
                 ++i;
             if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char(']'))
                 ++i;
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')')) {
-            --depth;
-        } else if (c == QLatin1Char('|') && depth == 0) {
+        } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('|')) {
+            if (!visit(i, c, depth))
+                return;
+            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        }
+    }
+}
+
+/// The top-level alternatives of an expression: split at each "|" outside
+/// groups, classes and escapes.
+QStringList topAlternatives(const QString& expression)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    forEachGroupMark(expression, 0, [&](qsizetype i, QChar c, int depth) {
+        if (c == QLatin1Char('|') && depth == 0) {
             parts += expression.mid(from, i - from);
             from = i + 1;
         }
-    }
+        return true;
+    });
     parts += expression.mid(from);
     return parts;
 }
@@ -73,27 +84,13 @@ QStringList topAlternatives(const QString& expression)
 /// Where the group opened at `open` closes; -1 when it does not.
 qsizetype groupEnd(const QString& expression, qsizetype open)
 {
-    int depth = 0;
-    bool inClass = false;
-    for (qsizetype i = open; i < expression.size(); ++i) {
-        const QChar c = expression.at(i);
-        if (c == QLatin1Char('\\')) {
-            ++i;
-        } else if (inClass) {
-            inClass = c != QLatin1Char(']');
-        } else if (c == QLatin1Char('[')) {
-            inClass = true;
-            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char('^'))
-                ++i;
-            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char(']'))
-                ++i;
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')') && --depth == 0) {
-            return i;
-        }
-    }
-    return -1;
+    qsizetype end = -1;
+    forEachGroupMark(expression, open, [&](qsizetype i, QChar c, int depth) {
+        if (c == QLatin1Char(')') && depth == 1)
+            end = i;
+        return end < 0;
+    });
+    return end;
 }
 
 const QString& noLetterBefore()
