@@ -23,6 +23,7 @@
 #include <QSet>
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -140,6 +141,31 @@ std::shared_ptr<const QStringList>& salutationSlot()
     return list;
 }
 
+char16_t asciiLower(char16_t u)
+{
+    return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u;
+}
+
+// The first letter of each of allTitles(), for the test that begins makes
+// first: `plain` for an ASCII letter other than "I".
+struct TitleHead {
+    char16_t lower;
+    bool plain;
+};
+
+const std::vector<TitleHead>& titleHeads()
+{
+    static const std::vector<TitleHead> heads = [] {
+        std::vector<TitleHead> out;
+        for (const QString& title : allTitles()) {
+            const char16_t b = title.front().unicode();
+            out.push_back({asciiLower(b), b < 0x80 && b != u'I'});
+        }
+        return out;
+    }();
+    return heads;
+}
+
 // The work text keeps no blank at its end once trimmed; a word "followed by
 // a blank" must still be found when it ends the text ("Frau Dr.").
 bool begins(const QString& work, const QString& word, bool blankAfter = false)
@@ -149,7 +175,6 @@ bool begins(const QString& work, const QString& word, bool blankAfter = false)
     // Most words differ at once: two plain ASCII first letters other than
     // "I" (which the Turkic languages lower otherwise) lower alike in every
     // language.
-    const auto asciiLower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
     const char16_t a = work.isEmpty() ? u' ' : work.front().unicode();
     const char16_t b = word.front().unicode();
     if (a < 0x80 && b < 0x80 && a != u'I' && b != u'I' && asciiLower(a) != asciiLower(b))
@@ -578,7 +603,13 @@ TitleSplit splitTitleOnce(const QString& text, const QStringList& salutationList
     bool took = true;
     while (took) {
         took = false;
-        for (const QString& title : allTitles()) {
+        const char16_t head = work.isEmpty() ? u' ' : work.front().unicode();
+        for (qsizetype k = 0; k < allTitles().size(); ++k) {
+            // The first-letter test of begins, without the call, for the
+            // many titles the work cannot begin with.
+            if (!took && head < 0x80 && head != u'I' && titleHeads()[k].plain && asciiLower(head) != titleHeads()[k].lower)
+                continue;
+            const QString& title = allTitles().at(k);
             if (!begins(work, title))
                 continue;
             // Only the German titles join the salutation ("Frau Dr."); the
