@@ -600,16 +600,18 @@ TitleSplit splitTitleOnce(const QString& text, const QStringList& salutationList
     const QString salutationWord = line;
 
     const QStringList& suffixes = FbTable::entries();
+    const QStringList& all = allTitles();
+    const std::vector<TitleHead>& heads = titleHeads();
     bool took = true;
     while (took) {
         took = false;
         const char16_t head = work.isEmpty() ? u' ' : work.front().unicode();
-        for (qsizetype k = 0; k < allTitles().size(); ++k) {
+        for (qsizetype k = 0; k < all.size(); ++k) {
             // The first-letter test of begins, without the call, for the
             // many titles the work cannot begin with.
-            if (!took && head < 0x80 && head != u'I' && titleHeads()[k].plain && asciiLower(head) != titleHeads()[k].lower)
+            if (!took && head < 0x80 && head != u'I' && heads[k].plain && asciiLower(head) != heads[k].lower)
                 continue;
-            const QString& title = allTitles().at(k);
+            const QString& title = all.at(k);
             if (!begins(work, title))
                 continue;
             // Only the German titles join the salutation ("Frau Dr."); the
