@@ -166,6 +166,16 @@ TEST(VatIdRecognizer, NormalisesTheFirstNumberOfALine)
         {"NIP: 583-312-44-87", "PL5833124487"},
         {"Org.nr. 918 204 553 MVA", "NO918204553MVA"},
         {"Tel. 089 12345678", nullptr},
+        // prefixes and labels after a slash, a colon or a line break
+        {"Steuer/NIP 583-312-44-87", "PL5833124487"},
+        {"Kontakt\nde 123456789", "DE123456789"},
+        {"x:fr 12 345678901", "FR12345678901"},
+        {"Adószám: 12345678-2-41", "HU12345678"},
+        {"VAT TRN: 100123456789012", "100123456789012"},
+        {"MWST-Nr. 54321", "54321"},
+        {"Registro: BE 0123.456.789", "BE0123456789"},
+        {"Registro/BE 0123.456.789", nullptr},
+        {"XDE 123456789", nullptr},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(VatIdRecognizer::recognizeVatId(QString::fromUtf8(in).toUpper()), orNull(out)) << in;
