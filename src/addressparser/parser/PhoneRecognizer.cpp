@@ -1,6 +1,7 @@
 #include "PhoneRecognizer.h"
 
 #include "CountryEvidence.h"
+#include "DotBarrier.h"
 #include "EmailRecognizer.h"
 #include "MobileNumberRanges.h"
 #include "PatternSource.h"
@@ -34,6 +35,18 @@ std::shared_ptr<const Regex> PhoneRecognizer::numberPattern()
 std::shared_ptr<const Regex> PhoneRecognizer::mobileLinePattern()
 {
     return PatternSource::compiled(QStringLiteral("mobileLine"));
+}
+
+bool PhoneRecognizer::namesMobile(const QString& lowerLine) const
+{
+    // The label may stand anywhere in the line: on one valid line that is
+    // a search for it; other text is matched whole by the pattern framed
+    // in "any text", as the engine splits it.
+    if (isOneValidLine(lowerLine))
+        return mobileLinePattern()->find(lowerLine, this);
+    static const std::shared_ptr<const Regex> whole = Regex::compile(
+        QStringLiteral(".*") + PatternSource::text(QStringLiteral("mobileLine")) + QStringLiteral(".*"));
+    return whole->matches(lowerLine, this);
 }
 
 PhoneRecognizer::PhoneRecognizer(std::shared_ptr<ProgressMonitor> monitor)
@@ -264,7 +277,7 @@ bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString
         fax = value;
         return true;
     }
-    if (mobileLinePattern()->matches(line, this)) {
+    if (namesMobile(line)) {
         for (std::optional<PhoneNumber>* slot : {&mobile, &phone, &phone2}) {
             if (!*slot) {
                 *slot = value;

@@ -1,55 +1,52 @@
 #include "PostBoxRecognizer.h"
 
+#include "DotBarrier.h"
 #include "PatternSource.h"
 #include "TextSegmentJoiner.h"
 #include "ZipStateTables.h"
 #include "util/StringUtil.h"
 
+namespace {
+QString boxPatternText()
+{
+    return PatternSource::text(QStringLiteral("postBoxKeyword")) + PatternSource::text(QStringLiteral("postBoxPlace"));
+}
+} // namespace
+
 PostBoxRecognizer::PostBoxRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
     // Built once: a step is made for every parse, and the pattern is long
     // enough that joining and looking it up each time shows.
-    static const std::shared_ptr<const Regex> expression = Regex::compileRule(
-        PatternSource::text(QStringLiteral("postBoxKeyword")) + PatternSource::text(QStringLiteral("postBoxPlace")),
-        Regex::IgnoreCase);
+    static const std::shared_ptr<const Regex> expression = Regex::compileRule(boxPatternText(), Regex::IgnoreCase);
     m_expression = expression;
 }
-
-namespace {
-// Where no "." of the engine reaches across: a line break, or a UTF-16 unit
-// without its partner (the engine matches nothing over one).
-bool breaksLine(const QString& text, qsizetype i)
-{
-    const QChar c = text.at(i);
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-        return true;
-    if (c.isHighSurrogate())
-        return i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
-    if (c.isLowSurrogate())
-        return i == 0 || !text.at(i - 1).isHighSurrogate();
-    return false;
-}
-} // namespace
 
 PostBoxRecognizer::Found PostBoxRecognizer::findBox(const QString& text) const
 {
     // The box is the last keyword with its place on the first line that has
-    // one, and the match reaches back to that line's start. Searching
-    // "anything, then a keyword" would retry the whole line from every
-    // position; instead the keyword's first match fixes the line, later
-    // matches on it move to the last keyword, and the line's start is
-    // looked up. A keyword starts with a letter, so no match starts on a
-    // line break.
+    // one, and the match reaches back to that line's start, as the pattern
+    // framed by a leading "any text" finds it. That form retries a line
+    // from its end for every start; over valid text the keyword's matches
+    // are searched in order instead: a keyword starts with a letter, so the
+    // first match fixes the line, the last match that starts on it wins,
+    // and the line's start is looked up.
     Found found;
+    if (holdsUnpairedSurrogate(text)) {
+        static const std::shared_ptr<const Regex> framed =
+            Regex::compileRule(QStringLiteral(".*") + boxPatternText(), Regex::IgnoreCase);
+        found.match = framed->search(text, 0, this);
+        found.start = found.match.capturedStart(0);
+        return found;
+    }
     RegexMatch m = m_expression->search(text, 0, this);
     if (!m.hasMatch())
         return found;
     qsizetype start = m.capturedStart(0);
-    qsizetype lineEnd = start;
-    while (lineEnd < text.size() && !breaksLine(text, lineEnd))
-        ++lineEnd;
-    while (start > 0 && !breaksLine(text, start - 1))
+    while (start > 0 && !isLineBreak(text.at(start - 1)))
         --start;
+    qsizetype lineEnd = m.capturedStart(0);
+    while (lineEnd < text.size() && !isLineBreak(text.at(lineEnd)))
+        ++lineEnd;
     for (;;) {
         RegexMatch later = m_expression->search(text, m.capturedStart(0) + 1, this);
         if (!later.hasMatch() || later.capturedStart(0) >= lineEnd)
