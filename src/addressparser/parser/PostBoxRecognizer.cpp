@@ -21,6 +21,28 @@ PostBoxRecognizer::PostBoxRecognizer(std::shared_ptr<ProgressMonitor> monitor) :
     m_expression = expression;
 }
 
+namespace {
+// Where the first line (ended by CR or LF) that holds a decimal digit, as
+// the engine's \d knows them, starts; -1 where none does.
+qsizetype firstDigitLineStart(const QString& text)
+{
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isLineBreak(c)) {
+            lineStart = i + 1;
+            continue;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text.at(++i));
+        if (QChar::isDigit(code))
+            return lineStart;
+    }
+    return -1;
+}
+} // namespace
+
 PostBoxRecognizer::Found PostBoxRecognizer::findBox(const QString& text) const
 {
     // The box is the last keyword with its place on the first line that has
@@ -38,7 +60,12 @@ PostBoxRecognizer::Found PostBoxRecognizer::findBox(const QString& text) const
         found.start = found.match.capturedStart(0);
         return found;
     }
-    RegexMatch m = m_expression->search(text, 0, this);
+    // The box number follows its keyword on the keyword's line, and neither
+    // holds a line break: no match starts on a line without a digit.
+    const qsizetype from = firstDigitLineStart(text);
+    if (from < 0)
+        return found;
+    RegexMatch m = m_expression->search(text, from, this);
     if (!m.hasMatch())
         return found;
     qsizetype start = m.capturedStart(0);
@@ -47,8 +74,16 @@ PostBoxRecognizer::Found PostBoxRecognizer::findBox(const QString& text) const
     qsizetype lineEnd = m.capturedStart(0);
     while (lineEnd < text.size() && !isLineBreak(text.at(lineEnd)))
         ++lineEnd;
+    // A later box on the line needs a keyword on it: looked for in the rest
+    // of the line alone before the whole pattern searches on.
+    static const std::shared_ptr<const Regex> keyword =
+        Regex::compileRule(PatternSource::text(QStringLiteral("postBoxKeyword")), Regex::IgnoreCase);
+    const QString line = text.left(lineEnd);
     for (;;) {
-        RegexMatch later = m_expression->search(text, m.capturedStart(0) + 1, this);
+        const qsizetype next = m.capturedStart(0) + 1;
+        if (!keyword->search(line, next, this).hasMatch())
+            break;
+        RegexMatch later = m_expression->search(text, next, this);
         if (!later.hasMatch() || later.capturedStart(0) >= lineEnd)
             break;
         m = later;

@@ -159,6 +159,7 @@ TEST_F(AddressBlockStepsTest, PostBoxIsTheLastKeywordOfItsLineAndTakesTheWholeLi
     const Case cases[] = {
         {{"Bitte an unser Postfach", "Acme AG, Postfach 12 Box 345", "8000 Zürich"}, "345", "8000", {0, 13, 13}},
         {{"Acme AG Postfach 77", "Tel. 030 1"}, "77", nullptr, {13, 0}},
+        {{"Box Office Team", "Tel. 030 1", "Postbox 8, 0150 Oslo"}, "8", "0150", {0, 0, 13}},
         {{"Kontakt", "z. Hd. Buchhaltung, PF 4711, 10115 Berlin"}, "4711", "10115", {0, 13}},
         // a keyword behind an unpaired UTF-16 unit (written "\u00A4" here) is
         // out of reach of its line
