@@ -66,17 +66,20 @@ const ForeignRegister kCourtOnlyRegisters[] = {
 };
 
 // A search is only worth its cost on a text holding one of the words (see
-// above); no words: always.
+// above) in some case; no words: always. The words are written in lower
+// case, which is their case folding, so a text folded once (the long s and
+// the Kelvin sign become "s" and "k", as the engine folds them) holds one
+// exactly where the text holds one ignoring case.
 struct Search {
     std::shared_ptr<const Regex> pattern;
     QStringList words;
 
-    bool mayMatch(const QString& text) const
+    bool mayMatch(const QString& folded) const
     {
         if (words.isEmpty())
             return true;
         for (const QString& w : words)
-            if (text.contains(w, Qt::CaseInsensitive))
+            if (folded.contains(w))
                 return true;
         return false;
     }
@@ -257,7 +260,8 @@ bool CommercialRegisterRecognizer::findForeignNumber(const QString& text, Commer
                                                      const StopCondition* stop) const
 {
     const Patterns& p = patterns();
-    const RegexMatch at = p.austrianNumber.mayMatch(text) ? p.austrianNumber.pattern->search(text, 0, stop) : RegexMatch();
+    const QString folded = text.toCaseFolded();
+    const RegexMatch at = p.austrianNumber.mayMatch(folded) ? p.austrianNumber.pattern->search(text, 0, stop) : RegexMatch();
     if (at.hasMatch()) {
         found.setRegisterNumber(QStringLiteral("FN ") + at.captured(QStringLiteral("N")) + QLatin1Char(' ') +
                                 JavaString::toLowerCase(at.captured(QStringLiteral("L"))));
@@ -267,13 +271,13 @@ bool CommercialRegisterRecognizer::findForeignNumber(const QString& text, Commer
             found.setCourt(court.captured(QStringLiteral("G")));
         return true;
     }
-    const RegexMatch ch = p.swissNumber.mayMatch(text) ? p.swissNumber.pattern->search(text, 0, stop) : RegexMatch();
+    const RegexMatch ch = p.swissNumber.mayMatch(folded) ? p.swissNumber.pattern->search(text, 0, stop) : RegexMatch();
     if (ch.hasMatch()) {
         found.setRegisterNumber(JavaString::toUpperCase(ch.captured(QStringLiteral("N"))));
         return true;
     }
     for (size_t k = 0; k < p.foreignNumbers.size(); ++k) {
-        if (!p.foreignNumbers[k].mayMatch(text))
+        if (!p.foreignNumbers[k].mayMatch(folded))
             continue;
         const RegexMatch m = p.foreignNumbers[k].pattern->search(text, 0, stop);
         if (!m.hasMatch())
@@ -300,7 +304,7 @@ QString CommercialRegisterRecognizer::findForeignCourt(TextLines& lines, const R
         ClassifiedLine* line = lines.getLine(i);
         if (!readable(line) && line->getCode() != ClassifiedLine::Court)
             continue;
-        if (!search.mayMatch(line->getText()))
+        if (!search.words.isEmpty() && !search.mayMatch(line->getText().toCaseFolded()))
             continue;
         const RegexMatch m = court.search(line->getText(), 0, stop);
         if (!m.hasMatch())
@@ -333,7 +337,7 @@ void CommercialRegisterRecognizer::parse(TextLines& lines)
         // upper-casing makes no digit, so the upper-case text holds one too
         const QString upper = JavaString::toUpperCase(text);
         RegexMatch m;
-        if (p.typeNumber.mayMatch(upper)) {
+        if (p.typeNumber.mayMatch(upper.toCaseFolded())) {
             m = p.typeNumber.pattern->search(upper, 0, stop());
             if (!m.hasMatch())
                 m = p.typeCourtNumber.pattern->search(upper, 0, stop());

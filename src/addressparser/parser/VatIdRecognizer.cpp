@@ -248,15 +248,22 @@ bool VatIdRecognizer::setResultIfAbsent(const QString& value)
     return true;
 }
 
+namespace {
+// Every number the patterns accept has at least four ASCII digits; most
+// lines of an address have fewer and need no search at all.
+bool holdsFourDigits(const QString& text)
+{
+    int digits = 0;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && ++digits >= 4)
+            return true;
+    return false;
+}
+} // namespace
+
 QString VatIdRecognizer::recognizeVatId(const QString& upperText)
 {
-    // Every number the patterns accept has at least four digits; most lines
-    // of an address have fewer and need no search at all.
-    int digits = 0;
-    for (const QChar c : upperText)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && ++digits >= 4)
-            break;
-    if (digits < 4)
+    if (!holdsFourDigits(upperText))
         return QString();
     const std::vector<qsizetype> starts = tokenStarts(upperText);
     for (const VatPattern& p : prefixedPatterns()) {
@@ -288,6 +295,9 @@ void VatIdRecognizer::parse(TextLines& lines)
     for (int i = 0; i < lines.size() && !isKilled(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
+            continue;
+        // upper-casing makes no digit: the cheap test comes first
+        if (!holdsFourDigits(line->getText()))
             continue;
         const QString value = recognizeVatId(JavaString::toUpperCase(line->getText()));
         if (!value.isNull() && setResultIfAbsent(value))
