@@ -423,17 +423,22 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
         if (c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'{' || c == u'}')
             return false;
 
-    DomainRecognizer domain(nullptr);
-    domain.setMode(DomainRecognizer::WHOLE_TEXT);
-    if (const auto whole = DomainRecognizer::patternFor(DomainRecognizer::WHOLE_TEXT)) {
+    // A web or e-mail address of the line's own makes no company; the
+    // recognizers that judge one are made only for a line that can hold one.
+    const auto whole = DomainRecognizer::mayHoldDomain(t) ? DomainRecognizer::patternFor(DomainRecognizer::WHOLE_TEXT)
+                                                           : nullptr;
+    if (whole) {
+        DomainRecognizer domain(nullptr);
+        domain.setMode(DomainRecognizer::WHOLE_TEXT);
         const RegexMatch m = whole->search(t, 0, this);
         if (m.hasMatch() &&
             domain.evaluateDomain(m.captured(QStringLiteral("URL")), m.captured(QStringLiteral("TLD")), t))
             return false;
     }
 
-    EmailRecognizer email(nullptr);
-    if (const auto re = EmailRecognizer::pattern()) {
+    const auto re = EmailRecognizer::mayHoldAddress(t) ? EmailRecognizer::pattern() : nullptr;
+    if (re) {
+        EmailRecognizer email(nullptr);
         const RegexMatch m = re->search(t, 0, this);
         if (m.hasMatch()) {
             const QString candidate = JavaString::trim(m.captured(3));
