@@ -190,12 +190,18 @@ bool CompanyRecognizer::holdsCompanyWord(const QString& text)
 
 CompanyRecognizer::CompanyRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
-    try {
-        m_companyPattern = compileOrNull(PatternSource::text(QStringLiteral("company")), "company pattern");
-    } catch (const std::exception& e) {
-        log()->errorWithCause(QStringLiteral("Cannot build the company pattern"), e);
-    }
-    m_hintPattern = compileOrNull(hintPatternText(), "company hint pattern");
+    // Built once: a step is made for every pass of every parse.
+    static const std::shared_ptr<const Regex> company = []() -> std::shared_ptr<const Regex> {
+        try {
+            return compileOrNull(PatternSource::text(QStringLiteral("company")), "company pattern");
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the company pattern"), e);
+            return nullptr;
+        }
+    }();
+    static const std::shared_ptr<const Regex> hints = compileOrNull(hintPatternText(), "company hint pattern");
+    m_companyPattern = company;
+    m_hintPattern = hints;
 }
 
 void CompanyRecognizer::parse(TextLines& lines)

@@ -22,19 +22,24 @@ bool isDateOrYears(const QString& number)
 }
 } // namespace
 
+// Each pattern is built once: the steps are made for every parse and ask
+// for them line by line.
 std::shared_ptr<const Regex> PhoneRecognizer::phoneLinePattern()
 {
-    return PatternSource::compiled(QStringLiteral("phoneLine"));
+    static const std::shared_ptr<const Regex> pattern = PatternSource::compiled(QStringLiteral("phoneLine"));
+    return pattern;
 }
 
 std::shared_ptr<const Regex> PhoneRecognizer::numberPattern()
 {
-    return PatternSource::compiled(QStringLiteral("number"));
+    static const std::shared_ptr<const Regex> pattern = PatternSource::compiled(QStringLiteral("number"));
+    return pattern;
 }
 
 std::shared_ptr<const Regex> PhoneRecognizer::mobileLinePattern()
 {
-    return PatternSource::compiled(QStringLiteral("mobileLine"));
+    static const std::shared_ptr<const Regex> pattern = PatternSource::compiled(QStringLiteral("mobileLine"));
+    return pattern;
 }
 
 bool PhoneRecognizer::namesMobile(const QString& lowerLine) const
