@@ -57,10 +57,10 @@ struct VatPattern {
 
     bool mayMatch(const QString& text, const std::vector<qsizetype>& starts) const
     {
-        const QStringView view(text);
         for (const qsizetype at : starts)
             for (const QString& b : begins)
-                if (view.mid(at).startsWith(b))
+                if (at + b.size() <= text.size() && text.at(at) == b.at(0) &&
+                    std::equal(b.cbegin() + 1, b.cend(), text.cbegin() + at + 1))
                     return true;
         return false;
     }
