@@ -205,6 +205,9 @@ bool PhoneRecognizer::addNumberAfterAnyLabel(const QString& lower, TextLines& li
     // with its dialling code is a phone whatever word labels it
     static const std::shared_ptr<const Regex> labelled =
         Regex::compile(QStringLiteral("^[\\p{L}][\\p{L}. -]{0,30}:[ ]*(?=(?:\\+|00)[1-9])"));
+    // the label ends in its colon
+    if (!lower.contains(QLatin1Char(':')))
+        return false;
     const RegexMatch label = labelled->search(lower, 0, this);
     if (!label.hasMatch())
         return false;
