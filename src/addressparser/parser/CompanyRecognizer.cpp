@@ -297,7 +297,10 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
         return true;
     if (quarter && quarter->find(JavaString::trim(text)) && !PersonNameParser::holdsLegalForm(text))
         return true;
-    return street && street->find(JavaString::toLowerCase(JavaString::trim(text))) &&
+    // every street line the pattern takes holds a house number: the engine's
+    // own digit test spares the long search on the other lines
+    static const std::shared_ptr<const Regex> digit = Regex::compile(QStringLiteral("\\d"));
+    return street && digit->find(text) && street->find(JavaString::toLowerCase(JavaString::trim(text))) &&
            !PersonNameParser::holdsLegalForm(text);
 }
 

@@ -22,24 +22,19 @@ PostBoxRecognizer::PostBoxRecognizer(std::shared_ptr<ProgressMonitor> monitor) :
 }
 
 namespace {
-// Where the first line (ended by CR or LF) that holds a decimal digit, as
-// the engine's \d knows them, starts; -1 where none does.
-qsizetype firstDigitLineStart(const QString& text)
+// Where the first line (ended by CR or LF) that holds a decimal digit starts;
+// -1 where none does. The engine itself finds the digit, so that a digit is
+// what its \d takes.
+qsizetype firstDigitLineStart(const QString& text, const StopCondition* stop)
 {
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (isLineBreak(c)) {
-            lineStart = i + 1;
-            continue;
-        }
-        char32_t code = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            code = QChar::surrogateToUcs4(c, text.at(++i));
-        if (QChar::isDigit(code))
-            return lineStart;
-    }
-    return -1;
+    static const std::shared_ptr<const Regex> digit = Regex::compile(QStringLiteral("\\d"));
+    const RegexMatch d = digit->search(text, 0, stop);
+    if (!d.hasMatch())
+        return -1;
+    qsizetype start = d.capturedStart();
+    while (start > 0 && !isLineBreak(text.at(start - 1)))
+        --start;
+    return start;
 }
 } // namespace
 
@@ -62,7 +57,7 @@ PostBoxRecognizer::Found PostBoxRecognizer::findBox(const QString& text) const
     }
     // The box number follows its keyword on the keyword's line, and neither
     // holds a line break: no match starts on a line without a digit.
-    const qsizetype from = firstDigitLineStart(text);
+    const qsizetype from = firstDigitLineStart(text, this);
     if (from < 0)
         return found;
     RegexMatch m = m_expression->search(text, from, this);
