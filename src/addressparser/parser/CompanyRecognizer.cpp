@@ -158,6 +158,10 @@ bool CompanyRecognizer::isPartnershipName(const QString& text)
     }();
     if (!pair)
         return false;
+    // the pattern's joining word or sign, written as it must stand
+    if (!text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('+')) && !text.contains(QLatin1String("und")) &&
+        !text.contains(QLatin1String("and")))
+        return false;
     const RegexMatch m = pair->search(text);
     // Roles and trades joined the same way ("Bergführer & Skilehrer",
     // "Grafikdesign & Illustration") are no firm's name, nor are the
