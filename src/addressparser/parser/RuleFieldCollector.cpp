@@ -75,7 +75,11 @@ std::shared_ptr<RuleMatch> RuleMatchCollector::best(const AddressRuleList& rules
         if (rules[i])
             order.push_back({rules[i]->scoreBound(groupDescriptors), i});
     }
-    std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+    // Higher bounds first, the list's order among equal ones: the indices
+    // are unique, so a plain sort on both keeps that order.
+    std::sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
+        return a.bound != b.bound ? a.bound > b.bound : a.index < b.index;
+    });
     std::shared_ptr<RuleMatch> best;
     size_t bestIndex = 0;
     for (const Candidate& c : order) {
