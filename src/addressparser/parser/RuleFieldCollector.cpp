@@ -179,6 +179,39 @@ bool readClass(const QString& p, qsizetype& i)
     return negated ? cr && lf : allSafe && !cr && !lf;
 }
 
+/// Where the look whose content starts at `i` ends (just past its closing
+/// bracket), or -1 where it holds a capturing group or a comment: a group of
+/// a look can be called from outside it, where it consumes.
+qsizetype endOfPlainLook(const QString& p, qsizetype i)
+{
+    int depth = 1;
+    while (i < p.size()) {
+        const QChar c = p.at(i);
+        if (c == QLatin1Char('\\')) {
+            readEscape(p, i, false);
+        } else if (c == QLatin1Char('[')) {
+            readClass(p, i);
+        } else if (c == QLatin1Char('(')) {
+            const QStringView rest = QStringView(p).mid(i + 1);
+            const bool named = rest.startsWith(QLatin1String("?P<")) || rest.startsWith(QLatin1String("?'")) ||
+                               (rest.startsWith(QLatin1String("?<")) && !rest.startsWith(QLatin1String("?<=")) &&
+                                !rest.startsWith(QLatin1String("?<!")));
+            if (named || rest.startsWith(QLatin1String("?#")) ||
+                !(rest.startsWith(QLatin1Char('?')) || rest.startsWith(QLatin1Char('*'))))
+                return -1;
+            ++depth;
+            ++i;
+        } else if (c == QLatin1Char(')')) {
+            ++i;
+            if (--depth == 0)
+                return i;
+        } else {
+            ++i;
+        }
+    }
+    return -1;
+}
+
 /// The longest line of the text, between line breaks.
 qsizetype longestLine(const QString& text)
 {
@@ -250,9 +283,19 @@ bool RuleMatchCollector::keepsToOneLine(const QString& p)
         } else if (c == QLatin1Char('.') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             return false;
         } else if (c == QLatin1Char('(') && p.mid(i + 1, 1) == QLatin1String("?")) {
+            const QStringView rest = QStringView(p).mid(i + 2);
+            // a look consumes nothing: what it tests may stand on other lines
+            const qsizetype look = rest.startsWith(QLatin1Char('=')) || rest.startsWith(QLatin1Char('!')) ? 3
+                                   : rest.startsWith(QLatin1String("<=")) || rest.startsWith(QLatin1String("<!"))
+                                       ? 4
+                                       : 0;
+            const qsizetype lookEnd = look > 0 ? endOfPlainLook(p, i + look) : -1;
+            if (lookEnd > 0) {
+                i = lookEnd;
+                continue;
+            }
             // a back reference by name, a comment (whose text is not read) or
             // options that could let "." or blanks mean more: not plain
-            const QStringView rest = QStringView(p).mid(i + 2);
             if (rest.startsWith(QLatin1String("P=")) || rest.startsWith(QLatin1Char('#')))
                 return false;
             qsizetype k = 0;

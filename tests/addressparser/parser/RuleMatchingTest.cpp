@@ -95,14 +95,18 @@ TEST(RuleMatchingTest, PatternsThatKeepToOneLine)
         "(?=[^\\r\\n]{2,90}$)(?<ZIP>\\d{5})(?![\\p{L}\\d])",
         "[^\\s,;]+\\b(?:a|b)(?&CITY)(?<CITY>x)",
         "[a-z\\-\\]]\\x{00B7}\\.",
+        // what a look tests consumes nothing
+        "(?<=[\\s,]\\d)\\d{3}(?=[ \\t]*(?:,|\\r?$))(?!(?:[^,]*[ \\t])?\\n)",
     };
     for (const char* p : oneLine)
         EXPECT_TRUE(RuleMatchCollector::keepsToOneLine(QString::fromUtf8(p))) << p;
     const char* mayCross[] = {
         "a\\sb",         "a.b",          "[\\s\\S]",     "[^,]",          "\\R",          "\\n",
         "[\\x00-\\x7f]", "\\x{0a}",     "\\x0D",        "(?s)a",         "(?x)a b",      "(a)\\1",
-        "[\\t-\\r]",     "\\P{L}",       "[[:space:]]",  "\\p{Cc}",       "(?<=\\s)a",   "[^\\r]",
+        "[\\t-\\r]",     "\\P{L}",       "[[:space:]]",  "\\p{Cc}",       "[^\\r]",
         "(?P=n)",        "\\k<n>",       "[a",           "a\\\n",
+        // a group in a look may be called from outside it
+        "(?=(?<CITY>\\s))(?&CITY)", "(?!(\\s))(?1)",
     };
     for (const char* p : mayCross)
         EXPECT_FALSE(RuleMatchCollector::keepsToOneLine(QString::fromUtf8(p))) << p;
