@@ -63,14 +63,14 @@ Escape readEscape(const QString& p, qsizetype& i, bool inClass)
                 return e;
             }
             bool ok = false;
-            e.code = p.mid(i + 1, end - i - 1).toInt(&ok, 16);
+            e.code = QStringView(p).mid(i + 1, end - i - 1).toInt(&ok, 16);
             i = end + 1;
             if (!ok)
                 e.code = -1;
         } else {
             while (end < p.size() && end < i + 2 && isHex(p.at(end)))
                 ++end;
-            e.code = end > i ? p.mid(i, end - i).toInt(nullptr, 16) : 0;
+            e.code = end > i ? QStringView(p).mid(i, end - i).toInt(nullptr, 16) : 0;
             i = end;
         }
         e.safe = e.code >= 0 && e.code != '\r' && e.code != '\n';
@@ -83,16 +83,19 @@ Escape readEscape(const QString& p, qsizetype& i, bool inClass)
                                              QStringLiteral("Lm"), QStringLiteral("Lo"), QStringLiteral("Mn"),
                                              QStringLiteral("Mc"), QStringLiteral("Me"), QStringLiteral("Nd"),
                                              QStringLiteral("Nl"), QStringLiteral("No")};
+        const auto known = [](QStringView name) {
+            return std::any_of(kProperties.begin(), kProperties.end(), [name](const QString& k) { return k == name; });
+        };
         if (i < p.size() && p.at(i) == QLatin1Char('{')) {
             const qsizetype end = p.indexOf(QLatin1Char('}'), i);
             if (end < 0) {
                 i = p.size();
                 return e;
             }
-            e.safe = kProperties.contains(p.mid(i + 1, end - i - 1));
+            e.safe = known(QStringView(p).mid(i + 1, end - i - 1));
             i = end + 1;
         } else if (i < p.size()) {
-            e.safe = kProperties.contains(QString(p.at(i)));
+            e.safe = known(QStringView(p).mid(i, 1));
             ++i;
         }
         return e;
@@ -227,28 +230,26 @@ qsizetype longestLine(const QString& text)
     return longest;
 }
 
-/// Remembers for each rule, once it has been compiled for a search, whether
-/// its matches keep to one line.
+/// Remembers for each rule whether its matches keep to one line, read off its
+/// pattern the first time it is asked for.
 class OneLineRules {
 public:
-    /// 1 when they do, 0 when not, -1 while the rule has not been searched.
-    int known(const std::shared_ptr<const AddressRule>& rule) const
+    bool keepsToOneLine(const std::shared_ptr<const AddressRule>& rule)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_rules.find(rule.get());
-        if (it == m_rules.end() || it->second.first.lock() != rule)
-            return -1;
-        return it->second.second ? 1 : 0;
-    }
-    void learn(const std::shared_ptr<const AddressRule>& rule)
-    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto it = m_rules.find(rule.get());
+            if (it != m_rules.end() && it->second.first.lock() == rule)
+                return it->second.second;
+        }
         const bool oneLine = RuleMatchCollector::keepsToOneLine(rule->pattern().pattern());
         std::lock_guard<std::mutex> lock(m_mutex);
         m_rules[rule.get()] = {rule, oneLine};
+        return oneLine;
     }
 
 private:
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::unordered_map<const AddressRule*, std::pair<std::weak_ptr<const AddressRule>, bool>> m_rules;
 };
 
@@ -282,7 +283,7 @@ bool RuleMatchCollector::keepsToOneLine(const QString& p)
                 return false;
         } else if (c == QLatin1Char('.') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             return false;
-        } else if (c == QLatin1Char('(') && p.mid(i + 1, 1) == QLatin1String("?")) {
+        } else if (c == QLatin1Char('(') && i + 1 < p.size() && p.at(i + 1) == QLatin1Char('?')) {
             const QStringView rest = QStringView(p).mid(i + 2);
             // a look consumes nothing: what it tests may stand on other lines
             const qsizetype look = rest.startsWith(QLatin1Char('=')) || rest.startsWith(QLatin1Char('!')) ? 3
@@ -362,17 +363,15 @@ std::shared_ptr<RuleMatch> RuleMatchCollector::best(const AddressRuleList& rules
         // A rule that can only reach the best score must outdo the best
         // match in length (or, as the earlier rule, equal it). A match that
         // keeps to one line is no longer than the longest line, so where the
-        // best match is as long as that already, the search is left out.
-        const int oneLine = best && c.bound == best->getScore() ? oneLineRules().known(rule) : -1;
-        if (oneLine == 1) {
+        // best match is as long as that already, such a rule is left out.
+        if (best && c.bound == best->getScore()) {
             if (longest < 0)
                 longest = longestLine(text);
-            if (longest < best->length() || (longest == best->length() && c.index > bestIndex))
+            if ((longest < best->length() || (longest == best->length() && c.index > bestIndex)) &&
+                oneLineRules().keepsToOneLine(rule))
                 continue;
         }
         const RegexMatch m = searchRule(*rule, text, stop);
-        if (oneLine < 0 && best && c.bound == best->getScore())
-            oneLineRules().learn(rule);
         if (!m.hasMatch())
             continue;
         auto match = std::make_shared<RuleMatch>(m, rule, groupDescriptors);

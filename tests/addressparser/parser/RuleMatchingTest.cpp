@@ -136,21 +136,20 @@ TEST(RuleMatchingTest, BestLeavesOutOneLineRulesShorterThanTheBestMatch)
         const auto expected = collect({twoLines, oneLine}, c.text).getBest();
         ASSERT_TRUE(expected) << label;
         EXPECT_EQ(expected->getRule().nr(), QLatin1String(c.bestNr)) << label;
-        // the first search teaches the collector the rule's kind, the second may use it
-        CountingStop first;
-        CountingStop second;
-        for (CountingStop* stop : {&first, &second}) {
-            const auto best = RuleMatchCollector::best({twoLines, oneLine}, AddressRuleRecognizer::groupDescriptors(),
-                                                       c.text, stop);
-            ASSERT_TRUE(best) << label;
-            EXPECT_EQ(best->getRule().nr(), QLatin1String(c.bestNr)) << label;
-            EXPECT_EQ(best->getSpan().start, expected->getSpan().start) << label;
-            EXPECT_EQ(best->length(), expected->length()) << label;
-        }
+        CountingStop both;
+        const auto best = RuleMatchCollector::best({twoLines, oneLine}, AddressRuleRecognizer::groupDescriptors(),
+                                                   c.text, &both);
+        ASSERT_TRUE(best) << label;
+        EXPECT_EQ(best->getRule().nr(), QLatin1String(c.bestNr)) << label;
+        EXPECT_EQ(best->getSpan().start, expected->getSpan().start) << label;
+        EXPECT_EQ(best->length(), expected->length()) << label;
+        // left out: the search asks no more than that of the other rule alone
+        CountingStop alone;
+        RuleMatchCollector::best({twoLines}, AddressRuleRecognizer::groupDescriptors(), c.text, &alone);
         if (c.leftOut)
-            EXPECT_LT(second.asked, first.asked) << label;
+            EXPECT_EQ(both.asked, alone.asked) << label;
         else
-            EXPECT_EQ(second.asked, first.asked) << label;
+            EXPECT_GT(both.asked, alone.asked) << label;
     }
 }
 
