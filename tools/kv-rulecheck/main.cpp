@@ -16,7 +16,9 @@
 // Expands the macros of every rule marked redef="true" the way the program
 // does (definitions in document order, one pass, the first of a name
 // counts), compiles it ignoring case and multi-line, and exits with 1 when a
-// rule does not compile, keeps an unexpanded macro or uses an unknown group.
+// rule does not compile, keeps an unexpanded macro or uses an unknown group,
+// or when the gate a rule names (a "gate" attribute in the engine's syntax)
+// does not compile.
 #include "addressparser/parser/PatternSource.h"
 #include "addressparser/parser/RuleFileReader.h"
 #include "addressparser/parser/RuleSyntaxTranslator.h"
@@ -189,6 +191,15 @@ int main(int argc, char** argv)
         } catch (const std::exception& e) {
             report(label + QStringLiteral(": does not compile: ") + QString::fromUtf8(e.what()));
             ++failures;
+        }
+        const QString gate = re->getString(QStringLiteral("gate"));
+        if (!gate.isEmpty()) {
+            try {
+                Regex::compile(gate, Regex::IgnoreCase | Regex::MultiLine);
+            } catch (const std::exception& e) {
+                report(label + QStringLiteral(": its gate does not compile: ") + QString::fromUtf8(e.what()));
+                ++failures;
+            }
         }
     }
     if (count == 0) {

@@ -158,18 +158,19 @@ void AddressRuleRecognizer::parse(TextLines& lines)
         if (rule && (!ruleCountries || ruleCountries->contains(rule->iso())))
             tried.push_back(rule);
     }
+    TextSegmentJoiner joiner(lines);
+    const QString text = joiner.buildText();
     // The rules made from the address formats of the world come after the
     // hand-written ones, only for the countries the text points at (and the
-    // street rules of no country, "G").
+    // street rules of no country, "G"), and only those the text can fit: a
+    // rule left out could not have matched, so the best match stays the same.
     if (g_worldRulesOn) {
         const QStringList evidence = CountryEvidence::collect(lines);
         for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence)) {
-            if (!ruleCountries || ruleCountries->contains(rule->iso()))
+            if ((!ruleCountries || ruleCountries->contains(rule->iso())) && rule->mayMatch(text, this))
                 tried.push_back(rule);
         }
     }
-    TextSegmentJoiner joiner(lines);
-    const QString text = joiner.buildText();
     const std::shared_ptr<RuleMatch> best = RuleMatchCollector::best(tried, groupDescriptors(), text, this);
     if (best) {
         fillResult(*best);
