@@ -4,8 +4,10 @@
 //   INPUT   a readable rule source (UTF-8 XML of "def" and "re" elements)
 //   INDEX   written when given: what each line of INPUT holds, a line each:
 //           "D" a whole "def" element, "R ISO" a whole "re" element of that
-//           country, "-" anything else; empty when the elements do not each
-//           stand on a line of their own, so the program reads the file whole
+//           country ("R ISO GATE" with the hidden literal of the rule's
+//           gate where it names one), "-" anything else; empty when the
+//           elements do not each stand on a line of their own, so the
+//           program reads the file whole
 //   OUTPUT  written when given: INPUT with its patterns in the engine's
 //           syntax, line for line, as the program ships it (rules the
 //           rewrite cannot keep exact stay in rule syntax)
@@ -23,6 +25,7 @@
 #include "addressparser/parser/RuleFileReader.h"
 #include "addressparser/parser/RuleSyntaxTranslator.h"
 #include "util/AppLogger.h"
+#include "util/HiddenTextDecoder.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
 #include "util/XmlMemento.h"
@@ -66,7 +69,11 @@ QStringList lineIndex(const QString& text, const Memento& root)
                 index.append(QStringLiteral("D"));
             } else {
                 rules.append(element->getTextData());
-                index.append(QStringLiteral("R ") + JavaString::trim(element->getString(QStringLiteral("iso"))));
+                // the rule's gate, hidden as the lines are, so that the
+                // program can leave out a rule without decoding its line
+                const QString gate = element->getString(QStringLiteral("gate"));
+                index.append(QStringLiteral("R ") + JavaString::trim(element->getString(QStringLiteral("iso"))) +
+                             (gate.isEmpty() ? QString() : QLatin1Char(' ') + HiddenTextDecoder::encode(gate)));
             }
         } catch (const std::exception&) {
             return {};

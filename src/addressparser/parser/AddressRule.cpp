@@ -25,14 +25,22 @@ AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& c
 {
 }
 
-bool AddressRule::mayMatch(const QString& text, const StopCondition* stop) const
+bool AddressRule::gateLetsThrough(const Regex& gate, const QString& text, const StopCondition* stop)
 {
     // The gate looks for short pieces of the rule, each at most a few
     // hundred steps of the engine at a start position; on a text this long
     // its search stays far below the limits under which a search gives up
     // and reports "no match", so a miss is a real one.
     constexpr qsizetype kGateTextLimit = 4096;
-    if (m_gate.isEmpty() || text.size() > kGateTextLimit)
+    if (text.size() > kGateTextLimit)
+        return true;
+    // A search stopped from outside reports no match; so would the rule's.
+    return gate.search(text, 0, stop).hasMatch();
+}
+
+bool AddressRule::mayMatch(const QString& text, const StopCondition* stop) const
+{
+    if (m_gate.isEmpty())
         return true;
     std::call_once(m_gateCompiled, [this] {
         try {
@@ -44,10 +52,7 @@ bool AddressRule::mayMatch(const QString& text, const StopCondition* stop) const
                                 e);
         }
     });
-    if (!m_gatePattern)
-        return true;
-    // A search stopped from outside reports no match; so would the rule's.
-    return m_gatePattern->search(text, 0, stop).hasMatch();
+    return !m_gatePattern || gateLetsThrough(*m_gatePattern, text, stop);
 }
 
 const std::shared_ptr<const Regex>& AddressRule::patternPtr() const

@@ -57,6 +57,8 @@ public:
     /// a rule without a gate, a gate that does not compile, and a text too
     /// long for the gate's answer to be sure within the search limits.
     bool mayMatch(const QString& text, const StopCondition* stop = nullptr) const;
+    /// What mayMatch answers for a rule with this compiled gate.
+    static bool gateLetsThrough(const Regex& gate, const QString& text, const StopCondition* stop = nullptr);
 
     /// The highest score a match of this rule can reach: the summed weights
     /// of those of `groups` that its pattern defines (a negative weight

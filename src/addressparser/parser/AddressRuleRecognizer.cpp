@@ -166,8 +166,8 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     // rule left out could not have matched, so the best match stays the same.
     if (g_worldRulesOn) {
         const QStringList evidence = CountryEvidence::collect(lines);
-        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence)) {
-            if ((!ruleCountries || ruleCountries->contains(rule->iso())) && rule->mayMatch(text, this))
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence, text, this)) {
+            if (!ruleCountries || ruleCountries->contains(rule->iso()))
                 tried.push_back(rule);
         }
     }

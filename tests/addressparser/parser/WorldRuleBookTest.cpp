@@ -174,6 +174,25 @@ TEST_F(WorldRuleBookTest, GateLeavesOutOnlyRulesTheTextCannotFit)
     ASSERT_EQ(nl.size(), 1u);
     EXPECT_TRUE(nl[0]->mayMatch(fits));
     EXPECT_FALSE(nl[0]->mayMatch(noZip));
+    EXPECT_EQ(numbers(book.rulesFor({"NL"}, fits)), QStringList{"2"});
+    EXPECT_TRUE(book.rulesFor({"NL"}, noZip).empty());
+}
+
+// With the gate in the line list, a rule the text cannot fit is left out
+// before its line is decoded: here a line that does not decode is reported
+// only for the text that fits its gate.
+TEST_F(WorldRuleBookTest, ListedGateLeavesOutARuleWithoutDecodingItsLine)
+{
+    const QString gate = QStringLiteral("\\A(?=[\\s\\S]*?\\d{4} ?[a-z]{2}(?![\\p{L}\\d]))");
+    QStringList lines = ruletest::stored(kDocument).split(QStringLiteral("\r\n"));
+    lines[4] = QStringLiteral("ZZ") + lines[4].mid(2); // rule 2
+    const QByteArray index = "-\n-\nD\nR G\nR NL " + HiddenTextDecoder::encode(gate).toLatin1() + "\nR BE\nD\nR NL\n-\n";
+    const WorldRuleBook book(lines.join(QStringLiteral("\r\n")).toLatin1(), index);
+    ASSERT_TRUE(book.decodesByCountry());
+    EXPECT_EQ(numbers(book.rulesFor({"NL"}, QStringLiteral("Amsterdam"))), (QStringList{"1", "4"}));
+    EXPECT_FALSE(logText().contains(QStringLiteral("cannot be read")));
+    EXPECT_EQ(numbers(book.rulesFor({"NL"}, QStringLiteral("1012 AB Amsterdam"))), (QStringList{"1", "4"}));
+    EXPECT_TRUE(logText().contains(QStringLiteral("cannot be read; it is left out")));
 }
 
 // The shipped rules' gates, read off each rule by the generator: every rule
@@ -203,12 +222,15 @@ TEST(WorldRuleBook, ShippedGatesLetThroughEveryTextTheirRuleMatches)
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         int matched = 0;
-        for (const auto& rule : book.rulesFor({QString::fromLatin1(c.iso), QStringLiteral("ES"), QStringLiteral("GB")})) {
+        const QStringList countries{QString::fromLatin1(c.iso), QStringLiteral("ES"), QStringLiteral("GB")};
+        const QStringList kept = numbers(book.rulesFor(countries, text));
+        for (const auto& rule : book.rulesFor(countries)) {
             const bool may = rule->mayMatch(text);
             gated += may ? 0 : 1;
             if (!rule->pattern().search(text).hasMatch())
                 continue;
             EXPECT_TRUE(may) << rule->toString().toStdString() << " / " << c.text;
+            EXPECT_TRUE(kept.contains(rule->nr())) << rule->toString().toStdString() << " / " << c.text;
             matched += rule->iso() == QLatin1String(c.iso) ? 1 : 0;
         }
         EXPECT_GT(matched, 0) << c.text;
