@@ -131,6 +131,11 @@ void AddressRuleRecognizer::loadRules()
             if (rule)
                 rule->patternPtr();
         }
+        // So are the world's street rules of no country, which come with
+        // every text's world rules: a text that only they can read would
+        // otherwise pay for the longest patterns of the book.
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor({}))
+            rule->patternPtr();
         return rules;
     });
 }
