@@ -251,6 +251,16 @@ AddressRuleList WorldRuleBook::rulesFor(const QStringList& countries, const QStr
         }
         return out;
     }
+    // A country's rules share their gates: each is searched once a text.
+    std::vector<std::pair<const Regex*, bool>> answered;
+    const auto letsThrough = [&](const Regex& gate) {
+        for (const auto& [g, answer] : answered) {
+            if (g == &gate)
+                return answer;
+        }
+        answered.emplace_back(&gate, AddressRule::gateLetsThrough(gate, text, stop));
+        return answered.back().second;
+    };
     for (const qsizetype i : wantedRules(countries)) {
         std::shared_ptr<const Regex> gate;
         {
@@ -259,7 +269,7 @@ AddressRuleList WorldRuleBook::rulesFor(const QStringList& countries, const QStr
         }
         // The listed gate is the one the rule carries; searched outside the
         // lock, so that other parses need not wait for it.
-        if (gate && !AddressRule::gateLetsThrough(*gate, text, stop))
+        if (gate && !letsThrough(*gate))
             continue;
         std::shared_ptr<const AddressRule> rule;
         {
