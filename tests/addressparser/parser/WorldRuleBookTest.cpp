@@ -174,8 +174,12 @@ TEST_F(WorldRuleBookTest, GateLeavesOutOnlyRulesTheTextCannotFit)
     ASSERT_EQ(nl.size(), 1u);
     EXPECT_TRUE(nl[0]->mayMatch(fits));
     EXPECT_FALSE(nl[0]->mayMatch(noZip));
-    EXPECT_EQ(numbers(book.rulesFor({"NL"}, fits)), QStringList{"2"});
-    EXPECT_TRUE(book.rulesFor({"NL"}, noZip).empty());
+    const WorldRuleBook whole(ruletest::stored(document).toLatin1(), QByteArray());
+    ASSERT_FALSE(whole.decodesByCountry());
+    for (const WorldRuleBook* b : {&book, &whole}) {
+        EXPECT_EQ(numbers(b->rulesFor({"NL"}, fits)), QStringList{"2"});
+        EXPECT_TRUE(b->rulesFor({"NL"}, noZip).empty());
+    }
 }
 
 // With the gate in the line list, a rule the text cannot fit is left out
