@@ -12,10 +12,11 @@
 /// The rules made from the world's address formats, as the build ships
 /// them: a rule file whose macro and rule elements each fill one line (one
 /// hidden literal), and beside it a plain list of what each line holds ("D"
-/// a macro, "R ISO" a rule of that country, "-" anything else). The macros
-/// are decoded with the first rule needed, a rule the first time a text
-/// points at its country, and compiled when it is first tried. Without a
-/// fitting list the whole document is read at once, as any rule file is.
+/// a macro, "R ISO" a rule of that country, "R ISO GATE" one with its gate
+/// hidden, "-" anything else). The macros are decoded with the first rule
+/// needed, a rule the first time a text points at its country and fits its
+/// gate, and compiled when it is first tried. Without a fitting list the
+/// whole document is read at once, as any rule file is.
 class WorldRuleBook {
 public:
     /// stored: the rule file as shipped (lines joined by CR LF); index: the
