@@ -158,6 +158,11 @@ void AddressRuleRecognizer::loadRules()
             if (rule)
                 rule->patternPtr();
         }
+        // So are the world's street rules of no country, which come with
+        // every text's world rules: a text that only they can read would
+        // otherwise pay for the longest patterns of the book.
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor({}))
+            rule->patternPtr();
         return rules;
     });
 }
@@ -185,18 +190,19 @@ void AddressRuleRecognizer::parse(TextLines& lines)
         if (rule && (!ruleCountries || ruleCountries->contains(rule->iso())))
             tried.push_back(rule);
     }
+    TextSegmentJoiner joiner(lines);
+    const QString text = joiner.buildText();
     // The rules made from the address formats of the world come after the
     // hand-written ones, only for the countries the text points at (and the
-    // street rules of no country, "G").
+    // street rules of no country, "G"), and only those the text can fit: a
+    // rule left out could not have matched, so the best match stays the same.
     if (g_worldRulesOn) {
         const QStringList evidence = CountryEvidence::collect(lines);
-        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence)) {
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence, text, this)) {
             if (!ruleCountries || ruleCountries->contains(rule->iso()))
                 tried.push_back(rule);
         }
     }
-    TextSegmentJoiner joiner(lines);
-    const QString text = joiner.buildText();
     const std::shared_ptr<RuleMatch> best = RuleMatchCollector::best(tried, groupDescriptors(), text, this);
     if (best) {
         fillResult(*best);
