@@ -26,47 +26,85 @@ const QString kCourt = QStringLiteral("({G}[-/ A-Z().\\x{dc}\\x{f6}\\x{e4}\\x{df
 // before it ("KRS 0000481726"), and where the text names the court or the
 // register that keeps it: in the number's own match (group G) or in the
 // court pattern, searched on every line. Keywords are matched in any case,
-// the names of courts start with a capital.
+// the names of courts start with a capital. Words: "|"-separated texts of
+// which every match of the number holds one in some case (null where no
+// such word exists); a line holding none of them is not searched.
 struct ForeignRegister {
     const char* number;
     const char* prefix;
     const char* court;
+    const char* words;
 };
 const ForeignRegister kForeignRegisters[] = {
     // Liechtenstein: "FL-0002.548.327-9"
-    {"\\b({N}FL-[0-9]{4}\\.[0-9]{3}\\.[0-9]{3}-[0-9])(?![0-9])", "", nullptr},
+    {"\\b({N}FL-[0-9]{4}\\.[0-9]{3}\\.[0-9]{3}-[0-9])(?![0-9])", "", nullptr, "fl-"},
     // Luxembourg: "R.C.S. Luxembourg B 214 873", "Trade register number: B 251437"
-    {"\\b(?i:R\\.?[ ]?C\\.?[ ]?S\\.?[ ]+Luxemb(?:ou)?rg)[ ,:]+({N}B[ ]?[0-9]{1,3}(?:[ ]?[0-9]{3})*)(?![0-9])", "", nullptr},
+    {"\\b(?i:R\\.?[ ]?C\\.?[ ]?S\\.?[ ]+Luxemb(?:ou)?rg)[ ,:]+({N}B[ ]?[0-9]{1,3}(?:[ ]?[0-9]{3})*)(?![0-9])", "", nullptr, "luxemb"},
     {"\\b(?i:(?:trade|commercial)[ ]+regist(?:er|ry)(?:[ ]+(?:number|no\\.?))?)[ ]*:?[ ]*({N}B[ ]?[0-9]{4,6})(?![0-9])", "",
-     nullptr},
+     nullptr, "regist"},
     // France: "RCS Brest 740 728 886", "R.C.S. de Lyon B 412 345 678"
     {"\\bR\\.?[ ]?C\\.?[ ]?S\\.?[ ]+(?:de[ ]+|d')?({G}\\p{Lu}[\\p{L}'\\-]+(?:[ \\-]\\p{Lu}[\\p{L}'\\-]+)*)[ ,]+(?:[AB][ ]+)?"
      "({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})(?![0-9])",
-     "", nullptr},
+     "", nullptr, nullptr},
     // Poland: "KRS: 0000481726", the district court ("Sąd Rejonowy Gdańsk-Północ w Gdańsku")
     {"\\bKRS[ ]*(?i:nr\\.?)?[ :.]*({N}[0-9]{10})(?![0-9])", "KRS ",
-     "\\bS\\x{0105}d[ ]+Rejonowy[ ]+(?!dla[ ])({G}\\p{Lu}[^,\\r\\n]{1,40}?)[ ]+w[ ]+\\p{Lu}"},
+     "\\bS\\x{0105}d[ ]+Rejonowy[ ]+(?!dla[ ])({G}\\p{Lu}[^,\\r\\n]{1,40}?)[ ]+w[ ]+\\p{Lu}", "krs"},
     // Czechia: "oddíl C, vložka 61538" before a regional or city court ("Krajským soudem v Brně")
     {"(?i:odd\\x{00ed}l)[ ]+({S}[A-Z][a-z]{0,2})[ ]*,?[ ]*(?i:vlo\\x{017e}ka)[ ]+(?:\\x{010d}\\.[ ]*)?({N}[0-9]{1,6})(?![0-9])", "",
-     "\\b(?:Krajsk|M\\x{011b}stsk)\\p{L}*[ ]+soud\\p{L}*[ ]+v[ ]+({G}\\p{Lu}\\p{L}+(?:[ ]nad[ ]\\p{Lu}\\p{L}+)?)"},
+     "\\b(?:Krajsk|M\\x{011b}stsk)\\p{L}*[ ]+soud\\p{L}*[ ]+v[ ]+({G}\\p{Lu}\\p{L}+(?:[ ]nad[ ]\\p{Lu}\\p{L}+)?)", "odd"},
     // Estonia: "Registrikood 14872315"
-    {"\\b(?i:registrikood)[ :]*({N}[0-9]{8})(?![0-9])", "", nullptr},
+    {"\\b(?i:registrikood)[ :]*({N}[0-9]{8})(?![0-9])", "", nullptr, "registrikood"},
     // Spain: the sheet of the Registro Mercantil ("Hoja BI-68420")
     {"\\bHoja[ ]+(?:n[\\x{00ba}\\x{00b0}.][ ]*)?({N}[A-Z]{1,2}-?[0-9]{1,3}[ .]?[0-9]{3})(?![0-9])", "",
-     "\\bRegistro[ ]+Mercantil[ ]+de[ ]+({G}\\p{Lu}\\p{L}+(?:[ ]\\p{Lu}\\p{L}+)*)"},
+     "\\bRegistro[ ]+Mercantil[ ]+de[ ]+({G}\\p{Lu}\\p{L}+(?:[ ]\\p{Lu}\\p{L}+)*)", "hoja"},
 };
 
 // Registers that the text names by their court alone: the Belgian register
-// of legal persons ("RPM Liège", "RPR Gent").
-const char* const kCourtOnlyRegisters[] = {
-    "\\bRP[MR][ :]+({G}\\p{Lu}[\\p{L}\\-]+)",
+// of legal persons ("RPM Liège", "RPR Gent"); with the words as above.
+const ForeignRegister kCourtOnlyRegisters[] = {
+    {"\\bRP[MR][ :]+({G}\\p{Lu}[\\p{L}\\-]+)", "", nullptr, "rp"},
 };
 
+// A search is only worth its cost on a text holding one of the words (see
+// above) in some case; no words: always. The words are written in lower
+// case, which is their case folding, so a text folded once (the long s and
+// the Kelvin sign become "s" and "k", as the engine folds them) holds one
+// exactly where the text holds one ignoring case.
+struct Search {
+    std::shared_ptr<const Regex> pattern;
+    QStringList words;
+
+    bool mayMatch(const QString& folded) const
+    {
+        if (words.isEmpty())
+            return true;
+        for (const QString& w : words)
+            if (folded.contains(w))
+                return true;
+        return false;
+    }
+};
+
+QStringList wordsOf(const char* words)
+{
+    return words ? QString::fromUtf8(words).split(QLatin1Char('|')) : QStringList();
+}
+
+// Every register number the first pass looks for holds an ASCII digit.
+bool holdsDigit(const QString& text)
+{
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    return false;
+}
+
 struct Patterns {
-    std::shared_ptr<const Regex> austrianNumber, austrianCourt, swissNumber;
-    std::shared_ptr<const Regex> typeNumber, typeCourtNumber, courtTypeNumber, courtPrefix, registerKeyword, typeOnly,
-        seatOfCompany, puertoRicoTown;
-    std::vector<std::shared_ptr<const Regex>> foreignNumbers, foreignCourts, courtOnly;
+    std::shared_ptr<const Regex> austrianCourt;
+    std::shared_ptr<const Regex> courtTypeNumber, courtPrefix, registerKeyword, typeOnly, seatOfCompany, puertoRicoTown;
+    Search typeNumber, typeCourtNumber, austrianNumber, swissNumber;
+    std::vector<Search> foreignNumbers, courtOnly;
+    std::vector<std::shared_ptr<const Regex>> foreignCourts;
 };
 
 const Patterns& patterns()
@@ -74,8 +112,10 @@ const Patterns& patterns()
     static const Patterns p = [] {
         auto c = [](const QString& text) { return Regex::compileRule(text, Regex::IgnoreCase); };
         Patterns r;
-        r.typeNumber = c(kType + kSep + kNumber);
-        r.typeCourtNumber = c(kType + kSep + kCourt + kSep + kNumber);
+        // each of the types holds one of these
+        const QStringList typeWords = wordsOf("hr|gnr|pr|vr");
+        r.typeNumber = {c(kType + kSep + kNumber), typeWords};
+        r.typeCourtNumber = {c(kType + kSep + kCourt + kSep + kNumber), typeWords};
         r.courtTypeNumber = c(kCourt + QStringLiteral("[ ]{1,3}") + kType + kSep + kNumber);
         r.courtPrefix = c(QStringLiteral("(\\bAG|\\bAmtsgericht)( |:)") + kSep + kCourt);
         r.registerKeyword =
@@ -84,19 +124,21 @@ const Patterns& patterns()
         r.typeOnly = c(kType);
         // Austrian companies are entered in the Firmenbuch ("FN 284017 m"),
         // kept by a Landesgericht or, in Vienna, the Handelsgericht.
-        r.austrianNumber = c(QStringLiteral("(\\bFN|\\bFirmenbuch(nummer|-?Nr\\.?)?[ ]*:)[ ]*({N}[0-9]{3,6})[ ]?({L}[A-Z])\\b"));
+        r.austrianNumber = {
+            c(QStringLiteral("(\\bFN|\\bFirmenbuch(nummer|-?Nr\\.?)?[ ]*:)[ ]*({N}[0-9]{3,6})[ ]?({L}[A-Z])\\b")),
+            wordsOf("fn|firmenbuch")};
         r.austrianCourt = c(QStringLiteral("(\\bLandesgericht|\\bHandelsgericht|\\bLG|\\bHG)[ ]+(f\\x{fc}r[ ]+ZRS[ ]+)?") + kCourt);
         // Swiss register numbers are written with their dots and dashes.
-        r.swissNumber = c(QStringLiteral("\\b({N}CH-[0-9]{3}\\.[0-9]\\.[0-9]{3}\\.[0-9]{3}-[0-9])"));
+        r.swissNumber = {c(QStringLiteral("\\b({N}CH-[0-9]{3}\\.[0-9]\\.[0-9]{3}\\.[0-9]{3}-[0-9])")), wordsOf("ch-")};
         r.seatOfCompany = c(QStringLiteral("Sitz der Gesellschaft") + kSep + kCourt);
         r.puertoRicoTown = Regex::compile(
             QStringLiteral("^[ \\t]*\\p{L}[\\p{L}\\p{M}.' \\-]*?,?[ \\t]+PR[ \\t]+0\\d{4}(?:-\\d{4})?[ \\t]*(?:,[ \\t]*\\p{L}[\\p{L} ]*)?$"));
         for (const ForeignRegister& f : kForeignRegisters) {
-            r.foreignNumbers.push_back(Regex::compileRule(QString::fromUtf8(f.number)));
+            r.foreignNumbers.push_back({Regex::compileRule(QString::fromUtf8(f.number)), wordsOf(f.words)});
             r.foreignCourts.push_back(f.court ? Regex::compileRule(QString::fromUtf8(f.court)) : nullptr);
         }
-        for (const char* court : kCourtOnlyRegisters)
-            r.courtOnly.push_back(Regex::compileRule(QString::fromUtf8(court)));
+        for (const ForeignRegister& f : kCourtOnlyRegisters)
+            r.courtOnly.push_back({Regex::compileRule(QString::fromUtf8(f.number)), wordsOf(f.words)});
         return r;
     }();
     return p;
@@ -218,7 +260,8 @@ bool CommercialRegisterRecognizer::findForeignNumber(const QString& text, Commer
                                                      const StopCondition* stop) const
 {
     const Patterns& p = patterns();
-    const RegexMatch at = p.austrianNumber->search(text, 0, stop);
+    const QString folded = text.toCaseFolded();
+    const RegexMatch at = p.austrianNumber.mayMatch(folded) ? p.austrianNumber.pattern->search(text, 0, stop) : RegexMatch();
     if (at.hasMatch()) {
         found.setRegisterNumber(QStringLiteral("FN ") + at.captured(QStringLiteral("N")) + QLatin1Char(' ') +
                                 JavaString::toLowerCase(at.captured(QStringLiteral("L"))));
@@ -228,13 +271,15 @@ bool CommercialRegisterRecognizer::findForeignNumber(const QString& text, Commer
             found.setCourt(court.captured(QStringLiteral("G")));
         return true;
     }
-    const RegexMatch ch = p.swissNumber->search(text, 0, stop);
+    const RegexMatch ch = p.swissNumber.mayMatch(folded) ? p.swissNumber.pattern->search(text, 0, stop) : RegexMatch();
     if (ch.hasMatch()) {
         found.setRegisterNumber(JavaString::toUpperCase(ch.captured(QStringLiteral("N"))));
         return true;
     }
     for (size_t k = 0; k < p.foreignNumbers.size(); ++k) {
-        const RegexMatch m = p.foreignNumbers[k]->search(text, 0, stop);
+        if (!p.foreignNumbers[k].mayMatch(folded))
+            continue;
+        const RegexMatch m = p.foreignNumbers[k].pattern->search(text, 0, stop);
         if (!m.hasMatch())
             continue;
         const QString section = m.captured(QStringLiteral("S"));
@@ -251,11 +296,15 @@ bool CommercialRegisterRecognizer::findForeignNumber(const QString& text, Commer
     return false;
 }
 
-QString CommercialRegisterRecognizer::findForeignCourt(TextLines& lines, const Regex& court, const StopCondition* stop)
+QString CommercialRegisterRecognizer::findForeignCourt(TextLines& lines, const Regex& court, const StopCondition* stop,
+                                                       const QStringList& words)
 {
+    const Search search{std::shared_ptr<const Regex>(), words};
     for (int i = 0; i < lines.size(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!readable(line) && line->getCode() != ClassifiedLine::Court)
+            continue;
+        if (!search.words.isEmpty() && !search.mayMatch(line->getText().toCaseFolded()))
             continue;
         const RegexMatch m = court.search(line->getText(), 0, stop);
         if (!m.hasMatch())
@@ -283,10 +332,16 @@ void CommercialRegisterRecognizer::parse(TextLines& lines)
         if (!readable(line))
             continue;
         const QString text = line->getText();
+        if (!holdsDigit(text))
+            continue;
+        // upper-casing makes no digit, so the upper-case text holds one too
         const QString upper = JavaString::toUpperCase(text);
-        RegexMatch m = p.typeNumber->search(upper, 0, stop());
-        if (!m.hasMatch())
-            m = p.typeCourtNumber->search(upper, 0, stop());
+        RegexMatch m;
+        if (p.typeNumber.mayMatch(upper.toCaseFolded())) {
+            m = p.typeNumber.pattern->search(upper, 0, stop());
+            if (!m.hasMatch())
+                m = p.typeCourtNumber.pattern->search(upper, 0, stop());
+        }
         // "San Juan PR 00907": Puerto Rico's code and ZIP after the town
         // are no partnership register
         if (m.hasMatch() && p.puertoRicoTown->find(text, stop()))
@@ -304,7 +359,7 @@ void CommercialRegisterRecognizer::parse(TextLines& lines)
                                 compactNumber(m.captured(QStringLiteral("N"))));
 
         QString candidate;
-        for (const auto* re : {&p.courtPrefix, &p.registerKeyword, &p.courtTypeNumber, &p.typeCourtNumber}) {
+        for (const auto* re : {&p.courtPrefix, &p.registerKeyword, &p.courtTypeNumber, &p.typeCourtNumber.pattern}) {
             const RegexMatch c = (*re)->search(text, 0, stop());
             if (c.hasMatch()) {
                 candidate = JavaString::trim(c.captured(QStringLiteral("G")));
@@ -331,7 +386,7 @@ void CommercialRegisterRecognizer::parse(TextLines& lines)
         for (const auto& court : p.courtOnly) {
             if (killed())
                 break;
-            const QString name = findForeignCourt(lines, *court, stop());
+            const QString name = findForeignCourt(lines, *court.pattern, stop(), court.words);
             if (!name.isNull()) {
                 found.setCourt(name);
                 break;

@@ -49,7 +49,9 @@ public:
 private:
     /// The court a line names in the words of the court pattern, its line
     /// marked as a court line; null when no line names one.
-    static QString findForeignCourt(TextLines& lines, const Regex& court, const StopCondition* stop);
+    /// words: as for the number patterns (empty: every line is searched).
+    static QString findForeignCourt(TextLines& lines, const Regex& court, const StopCondition* stop,
+                                    const QStringList& words = QStringList());
 
     /// Where the text names the court of the foreign register number found.
     mutable std::shared_ptr<const Regex> m_foreignCourt;

@@ -158,6 +158,10 @@ bool CompanyRecognizer::isPartnershipName(const QString& text)
     }();
     if (!pair)
         return false;
+    // the pattern's joining word or sign, written as it must stand
+    if (!text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('+')) && !text.contains(QLatin1String("und")) &&
+        !text.contains(QLatin1String("and")))
+        return false;
     const RegexMatch m = pair->search(text);
     // Roles and trades joined the same way ("Bergführer & Skilehrer",
     // "Grafikdesign & Illustration") are no firm's name, nor are the
@@ -190,12 +194,18 @@ bool CompanyRecognizer::holdsCompanyWord(const QString& text)
 
 CompanyRecognizer::CompanyRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor))
 {
-    try {
-        m_companyPattern = compileOrNull(PatternSource::text(QStringLiteral("company")), "company pattern");
-    } catch (const std::exception& e) {
-        log()->errorWithCause(QStringLiteral("Cannot build the company pattern"), e);
-    }
-    m_hintPattern = compileOrNull(hintPatternText(), "company hint pattern");
+    // Built once: a step is made for every pass of every parse.
+    static const std::shared_ptr<const Regex> company = []() -> std::shared_ptr<const Regex> {
+        try {
+            return compileOrNull(PatternSource::text(QStringLiteral("company")), "company pattern");
+        } catch (const std::exception& e) {
+            log()->errorWithCause(QStringLiteral("Cannot build the company pattern"), e);
+            return nullptr;
+        }
+    }();
+    static const std::shared_ptr<const Regex> hints = compileOrNull(hintPatternText(), "company hint pattern");
+    m_companyPattern = company;
+    m_hintPattern = hints;
 }
 
 void CompanyRecognizer::parse(TextLines& lines)
@@ -291,7 +301,10 @@ bool CompanyRecognizer::isPlaceLine(const QString& text)
         return true;
     if (quarter && quarter->find(JavaString::trim(text)) && !PersonNameParser::holdsLegalForm(text))
         return true;
-    return street && street->find(JavaString::toLowerCase(JavaString::trim(text))) &&
+    // every street line the pattern takes holds a house number: the engine's
+    // own digit test spares the long search on the other lines
+    static const std::shared_ptr<const Regex> digit = Regex::compile(QStringLiteral("\\d"));
+    return street && digit->find(text) && street->find(JavaString::toLowerCase(JavaString::trim(text))) &&
            !PersonNameParser::holdsLegalForm(text);
 }
 
@@ -423,17 +436,22 @@ bool CompanyRecognizer::acceptCompanyLine(const QString& text)
         if (c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'{' || c == u'}')
             return false;
 
-    DomainRecognizer domain(nullptr);
-    domain.setMode(DomainRecognizer::WHOLE_TEXT);
-    if (const auto whole = DomainRecognizer::patternFor(DomainRecognizer::WHOLE_TEXT)) {
+    // A web or e-mail address of the line's own makes no company; the
+    // recognizers that judge one are made only for a line that can hold one.
+    const auto whole = DomainRecognizer::mayHoldDomain(t) ? DomainRecognizer::patternFor(DomainRecognizer::WHOLE_TEXT)
+                                                           : nullptr;
+    if (whole) {
+        DomainRecognizer domain(nullptr);
+        domain.setMode(DomainRecognizer::WHOLE_TEXT);
         const RegexMatch m = whole->search(t, 0, this);
         if (m.hasMatch() &&
             domain.evaluateDomain(m.captured(QStringLiteral("URL")), m.captured(QStringLiteral("TLD")), t))
             return false;
     }
 
-    EmailRecognizer email(nullptr);
-    if (const auto re = EmailRecognizer::pattern()) {
+    const auto re = EmailRecognizer::mayHoldAddress(t) ? EmailRecognizer::pattern() : nullptr;
+    if (re) {
+        EmailRecognizer email(nullptr);
         const RegexMatch m = re->search(t, 0, this);
         if (m.hasMatch()) {
             const QString candidate = JavaString::trim(m.captured(3));

@@ -132,15 +132,27 @@ DomainRecognizer::DomainRecognizer(std::shared_ptr<ProgressMonitor> monitor) : P
 
 std::shared_ptr<const Regex> DomainRecognizer::patternFor(int mode)
 {
-    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("DomainRecognizer"));
-    try {
-        const QString expression = PatternSource::text(QStringLiteral("domain"));
-        const QString text = mode == WHOLE_TEXT ? QStringLiteral("^") + expression + QStringLiteral("$") : expression;
-        return Regex::compileRule(text, Regex::IgnoreCase);
-    } catch (const std::exception& e) {
-        LOG->errorWithCause(QStringLiteral("Cannot build the domain pattern"), e);
-        return nullptr;
-    }
+    // Built once per mode: the steps ask for them for every line.
+    static const auto build = [](bool whole) -> std::shared_ptr<const Regex> {
+        static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("DomainRecognizer"));
+        try {
+            const QString expression = PatternSource::text(QStringLiteral("domain"));
+            const QString text = whole ? QStringLiteral("^") + expression + QStringLiteral("$") : expression;
+            return Regex::compileRule(text, Regex::IgnoreCase);
+        } catch (const std::exception& e) {
+            LOG->errorWithCause(QStringLiteral("Cannot build the domain pattern"), e);
+            return nullptr;
+        }
+    };
+    static const std::shared_ptr<const Regex> inText = build(false);
+    static const std::shared_ptr<const Regex> wholeText = build(true);
+    return mode == WHOLE_TEXT ? wholeText : inText;
+}
+
+bool DomainRecognizer::mayHoldDomain(const QString& text)
+{
+    // every domain the pattern takes has a dot before its ending
+    return text.contains(QLatin1Char('.'));
 }
 
 void DomainRecognizer::setMode(int mode)
@@ -154,7 +166,7 @@ void DomainRecognizer::parse(TextLines& lines)
 {
     for (int i = 0; i < lines.size(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
-        if (!line->isUndefined())
+        if (!line->isUndefined() || !mayHoldDomain(line->getText()))
             continue;
         if (matchText(JavaString::toLowerCase(line->getText())))
             lines.setCode(line, ClassifiedLine::Url);
@@ -164,7 +176,7 @@ void DomainRecognizer::parse(TextLines& lines)
 bool DomainRecognizer::matchText(const QString& text)
 {
     const std::shared_ptr<const Regex> pattern = patternFor(m_mode);
-    if (!pattern || text.isNull())
+    if (!pattern || text.isNull() || !mayHoldDomain(text))
         return false;
     const RegexMatch m = pattern->search(text, 0, this);
     if (!m.hasMatch())

@@ -31,6 +31,9 @@ public:
     static bool isForeignSite(const QString& url, const QString& text);
     /// The compiled pattern of a mode (groups "URL" and "TLD"), null on failure.
     static std::shared_ptr<const Regex> patternFor(int mode);
+    /// False for a text in which the pattern cannot find a domain (it
+    /// holds no dot); such a text needs no search.
+    static bool mayHoldDomain(const QString& text);
 
     QString webSite;
     QString countryCode;

@@ -47,13 +47,23 @@ bool EmailRecognizer::isProseLine(const QString& text)
 
 std::shared_ptr<const Regex> EmailRecognizer::pattern()
 {
-    static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("EmailRecognizer"));
-    try {
-        return PatternSource::compiled(QStringLiteral("email"));
-    } catch (const std::exception& e) {
-        LOG->errorWithCause(QStringLiteral("Cannot build the e-mail pattern"), e);
-        return nullptr;
-    }
+    // Built once: the steps ask for it for every line.
+    static const std::shared_ptr<const Regex> compiled = []() -> std::shared_ptr<const Regex> {
+        static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("EmailRecognizer"));
+        try {
+            return PatternSource::compiled(QStringLiteral("email"));
+        } catch (const std::exception& e) {
+            LOG->errorWithCause(QStringLiteral("Cannot build the e-mail pattern"), e);
+            return nullptr;
+        }
+    }();
+    return compiled;
+}
+
+bool EmailRecognizer::mayHoldAddress(const QString& text)
+{
+    // every address the pattern takes has its "@"
+    return text.contains(QLatin1Char('@'));
 }
 
 QString EmailRecognizer::firstAddressIn(const QString& text)
@@ -100,7 +110,7 @@ void EmailRecognizer::parse(TextLines& lines)
 
 bool EmailRecognizer::hasAddress(const QString& text)
 {
-    if (shouldStop() || text.isEmpty())
+    if (shouldStop() || !mayHoldAddress(text))
         return false;
     const std::shared_ptr<const Regex> re = pattern();
     return re && !JavaString::trim(re->search(text, 0, this).captured(3)).isEmpty();
@@ -108,7 +118,7 @@ bool EmailRecognizer::hasAddress(const QString& text)
 
 bool EmailRecognizer::matchLine(const QString& text)
 {
-    if (shouldStop() || text.isEmpty())
+    if (shouldStop() || !mayHoldAddress(text))
         return false;
     const std::shared_ptr<const Regex> re = pattern();
     if (!re)

@@ -38,6 +38,9 @@ public:
     static QString firstAddressIn(const QString& text);
     /// The compiled expression; the address is group 3. Null on failure.
     static std::shared_ptr<const Regex> pattern();
+    /// False for a text in which the pattern cannot find an address (it
+    /// holds no "@"); such a text needs no search.
+    static bool mayHoldAddress(const QString& text);
 
     QString firstEmail;
     QString secondEmail;

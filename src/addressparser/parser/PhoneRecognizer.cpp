@@ -1,6 +1,7 @@
 #include "PhoneRecognizer.h"
 
 #include "CountryEvidence.h"
+#include "DotBarrier.h"
 #include "EmailRecognizer.h"
 #include "MobileNumberRanges.h"
 #include "PatternSource.h"
@@ -21,19 +22,36 @@ bool isDateOrYears(const QString& number)
 }
 } // namespace
 
+// Each pattern is built once: the steps are made for every parse and ask
+// for them line by line.
 std::shared_ptr<const Regex> PhoneRecognizer::phoneLinePattern()
 {
-    return PatternSource::compiled(QStringLiteral("phoneLine"));
+    static const std::shared_ptr<const Regex> pattern = PatternSource::compiled(QStringLiteral("phoneLine"));
+    return pattern;
 }
 
 std::shared_ptr<const Regex> PhoneRecognizer::numberPattern()
 {
-    return PatternSource::compiled(QStringLiteral("number"));
+    static const std::shared_ptr<const Regex> pattern = PatternSource::compiled(QStringLiteral("number"));
+    return pattern;
 }
 
 std::shared_ptr<const Regex> PhoneRecognizer::mobileLinePattern()
 {
-    return PatternSource::compiled(QStringLiteral("mobileLine"));
+    static const std::shared_ptr<const Regex> pattern = PatternSource::compiled(QStringLiteral("mobileLine"));
+    return pattern;
+}
+
+bool PhoneRecognizer::namesMobile(const QString& lowerLine) const
+{
+    // The label may stand anywhere in the line: on one valid line that is
+    // a search for it; other text is matched whole by the pattern framed
+    // in "any text", as the engine splits it.
+    if (isOneValidLine(lowerLine))
+        return mobileLinePattern()->find(lowerLine, this);
+    static const std::shared_ptr<const Regex> whole = Regex::compile(
+        QStringLiteral(".*") + PatternSource::text(QStringLiteral("mobileLine")) + QStringLiteral(".*"));
+    return whole->matches(lowerLine, this);
 }
 
 PhoneRecognizer::PhoneRecognizer(std::shared_ptr<ProgressMonitor> monitor)
@@ -187,6 +205,9 @@ bool PhoneRecognizer::addNumberAfterAnyLabel(const QString& lower, TextLines& li
     // with its dialling code is a phone whatever word labels it
     static const std::shared_ptr<const Regex> labelled =
         Regex::compile(QStringLiteral("^[\\p{L}][\\p{L}. -]{0,30}:[ ]*(?=(?:\\+|00)[1-9])"));
+    // the label ends in its colon
+    if (!lower.contains(QLatin1Char(':')))
+        return false;
     const RegexMatch label = labelled->search(lower, 0, this);
     if (!label.hasMatch())
         return false;
@@ -264,7 +285,7 @@ bool PhoneRecognizer::addLabelledNumber(const QString& numberText, const QString
         fax = value;
         return true;
     }
-    if (mobileLinePattern()->matches(line, this)) {
+    if (namesMobile(line)) {
         for (std::optional<PhoneNumber>* slot : {&mobile, &phone, &phone2}) {
             if (!*slot) {
                 *slot = value;

@@ -55,6 +55,8 @@ public:
     static std::shared_ptr<const Regex> mobileLinePattern();
 
 private:
+    /// The lower-cased line carries a mobile label.
+    bool namesMobile(const QString& lowerLine) const;
     /// In a national mobile range of the countries the text points at; the
     /// German prefixes where it points at none or at Germany.
     bool isNationalMobile(const QString& number) const;

@@ -26,5 +26,13 @@ public:
     QString poState;
 
 private:
+    struct Found {
+        RegexMatch match;
+        /// Where the box's line starts: the match of the whole box begins
+        /// there, while the pattern's own match begins at the keyword.
+        qsizetype start = -1;
+    };
+    Found findBox(const QString& text) const;
+
     std::shared_ptr<const Regex> m_expression;
 };

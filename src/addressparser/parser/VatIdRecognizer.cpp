@@ -34,6 +34,90 @@ QString tokenBounded(const QString& text)
 {
     return QStringLiteral("(^|[ :])") + text + QStringLiteral("($|[ .,|-])");
 }
+
+// Where a prefix or label may begin: the line start, a line break's end,
+// or after a blank, colon or slash (all patterns together).
+std::vector<qsizetype> tokenStarts(const QString& text)
+{
+    std::vector<qsizetype> starts;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t before = i == 0 ? u' ' : text.at(i - 1).unicode();
+        if (before == u' ' || before == u':' || before == u'/' || before == u'\n' || before == u'\r')
+            starts.push_back(i);
+    }
+    return starts;
+}
+
+// A pattern with the texts one of which every match of it has at a token
+// start (its prefixes or labels, as written in the upper-cased text); a
+// line with none of them there needs no search.
+struct VatPattern {
+    std::shared_ptr<const Regex> pattern;
+    QStringList begins;
+
+    bool mayMatch(const QString& text, const std::vector<qsizetype>& starts) const
+    {
+        for (const qsizetype at : starts)
+            for (const QString& b : begins)
+                if (at + b.size() <= text.size() && text.at(at) == b.at(0) &&
+                    std::equal(b.cbegin() + 1, b.cend(), text.cbegin() + at + 1))
+                    return true;
+        return false;
+    }
+};
+
+QStringList beginsOf(const char* texts)
+{
+    return QString::fromUtf8(texts).split(QLatin1Char('|'));
+}
+
+const std::vector<VatPattern>& prefixedPatterns()
+{
+    static const std::vector<VatPattern> list = [] {
+        QStringList general;
+        QStringList keys = vatCountryTable().keys();
+        std::sort(keys.begin(), keys.end());
+        for (const QString& k : keys)
+            if (!VatIdRecognizer::specialCountries().contains(k))
+                general << k;
+        const std::pair<const char*, QString> texts[] = {
+            {"AT", QStringLiteral("({C}AT)[ ]{0,3}({N}U[ 0-9]+)")},
+            {"ES", QStringLiteral("({C}ES)[ ]{0,3}({N}[ABCDEFGHPQSKLX][ .0-9]{7,}[A-Z])")},
+            {"ES", QStringLiteral("({C}ES)[ ]{0,3}({N}[ABCDEFGHT][ .0-9]{8,})")},
+            {"ES", QStringLiteral("({C}ES)[ ]{0,3}({N}[ .0-9]{8,}[A-Z])")},
+            {"FR|MC", QStringLiteral("({C}(FR|MC))[ ]{0,3}({N}([A-Z]{1,2})?[ .0-9]{8,})")},
+            {"GB", QStringLiteral("({C}GB)[ ]{0,3}({N}(GD|HA|[ .0-9]{8,}))")},
+            {"GR|EL", QStringLiteral("({C}(GR|EL))({N}[ .0-9]{8,})")},
+            {"RO", QStringLiteral("({C}RO)({N}[ .0-9]{4,})")},
+            {"IE", QStringLiteral("({C}IE)({N}[ .A-Z0-9+*]{8,})")},
+            {"NL", QStringLiteral("({C}NL)({N}[ .0-9B]{8,})")},
+            {"CY", QStringLiteral("({C}CY)({N}[ .0-9]{8,}[A-Z])")},
+        };
+        std::vector<VatPattern> r;
+        for (const auto& [begins, t] : texts)
+            r.push_back({Regex::compileRule(tokenBounded(t), Regex::MultiLine), beginsOf(begins)});
+        if (!general.isEmpty()) {
+            QStringList escaped;
+            for (const QString& k : general)
+                escaped << QRegularExpression::escape(k);
+            r.push_back({Regex::compileRule(tokenBounded(QStringLiteral("({C}") + escaped.join(QLatin1Char('|')) +
+                                                         QStringLiteral(")({N}[ .0-9]{8,})")),
+                                            Regex::MultiLine),
+                         general});
+        }
+        // Outside the EU lists: the Swiss UID (CHE-123.456.789, with MWST,
+        // TVA or IVA after it) and the Norwegian number (NO 918 204 553 MVA).
+        r.push_back({Regex::compileRule(tokenBounded(QStringLiteral("({C}CHE)[- ]?({N}[0-9]{3}[. ]?[0-9]{3}[. ]?[0-9]{3})")),
+                                        Regex::MultiLine),
+                     beginsOf("CHE")});
+        r.push_back({Regex::compileRule(
+                         tokenBounded(QStringLiteral("({C}NO)[ ]?({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})[ ]?MVA")),
+                         Regex::MultiLine),
+                     beginsOf("NO")});
+        return r;
+    }();
+    return list;
+}
 } // namespace
 
 VatIdRecognizer::VatIdRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
@@ -47,38 +131,9 @@ const QStringList& VatIdRecognizer::specialCountries()
 const std::vector<std::shared_ptr<const Regex>>& VatIdRecognizer::vatPatterns()
 {
     static const std::vector<std::shared_ptr<const Regex>> list = [] {
-        QStringList general;
-        QStringList keys = vatCountryTable().keys();
-        std::sort(keys.begin(), keys.end());
-        for (const QString& k : keys)
-            if (!specialCountries().contains(k))
-                general << QRegularExpression::escape(k);
-        const QStringList texts{
-            QStringLiteral("({C}AT)[ ]{0,3}({N}U[ 0-9]+)"),
-            QStringLiteral("({C}ES)[ ]{0,3}({N}[ABCDEFGHPQSKLX][ .0-9]{7,}[A-Z])"),
-            QStringLiteral("({C}ES)[ ]{0,3}({N}[ABCDEFGHT][ .0-9]{8,})"),
-            QStringLiteral("({C}ES)[ ]{0,3}({N}[ .0-9]{8,}[A-Z])"),
-            QStringLiteral("({C}(FR|MC))[ ]{0,3}({N}([A-Z]{1,2})?[ .0-9]{8,})"),
-            QStringLiteral("({C}GB)[ ]{0,3}({N}(GD|HA|[ .0-9]{8,}))"),
-            QStringLiteral("({C}(GR|EL))({N}[ .0-9]{8,})"),
-            QStringLiteral("({C}RO)({N}[ .0-9]{4,})"),
-            QStringLiteral("({C}IE)({N}[ .A-Z0-9+*]{8,})"),
-            QStringLiteral("({C}NL)({N}[ .0-9B]{8,})"),
-            QStringLiteral("({C}CY)({N}[ .0-9]{8,}[A-Z])"),
-        };
         std::vector<std::shared_ptr<const Regex>> r;
-        for (const QString& t : texts)
-            r.push_back(Regex::compileRule(tokenBounded(t), Regex::MultiLine));
-        if (!general.isEmpty())
-            r.push_back(Regex::compileRule(
-                tokenBounded(QStringLiteral("({C}") + general.join(QLatin1Char('|')) + QStringLiteral(")({N}[ .0-9]{8,})")),
-                Regex::MultiLine));
-        // Outside the EU lists: the Swiss UID (CHE-123.456.789, with MWST,
-        // TVA or IVA after it) and the Norwegian number (NO 918 204 553 MVA).
-        r.push_back(Regex::compileRule(
-            tokenBounded(QStringLiteral("({C}CHE)[- ]?({N}[0-9]{3}[. ]?[0-9]{3}[. ]?[0-9]{3})")), Regex::MultiLine));
-        r.push_back(Regex::compileRule(
-            tokenBounded(QStringLiteral("({C}NO)[ ]?({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})[ ]?MVA")), Regex::MultiLine));
+        for (const VatPattern& p : prefixedPatterns())
+            r.push_back(p.pattern);
         return r;
     }();
     return list;
@@ -88,7 +143,7 @@ namespace {
 // National numbers written without their country prefix but behind the
 // label that names them; tried only when no prefixed number is found.
 struct LabelledNumber {
-    std::shared_ptr<const Regex> pattern;
+    VatPattern search;
     QString prefix;
     QString suffix;
     /// The number's check digit, where it has one; a number that fails it
@@ -128,34 +183,42 @@ bool validGreek(const QString& d)
 const std::vector<LabelledNumber>& labelledNumbers()
 {
     static const std::vector<LabelledNumber> list = [] {
-        auto c = [](const char* text) { return Regex::compileRule(QString::fromLatin1(text), Regex::MultiLine); };
-        auto u = [](const char* text) { return Regex::compileRule(QString::fromUtf8(text), Regex::MultiLine); };
+        auto c = [](const char* text, const char* begins) {
+            return VatPattern{Regex::compileRule(QString::fromLatin1(text), Regex::MultiLine), beginsOf(begins)};
+        };
+        auto u = [](const char* text, const char* begins) {
+            return VatPattern{Regex::compileRule(QString::fromUtf8(text), Regex::MultiLine), beginsOf(begins)};
+        };
         return std::vector<LabelledNumber>{
-            {c("(^|[ :/])(P\\.[ ]?IVA|PARTITA IVA)[ :.]*({N}[0-9]{11})($|[ .,;|-])"), QStringLiteral("IT"), QString()},
-            {c("(^|[ :/])(NIF|CIF)[ :./A-Z]*?[ :]({N}[A-Z][0-9]{7}[0-9A-Z]|[0-9]{8}[A-Z])($|[ .,;|-])"), QStringLiteral("ES"),
+            {c("(^|[ :/])(P\\.[ ]?IVA|PARTITA IVA)[ :.]*({N}[0-9]{11})($|[ .,;|-])", "P.|PARTITA"), QStringLiteral("IT"), QString()},
+            {c("(^|[ :/])(NIF|CIF)[ :./A-Z]*?[ :]({N}[A-Z][0-9]{7}[0-9A-Z]|[0-9]{8}[A-Z])($|[ .,;|-])", "NIF|CIF"), QStringLiteral("ES"),
              QString()},
-            {c("(^|[ :/])NIP[ :.]*({N}[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2})($|[ .,;|])"), QStringLiteral("PL"), QString()},
-            {c("(^|[ :/])ORG\\.?[ ]?NR\\.?[ :]*({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})[ ]?MVA($|[ .,;|-])"),
+            {c("(^|[ :/])NIP[ :.]*({N}[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2})($|[ .,;|])", "NIP"), QStringLiteral("PL"), QString()},
+            {c("(^|[ :/])ORG\\.?[ ]?NR\\.?[ :]*({N}[0-9]{3}[ ]?[0-9]{3}[ ]?[0-9]{3})[ ]?MVA($|[ .,;|-])", "ORG"),
              QStringLiteral("NO"), QStringLiteral("MVA")},
-            {u("(^|[ :/])(NIF|NIPC|NIF/NIPC|CONTRIBUINTE)[ :.\u00BAN]*({N}[0-9]{9})($|[ .,;|-])"), QStringLiteral("PT"),
+            {u("(^|[ :/])(NIF|NIPC|NIF/NIPC|CONTRIBUINTE)[ :.\u00BAN]*({N}[0-9]{9})($|[ .,;|-])",
+               "NIF|NIPC|CONTRIBUINTE"),
+             QStringLiteral("PT"),
              QString(), validPortuguese},
             // Hungary's tax number: the first eight digits are the EU number
-            {u("(^|[ :/])AD\u00D3SZ\u00C1M[ :.]*({N}[0-9]{8})-[0-9]-[0-9]{2}($|[ .,;|])"), QStringLiteral("HU"), QString()},
-            {u("(^|[ :/])(\u0391\\.?[ ]?\u03A6\\.?[ ]?\u039C\\.?|AFM)[ :.]*({N}[0-9]{9})($|[ .,;|\u2013-])"), QStringLiteral("EL"),
+            {u("(^|[ :/])AD\u00D3SZ\u00C1M[ :.]*({N}[0-9]{8})-[0-9]-[0-9]{2}($|[ .,;|])", "AD\u00D3SZ\u00C1M"), QStringLiteral("HU"), QString()},
+            {u("(^|[ :/])(\u0391\\.?[ ]?\u03A6\\.?[ ]?\u039C\\.?|AFM)[ :.]*({N}[0-9]{9})($|[ .,;|\u2013-])", "\u0391|AFM"), QStringLiteral("EL"),
              QString(), validGreek},
             // the Emirates' tax registration number: fifteen digits from 100
-            {c("(^|[ :/])(VAT[ ]?)?TRN[ :.]*({N}100[0-9]{12})($|[ .,;|-])"), QString(), QString()},
+            {c("(^|[ :/])(VAT[ ]?)?TRN[ :.]*({N}100[0-9]{12})($|[ .,;|-])", "VAT|TRN"), QString(), QString()},
             // Liechtenstein's VAT number: five digits after the Swiss label
-            {c("(^|[ :/])MWST(-NR\\.?|-NUMMER)?[ :.]*({N}[0-9]{5})($|[ .,;|])"), QString(), QString()},
+            {c("(^|[ :/])MWST(-NR\\.?|-NUMMER)?[ :.]*({N}[0-9]{5})($|[ .,;|])", "MWST"), QString(), QString()},
         };
     }();
     return list;
 }
 
-QString labelledVatId(const QString& upperText)
+QString labelledVatId(const QString& upperText, const std::vector<qsizetype>& starts)
 {
     for (const LabelledNumber& l : labelledNumbers()) {
-        const RegexMatch m = l.pattern->search(upperText);
+        if (!l.search.mayMatch(upperText, starts))
+            continue;
+        const RegexMatch m = l.search.pattern->search(upperText);
         if (!m.hasMatch())
             continue;
         QString number = m.captured(QStringLiteral("N"));
@@ -185,17 +248,28 @@ bool VatIdRecognizer::setResultIfAbsent(const QString& value)
     return true;
 }
 
+namespace {
+// Every number the patterns accept has at least four ASCII digits; most
+// lines of an address have fewer and need no search at all.
+bool holdsFourDigits(const QString& text)
+{
+    int digits = 0;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && ++digits >= 4)
+            return true;
+    return false;
+}
+} // namespace
+
 QString VatIdRecognizer::recognizeVatId(const QString& upperText)
 {
-    // Every number the patterns accept has at least four digits; most lines
-    // of an address have fewer and need no search at all.
-    int digits = 0;
-    for (const QChar c : upperText)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && ++digits >= 4)
-            break;
-    if (digits < 4)
+    if (!holdsFourDigits(upperText))
         return QString();
-    for (const auto& pattern : vatPatterns()) {
+    const std::vector<qsizetype> starts = tokenStarts(upperText);
+    for (const VatPattern& p : prefixedPatterns()) {
+        if (!p.mayMatch(upperText, starts))
+            continue;
+        const std::shared_ptr<const Regex>& pattern = p.pattern;
         const RegexMatch m = pattern->search(upperText);
         if (!m.hasMatch())
             continue;
@@ -213,7 +287,7 @@ QString VatIdRecognizer::recognizeVatId(const QString& upperText)
             return QString();
         return country + number;
     }
-    return labelledVatId(upperText);
+    return labelledVatId(upperText, starts);
 }
 
 void VatIdRecognizer::parse(TextLines& lines)
@@ -221,6 +295,9 @@ void VatIdRecognizer::parse(TextLines& lines)
     for (int i = 0; i < lines.size() && !isKilled(); ++i) {
         ClassifiedLine* line = lines.getLine(i);
         if (!line->isUndefined())
+            continue;
+        // upper-casing makes no digit: the cheap test comes first
+        if (!holdsFourDigits(line->getText()))
             continue;
         const QString value = recognizeVatId(JavaString::toUpperCase(line->getText()));
         if (!value.isNull() && setResultIfAbsent(value))

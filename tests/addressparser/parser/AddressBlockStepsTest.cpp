@@ -145,6 +145,40 @@ TEST_F(AddressBlockStepsTest, PostBoxSpansLinesAndSkipsLeadingClassifiedOnes)
     EXPECT_TRUE(none.poBox.isNull());
 }
 
+TEST_F(AddressBlockStepsTest, PostBoxIsTheLastKeywordOfItsLineAndTakesTheWholeLine)
+{
+    // Text before the keyword belongs to the box's line; of two keywords on
+    // that line the later one with its place wins; a keyword without a
+    // number on an earlier line is no box.
+    struct Case {
+        QStringList lines;
+        const char* box;
+        const char* zip;
+        QList<int> codes;
+    };
+    const Case cases[] = {
+        {{"Bitte an unser Postfach", "Acme AG, Postfach 12 Box 345", "8000 Zürich"}, "345", "8000", {0, 13, 13}},
+        {{"Acme AG Postfach 77", "Tel. 030 1"}, "77", nullptr, {13, 0}},
+        {{"Box Office Team", "Tel. 030 1", "Postbox 8, 0150 Oslo"}, "8", "0150", {0, 0, 13}},
+        {{"Kontakt", "z. Hd. Buchhaltung, PF 4711, 10115 Berlin"}, "4711", "10115", {0, 13}},
+        // a keyword behind an unpaired UTF-16 unit (written "\u00A4" here) is
+        // out of reach of its line
+        {{"Acme AG \u00A4 Postfach 12", "Postbus 9", "1000 AA Amsterdam"}, "9", "1000 AA", {0, 13, 13}},
+        {{"Postfach 12 \u00A4 Box 7"}, "12", nullptr, {13}},
+    };
+    for (const Case& c : cases) {
+        PostBoxRecognizer step(nullptr);
+        QStringList texts = c.lines;
+        for (QString& t : texts)
+            t.replace(QChar(0x00A4), QChar(0xD800));
+        auto lines = ruletest::lines(texts);
+        step.parse(*lines);
+        EXPECT_EQ(show(step.poBox), QString::fromUtf8(c.box)) << c.lines.join('|').toStdString();
+        EXPECT_EQ(show(step.poZip), c.zip ? QString::fromUtf8(c.zip) : show(QString())) << c.lines.join('|').toStdString();
+        EXPECT_EQ(ruletest::codes(*lines), c.codes) << c.lines.join('|').toStdString();
+    }
+}
+
 TEST_F(AddressBlockStepsTest, CountryLineFollowsAnAddressLine)
 {
     struct Case {

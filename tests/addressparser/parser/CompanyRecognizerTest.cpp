@@ -109,7 +109,8 @@ TEST(CompanyRecognizerTest, LegalForms)
         "Rossi S.p.A.", "Bianchi S.r.l.", "García S.L.", "Dupont S.A.", "Jansen B.V.", "Peeters N.V.",
         "Nordisk A/S", "Hansen ApS", "Hansen AS", "Svensson AB", "Virtanen Oy", "Kowalski Sp. z o.o.",
         "Novák s.r.o.", "Widget Inc.", "Acme Corp.", "Acme LLC", "Acme PLC", "Acme LLP", "Muster SE",
-        "Acme Limited"};
+        "Acme Limited", "Acme Pty Ltd", "Jovanović d.o.o.", "Szabó Kft.", "Acme (Pvt) Ltd", "Lim Sdn Bhd",
+        "Acme W.L.L.", "Bianco Cía. Ltda."};
     for (const char* text : companies) {
         const StepRun r = run(CompanyPassMode::BY_PATTERN, {QStringLiteral("Hans Meier"), QString::fromUtf8(text)});
         EXPECT_EQ(r.lines->getLine(1)->getCode(), 2) << text;
@@ -147,7 +148,8 @@ TEST(CompanyRecognizerTest, HintWords)
     const char* companies[] = {"Schreinerei Holzwurm", "Müller Holzbau", "Hotel zur Post", "Zahnarztpraxis Dr. Roth",
                                "Verlag Muster & Söhne", "Stadtsparkasse Musterstadt", "Muster Consulting",
                                "Universität Musterstadt", "Meier & Partner", "Digitaldruck Schulz",
-                               "Institut für Musterkunde", "Kanzlei Roth"};
+                               "Institut für Musterkunde", "Kanzlei Roth", "Kellerei Weinberg", "Nord Logistics",
+                               "Galerie Blau", "Reisebüro Sonne", "Eriksson Arkitekter", "Muster Trading"};
     for (const char* text : companies) {
         const StepRun r = run(CompanyPassMode::BY_HINTS, {QString::fromUtf8(text)});
         EXPECT_EQ(r.lines->getLine(0)->getCode(), 2) << text;

@@ -139,6 +139,28 @@ TEST(PhoneRecognizerTest, FirstPassFilesLabelledNumbersBySlotRules)
     EXPECT_EQ(slot(mobileStep->phone), "0211 7654321");
 }
 
+TEST(PhoneRecognizerTest, AMobileLabelAnywhereInTheLineMakesItsNumberTheMobile)
+{
+    // "\u00A4" stands for an unpaired UTF-16 unit (kept by a line that
+    // has nothing to lower-case).
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Büro / Mobil: 0211 123456", "0211 123456", "-"},
+        {"Tel 0211 123456 (mobil)", "0211 123456", "-"},
+        {"M: 0211 123456", "0211 123456", "-"},
+        {"Mob. 0211 123456", "0211 123456", "-"},
+        {"tel. 0211 123456 \u00A4 mobil", "0211 123456", "-"},
+        {"tel. 0211 123456 \u00A4 x", "-", "0211 123456"},
+        {"Telefon (Zentrale): 0211 123456", "-", "0211 123456"},
+    };
+    for (const auto& [text, mobile, phone] : cases) {
+        const QString line = QString::fromUtf8(text).replace(QChar(0x00A4), QChar(0xD800));
+        PhoneRecognizer step(nullptr);
+        EXPECT_TRUE(step.addLabelledNumber(QStringLiteral("0211 123456"), line)) << text;
+        EXPECT_EQ(slot(step.mobile), QString::fromUtf8(mobile)) << text;
+        EXPECT_EQ(slot(step.phone), QString::fromUtf8(phone)) << text;
+    }
+}
+
 TEST(PhoneRecognizerTest, NumbersInRunningTextCountOnlyWhenNoOtherLineGivesOne)
 {
     const QString note = QStringLiteral("Until Monday I am out of the office, so please call my colleague Ben Ash "

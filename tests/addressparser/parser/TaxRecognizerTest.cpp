@@ -56,6 +56,32 @@ TEST(CommercialRegisterRecognizer, FindsTypeNumberAndCourtOnOneLine)
     }
 }
 
+TEST(CommercialRegisterRecognizer, FindsOtherCountriesNumbersWhateverTheCaseOfTheirKeyword)
+{
+    const RegisterCase cases[] = {
+        {"FL-0002.548.327-9", "FL-0002.548.327-9", nullptr},
+        {"R.C.S. Luxembourg B 214 873", "B 214 873", nullptr},
+        {"r.c.s. LUXEMBOURG B 214873", "B 214873", nullptr},
+        {"Trade register number: B 251437", "B 251437", nullptr},
+        {"RCS Brest 740 728 886", "740 728 886", "Brest"},
+        {"KRS: 0000481726", "KRS 0000481726", nullptr},
+        {"ODDÍL C, VLOŽKA 61538", "C 61538", nullptr},
+        {"Registrikood 14872315", "14872315", nullptr},
+        // the long s is an "s" to a search that ignores case
+        {"REGI\u017fTRIKOOD 14872315", "14872315", nullptr},
+        {"Hoja BI-68420", "BI-68420", nullptr},
+        {"firmenbuchnummer: 284017 m", "FN 284017 m", nullptr},
+        {"RPM Liège", nullptr, "Liège"},
+        {"rpm Liège 2019", nullptr, nullptr},
+    };
+    for (const RegisterCase& c : cases) {
+        TextLines lines;
+        const CommercialRegisterEntry e = recognize({QString::fromUtf8(c.text)}, lines);
+        EXPECT_EQ(e.getRegisterNumber(), orNull(c.number)) << c.text;
+        EXPECT_EQ(e.getCourt(), orNull(c.court)) << c.text;
+    }
+}
+
 TEST(CommercialRegisterRecognizer, RegionOfAKnownCourt)
 {
     TextLines lines;
@@ -140,6 +166,16 @@ TEST(VatIdRecognizer, NormalisesTheFirstNumberOfALine)
         {"NIP: 583-312-44-87", "PL5833124487"},
         {"Org.nr. 918 204 553 MVA", "NO918204553MVA"},
         {"Tel. 089 12345678", nullptr},
+        // prefixes and labels after a slash, a colon or a line break
+        {"Steuer/NIP 583-312-44-87", "PL5833124487"},
+        {"Kontakt\nde 123456789", "DE123456789"},
+        {"x:fr 12 345678901", "FR12345678901"},
+        {"Adószám: 12345678-2-41", "HU12345678"},
+        {"VAT TRN: 100123456789012", "100123456789012"},
+        {"MWST-Nr. 54321", "54321"},
+        {"Registro: BE 0123.456.789", "BE0123456789"},
+        {"Registro/BE 0123.456.789", nullptr},
+        {"XDE 123456789", nullptr},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(VatIdRecognizer::recognizeVatId(QString::fromUtf8(in).toUpper()), orNull(out)) << in;
