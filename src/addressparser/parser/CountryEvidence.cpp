@@ -4,6 +4,7 @@
 #include "DiallingCodeCountryRecognizer.h"
 #include "PackedTable.h"
 #include "PropertiesLoader.h"
+#include "RecentAnswers.h"
 #include "TextLines.h"
 #include "TopLevelDomainTable.h"
 #include "util/JavaString.h"
@@ -151,22 +152,15 @@ QString lookUpIsoOfName(const QString& name)
 }
 
 // One parse asks about the same few texts from many steps (a line, its
-// comma pieces, its words): each thread keeps the answers of the texts it
-// asked about last, in slots picked by the text's hash. The tables never
-// change, so a kept answer is the answer.
+// comma pieces, its words); the tables never change, so a thread's recent
+// answer is the answer.
 QString isoOfName(const QString& name)
 {
-    struct Slot {
-        QString name;
-        QString iso;
-        bool used = false;
-    };
-    thread_local std::array<Slot, 64> recent;
-    Slot& slot = recent[qHash(name) % recent.size()];
-    if (slot.used && slot.name.isNull() == name.isNull() && slot.name == name)
-        return slot.iso;
-    QString iso = lookUpIsoOfName(name);
-    slot = Slot{name, iso, true};
+    thread_local RecentAnswers<QString> recent;
+    if (const QString* known = recent.find(name))
+        return *known;
+    const QString iso = lookUpIsoOfName(name);
+    recent.add(name, iso);
     return iso;
 }
 
