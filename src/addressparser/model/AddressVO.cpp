@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 
 namespace {
 const QStringList kFieldIds = {
@@ -68,6 +69,27 @@ const QHash<QString, int>& fieldIndex()
         return h;
     }();
     return index;
+}
+
+// The index of a field id, or -1. The stages ask by the same few id texts
+// again and again: each thread remembers where the texts it asked with last
+// lie and which field they named, and takes that field once the asked text
+// still reads as its id (the ids are distinct, so an equal text is that id).
+int indexOfField(const QString& id)
+{
+    struct Slot {
+        const QChar* text = nullptr;
+        int index = -1;
+    };
+    thread_local std::array<Slot, 64> recent;
+    Slot& slot = recent[(reinterpret_cast<quintptr>(id.constData()) >> 3) % recent.size()];
+    if (slot.index >= 0 && slot.text == id.constData() && kFieldIds.at(slot.index) == id)
+        return slot.index;
+    const auto it = fieldIndex().constFind(id);
+    if (it == fieldIndex().constEnd())
+        return -1;
+    slot = Slot{id.constData(), *it};
+    return *it;
 }
 
 // No one means a NUL, a bell or a vertical tab in a name or a street: each
@@ -157,20 +179,19 @@ AddressVO::AddressVO() : m_streetSchema(this)
 QString AddressVO::setField(const QString& value, const QString& id)
 {
     requireId(id);
-    auto it = fieldIndex().constFind(id);
-    if (it == fieldIndex().constEnd())
+    const int index = indexOfField(id);
+    if (index < 0)
         throw IllegalArgumentException(QStringLiteral("Not a field of the record: ") + id);
     const QString stored = StringUtil::trimToNull(withoutControls(value));
-    m_holders[size_t(*it)].setValue(stored);
+    m_holders[size_t(index)].setValue(stored);
     return stored;
 }
 
 QString AddressVO::getField(const QString& id) const
 {
     requireId(id);
-    auto it = fieldIndex().constFind(id);
-    if (it != fieldIndex().constEnd())
-        return m_holders[size_t(*it)].getValue();
+    if (const int index = indexOfField(id); index >= 0)
+        return m_holders[size_t(index)].getValue();
     if (id == kDerivedKeys[0])
         return getStreet1Line();
     if (id == kDerivedKeys[1])

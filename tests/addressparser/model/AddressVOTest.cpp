@@ -52,6 +52,24 @@ TEST_F(AddressVOTest, SetFieldTrimsAndStoresEmptyAsAbsent)
     EXPECT_TRUE(r.getField(QStringLiteral("AddressVO_Unknown")).isNull());
 }
 
+// A field is found by what its id text says, whichever text object says it:
+// one id text changed in place to another id names that other field.
+TEST_F(AddressVOTest, AnIdTextChangedInPlaceNamesItsNewField)
+{
+    AddressVO r;
+    QString id = QString::fromLatin1("AddressVO_Zip");
+    r.setField(QStringLiteral("10115"), id);
+    const QChar* const where = id.constData();
+    id[10] = u'F';
+    id[11] = u'a';
+    id[12] = u'x';
+    ASSERT_EQ(id.constData(), where) << "the text must have been changed where it lies";
+    EXPECT_TRUE(r.getField(id).isNull());
+    r.setField(QStringLiteral("030 1"), id);
+    EXPECT_EQ(r.getField(QStringLiteral("AddressVO_Zip")), QStringLiteral("10115"));
+    EXPECT_EQ(r.getField(QStringLiteral("AddressVO_Fax")), QStringLiteral("030 1"));
+}
+
 TEST_F(AddressVOTest, StreetSettersTurnLineBreaksAndTabsIntoBlanks)
 {
     AddressVO r;
