@@ -103,24 +103,51 @@ bool asciiCaseRulesHold(const QLocale& locale)
     return language != QLocale::Turkish && language != QLocale::Azerbaijani;
 }
 
-/// The text with every ASCII letter in [from, from + 25] moved by `shift`,
-/// or null when the text is not plain ASCII. Unchanged text is returned as
-/// it is, without a copy.
-QString asciiCase(const QString& s, char16_t from, int shift)
+/// What one pass over a text tells about changing its case the ASCII way.
+struct AsciiScan {
+    bool ascii = true;   // every unit below U+0080
+    bool change = false; // some letter in the range to move
+    bool turkic = false; // holds the one letter the Turkic languages move otherwise
+};
+
+AsciiScan scanAscii(QStringView s, char16_t from, char16_t turkicLetter)
 {
+    // No early exit: the loop is short and runs on whole words at a time.
+    char16_t bits = 0;
     bool change = false;
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return QString();
-        change = change || (u >= from && u <= from + 25);
+    bool turkic = false;
+    const char16_t* p = s.utf16();
+    for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+        const char16_t u = p[i];
+        bits |= u;
+        change |= char16_t(u - from) < 26;
+        turkic |= u == turkicLetter;
     }
-    if (!change)
+    return AsciiScan{bits < 0x80, change, turkic};
+}
+
+/// Whether the default locale changes the case of a scanned ASCII text the
+/// plain way. Only the Turkic "I"/"i" depends on the language, so the
+/// locale is asked only when the text holds that letter.
+bool asciiWaySuits(const AsciiScan& scan)
+{
+    return scan.ascii && (!scan.turkic || asciiCaseRulesHold(QLocale()));
+}
+
+/// The text with every ASCII letter in [from, from + 25] moved by `shift`,
+/// or null when the default locale must decide. Unchanged text is returned
+/// as it is, without a copy.
+QString asciiCase(const QString& s, char16_t from, int shift, char16_t turkicLetter)
+{
+    const AsciiScan scan = scanAscii(s, from, turkicLetter);
+    if (!asciiWaySuits(scan))
+        return QString();
+    if (!scan.change)
         return s;
     QString out = s;
     for (QChar& c : out) {
         const char16_t u = c.unicode();
-        if (u >= from && u <= from + 25)
+        if (char16_t(u - from) < 26)
             c = QChar(char16_t(u + shift));
     }
     return out;
@@ -132,28 +159,40 @@ QString toLowerCase(const QString& s)
 {
     if (s.isNull())
         return s;
-    const QLocale locale;
-    if (asciiCaseRulesHold(locale)) {
-        QString ascii = asciiCase(s, u'A', 'a' - 'A');
-        if (!ascii.isNull())
-            return ascii;
-    }
-    return locale.toLower(s);
+    QString ascii = asciiCase(s, u'A', 'a' - 'A', u'I');
+    if (!ascii.isNull())
+        return ascii;
+    return QLocale().toLower(s);
+}
+
+bool toLowerCaseAscii(QStringView s, char16_t* out)
+{
+    if (!asciiWaySuits(scanAscii(s, u'A', u'I')))
+        return false;
+    const char16_t* p = s.utf16();
+    for (qsizetype i = 0, n = s.size(); i < n; ++i)
+        out[i] = char16_t(p[i] - u'A') < 26 ? char16_t(p[i] + ('a' - 'A')) : p[i];
+    return true;
 }
 
 bool lowerCaseStartsWith(const QString& text, const QString& prefix)
 {
     const auto fullCase = [&] { return toLowerCase(text).startsWith(toLowerCase(prefix)); };
-    if (text.isNull() || prefix.isNull() || !asciiCaseRulesHold(QLocale()))
+    if (text.isNull() || prefix.isNull())
         return fullCase();
     // Only as much of the text as the prefix can cover counts, and the one
     // character after it (the case of a letter may depend on what follows).
     // Where that much is plain ASCII, its lower case is the ASCII one,
     // character for character.
     const qsizetype seen = qMin(text.size(), prefix.size() + 1);
-    for (qsizetype i = 0; i < seen; ++i)
-        if (text[i].unicode() >= 0x80)
-            return fullCase();
+    const AsciiScan head = scanAscii(QStringView(text).left(seen), u'A', u'I');
+    if (!head.ascii)
+        return fullCase();
+    bool turkicInPrefix = false;
+    for (const QChar c : prefix)
+        turkicInPrefix = turkicInPrefix || c == u'I';
+    if ((head.turkic || turkicInPrefix) && !asciiCaseRulesHold(QLocale()))
+        return fullCase();
     const auto lower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
     const auto startsWithLower = [&](const QString& lowerPrefix) {
         for (qsizetype i = 0; i < lowerPrefix.size(); ++i)
@@ -174,13 +213,10 @@ QString toUpperCase(const QString& s)
 {
     if (s.isNull())
         return s;
-    const QLocale locale;
-    if (asciiCaseRulesHold(locale)) {
-        QString ascii = asciiCase(s, u'a', 'A' - 'a');
-        if (!ascii.isNull())
-            return ascii;
-    }
-    return locale.toUpper(s);
+    QString ascii = asciiCase(s, u'a', 'A' - 'a', u'i');
+    if (!ascii.isNull())
+        return ascii;
+    return QLocale().toUpper(s);
 }
 
 } // namespace JavaString

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 /// The string rules the program relies on, each written once.
 /// Absent text is a null QString; the empty text is QString("") (isNull false).
@@ -24,6 +25,11 @@ qint32 hashCode(const QString& s);
 /// Lower / upper case in the process's default locale.
 QString toLowerCase(const QString& s);
 QString toUpperCase(const QString& s);
+/// Where toLowerCase(s) is the plain ASCII lowering of s (s is all ASCII and
+/// the default locale lowers it no other way), writes that to `out`, which
+/// has room for s.size() units, and returns true; else false, `out` unused.
+/// For lookups that need the lower-case key but no QString of it.
+bool toLowerCaseAscii(QStringView s, char16_t* out);
 /// toLowerCase(text).startsWith(toLowerCase(prefix)), without making either
 /// lower-case text where both are plain ASCII.
 bool lowerCaseStartsWith(const QString& text, const QString& prefix);

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #ifdef __GLIBC__
@@ -297,12 +298,23 @@ QString errorText(int code)
 
 } // namespace
 
-struct Regex::Compiled {
+// Aligned to a cache line, with what every search reads first: a search
+// then loads one line of it before the engine runs.
+struct alignas(64) Regex::Compiled {
     // The pattern as written, then the same pattern compiled anchored at the
     // start, and anchored at both ends. The machine-code matcher does not take
     // the anchoring options at search time, so anchored searches get their
     // own compiled forms, made on first use.
     enum Variant { Plain, Start, Whole, VariantCount };
+
+    // The interpreter's form; dropped once the machine-code copy serves and
+    // no search runs on it any more (the copy carries the same byte code
+    // for searches that need the interpreter).
+    std::atomic<pcre2_code*> code[VariantCount] = {};
+    bool usable[VariantCount] = {}; // the form could be compiled
+    // A copy of code[v] with machine code, published once made; the copy
+    // keeps searches that are running on code[v] meanwhile undisturbed.
+    std::atomic<pcre2_code*> jitCode[VariantCount] = {};
 
     // Turning a pattern into machine code costs far more than one search, and
     // many patterns are searched only a few times per process; a pattern gets
@@ -347,15 +359,7 @@ struct Regex::Compiled {
     QString text() const { return longText.isNull() ? shortText : QString::fromUtf8(longText); }
     qsizetype textSize() const { return longText.isNull() ? shortText.size() : longText.size(); }
     quint32 options = 0;
-    // The interpreter's form; dropped once the machine-code copy serves and
-    // no search runs on it any more (the copy carries the same byte code
-    // for searches that need the interpreter).
-    std::atomic<pcre2_code*> code[VariantCount] = {};
-    bool usable[VariantCount] = {}; // the form could be compiled
     std::once_flag made[VariantCount];
-    // A copy of code[v] with machine code, published once made; the copy
-    // keeps searches that are running on code[v] meanwhile undisturbed.
-    std::atomic<pcre2_code*> jitCode[VariantCount] = {};
     std::atomic<int> searches[VariantCount] = {};
     enum JitState { NoJit, JitQueued, JitDeniedByBudget, JitSettled };
     std::atomic<int> jitState[VariantCount] = {};
@@ -464,7 +468,7 @@ struct Regex::Compiled {
     /// The compiled form for a variant, with no code when it could not be
     /// made (then the plain form with the anchoring options at search time
     /// serves).
-    Use variant(Variant v, const std::shared_ptr<const void>& owner)
+    Use variant(Variant v, const Regex& owner)
     {
         if (v != Plain) {
             std::call_once(made[v], [this, v] {
@@ -494,8 +498,9 @@ struct Regex::Compiled {
         const bool hot = countRound(v);
         const bool often = searches[v].fetch_add(1, std::memory_order_relaxed) + 1 >= kJitAfterSearches;
         if ((often && queueFrom(v, NoJit)) || (hot && queueFrom(v, JitDeniedByBudget))) {
-            // `owner` keeps this pattern alive until its machine code is made.
-            MachineCodeCompiler::instance().post([this, v, owner, hot] { makeMachineCode(v, hot); });
+            // `keep` holds this pattern alive until its machine code is made.
+            std::shared_ptr<const void> keep = owner.shared_from_this();
+            MachineCodeCompiler::instance().post([this, v, keep, hot] { makeMachineCode(v, hot); });
         }
         return use;
     }
@@ -675,7 +680,52 @@ QString Regex::pattern() const
     return m_code->text();
 }
 
+namespace {
+
+// Steps ask for their patterns on every parse, mostly with the very text
+// object they asked with before; finding a long pattern in the shared cache
+// hashes and compares all of it. Each thread keeps the patterns it was
+// asked for last together with a reference to the text asked with: while
+// that reference is held the text cannot be changed in place or freed, so
+// a text with the same data block is the same text. Texts without a data
+// block of their own (literals, raw data) go to the shared cache, and so do
+// the long ones, which would stay alive here for as long as their slot.
+struct RecentPattern {
+    QString text;
+    unsigned flags = 0;
+    Regex::Syntax syntax = Regex::Syntax::Perl;
+    std::shared_ptr<const Regex> regex;
+};
+
+RecentPattern& recentSlot(const QString& pattern)
+{
+    thread_local std::array<RecentPattern, 64> recent;
+    return recent[(reinterpret_cast<quintptr>(pattern.constData()) >> 4) % recent.size()];
+}
+
+bool keptPerThread(const QString& text)
+{
+    return text.size() <= kLongText && const_cast<QString&>(text).data_ptr().d_ptr() != nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned flags, Syntax syntax)
+{
+    const bool keepable = keptPerThread(pattern);
+    if (keepable) {
+        const RecentPattern& slot = recentSlot(pattern);
+        if (slot.regex && slot.text.constData() == pattern.constData() && slot.text.size() == pattern.size() &&
+            slot.flags == flags && slot.syntax == syntax)
+            return slot.regex;
+    }
+    std::shared_ptr<const Regex> regex = compileShared(pattern, flags, syntax);
+    if (keepable)
+        recentSlot(pattern) = RecentPattern{pattern, flags, syntax, regex};
+    return regex;
+}
+
+std::shared_ptr<const Regex> Regex::compileShared(const QString& pattern, unsigned flags, Syntax syntax)
 {
     const CacheKey key = cacheKey(pattern, flags, syntax);
     {
@@ -685,8 +735,13 @@ std::shared_ptr<const Regex> Regex::compile(const QString& pattern, unsigned fla
             return it.value();
     }
     // Compiled outside the lock; two threads racing on one new pattern just
-    // compile it twice and keep the first.
-    std::shared_ptr<const Regex> compiled(new Regex(pattern, flags, syntax));
+    // compile it twice and keep the first. Made in one block with its owner
+    // count: every search takes the pattern's owner for its result, and the
+    // count then lies next to the pattern rather than somewhere else.
+    struct Made : Regex {
+        Made(const QString& p, unsigned f, Syntax s) : Regex(p, f, s) {}
+    };
+    std::shared_ptr<const Regex> compiled = std::make_shared<const Made>(pattern, flags, syntax);
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     auto it = cache().constFind(key);
     if (it != cache().constEnd())
@@ -727,8 +782,15 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
     RegexMatch result;
     result.m_regex = shared_from_this();
     result.m_subject = subject;
+    result.m_matched = execute(subject, from, options, stop, &result.m_offsets);
+    return result;
+}
+
+bool Regex::execute(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop,
+                    std::vector<qsizetype>* offsets) const
+{
     if (from < 0 || from > subject.size())
-        return result;
+        return false;
 
     // Anchored searches use the pattern compiled anchored, so that they can
     // run as machine code too.
@@ -738,11 +800,11 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
         variant = Compiled::Whole;
     else if ((options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED)) == PCRE2_ANCHORED)
         variant = Compiled::Start;
-    Compiled::Use use = m_code->variant(variant, result.m_regex);
+    Compiled::Use use = m_code->variant(variant, *this);
     if (use.code())
         searchOptions &= ~quint32(PCRE2_ANCHORED | PCRE2_ENDANCHORED);
     else
-        use = m_code->variant(Compiled::Plain, result.m_regex);
+        use = m_code->variant(Compiled::Plain, *this);
     pcre2_code* const code = use.code();
     const bool usesJit = use.jit();
 
@@ -766,7 +828,7 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
         // here and first runs without it, on a small budget of backtracking;
         // one that runs out of it starts again asking at every position.
         if (stop->shouldStop())
-            return result;
+            return false;
         if (matchLimit > kQuickMatchLimit) {
             pcre2_set_callout(mctx, nullptr, nullptr);
             pcre2_set_match_limit(mctx, kQuickMatchLimit);
@@ -793,26 +855,29 @@ RegexMatch Regex::run(const QString& subject, qsizetype from, quint32 options, c
                          md, mctx);
     }
     if (rc > 0 || rc == 0) {
-        // rc == 0 cannot happen with match data of at least the pattern's size.
-        PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
-        // Pairs from rc on did not take part; the match data is reused, so
-        // nothing past them is read.
-        uint32_t pairs = rc > 0 ? uint32_t(rc) : pcre2_get_ovector_count(md);
-        result.m_offsets.assign(size_t(groups) * 2, -1);
-        for (uint32_t g = 0; g < pairs && g < uint32_t(groups); ++g) {
-            if (ov[2 * g] == PCRE2_UNSET)
-                continue;
-            result.m_offsets[2 * g] = qsizetype(ov[2 * g]);
-            result.m_offsets[2 * g + 1] = qsizetype(ov[2 * g + 1]);
+        if (offsets) {
+            // rc == 0 cannot happen with match data of at least the pattern's size.
+            PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
+            // Pairs from rc on did not take part; the match data is reused, so
+            // nothing past them is read.
+            uint32_t pairs = rc > 0 ? uint32_t(rc) : pcre2_get_ovector_count(md);
+            offsets->assign(size_t(groups) * 2, -1);
+            for (uint32_t g = 0; g < pairs && g < uint32_t(groups); ++g) {
+                if (ov[2 * g] == PCRE2_UNSET)
+                    continue;
+                (*offsets)[2 * g] = qsizetype(ov[2 * g]);
+                (*offsets)[2 * g + 1] = qsizetype(ov[2 * g + 1]);
+            }
         }
-        result.m_matched = true;
-    } else if (rc != PCRE2_ERROR_NOMATCH) {
+        return true;
+    }
+    if (rc != PCRE2_ERROR_NOMATCH) {
         // A search that hit a limit may have grown the interpreter's work
         // memory kept in the match data; do not keep that for the thread.
         state.discardData();
     }
     // Every negative code (no match, a limit hit, the stop condition) is "no match".
-    return result;
+    return false;
 }
 
 RegexMatch Regex::search(const QString& subject, qsizetype from, const StopCondition* stop) const
@@ -823,6 +888,16 @@ RegexMatch Regex::search(const QString& subject, qsizetype from, const StopCondi
 RegexMatch Regex::matchWhole(const QString& subject, const StopCondition* stop) const
 {
     return run(subject, 0, PCRE2_ANCHORED | PCRE2_ENDANCHORED, stop);
+}
+
+bool Regex::find(const QString& subject, const StopCondition* stop) const
+{
+    return execute(subject, 0, 0, stop, nullptr);
+}
+
+bool Regex::matches(const QString& subject, const StopCondition* stop) const
+{
+    return execute(subject, 0, PCRE2_ANCHORED | PCRE2_ENDANCHORED, stop, nullptr);
 }
 
 RegexMatch Regex::matchAt(const QString& subject, qsizetype from, const StopCondition* stop) const
@@ -856,7 +931,7 @@ QList<RegexMatch> Regex::searchAll(const QString& subject, const StopCondition* 
         }
         lastEmpty = m.capturedLength() == 0;
         pos = m.capturedEnd();
-        all.append(m);
+        all.append(std::move(m));
         if (stop && stop->shouldStop())
             break;
     }
@@ -936,13 +1011,13 @@ int RegexMatch::groupForName(const QString& name) const
 {
     if (!m_regex)
         return -1;
-    const QList<int> numbers = m_regex->groupNumbers(name);
-    if (numbers.isEmpty())
+    const auto it = m_regex->m_names.constFind(name);
+    if (it == m_regex->m_names.constEnd() || it->isEmpty())
         return -1;
-    for (int g : numbers)
+    for (int g : *it)
         if (hasCaptured(g))
             return g;
-    return numbers.first();
+    return it->first();
 }
 
 bool RegexMatch::hasCaptured(int group) const

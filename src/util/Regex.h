@@ -116,16 +116,10 @@ public:
     /// First match at or after `from`.
     RegexMatch search(const QString& subject, qsizetype from = 0, const StopCondition* stop = nullptr) const;
     /// True when the pattern finds a match anywhere.
-    bool find(const QString& subject, const StopCondition* stop = nullptr) const
-    {
-        return search(subject, 0, stop).hasMatch();
-    }
+    bool find(const QString& subject, const StopCondition* stop = nullptr) const;
     /// The whole text must match.
     RegexMatch matchWhole(const QString& subject, const StopCondition* stop = nullptr) const;
-    bool matches(const QString& subject, const StopCondition* stop = nullptr) const
-    {
-        return matchWhole(subject, stop).hasMatch();
-    }
+    bool matches(const QString& subject, const StopCondition* stop = nullptr) const;
     /// A match that starts at `from` (anchored there, need not reach the end).
     RegexMatch matchAt(const QString& subject, qsizetype from = 0, const StopCondition* stop = nullptr) const;
     /// Every non-overlapping match, left to right.
@@ -170,8 +164,15 @@ public:
     static void waitForMachineCode();
 
 private:
+    friend class RegexMatch;
     Regex(const QString& pattern, unsigned flags, Syntax syntax);
+    static std::shared_ptr<const Regex> compileShared(const QString& pattern, unsigned flags, Syntax syntax);
     RegexMatch run(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop) const;
+    /// One search; true on a match, whose group offsets go to `offsets`
+    /// when given. A caller that only asks whether there is a match makes
+    /// no result object.
+    bool execute(const QString& subject, qsizetype from, quint32 options, const StopCondition* stop,
+                 std::vector<qsizetype>* offsets) const;
 
     unsigned m_flags;
     Syntax m_syntax;

@@ -290,6 +290,24 @@ TEST(RegexTest, CompiledPatternsAreCachedAndSharedBetweenThreads)
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// The same text object asked for again gets its pattern at once; a text
+// changed in place after it was compiled is compiled as what it says now.
+TEST(RegexTest, APatternTextChangedInPlaceIsCompiledAnew)
+{
+    QString text = QString::fromLatin1("a+");
+    const auto first = Regex::compile(text);
+    EXPECT_EQ(Regex::compile(text).get(), first.get());
+    EXPECT_NE(Regex::compile(text, Regex::IgnoreCase).get(), first.get());
+    text[0] = u'b';
+    const auto changed = Regex::compile(text);
+    EXPECT_TRUE(changed->matches(QStringLiteral("bb")));
+    EXPECT_FALSE(changed->matches(QStringLiteral("aa")));
+    EXPECT_TRUE(first->matches(QStringLiteral("aa")));
+    text.chop(1);
+    EXPECT_TRUE(Regex::compile(text)->matches(QStringLiteral("b")));
+    EXPECT_FALSE(Regex::compile(text)->matches(QStringLiteral("bb")));
+}
+
 // A long pattern is searched from several threads, parse after parse, while
 // its machine code is made and its interpreter form is given up; searches
 // on either form, anchored ones and one started from inside another search

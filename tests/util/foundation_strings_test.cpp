@@ -99,6 +99,35 @@ TEST(JavaString, LowerCaseStartsWithComparesAsTheLowerCaseTexts)
     QLocale::setDefault(saved);
 }
 
+TEST(JavaString, AsciiLowerCaseIntoABufferOnlyWhereTheLocaleAgrees)
+{
+    struct Case {
+        QLocale::Language language;
+        const char* text; // UTF-8
+        bool ascii;       // whether the buffer is written
+    };
+    const Case cases[] = {
+        {QLocale::German, "Ing. MEYER, 12 Z", true},
+        {QLocale::German, "", true},
+        {QLocale::German, "Ãrztin", false}, // not ASCII
+        {QLocale::Turkish, "BERG", true},          // no letter the Turkic rules move
+        {QLocale::Turkish, "ISTANBUL", false},     // "I" lowers to the dotless i there
+        {QLocale::Azerbaijani, "Ilham", false},
+        {QLocale::English, "ISTANBUL", true},
+    };
+    const QLocale saved;
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        const QString text = QString::fromUtf8(c.text);
+        char16_t buffer[32] = {};
+        const bool written = JavaString::toLowerCaseAscii(text, buffer);
+        EXPECT_EQ(written, c.ascii) << c.text;
+        if (written)
+            EXPECT_EQ(QString::fromUtf16(buffer, text.size()), JavaString::toLowerCase(text)) << c.text;
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST(MessageFormat, PlaceholdersAndQuoting)
 {
     struct Case { const char* pattern; QStringList args; const char* out; };

@@ -4,8 +4,10 @@
 //   INPUT   a readable rule source (UTF-8 XML of "def" and "re" elements)
 //   INDEX   written when given: what each line of INPUT holds, a line each:
 //           "D" a whole "def" element, "R ISO" a whole "re" element of that
-//           country, "-" anything else; empty when the elements do not each
-//           stand on a line of their own, so the program reads the file whole
+//           country ("R ISO GATE" with the hidden literal of the rule's
+//           gate where it names one), "-" anything else; empty when the
+//           elements do not each stand on a line of their own, so the
+//           program reads the file whole
 //   OUTPUT  written when given: INPUT with its patterns in the engine's
 //           syntax, line for line, as the program ships it (rules the
 //           rewrite cannot keep exact stay in rule syntax)
@@ -16,11 +18,14 @@
 // Expands the macros of every rule marked redef="true" the way the program
 // does (definitions in document order, one pass, the first of a name
 // counts), compiles it ignoring case and multi-line, and exits with 1 when a
-// rule does not compile, keeps an unexpanded macro or uses an unknown group.
+// rule does not compile, keeps an unexpanded macro or uses an unknown group,
+// or when the gate a rule names (a "gate" attribute in the engine's syntax)
+// does not compile.
 #include "addressparser/parser/PatternSource.h"
 #include "addressparser/parser/RuleFileReader.h"
 #include "addressparser/parser/RuleSyntaxTranslator.h"
 #include "util/AppLogger.h"
+#include "util/HiddenTextDecoder.h"
 #include "util/JavaString.h"
 #include "util/Regex.h"
 #include "util/XmlMemento.h"
@@ -64,7 +69,11 @@ QStringList lineIndex(const QString& text, const Memento& root)
                 index.append(QStringLiteral("D"));
             } else {
                 rules.append(element->getTextData());
-                index.append(QStringLiteral("R ") + JavaString::trim(element->getString(QStringLiteral("iso"))));
+                // the rule's gate, hidden as the lines are, so that the
+                // program can leave out a rule without decoding its line
+                const QString gate = element->getString(QStringLiteral("gate"));
+                index.append(QStringLiteral("R ") + JavaString::trim(element->getString(QStringLiteral("iso"))) +
+                             (gate.isEmpty() ? QString() : QLatin1Char(' ') + HiddenTextDecoder::encode(gate)));
             }
         } catch (const std::exception&) {
             return {};
@@ -189,6 +198,15 @@ int main(int argc, char** argv)
         } catch (const std::exception& e) {
             report(label + QStringLiteral(": does not compile: ") + QString::fromUtf8(e.what()));
             ++failures;
+        }
+        const QString gate = re->getString(QStringLiteral("gate"));
+        if (!gate.isEmpty()) {
+            try {
+                Regex::compile(gate, Regex::IgnoreCase | Regex::MultiLine);
+            } catch (const std::exception& e) {
+                report(label + QStringLiteral(": its gate does not compile: ") + QString::fromUtf8(e.what()));
+                ++failures;
+            }
         }
     }
     if (count == 0) {

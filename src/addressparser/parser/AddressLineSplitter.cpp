@@ -5,6 +5,7 @@
 #include "util/JavaString.h"
 #include "util/Regex.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -139,6 +140,11 @@ void splitAutomatically(const Regex& pattern, const QString& stretch, QStringLis
         // stays whole; counted line by line: three form lines such as
         // "PLZ / Ort: ..." are no one-line paste.
         for (const auto& [dashSeparator, minCount] : kOtherSeparators) {
+            // pieces without the separator come back as they are (their
+            // lines split and joined again), so they need no walk at all
+            if (std::none_of(pieces.cbegin(), pieces.cend(),
+                             [&dashSeparator = dashSeparator](const QString& p) { return p.contains(dashSeparator); }))
+                continue;
             QStringList next;
             for (const QString& p : pieces) {
                 QStringList lines;
@@ -194,8 +200,10 @@ QString AddressLineSplitter::splitLines(const QString& text, const QString& choi
     QStringList result;
     if (choice == QLatin1String("<AUTO>")) {
         // A pattern that cannot be read or compiled is a fault of the
-        // program, not of the text: it reaches the caller, which reports it.
-        const std::shared_ptr<const Regex> pattern = Regex::compile(autoSplitPattern());
+        // program, not of the text: it reaches the caller, which reports it
+        // (and the next call tries again, a static whose making threw being
+        // made anew).
+        static const std::shared_ptr<const Regex> pattern = Regex::compile(autoSplitPattern());
         // the lines of a one-line address are stretches of their own, so
         // no re-join reaches across them
         for (const QString& stretch : OneLineAddressCutter::cutLines(text))

@@ -20,6 +20,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace {
 
 // Only titles so far ("Dr. med. vet.") leave room for the word before them.
@@ -30,6 +32,24 @@ bool opensWithSalutationWord(const QString& salutation)
         if (!leading.isEmpty() && leading.compare(word, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+// The stages name fields and switches by constant texts, dozens of times
+// a parse; each thread keeps the texts it made last, so that a name is not
+// made anew each time. A kept text is used only where it still reads as
+// the name asked for.
+QString textOf(const char* name)
+{
+    struct Slot {
+        const char* name = nullptr;
+        QString text;
+    };
+    thread_local std::array<Slot, 128> recent;
+    Slot& slot = recent[(reinterpret_cast<quintptr>(name) >> 2) % recent.size()];
+    const QLatin1String asked(name);
+    if (slot.name != name || slot.text != asked)
+        slot = Slot{name, QString(asked)};
+    return slot.text;
 }
 
 } // namespace
@@ -53,17 +73,17 @@ void AddressParserStages::parse(std::shared_ptr<ProgressMonitor> monitor, Prefer
 
 bool AddressParserStages::isOn(const char* key) const
 {
-    return m_preferenceStore && m_preferenceStore->getBoolean(QLatin1String(key));
+    return m_preferenceStore && m_preferenceStore->getBoolean(textOf(key));
 }
 
 QString AddressParserStages::field(const char* id) const
 {
-    return m_record->getField(QLatin1String(id));
+    return m_record->getField(textOf(id));
 }
 
 void AddressParserStages::setField(const char* id, const QString& value)
 {
-    m_record->setField(value, QLatin1String(id));
+    m_record->setField(value, textOf(id));
 }
 
 void AddressParserStages::beginStages()

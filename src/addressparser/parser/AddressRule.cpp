@@ -18,11 +18,41 @@ AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& c
 
 AddressRule::AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
                          unsigned flags, bool forceCountry, bool knownCity, Regex::Syntax syntax,
-                         const QList<std::pair<QString, QString>>& macros)
+                         const QList<std::pair<QString, QString>>& macros, const QString& gate)
     : m_nr(nr), m_iso(iso), m_comment(comment), m_compileLater(true), m_patternText(patternText),
-      m_macros(macros), m_flags(flags), m_syntax(syntax),
+      m_macros(macros), m_flags(flags), m_syntax(syntax), m_gate(gate),
       m_forceCountry(forceCountry), m_knownCity(knownCity)
 {
+}
+
+bool AddressRule::gateLetsThrough(const Regex& gate, const QString& text, const StopCondition* stop)
+{
+    // The gate looks for short pieces of the rule, each at most a few
+    // hundred steps of the engine at a start position; on a text this long
+    // its search stays far below the limits under which a search gives up
+    // and reports "no match", so a miss is a real one.
+    constexpr qsizetype kGateTextLimit = 4096;
+    if (text.size() > kGateTextLimit)
+        return true;
+    // A search stopped from outside reports no match; so would the rule's.
+    return gate.search(text, 0, stop).hasMatch();
+}
+
+bool AddressRule::mayMatch(const QString& text, const StopCondition* stop) const
+{
+    if (m_gate.isEmpty())
+        return true;
+    std::call_once(m_gateCompiled, [this] {
+        try {
+            m_gatePattern = Regex::compile(m_gate, m_flags, Regex::Syntax::Perl);
+        } catch (const std::exception& e) {
+            static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("AddressRule"));
+            LOG->errorWithCause(QStringLiteral("The gate of rule ") + toString() +
+                                    QStringLiteral(" does not compile; the rule is always tried"),
+                                e);
+        }
+    });
+    return !m_gatePattern || gateLetsThrough(*m_gatePattern, text, stop);
 }
 
 const std::shared_ptr<const Regex>& AddressRule::patternPtr() const

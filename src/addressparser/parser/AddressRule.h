@@ -26,10 +26,12 @@ public:
     /// Where `macros` are given, they are expanded into the pattern when it
     /// is compiled (RuleFileReader::expandDefinitions), so a rule never tried
     /// keeps only its short text.
+    /// A `gate` (engine syntax, compiled with `flags`) is a short pattern
+    /// that finds a match in every text the rule finds one in; see mayMatch.
     AddressRule(const QString& nr, const QString& iso, const QString& comment, const QString& patternText,
                 unsigned flags, bool forceCountry, bool knownCity = false,
                 Regex::Syntax syntax = Regex::Syntax::Rule,
-                const QList<std::pair<QString, QString>>& macros = {});
+                const QList<std::pair<QString, QString>>& macros = {}, const QString& gate = QString());
 
     /// Null when the rule has no number.
     const QString& nr() const { return m_nr; }
@@ -48,6 +50,15 @@ public:
         return m_groupNames;
     }
     bool hasGroup(const QString& name) const { return patternPtr()->isGroupDefined(name); }
+
+    /// False only where the rule cannot match the text: its gate finds
+    /// nothing there. Neither compiles nor searches the rule itself, so a
+    /// rule a text cannot fit costs only the gate's short search. True for
+    /// a rule without a gate, a gate that does not compile, and a text too
+    /// long for the gate's answer to be sure within the search limits.
+    bool mayMatch(const QString& text, const StopCondition* stop = nullptr) const;
+    /// What mayMatch answers for a rule with this compiled gate.
+    static bool gateLetsThrough(const Regex& gate, const QString& text, const StopCondition* stop = nullptr);
 
     /// The highest score a match of this rule can reach: the summed weights
     /// of those of `groups` that its pattern defines (a negative weight
@@ -74,6 +85,9 @@ private:
     Regex::Syntax m_syntax = Regex::Syntax::Rule;
     mutable std::once_flag m_compiled;
     mutable std::shared_ptr<const Regex> m_pattern;
+    QString m_gate;
+    mutable std::once_flag m_gateCompiled;
+    mutable std::shared_ptr<const Regex> m_gatePattern;
     bool m_forceCountry;
     bool m_knownCity;
     mutable QStringList m_groupNames;

@@ -43,10 +43,21 @@ QString strip(const QString& text)
     return t.isEmpty() ? QString() : t;
 }
 
-bool matchesWhole(const char* pattern, const QString& text)
+/// A fixed pattern of this step, compiled on first use; null when it does not
+/// compile, so that it matches nothing.
+std::shared_ptr<const Regex> fixedPattern(const char* pattern)
 {
     try {
-        return Regex::compile(QString::fromUtf8(pattern), Regex::IgnoreCase)->matches(text);
+        return Regex::compile(QString::fromUtf8(pattern), Regex::IgnoreCase);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool matchesWhole(const std::shared_ptr<const Regex>& pattern, const QString& text)
+{
+    try {
+        return pattern && pattern->matches(text);
     } catch (const std::exception&) {
         return false;
     }
@@ -54,15 +65,31 @@ bool matchesWhole(const char* pattern, const QString& text)
 
 bool isUnitWord(const QString& street)
 {
-    return matchesWhole("(?:unit|suite|flat|apt\\.?|apartment|office|warehouse|villa|shop|floor|level|block|blk\\.?|"
-                        "bldg\\.?|building|haus|geb\u00e4ude|geb\\.|stiege|top|bureau|local|lokal|piso|immeuble|"
-                        "b\u00e2timent|b\u00e2t\\.)",
-                        street);
+    static const auto unitWord =
+        fixedPattern("(?:unit|suite|flat|apt\\.?|apartment|office|warehouse|villa|shop|floor|level|block|blk\\.?|"
+                     "bldg\\.?|building|haus|geb\u00e4ude|geb\\.|stiege|top|bureau|local|lokal|piso|immeuble|"
+                     "b\u00e2timent|b\u00e2t\\.)");
+    return matchesWhole(unitWord, street);
+}
+
+/// A unit that is the second address line in the American way.
+bool isSecondLineUnit(const QString& street)
+{
+    static const auto secondLine = fixedPattern("(?:suite|ste\\.?|apt\\.?|apartment)");
+    return matchesWhole(secondLine, street);
+}
+
+/// A word that only says that a house number follows.
+bool isNumberWord(const QString& street)
+{
+    static const auto numberWord = fixedPattern("(?:no|nr|n\u00ba|n\u00b0)\\.?");
+    return matchesWhole(numberWord, street);
 }
 
 bool isFairHall(const QString& house)
 {
-    return matchesWhole("(?:north|south|east|west|central|main|new|exhibition|expo)[ \\t]+hall", house);
+    static const auto fairHall = fixedPattern("(?:north|south|east|west|central|main|new|exhibition|expo)[ \\t]+hall");
+    return matchesWhole(fairHall, house);
 }
 
 } // namespace
@@ -131,6 +158,11 @@ void AddressRuleRecognizer::loadRules()
             if (rule)
                 rule->patternPtr();
         }
+        // So are the world's street rules of no country, which come with
+        // every text's world rules: a text that only they can read would
+        // otherwise pay for the longest patterns of the book.
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor({}))
+            rule->patternPtr();
         return rules;
     });
 }
@@ -158,18 +190,19 @@ void AddressRuleRecognizer::parse(TextLines& lines)
         if (rule && (!ruleCountries || ruleCountries->contains(rule->iso())))
             tried.push_back(rule);
     }
+    TextSegmentJoiner joiner(lines);
+    const QString text = joiner.buildText();
     // The rules made from the address formats of the world come after the
     // hand-written ones, only for the countries the text points at (and the
-    // street rules of no country, "G").
+    // street rules of no country, "G"), and only those the text can fit: a
+    // rule left out could not have matched, so the best match stays the same.
     if (g_worldRulesOn) {
         const QStringList evidence = CountryEvidence::collect(lines);
-        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence)) {
+        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence, text, this)) {
             if (!ruleCountries || ruleCountries->contains(rule->iso()))
                 tried.push_back(rule);
         }
     }
-    TextSegmentJoiner joiner(lines);
-    const QString text = joiner.buildText();
     const std::shared_ptr<RuleMatch> best = RuleMatchCollector::best(tried, groupDescriptors(), text, this);
     if (best) {
         fillResult(*best);
@@ -211,28 +244,28 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
 {
     const AddressRule& rule = match.getRule();
     const RegexMatch& m = match.getMatcher();
-    auto has = [&](const char* g) { return rule.hasGroup(QLatin1String(g)); };
-    auto read = [&](const char* g) {
-        const QString t = JavaString::trim(m.captured(QLatin1String(g)));
+    auto has = [&](const QString& g) { return rule.hasGroup(g); };
+    auto read = [&](const QString& g) {
+        const QString t = JavaString::trim(m.captured(g));
         return t.isEmpty() ? QString() : t;
     };
     groupOrder = rule.groupNames();
-    if (has("STR"))
-        street1.street = read("STR");
-    if (has("STR_NR"))
-        street1.number = read("STR_NR");
-    if (has("STR2"))
-        street2.street = read("STR2");
-    if (has("STR3")) {
-        const QString s3 = read("STR3");
+    if (has(QStringLiteral("STR")))
+        street1.street = read(QStringLiteral("STR"));
+    if (has(QStringLiteral("STR_NR")))
+        street1.number = read(QStringLiteral("STR_NR"));
+    if (has(QStringLiteral("STR2")))
+        street2.street = read(QStringLiteral("STR2"));
+    if (has(QStringLiteral("STR3"))) {
+        const QString s3 = read(QStringLiteral("STR3"));
         if (!s3.isNull())
             street2.street = street2.street.isNull() ? s3 : street2.street + QStringLiteral(", ") + s3;
     }
-    if (has("HOUSE"))
-        house = read("HOUSE");
+    if (has(QStringLiteral("HOUSE")))
+        house = read(QStringLiteral("HOUSE"));
     street1.street = StreetRecognizer::stripLabels(strip(street1.street));
     street1.number = strip(street1.number);
-    if (has("STR"))
+    if (has(QStringLiteral("STR")))
         keepRouteNumber(m);
     street2.street = StreetRecognizer::stripLabels(strip(street2.street));
     street2.number = strip(street2.number);
@@ -247,7 +280,7 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         // a suite or flat is the second address line in the American way,
         // other units name a part of the building
         const QString unit = street1.street + QLatin1Char(' ') + street1.number;
-        if (matchesWhole("(?:suite|ste\\.?|apt\\.?|apartment)", street1.street)) {
+        if (isSecondLineUnit(street1.street)) {
             if (street2.street.isNull())
                 street2.street = unit;
         } else if (house.isNull()) {
@@ -256,18 +289,18 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         street1 = RuleResultHolder();
     }
     // "No. 42, 3rd Floor, …": the word only says that a house number follows
-    if (!street1.number.isNull() && matchesWhole("(?:no|nr|n\u00ba|n\u00b0)\\.?", street1.street))
+    if (!street1.number.isNull() && isNumberWord(street1.street))
         street1.street = QString();
     if (!house.isNull() && isFairHall(house))
         house = QString();
-    if (has("ZIP"))
-        zip = strip(read("ZIP"));
-    if (has("CITY"))
-        city = strip(read("CITY"));
-    if (has("CTRY"))
-        country = strip(read("CTRY"));
-    if (has("CTRY_ISO")) {
-        const QString code = read("CTRY_ISO");
+    if (has(QStringLiteral("ZIP")))
+        zip = strip(read(QStringLiteral("ZIP")));
+    if (has(QStringLiteral("CITY")))
+        city = strip(read(QStringLiteral("CITY")));
+    if (has(QStringLiteral("CTRY")))
+        country = strip(read(QStringLiteral("CTRY")));
+    if (has(QStringLiteral("CTRY_ISO"))) {
+        const QString code = read(QStringLiteral("CTRY_ISO"));
         if (!code.isNull())
             countryIso = ZipPrefixCountryTable::countryForPrefix(code);
         // a country's own two-letter code closing a row of fields ("…, 04229, DE")
@@ -275,12 +308,12 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
             CountryNameMatcher::displayNameForIso(code, QLocale(QLocale::English)) != code)
             countryIso = JavaString::toUpperCase(code);
     }
-    if (has("PO_ZIP"))
-        poBoxZip = strip(read("PO_ZIP"));
-    if (has("PO_BOX"))
-        poBox = strip(read("PO_BOX"));
-    if (has("PO_CITY"))
-        poBoxCity = strip(read("PO_CITY"));
+    if (has(QStringLiteral("PO_ZIP")))
+        poBoxZip = strip(read(QStringLiteral("PO_ZIP")));
+    if (has(QStringLiteral("PO_BOX")))
+        poBox = strip(read(QStringLiteral("PO_BOX")));
+    if (has(QStringLiteral("PO_CITY")))
+        poBoxCity = strip(read(QStringLiteral("PO_CITY")));
     const auto namesPostBox = [this](const QString& street) {
         try {
             return postBoxPattern().search(street, 0, this).hasMatch();
@@ -297,8 +330,8 @@ void AddressRuleRecognizer::fillResult(RuleMatch& match)
         street1.street = QString();
         street1.number = QString();
     }
-    if (has("STATE")) {
-        state = strip(read("STATE"));
+    if (has(QStringLiteral("STATE"))) {
+        state = strip(read(QStringLiteral("STATE")));
         if (!state.isNull() && guessStateOn())
             state = StateTable::stateOfAddress(state, rule.iso());
     }

@@ -15,6 +15,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,15 @@ struct ZipShapes {
     // code of that shape between word boundaries, letters in capitals as
     // codes are written (a word in lower case is no code)
     std::map<QString, std::shared_ptr<const Regex>> distinct;
+    // the same countries in the same order, each with the shapes of its
+    // examples written without blanks (none: any code of the expression counts)
+    struct Distinct {
+        QString iso;
+        std::shared_ptr<const Regex> pattern;
+        bool anyShape = true;
+        QStringList bareShapes;
+    };
+    std::vector<Distinct> distinctShapes;
 };
 
 std::shared_ptr<ReferenceProperties> load(const QString& name)
@@ -57,6 +67,16 @@ const ZipShapes& shapes()
             } catch (const std::exception&) {
                 // a table entry that does not compile is no evidence
             }
+        }
+        for (const auto& [iso, pattern] : t.distinct) {
+            ZipShapes::Distinct d{iso, pattern, true, {}};
+            const auto profiles = t.profiles.constFind(iso);
+            if (profiles != t.profiles.constEnd()) {
+                d.anyShape = false;
+                for (const QString& p : *profiles)
+                    d.bareShapes.append(QString(p).remove(QLatin1Char(' ')));
+            }
+            t.distinctShapes.push_back(std::move(d));
         }
         return t;
     }();
@@ -117,14 +137,37 @@ QString withoutEnds(const QString& text)
 
 // The country table first; then the names the address formats' countries
 // have in their own languages ("日本", "Ελλάδα"), which it may lack.
-QString isoOfName(const QString& name)
+QString lookUpIsoOfName(const QString& name)
 {
     const QString iso = CountryTable::getIsoCode(name);
     if (!iso.isNull())
         return iso;
     static const std::shared_ptr<const PackedTable> own =
         PackedTable::fromResource(QStringLiteral("orv2/addressparser/parser/res/world/country_names.kvpt"));
+    char16_t lower[64];
+    if (name.size() <= qsizetype(std::size(lower)) && JavaString::toLowerCaseAscii(name, lower))
+        return own->value(QStringView(lower, name.size()));
     return own->value(JavaString::toLowerCase(name));
+}
+
+// One parse asks about the same few texts from many steps (a line, its
+// comma pieces, its words): each thread keeps the answers of the texts it
+// asked about last, in slots picked by the text's hash. The tables never
+// change, so a kept answer is the answer.
+QString isoOfName(const QString& name)
+{
+    struct Slot {
+        QString name;
+        QString iso;
+        bool used = false;
+    };
+    thread_local std::array<Slot, 64> recent;
+    Slot& slot = recent[qHash(name) % recent.size()];
+    if (slot.used && slot.name.isNull() == name.isNull() && slot.name == name)
+        return slot.iso;
+    QString iso = lookUpIsoOfName(name);
+    slot = Slot{name, iso, true};
+    return iso;
 }
 
 } // namespace
@@ -198,13 +241,9 @@ static QString profileOf(const QString& text)
     return out;
 }
 
-static bool hasProfile(const QStringList& profiles, const QString& code)
+static bool hasBareShape(const QStringList& bareShapes, const QString& code)
 {
-    const QString shape = profileOf(code).remove(QLatin1Char(' '));
-    for (const QString& p : profiles)
-        if (QString(p).remove(QLatin1Char(' ')) == shape)
-            return true;
-    return false;
+    return bareShapes.contains(profileOf(code).remove(QLatin1Char(' ')));
 }
 
 bool CountryEvidence::fitsZip(const QString& iso, const QString& text)
@@ -280,13 +319,12 @@ QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
         }
     }
     const QString text = lineTexts.join(QLatin1Char('\n'));
-    for (const auto& [iso, pattern] : shapes().distinct) {
+    for (const ZipShapes::Distinct& d : shapes().distinctShapes) {
         // a code counts only in the shape of one of the country's examples,
         // written with or without its blank
-        const auto profiles = shapes().profiles.constFind(iso);
-        for (const RegexMatch& m : pattern->searchAll(text)) {
-            if (profiles == shapes().profiles.constEnd() || hasProfile(*profiles, m.captured())) {
-                found.insert(iso);
+        for (const RegexMatch& m : d.pattern->searchAll(text)) {
+            if (d.anyShape || hasBareShape(d.bareShapes, m.captured())) {
+                found.insert(d.iso);
                 break;
             }
         }

@@ -7,12 +7,12 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-QString CountryNameMatcher::displayNameForIso(const QString& code, const QLocale& locale)
+#include <array>
+
+namespace {
+
+QString lookUpDisplayName(const QString& code, const QLocale& locale)
 {
-    if (code.isNull())
-        return code;
-    if (code.compare(QLatin1String("US"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("USA");
     const QString trimmedCode = JavaString::trim(code);
     if (trimmedCode.isEmpty())
         return code;
@@ -25,6 +25,33 @@ QString CountryNameMatcher::displayNameForIso(const QString& code, const QLocale
     if (text.isEmpty() || text == country)
         return code;
     return text;
+}
+
+} // namespace
+
+QString CountryNameMatcher::displayNameForIso(const QString& code, const QLocale& locale)
+{
+    if (code.isNull())
+        return code;
+    if (code.compare(QLatin1String("US"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("USA");
+    // Several steps of a parse name the same country in the same language,
+    // and asking the locale data costs microseconds: each thread keeps its
+    // last answers. The name depends on the code and the display language
+    // alone, and the locale data never changes while the program runs.
+    struct Slot {
+        QString code;
+        int language = -1;
+        QString name;
+    };
+    thread_local std::array<Slot, 16> recent;
+    const int language = int(locale.language());
+    Slot& slot = recent[(qHash(code) ^ size_t(language)) % recent.size()];
+    if (slot.language == language && slot.code == code)
+        return slot.name;
+    QString name = lookUpDisplayName(code, locale);
+    slot = Slot{code, language, name};
+    return name;
 }
 
 QString CountryNameMatcher::localizeCountryName(const QString& text, const QLocale& locale)

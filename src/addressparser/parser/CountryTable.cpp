@@ -242,13 +242,55 @@ const PackedTable& CountryTable::table()
     return *packed;
 }
 
+namespace {
+
+// A lookup key up to this long is made on the stack; country texts are short.
+constexpr qsizetype kStackKey = 96;
+
+/// normalisedKey of a plain ASCII text, written to `out` without making a
+/// QString: its length (0 for an absent or blank text), or -1 when the text
+/// is not ASCII or too long, where normalisedKey must make it. For ASCII
+/// the two agree unit for unit: lower case is the plain one, and the
+/// second trim finds nothing once the first has cut the ends.
+qsizetype asciiKey(const QString& text, char16_t (&out)[kStackKey])
+{
+    const auto* p = reinterpret_cast<const char16_t*>(text.utf16());
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && p[begin] <= 0x20)
+        ++begin;
+    while (end > begin && p[end - 1] <= 0x20)
+        --end;
+    if (end - begin > kStackKey)
+        return -1;
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t u = p[i];
+        if (u >= 0x80)
+            return -1;
+        out[i - begin] = u == u' ' ? u'_' : char16_t(u - u'A') < 26 ? char16_t(u + ('a' - 'A')) : u;
+    }
+    return end - begin;
+}
+
+} // namespace
+
 QString CountryTable::getIsoCode(const QString& text)
 {
     const PackedTable& map = table();
-    const QString key = normalisedKey(text);
-    if (key.isNull())
+    char16_t buffer[kStackKey];
+    const qsizetype length = asciiKey(text, buffer);
+    QString value;
+    if (length == 0) {
         return QString();
-    const QString value = JavaString::trim(map.value(key));
+    } else if (length > 0) {
+        value = map.value(QStringView(buffer, length));
+    } else {
+        const QString key = normalisedKey(text);
+        if (key.isNull())
+            return QString();
+        value = map.value(key);
+    }
+    value = JavaString::trim(value);
     return value.isEmpty() ? QString() : value;
 }
 

@@ -1,5 +1,7 @@
 #include "FirstNameTable.h"
 
+#include "RecentAnswers.h"
+
 #include <QHash>
 
 #include "util/JavaString.h"
@@ -42,6 +44,19 @@ QString FirstNameTable::genderOf(const QString& firstName)
 {
     if (firstName.isNull())
         return QString();
+    // The steps of a parse ask about the same words again and again (each
+    // line's first word, the name's parts), and the answer depends on the
+    // word alone: each thread keeps the answers of its recent words.
+    thread_local RecentAnswers<QString> recent;
+    if (const QString* known = recent.find(firstName))
+        return *known;
+    const QString gender = lookUpGender(firstName);
+    recent.add(firstName, gender);
+    return gender;
+}
+
+QString FirstNameTable::lookUpGender(const QString& firstName)
+{
     const auto lookUp = [](const QString& raw) {
         const QString key = normalize(raw);
         if (key.isNull())

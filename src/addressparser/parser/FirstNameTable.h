@@ -31,4 +31,8 @@ public:
 
     /// Attached on first use, then kept for the process.
     static std::shared_ptr<const PackedTable> names();
+
+private:
+    /// genderOf without its memory of recent answers.
+    static QString lookUpGender(const QString& firstName);
 };

@@ -2,10 +2,10 @@
 
 #include "Deadline.h"
 #include "PatternSource.h"
+#include "RecentAnswers.h"
 #include "util/AppLogger.h"
 #include "util/JavaString.h"
 
-#include <array>
 
 QString HiddenPatternExtractor::cutPrefix(const QString& text, qsizetype length)
 {
@@ -24,15 +24,9 @@ QString HiddenPatternExtractor::cutLeadingNoise(const QString& text)
         return QString();
     // The steps of a parse ask about the same lines again and again; each
     // thread keeps its last few answers (those its search gave in time).
-    struct Answer {
-        QString text;
-        QString rest;
-    };
-    thread_local std::array<Answer, 8> recent;
-    thread_local size_t next = 0;
-    for (const Answer& a : recent)
-        if (!a.text.isNull() && a.text == rest)
-            return a.rest;
+    thread_local RecentAnswers<QString> recent;
+    if (const QString* known = recent.find(rest))
+        return *known;
     const QString trimmed = rest;
     bool inTime = false;
     try {
@@ -52,9 +46,7 @@ QString HiddenPatternExtractor::cutLeadingNoise(const QString& text)
     rest = JavaString::trim(rest);
     if (rest.isEmpty())
         rest = QString();
-    if (inTime) {
-        recent[next] = Answer{trimmed, rest};
-        next = (next + 1) % recent.size();
-    }
+    if (inTime)
+        recent.add(trimmed, rest);
     return rest;
 }

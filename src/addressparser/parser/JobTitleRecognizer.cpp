@@ -6,13 +6,16 @@
 #include "LabelledLines.h"
 #include "PersonNameParser.h"
 #include "PropertiesLoader.h"
+#include "RecentAnswers.h"
 #include "util/AppLogger.h"
 #include "util/HiddenTextDecoder.h"
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
-#include <array>
-#include <optional>
+#include <QMap>
+
+#include <cctype>
+#include <functional>
 
 JobTitleRecognizer::JobTitleRecognizer(std::shared_ptr<ProgressMonitor> monitor) : ParserStep(std::move(monitor)) {}
 
@@ -31,6 +34,314 @@ bool joinable(const QString& fragment)
     static const std::shared_ptr<const Regex> numbered =
         Regex::compile(QStringLiteral("\\\\(?:[1-9gkQ]|E)|\\(\\?(?:[-+0-9R&]|P[=>])"));
     return !numbered->find(fragment);
+}
+
+/// Walks an expression from `from` and calls `visit(index, character,
+/// depth)` for each "(", ")" and "|" outside classes and escapes, with the
+/// depth of groups before it; stops where `visit` returns false.
+template <typename Visit> void forEachGroupMark(const QString& expression, qsizetype from, Visit visit)
+{
+    int depth = 0;
+    bool inClass = false;
+    for (qsizetype i = from; i < expression.size(); ++i) {
+        const QChar c = expression.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i; // the escaped character
+        } else if (inClass) {
+            inClass = c != QLatin1Char(']');
+        } else if (c == QLatin1Char('[')) {
+            inClass = true;
+            // A "]" right after the opening (or after "^") stands for itself.
+            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char('^'))
+                ++i;
+            if (i + 1 < expression.size() && expression.at(i + 1) == QLatin1Char(']'))
+                ++i;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('|')) {
+            if (!visit(i, c, depth))
+                return;
+            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        }
+    }
+}
+
+/// The top-level alternatives of an expression: split at each "|" outside
+/// groups, classes and escapes.
+QStringList topAlternatives(const QString& expression)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    forEachGroupMark(expression, 0, [&](qsizetype i, QChar c, int depth) {
+        if (c == QLatin1Char('|') && depth == 0) {
+            parts += expression.mid(from, i - from);
+            from = i + 1;
+        }
+        return true;
+    });
+    parts += expression.mid(from);
+    return parts;
+}
+
+/// Where the group opened at `open` closes; -1 when it does not.
+qsizetype groupEnd(const QString& expression, qsizetype open)
+{
+    qsizetype end = -1;
+    forEachGroupMark(expression, open, [&](qsizetype i, QChar c, int depth) {
+        if (c == QLatin1Char(')') && depth == 1)
+            end = i;
+        return end < 0;
+    });
+    return end;
+}
+
+const QString& noLetterBefore()
+{
+    static const QString text = QStringLiteral("(?<![\\p{L}])");
+    return text;
+}
+
+const QString& noLetterAfter()
+{
+    static const QString text = QStringLiteral("(?![\\p{L}])");
+    return text;
+}
+
+/// The words of an alternative "(?<![\p{L}])(?:a|b|c)(?![\p{L}])", one
+/// group of words between a word start and a word end; empty for any other
+/// alternative.
+QStringList wordsBetweenWordEnds(const QString& alternative)
+{
+    if (!alternative.startsWith(noLetterBefore() + QStringLiteral("(?:")) || !alternative.endsWith(noLetterAfter()))
+        return {};
+    const qsizetype open = noLetterBefore().size();
+    if (groupEnd(alternative, open) != alternative.size() - noLetterAfter().size() - 1)
+        return {};
+    return topAlternatives(alternative.mid(open + 3, alternative.size() - noLetterAfter().size() - 1 - open - 3));
+}
+
+/// The length of the one literal character an alternative opens with (a
+/// letter or digit, or a "\x{...}" escape), when no quantifier follows it;
+/// 0 for any other opening.
+qsizetype leadingLiteral(const QString& alternative)
+{
+    qsizetype length = 0;
+    if (!alternative.isEmpty() && alternative.front().isLetterOrNumber()) {
+        length = 1;
+    } else if (alternative.startsWith(QLatin1String("\\x{"))) {
+        const qsizetype close = alternative.indexOf(QLatin1Char('}'));
+        length = close > 3 ? close + 1 : 0;
+        for (qsizetype i = 3; length > 0 && i < close; ++i)
+            if (!isxdigit(alternative.at(i).toLatin1()))
+                length = 0;
+    }
+    if (length > 0 && length < alternative.size()) {
+        const QChar next = alternative.at(length);
+        if (next == QLatin1Char('?') || next == QLatin1Char('*') || next == QLatin1Char('+') || next == QLatin1Char('{'))
+            return 0;
+    }
+    return length;
+}
+
+/// Whether a fragment's alternatives may stand beside those of other
+/// fragments without their group: no option setting that would reach into
+/// the alternatives after it; only groups, look-aheads and look-behinds.
+bool splittable(const QString& fragment)
+{
+    for (qsizetype at = fragment.indexOf(QLatin1String("(?")); at >= 0; at = fragment.indexOf(QLatin1String("(?"), at + 2)) {
+        const QStringView kind = QStringView(fragment).mid(at + 2, 2);
+        if (!kind.startsWith(u':') && !kind.startsWith(u'=') && !kind.startsWith(u'!') && kind != u"<=" && kind != u"<!")
+            return false;
+    }
+    return true;
+}
+
+/// Whether the rest of an alternative, once what stood before it is cut
+/// off, is still an expression of its own: not empty, and not opening with
+/// a quantifier that bound to the part cut off.
+bool standsAlone(const QString& rest)
+{
+    if (rest.isEmpty())
+        return false;
+    const QChar c = rest.front();
+    return c != QLatin1Char('*') && c != QLatin1Char('+') && c != QLatin1Char('?') && c != QLatin1Char('{');
+}
+
+} // namespace
+
+QString JobTitleRecognizer::yesNoFragment(const QString& fragment)
+{
+    // Whether a text holds a title does not depend on the letters a title
+    // may have in front of it, only what a match captures does. A leading
+    // run of letters after a word start ("(?<![\p{L}])(?:\p{L}+)?manager")
+    // is found wherever the rest is found, a leading word and blank after a
+    // word start wherever the rest is found after a word start, and a
+    // word start with at least one letter wherever a letter precedes the
+    // rest. Without the leading letter class the search can skip the
+    // positions where no title's first letters stand.
+    const QString& noLetterBefore = ::noLetterBefore();
+    const QString& noLetterAfter = ::noLetterAfter();
+    static const QString lettersMaybe = QStringLiteral("(?:\\p{L}+)?");
+    static const QString wordMaybe = QStringLiteral("(?:\\p{L}+[ ])?");
+    static const QString letters = QStringLiteral("\\p{L}+");
+    const auto simplified = [&](const QString& alternative) -> QString {
+        if (!alternative.startsWith(noLetterBefore))
+            return alternative;
+        const QString after = alternative.mid(noLetterBefore.size());
+        if (after.startsWith(lettersMaybe) && standsAlone(after.mid(lettersMaybe.size())))
+            return after.mid(lettersMaybe.size());
+        if (after.startsWith(wordMaybe) && standsAlone(after.mid(wordMaybe.size())))
+            return noLetterBefore + after.mid(wordMaybe.size());
+        if (after.startsWith(letters) && standsAlone(after.mid(letters.size())))
+            return QStringLiteral("(?<=\\p{L})") + after.mid(letters.size());
+        return alternative;
+    };
+    QStringList out;
+    for (const QString& alternative : topAlternatives(fragment)) {
+        // "(?<![\p{L}])(?:a|b|(?:\p{L}+)?c)(?![\p{L}])": each inner
+        // alternative stands for the same as a whole alternative of its own.
+        const QStringList inner = wordsBetweenWordEnds(alternative);
+        if (!inner.isEmpty()) {
+            QStringList kept;
+            for (const QString& part : inner) {
+                const QString alone = simplified(noLetterBefore + part + noLetterAfter);
+                if (alone.startsWith(noLetterBefore) || inner.size() == 1)
+                    kept += part;
+                else
+                    out += alone;
+            }
+            if (!kept.isEmpty())
+                out += noLetterBefore + QStringLiteral("(?:") + kept.join(QLatin1Char('|')) + QLatin1Char(')') +
+                       noLetterAfter;
+            continue;
+        }
+        out += simplified(alternative);
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+QString JobTitleRecognizer::byFirstLetter(const QStringList& alternatives)
+{
+    // For a yes/no search the order of alternatives does not matter, and
+    // alternatives that open with the same letter share it: "c(?:hef|oach)"
+    // finds what "chef|coach" finds, but a position whose letter opens no
+    // alternative costs one test per letter instead of one per alternative.
+    // A word start before the letter moves behind it: "(?<![\p{L}])cap"
+    // and "c(?<![\p{L}]c)ap" find the same, and the alternatives after a
+    // word start share that test. A group of words between word ends is
+    // taken word by word.
+    struct Rests {
+        QStringList anywhere;
+        QStringList afterWordStart;
+    };
+    QStringList unled;
+    QStringList leads;
+    QHash<QString, Rests> rests;
+    const auto add = [&](const QString& alternative) {
+        const bool wordStart = alternative.startsWith(noLetterBefore());
+        const QString body = wordStart ? alternative.mid(noLetterBefore().size()) : alternative;
+        const qsizetype length = leadingLiteral(body);
+        if (length == 0) {
+            unled += alternative;
+            return;
+        }
+        const QString lead = body.left(length);
+        if (!rests.contains(lead))
+            leads += lead;
+        (wordStart ? rests[lead].afterWordStart : rests[lead].anywhere) += body.mid(length);
+    };
+    for (const QString& alternative : alternatives) {
+        const QStringList words = wordsBetweenWordEnds(alternative);
+        if (words.size() < 2) {
+            add(alternative);
+            continue;
+        }
+        for (const QString& word : words)
+            add(noLetterBefore() + word + noLetterAfter());
+    }
+    QStringList out;
+    // Rests that end at a word end share that test too: "(?:a|b)(?![\p{L}])"
+    // finds what "a(?![\p{L}])|b(?![\p{L}])" finds.
+    const auto branches = [](const QStringList& rests) {
+        QStringList plain, ended;
+        for (const QString& rest : rests) {
+            const qsizetype at = rest.size() - noLetterAfter().size();
+            if (rest.endsWith(noLetterAfter()) && (at == 0 || rest.at(at - 1) != QLatin1Char('\\')) &&
+                groupEnd(rest, at) == rest.size() - 1)
+                ended += rest.left(at);
+            else
+                plain += rest;
+        }
+        if (!ended.isEmpty())
+            plain += QStringLiteral("(?:") + ended.join(QLatin1Char('|')) + QLatin1Char(')') + noLetterAfter();
+        return plain;
+    };
+    for (const QString& lead : leads) {
+        const Rests& r = rests[lead];
+        QStringList all = branches(r.anywhere);
+        if (!r.afterWordStart.isEmpty())
+            all += QStringLiteral("(?<![\\p{L}]") + lead + QStringLiteral(")(?:") +
+                   branches(r.afterWordStart).join(QLatin1Char('|')) + QLatin1Char(')');
+        out += lead + QStringLiteral("(?:") + all.join(QLatin1Char('|')) + QLatin1Char(')');
+    }
+    out += unled;
+    return out.join(QLatin1Char('|'));
+}
+
+namespace {
+
+/// The alternatives as a few expressions of at most `limit` characters,
+/// each finding a text where one of its alternatives does. Alternatives
+/// that open with the same letter stand together and share it, so each
+/// expression opens with few letters, and a search passes quickly over
+/// the positions where none of them stands.
+QStringList groupedByFirstLetter(const QStringList& alternatives, qsizetype limit)
+{
+    QMap<QString, QStringList> byLead; // in the order of the letters
+    QStringList pieces;
+    for (const QString& alternative : alternatives) {
+        QStringList words = wordsBetweenWordEnds(alternative);
+        if (words.size() < 2)
+            words = QStringList{alternative};
+        else
+            for (QString& word : words)
+                word = noLetterBefore() + word + noLetterAfter();
+        for (const QString& word : words) {
+            const QString body = word.startsWith(noLetterBefore()) ? word.mid(noLetterBefore().size()) : word;
+            const qsizetype length = leadingLiteral(body);
+            if (length == 0)
+                pieces += word;
+            else
+                byLead[body.left(length)] += word;
+        }
+    }
+    // One piece per letter, halved where it would not fit.
+    QStringList lettered;
+    std::function<void(const QStringList&)> addPiece = [&](const QStringList& words) {
+        const QString piece = JobTitleRecognizer::byFirstLetter(words);
+        if (piece.size() <= limit || words.size() < 2) {
+            lettered += piece;
+            return;
+        }
+        addPiece(words.mid(0, words.size() / 2));
+        addPiece(words.mid(words.size() / 2));
+    };
+    for (const QStringList& words : std::as_const(byLead))
+        addPiece(words);
+    pieces = lettered + pieces;
+    QStringList expressions;
+    QStringList group;
+    qsizetype size = 0;
+    for (const QString& piece : pieces) {
+        if (!group.isEmpty() && size + 1 + piece.size() > limit) {
+            expressions += group.join(QLatin1Char('|'));
+            group.clear();
+            size = 0;
+        }
+        size += (group.isEmpty() ? 0 : 1) + piece.size();
+        group += piece;
+    }
+    if (!group.isEmpty())
+        expressions += group.join(QLatin1Char('|'));
+    return expressions;
 }
 
 const TitleExpressions& titleExpressions()
@@ -54,7 +365,11 @@ const TitleExpressions& titleExpressions()
                 continue;
             }
             join = join && joinable(fragment);
-            alternatives.append(QStringLiteral("(?:") + fragment + QLatin1Char(')'));
+            const QString yesNo = JobTitleRecognizer::yesNoFragment(fragment);
+            if (splittable(yesNo))
+                alternatives += topAlternatives(yesNo);
+            else
+                alternatives.append(QStringLiteral("(?:") + yesNo + QLatin1Char(')'));
         }
         // A text holds a title when any fragment is found in it; a search
         // for many of them at once passes over the text once instead of
@@ -62,21 +377,8 @@ const TitleExpressions& titleExpressions()
         // into machine code.
         if (join) {
             try {
-                QStringList group;
-                qsizetype length = 0;
-                const auto flush = [&] {
-                    if (!group.isEmpty())
-                        out.joined.push_back(Regex::compile(group.join(QLatin1Char('|'))));
-                    group.clear();
-                    length = 0;
-                };
-                for (const QString& alternative : alternatives) {
-                    if (length + alternative.size() + 1 > Regex::kMachineCodeLength - 16)
-                        flush();
-                    group.append(alternative);
-                    length += alternative.size() + 1;
-                }
-                flush();
+                for (const QString& expression : groupedByFirstLetter(alternatives, Regex::kMachineCodeLength - 16))
+                    out.joined.push_back(Regex::compile(expression));
             } catch (const std::exception&) {
                 out.joined.clear(); // the single expressions serve
             }
@@ -88,36 +390,12 @@ const TitleExpressions& titleExpressions()
 
 /// Several steps of one parse ask about the same role text, and a search
 /// for titles passes over every joined expression when the text holds
-/// none; the answer depends on the (lower-case) text alone, so each thread
-/// keeps its last few.
-class RecentTitleAnswers {
-public:
-    static RecentTitleAnswers& local()
-    {
-        thread_local RecentTitleAnswers answers;
-        return answers;
-    }
-    std::optional<bool> find(const QString& lower) const
-    {
-        for (const Entry& e : m_entries)
-            if (!e.text.isNull() && e.text == lower)
-                return e.holdsTitle;
-        return std::nullopt;
-    }
-    void add(const QString& lower, bool holdsTitle)
-    {
-        m_entries[m_next] = Entry{lower, holdsTitle};
-        m_next = (m_next + 1) % m_entries.size();
-    }
-
-private:
-    struct Entry {
-        QString text;
-        bool holdsTitle = false;
-    };
-    std::array<Entry, 8> m_entries;
-    size_t m_next = 0;
-};
+/// none; the answer depends on the (lower-case) text alone.
+RecentAnswers<bool>& recentTitleAnswers()
+{
+    thread_local RecentAnswers<bool> answers;
+    return answers;
+}
 
 } // namespace
 
@@ -137,8 +415,8 @@ bool JobTitleRecognizer::isJobTitleText(const QString& text)
     if (text.isNull())
         return false;
     const QString lower = JavaString::toLowerCase(text);
-    RecentTitleAnswers& recent = RecentTitleAnswers::local();
-    if (const std::optional<bool> known = recent.find(lower))
+    RecentAnswers<bool>& recent = recentTitleAnswers();
+    if (const bool* known = recent.find(lower))
         return *known;
     bool holdsTitle = false;
     for (const auto& pattern : joinedTitlePatterns()) {
@@ -351,8 +629,8 @@ bool JobTitleRecognizer::containsJobTitle(const QString& text) const
 {
     if (text.isNull() || shouldStop())
         return false;
-    RecentTitleAnswers& recent = RecentTitleAnswers::local();
-    if (const std::optional<bool> known = recent.find(text))
+    RecentAnswers<bool>& recent = recentTitleAnswers();
+    if (const bool* known = recent.find(text))
         return *known;
     for (const auto& pattern : joinedTitlePatterns()) {
         if (shouldStop())

@@ -34,6 +34,14 @@ public:
     /// finds one, each of many fragments; titlePatterns() itself where the
     /// fragments can not be joined.
     static const std::vector<std::shared_ptr<const Regex>>& joinedTitlePatterns();
+    /// A fragment that finds a text exactly where the given one does, for
+    /// the joined yes/no search: the letters or word a title may have in
+    /// front of it are left to the title's own start.
+    static QString yesNoFragment(const QString& fragment);
+    /// One expression that finds a text exactly where any of the given
+    /// alternatives does, with the alternatives that open with the same
+    /// letter sharing it.
+    static QString byFirstLetter(const QStringList& alternatives);
     /// Whether a text (any case) holds a word of the job-title table.
     static bool isJobTitleText(const QString& text);
     /// False for lines that cannot hold the contact's role: mail and web

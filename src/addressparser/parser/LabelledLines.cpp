@@ -3,9 +3,12 @@
 #include "util/JavaString.h"
 #include "util/StringUtil.h"
 
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -188,6 +191,28 @@ bool LabelledLines::isPlaceholder(const QString& value)
 
 LabelledLines::Split LabelledLines::split(const QString& line)
 {
+    // The input splitter and the labelled-field stage split the same lines
+    // of one parse: each thread keeps its last answers. A label is known in
+    // lower case, which follows the default locale, so an answer is kept
+    // with the locale it was found under.
+    struct Slot {
+        bool used = false;
+        QString line;
+        QLocale locale;
+        Split split;
+    };
+    thread_local std::array<Slot, 32> recent;
+    Slot& slot = recent[qHash(line) % recent.size()];
+    const QLocale locale;
+    if (slot.used && slot.line.isNull() == line.isNull() && slot.line == line && slot.locale == locale)
+        return slot.split;
+    const Split found = splitAnew(line);
+    slot = Slot{true, line, locale, found};
+    return found;
+}
+
+LabelledLines::Split LabelledLines::splitAnew(const QString& line)
+{
     Split s;
     QString t = trim(line);
     if (t.isEmpty())
@@ -320,12 +345,18 @@ QStringList LabelledLines::readVCard(const QStringList& card)
 
 QStringList LabelledLines::normalize(const QStringList& lines)
 {
-    // Cards first: their properties are labels of their own.
+    // Cards first: their properties are labels of their own. No change of
+    // case makes a colon, so a line without one is no card's first or last
+    // line and is not upper-cased to be compared.
+    const auto isCardLine = [](const QString& line, QLatin1String tag) {
+        const QString t = trim(line);
+        return t.contains(QLatin1Char(':')) && JavaString::toUpperCase(t) == tag;
+    };
     QStringList expanded;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (JavaString::toUpperCase(trim(lines.at(i))) == QLatin1String("BEGIN:VCARD")) {
+        if (isCardLine(lines.at(i), QLatin1String("BEGIN:VCARD"))) {
             qsizetype end = i + 1;
-            while (end < lines.size() && JavaString::toUpperCase(trim(lines.at(end))) != QLatin1String("END:VCARD"))
+            while (end < lines.size() && !isCardLine(lines.at(end), QLatin1String("END:VCARD")))
                 ++end;
             expanded += readVCard(lines.mid(i + 1, end - i - 1));
             i = end;
@@ -380,10 +411,22 @@ QStringList LabelledLines::normalize(const QStringList& lines)
     // the table does not know ("EIN | 87-1234567", "Branche | Handel") is
     // one field all the same, never two lines of the block once the pipes
     // are cut.
-    const qsizetype tableRows = std::count_if(expanded.cbegin(), expanded.cend(), [](const QString& line) {
-        const Split s = split(line);
-        return s.found && s.separator == QLatin1Char('|');
-    });
+    // Each line is split once: split() reads only the trimmed line, so the
+    // split of a line whose trimmed form trims to itself serves the count
+    // below and the walk after it.
+    std::vector<std::optional<Split>> splits(size_t(expanded.size()));
+    const auto splitOfTrimmed = [&](qsizetype i) -> const Split& {
+        if (!splits[size_t(i)])
+            splits[size_t(i)] = split(trim(expanded.at(i)));
+        return *splits[size_t(i)];
+    };
+    qsizetype tableRows = 0;
+    for (qsizetype i = 0; i < expanded.size(); ++i) {
+        const QString t = trim(expanded.at(i));
+        const Split s = trim(t) == t ? splitOfTrimmed(i) : split(expanded.at(i));
+        if (s.found && s.separator == QLatin1Char('|'))
+            ++tableRows;
+    }
     const auto otherTableRow = [&](const QString& t) {
         if (tableRows < 2 || !t.contains(QLatin1Char('|')))
             return Split{};
@@ -402,7 +445,7 @@ QStringList LabelledLines::normalize(const QStringList& lines)
             out += QString();
             continue;
         }
-        Split s = split(t);
+        Split s = splitOfTrimmed(i);
         Concept kind = s.found ? FieldLabelTable::conceptOf(s.label) : Concept::None;
         if (s.found && kind == Concept::None && pairFields(s)) {
             continue;
@@ -429,7 +472,7 @@ QStringList LabelledLines::normalize(const QStringList& lines)
             }
             if (i + 1 < expanded.size()) {
                 const QString next = trim(expanded.at(i + 1));
-                const Split nextSplit = split(next);
+                const Split& nextSplit = splitOfTrimmed(i + 1);
                 if (!next.isEmpty() &&
                     !(nextSplit.found && FieldLabelTable::conceptOf(nextSplit.label) != Concept::None)) {
                     s.value = next;

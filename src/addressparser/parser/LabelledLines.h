@@ -31,4 +31,7 @@ public:
     static bool isPlaceholder(const QString& value);
     /// Letters, blanks and the marks labels use; no sentence, no number.
     static bool isLabelLike(const QString& text);
+
+private:
+    static Split splitAnew(const QString& line);
 };

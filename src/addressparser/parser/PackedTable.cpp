@@ -27,6 +27,20 @@ quint32 le32(const uchar* at)
     return qFromLittleEndian<quint32>(at);
 }
 
+// The order of the packed keys (UTF-16 units, a shorter text before the
+// longer one it begins): the order QString sorts them in, compared inline
+// because the keys are short and one lookup compares a dozen of them.
+int compareUnits(QStringView a, QStringView b)
+{
+    const char16_t* p = a.utf16();
+    const char16_t* q = b.utf16();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] != q[i])
+            return p[i] < q[i] ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 AppLogger* logger()
 {
     static AppLogger* const LOG = AppLogger::getLogger(QStringLiteral("PackedTable"));
@@ -129,7 +143,7 @@ qsizetype PackedTable::find(QStringView key) const
     qsizetype high = m_count;
     while (low < high) {
         const qsizetype mid = low + (high - low) / 2;
-        const int order = QtPrivate::compareStrings(keyAt(mid), key, Qt::CaseSensitive);
+        const int order = compareUnits(keyAt(mid), key);
         if (order == 0)
             return mid;
         if (order < 0)

@@ -10,6 +10,7 @@
 #include "JobTitleRecognizer.h"
 #include "LocalityTable.h"
 #include "PatternSource.h"
+#include "RecentAnswers.h"
 #include "SubstringHelper.h"
 #include "addressparser/model/AddressVO.h"
 #include "addressparser/model/ParserServices.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -139,20 +141,57 @@ std::shared_ptr<const QStringList>& salutationSlot()
     return list;
 }
 
+char16_t asciiLower(char16_t u)
+{
+    return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u;
+}
+
+// The first letter of each of allTitles(), for the test that begins makes
+// first: `plain` for an ASCII letter other than "I".
+struct TitleHead {
+    char16_t lower;
+    bool plain;
+};
+
+const std::vector<TitleHead>& titleHeads()
+{
+    static const std::vector<TitleHead> heads = [] {
+        std::vector<TitleHead> out;
+        for (const QString& title : allTitles()) {
+            const char16_t b = title.front().unicode();
+            out.push_back({asciiLower(b), b < 0x80 && b != u'I'});
+        }
+        return out;
+    }();
+    return heads;
+}
+
 // The work text keeps no blank at its end once trimmed; a word "followed by
 // a blank" must still be found when it ends the text ("Frau Dr.").
-bool begins(const QString& work, const QString& word)
+bool begins(const QString& work, const QString& word, bool blankAfter = false)
 {
     if (word.isEmpty())
         return false;
     // Most words differ at once: two plain ASCII first letters other than
     // "I" (which the Turkic languages lower otherwise) lower alike in every
     // language.
-    const auto asciiLower = [](char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u + ('a' - 'A')) : u; };
     const char16_t a = work.isEmpty() ? u' ' : work.front().unicode();
     const char16_t b = word.front().unicode();
     if (a < 0x80 && b < 0x80 && a != u'I' && b != u'I' && asciiLower(a) != asciiLower(b))
         return false;
+    // Such letters also lower one for one, so while both texts hold them,
+    // the first pair that differs decides.
+    for (qsizetype k = 1; k < work.size() && k < word.size(); ++k) {
+        const char16_t c = work[k].unicode();
+        const char16_t d = word[k].unicode();
+        if (c >= 0x80 || d >= 0x80 || c == u'I' || d == u'I')
+            break;
+        if (asciiLower(c) != asciiLower(d))
+            return false;
+    }
+    // The word followed by a blank, built only for a word that may match.
+    if (blankAfter)
+        return begins(work, word + QLatin1Char(' '));
     // A word of plain ASCII that ends within the work never reaches the
     // blank: the work serves as it is.
     bool ascii = word.size() < work.size();
@@ -166,15 +205,59 @@ QString cut(const QString& work, qsizetype length)
     return JavaString::trim(work.size() <= length ? QStringLiteral("") : work.mid(length));
 }
 
+// Calls `take(begin, end)` for each word: the pieces between blanks, each
+// trimmed, empty ones left out.
+template <typename Take> void forEachWord(const QString& text, Take take)
+{
+    const qsizetype size = text.size();
+    qsizetype from = 0;
+    while (from <= size) {
+        qsizetype blank = text.indexOf(QLatin1Char(' '), from);
+        if (blank < 0)
+            blank = size;
+        qsizetype begin = from;
+        qsizetype end = blank;
+        while (begin < end && text.at(begin).unicode() <= 0x20)
+            ++begin;
+        while (end > begin && text.at(end - 1).unicode() <= 0x20)
+            --end;
+        if (begin < end && !take(begin, end))
+            return;
+        from = blank + 1;
+    }
+}
+
 QStringList splitWords(const QString& text)
 {
     QStringList words;
-    for (const QString& piece : text.split(QLatin1Char(' '))) {
-        const QString w = JavaString::trim(piece);
-        if (!w.isEmpty())
-            words += w;
-    }
+    forEachWord(text, [&](qsizetype begin, qsizetype end) {
+        words += text.mid(begin, end - begin);
+        return true;
+    });
     return words;
+}
+
+// How many words splitWords gives, counted up to `limit`.
+qsizetype wordCount(const QString& text, qsizetype limit)
+{
+    qsizetype count = 0;
+    forEachWord(text, [&](qsizetype, qsizetype) { return ++count < limit; });
+    return count;
+}
+
+// The first of splitWords' words (null when there is none) and whether
+// there are at least `count` of them.
+QString firstWord(const QString& text, qsizetype count, bool& enough)
+{
+    QString first;
+    qsizetype seen = 0;
+    forEachWord(text, [&](qsizetype begin, qsizetype end) {
+        if (seen++ == 0)
+            first = text.mid(begin, end - begin);
+        return seen < count;
+    });
+    enough = seen >= count;
+    return first;
 }
 
 // What a form field's label says its value is. "Name", "Nom", "Naam" are
@@ -273,6 +356,18 @@ LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
     return title ? LabelKind::Title : LabelKind::None;
 }
 
+// Whether a label ("Kontakt", "Von") stands before a person; the label
+// table is fixed, and both runs of the step ask about the same labels.
+bool namesPerson(const QString& label)
+{
+    thread_local RecentAnswers<bool> recent;
+    if (const bool* known = recent.find(label))
+        return *known;
+    const bool person = FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(label));
+    recent.add(label, person);
+    return person;
+}
+
 // Salutations and titles that form fields hold besides the fixed lists.
 bool isFormSalutationWord(const QString& word)
 {
@@ -308,7 +403,7 @@ bool isNameValue(const QString& value, int maxWords)
             return false;
         letter = letter || c.isLetter();
     }
-    return letter && splitWords(value).size() <= maxWords;
+    return letter && wordCount(value, maxWords + 1) <= maxWords;
 }
 
 QString joinParts(const QStringList& parts)
@@ -380,9 +475,11 @@ void PersonNameParser::setUserSalutations(const QStringList& words)
         if (!t.isEmpty())
             list += t;
     }
-    auto fresh = std::make_shared<const QStringList>(std::move(list));
     std::lock_guard<std::mutex> lock(salutationMutex());
-    salutationSlot() = std::move(fresh);
+    // Every parse sets the list; an unchanged one stays the same list, so
+    // the titles split by it stay valid.
+    if (*salutationSlot() != list)
+        salutationSlot() = std::make_shared<const QStringList>(std::move(list));
 }
 
 QStringList PersonNameParser::salutations()
@@ -414,16 +511,64 @@ QString PersonNameParser::diplomaTitleEnd(const QString& text, const QString& pr
     return next < 0 ? text : text.left(next);
 }
 
+namespace {
+
+// What splitAcademicTitle gives for a text: the rest and what it stores.
+struct TitleSplit {
+    QString rest;
+    bool stored = false; // false for a text that is only a "Diplom" prefix
+    QString salutation;
+    QString title;
+    QString line;
+    bool found = false;
+};
+
+TitleSplit splitTitleOnce(const QString& text, const QStringList& salutationList);
+
+} // namespace
+
 QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalutation& name)
 {
     if (text.isNull())
         return QString();
+    // The split depends on the text and the salutation list alone; the
+    // steps and both runs of the name step split the same lines. The
+    // answers are kept while the list stays the same.
+    thread_local RecentAnswers<TitleSplit> recent;
+    thread_local std::shared_ptr<const QStringList> recentFor;
+    std::shared_ptr<const QStringList> list;
+    {
+        std::lock_guard<std::mutex> lock(salutationMutex());
+        list = salutationSlot();
+    }
+    if (list != recentFor) {
+        recent = RecentAnswers<TitleSplit>();
+        recentFor = list;
+    }
+    const TitleSplit* known = recent.find(text);
+    const TitleSplit split = known ? *known : splitTitleOnce(text, *list);
+    if (!known)
+        recent.add(text, split);
+    if (split.stored) {
+        name.setSalutation(split.salutation);
+        name.setTitle(split.title);
+        name.setSalutationLine(split.line);
+        name.found = split.found;
+    }
+    return split.rest;
+}
+
+namespace {
+
+TitleSplit splitTitleOnce(const QString& text, const QStringList& salutationList)
+{
+    TitleSplit split;
     QString work = text + QLatin1Char(' ');
     QString line;
     QString titleText;
     bool found = false;
 
-    if (JavaString::toLowerCase(work).startsWith(JavaString::toLowerCase(kSalutationPrefix))) {
+    if (JavaString::lowerCaseStartsWith(work, kSalutationPrefix)) {
         line += kSalutationPrefixWord + QLatin1Char(' ');
         work = cut(work, kSalutationPrefix.size());
         found = true;
@@ -442,10 +587,10 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         work = cut(work, 4);
         found = true;
     }
-    for (const QString& word : salutations()) {
+    for (const QString& word : salutationList) {
         if (herrn || dutchMaster)
             break;
-        if (begins(work, word + QLatin1Char(' '))) {
+        if (begins(work, word, true)) {
             line += word + QLatin1Char(' ') + QLatin1Char(' ');
             work = cut(work, word.size() + 1);
             found = true;
@@ -455,10 +600,18 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
     const QString salutationWord = line;
 
     const QStringList& suffixes = FbTable::entries();
+    const QStringList& all = allTitles();
+    const std::vector<TitleHead>& heads = titleHeads();
     bool took = true;
     while (took) {
         took = false;
-        for (const QString& title : allTitles()) {
+        const char16_t head = work.isEmpty() ? u' ' : work.front().unicode();
+        for (qsizetype k = 0; k < all.size(); ++k) {
+            // The first-letter test of begins, without the call, for the
+            // many titles the work cannot begin with.
+            if (!took && head < 0x80 && head != u'I' && heads[k].plain && asciiLower(head) != heads[k].lower)
+                continue;
+            const QString& title = all.at(k);
             if (!begins(work, title))
                 continue;
             // Only the German titles join the salutation ("Frau Dr."); the
@@ -489,24 +642,28 @@ QString PersonNameParser::splitAcademicTitle(const QString& text, FirstNameSalut
         }
     }
 
-    const QString lower = JavaString::toLowerCase(work);
-    if (lower.startsWith(JavaString::toLowerCase(kDiplomaPrefix)) || lower.startsWith(JavaString::toLowerCase(kDiplom))) {
-        const QString prefix = lower.startsWith(JavaString::toLowerCase(kDiplomaPrefix)) ? kDiplomaPrefix : kDiplom;
+    const bool diplomaPrefix = JavaString::lowerCaseStartsWith(work, kDiplomaPrefix);
+    if (diplomaPrefix || JavaString::lowerCaseStartsWith(work, kDiplom)) {
+        const QString prefix = diplomaPrefix ? kDiplomaPrefix : kDiplom;
         if (work.size() == prefix.size())
-            return QString();
-        const QString word = diplomaTitleEnd(work, prefix, int(prefix.size()));
+            return split;
+        const QString word = PersonNameParser::diplomaTitleEnd(work, prefix, int(prefix.size()));
         line += word + QLatin1Char(' ');
         titleText += word;
         work = cut(work, word.size());
         found = true;
     }
 
-    name.setSalutation(salutationWord);
-    name.setTitle(titleText);
-    name.setSalutationLine(line);
-    name.found = found;
-    return JavaString::trim(work);
+    split.stored = true;
+    split.salutation = salutationWord;
+    split.title = titleText;
+    split.line = line;
+    split.found = found;
+    split.rest = JavaString::trim(work);
+    return split;
 }
+
+} // namespace
 
 bool PersonNameParser::isDegreeSuffix(const QString& text)
 {
@@ -651,7 +808,21 @@ std::optional<FirstNameSalutation> PersonNameParser::parsePersonName(const QStri
     return name;
 }
 
-bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
+namespace {
+
+// Each line trimmed and in lower case, for the checks of the text's language.
+QStringList loweredLines(const TextLines& lines)
+{
+    QStringList out;
+    out.reserve(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        out += JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+    return out;
+}
+
+bool surnameFirstIn(const QStringList& lowered);
+
+bool twoSurnamesIn(const QStringList& lowered)
 {
     static const QSet<QString> domains{
         QStringLiteral("es"), QStringLiteral("mx"), QStringLiteral("ar"), QStringLiteral("cl"), QStringLiteral("co"),
@@ -673,9 +844,12 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         QStringLiteral("un saludo"),      QStringLiteral("saludos"),     QStringLiteral("atentamente"),
         QStringLiteral("un abrazo"),      QStringLiteral("salutacions"), QStringLiteral("atenciosamente"),
         QStringLiteral("cumprimentos"),   QStringLiteral("melhores cumprimentos"), QStringLiteral("abraços")};
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
-        if (countries.contains(text) || countries.contains(JavaString::trim(text.section(QLatin1Char(','), -1))))
+    for (const QString& text : lowered) {
+        if (countries.contains(text))
+            return true;
+        // Without a comma the last part is the whole (trimmed) line.
+        const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
+        if (comma >= 0 && countries.contains(JavaString::trim(text.mid(comma + 1))))
             return true;
         if (text.size() < 40 && text.count(QLatin1Char(' ')) < 4)
             for (const QString& closing : closings)
@@ -705,6 +879,13 @@ bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool PersonNameParser::usesTwoSurnames(const TextLines& lines)
+{
+    return twoSurnamesIn(loweredLines(lines));
 }
 
 QString PersonNameParser::dropNickname(const QString& text)
@@ -746,8 +927,24 @@ bool PersonNameParser::takeLabelledFields(TextLines& lines)
         const qsizetype colon = text.indexOf(QLatin1Char(':'));
         if (colon <= 0)
             continue;
-        bool reversed = false;
-        const LabelKind kind = classifyLabel(text.left(colon), reversed);
+        // The label table is fixed: both runs of the step, and the lines
+        // of one form, ask about the same labels.
+        struct Label {
+            LabelKind kind;
+            bool reversed;
+        };
+        thread_local RecentAnswers<Label> recentLabels;
+        const QString rawLabel = text.left(colon);
+        const Label* known = recentLabels.find(rawLabel);
+        Label label{LabelKind::None, false};
+        if (known) {
+            label = *known;
+        } else {
+            label.kind = classifyLabel(rawLabel, label.reversed);
+            recentLabels.add(rawLabel, label);
+        }
+        const LabelKind kind = label.kind;
+        const bool reversed = label.reversed;
         const QString value = JavaString::trim(text.mid(colon + 1));
         if (kind == LabelKind::None || value.isEmpty())
             continue;
@@ -896,8 +1093,9 @@ void PersonNameParser::parse(TextLines& lines)
         name.getSalutation();
         return;
     }
-    const bool twoSurnames = usesTwoSurnames(lines);
-    const bool surnameFirst = usesSurnameFirst(lines);
+    const QStringList lowered = loweredLines(lines);
+    const bool twoSurnames = twoSurnamesIn(lowered);
+    const bool surnameFirst = surnameFirstIn(lowered);
 
     // A line whose first name the table does not know is taken only when no
     // line with a known first name (or a salutation or title) follows, and
@@ -918,7 +1116,7 @@ void PersonNameParser::parse(TextLines& lines)
             return false;
         const RegexMatch match = m_namePattern->search(dropNickname(rest), 0, this);
         FirstNameSalutation probe;
-        return match.hasMatch() && splitWords(rest).size() >= 2 && !endsInSmallWord(match.captured(0)) &&
+        return match.hasMatch() && wordCount(rest, 2) >= 2 && !endsInSmallWord(match.captured(0)) &&
                splitFullName(match.captured(0), probe, twoSurnames) &&
                !FirstNameTable::genderOf(probe.firstName()).isNull();
     };
@@ -934,8 +1132,7 @@ void PersonNameParser::parse(TextLines& lines)
             continue;
         const LabelledLines::Split split = LabelledLines::split(original);
         const bool colonLabel = split.found && split.separator == QLatin1Char(':') && !split.value.isEmpty();
-        const bool personLabel =
-            colonLabel && FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(split.label));
+        const bool personLabel = colonLabel && namesPerson(split.label);
         QString text = personLabel ? split.value : HiddenPatternExtractor::cutLeadingNoise(original);
         if (text.isNull())
             continue;
@@ -982,7 +1179,7 @@ void PersonNameParser::parse(TextLines& lines)
         // department or a signed-off first name, and a real name line may
         // still follow.
         const bool labelled = text.size() < original.size();
-        if (!candidate.found && !labelled && splitWords(rest).size() == 1)
+        if (!candidate.found && !labelled && wordCount(rest, 2) == 1)
             continue;
         if (!m_namePattern)
             break;
@@ -1016,16 +1213,16 @@ void PersonNameParser::parse(TextLines& lines)
                                   i + 1 < lines.size() &&
                                   (lines.getLine(i + 1)->isUndefined() ||
                                    lines.getLine(i + 1)->getCode() == ClassifiedLine::Company) &&
-                                  splitWords(matched).size() <= 3 && matched == JavaString::trim(rest) &&
+                                  wordCount(matched, 4) <= 3 && matched == JavaString::trim(rest) &&
                                   holdsLegalForm(lines.getLine(i + 1)->getText());
         // A field labelled as a person ("Kontakt: ...") is one, too.
         const bool namedByLabel =
-            ((personLabel && m_mode == 1) || mailName) && splitWords(matched).size() >= 2;
+            ((personLabel && m_mode == 1) || mailName) && wordCount(matched, 2) >= 2;
         // "Blue Ridge Orthopedic Associates", "Grafikwerk Ostend": a company
         // word without a salutation or title makes no person of a line.
         // Two words are often a name whose surname ends like a company word
         // ("Chris Eubank"); the word counts on lines of three words or more.
-        const bool companyWord = !candidate.found && !namedByLabel && splitWords(rest).size() >= 3 &&
+        const bool companyWord = !candidate.found && !namedByLabel && wordCount(rest, 3) >= 3 &&
                                  CompanyRecognizer::holdsCompanyWord(rest);
         if (m_mode == 2 || candidate.found || roleBelow || namedByLabel || companyBelow ||
             (!companyWord && !FirstNameTable::genderOf(candidate.firstName()).isNull())) {
@@ -1086,6 +1283,8 @@ bool PersonNameParser::isClosingLine(const QString& text)
     // cordialement,"); a label alone ("Name:", "Invoice to:") is none.
     if (text.isEmpty() || text.endsWith(QLatin1Char(':')))
         return false;
+    if (!text.contains(QLatin1String(" / ")))
+        return HiddenPatternExtractor::cutLeadingNoise(text).isNull();
     for (const QString& part : text.split(QLatin1String(" / ")))
         if (!HiddenPatternExtractor::cutLeadingNoise(part).isNull())
             return false;
@@ -1121,13 +1320,13 @@ QString PersonNameParser::dropLeadingRole(const QString& text)
 {
     // "Dachdeckermeister René Kühnel": a trade or role written before the
     // name as one word.
-    const QStringList words = splitWords(text);
+    bool threeWords = false;
+    const QString first = firstWord(text, 3, threeWords);
     // The first-name lookup first: it is far cheaper than the search for a
     // title, and a name line mostly starts with a first name.
-    if (words.size() < 3 || !FirstNameTable::genderOf(words.first()).isNull() ||
-        !JobTitleRecognizer::isJobTitleText(words.first()))
+    if (!threeWords || !FirstNameTable::genderOf(first).isNull() || !JobTitleRecognizer::isJobTitleText(first))
         return text;
-    return words.mid(1).join(QLatin1Char(' '));
+    return splitWords(text).mid(1).join(QLatin1Char(' '));
 }
 
 bool PersonNameParser::endsInSmallWord(const QString& text)
@@ -1155,14 +1354,35 @@ QString PersonNameParser::fromInnerTitle(const QString& text)
 {
     // "Praxis für Kieferorthopädie Dr. Annette Brügger-Lenz": the name
     // begins at its title; words before it name the practice.
-    for (const QString& title : titles()) {
-        const qsizetype at = text.indexOf(QLatin1Char(' ') + title);
+    static const QStringList needles = [] {
+        QStringList out;
+        for (const QString& title : titles())
+            out += QLatin1Char(' ') + title;
+        return out;
+    }();
+    // Each needle is a blank and a title's first letter, then the rest: a
+    // text without such a pair holds none.
+    static const QString firstLetters = [] {
+        QString out;
+        for (const QString& needle : needles)
+            if (!out.contains(needle.at(1)))
+                out += needle.at(1);
+        return out;
+    }();
+    bool possible = false;
+    for (qsizetype blank = text.indexOf(QLatin1Char(' ')); !possible && blank >= 0 && blank + 1 < text.size();
+         blank = text.indexOf(QLatin1Char(' '), blank + 1))
+        possible = firstLetters.contains(text.at(blank + 1));
+    if (!possible)
+        return text;
+    for (const QString& needle : needles) {
+        const qsizetype at = text.indexOf(needle);
         if (at <= 0)
             continue;
         // Only after a few words of letters: a label, a list number or a
         // sentence before the title leaves the line as it is.
         const QString before = text.left(at);
-        if (splitWords(before).size() > 5)
+        if (wordCount(before, 6) > 5)
             return text;
         for (const QChar c : before)
             if (!c.isLetter() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('&'))
@@ -1191,8 +1411,9 @@ bool PersonNameParser::isRoleLine(const QString& text)
 {
     const QString t = JavaString::trim(text);
     // A line that opens with a known first name is a name line with a role.
-    const QStringList words = splitWords(t);
-    if (!words.isEmpty() && !FirstNameTable::genderOf(words.first()).isNull())
+    bool any = false;
+    const QString first = firstWord(t, 1, any);
+    if (any && !FirstNameTable::genderOf(first).isNull())
         return false;
     if (t.isEmpty() || t.size() > 60 || t.count(QLatin1Char(' ')) > 5 || holdsLegalForm(t) ||
         t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?')) || t.endsWith(QLatin1Char('.')))
@@ -1203,12 +1424,13 @@ bool PersonNameParser::isRoleLine(const QString& text)
     return JobTitleRecognizer::isJobTitleText(t);
 }
 
-bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
+namespace {
+
+bool surnameFirstIn(const QStringList& lowered)
 {
     // Hungarian writes the family name first ("Szabó Katalin"): a .hu
     // address or the country's name tells the text is Hungarian.
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString text = JavaString::toLowerCase(JavaString::trim(lines.getLine(i)->getText()));
+    for (const QString& text : lowered) {
         if (text == QStringLiteral("magyarország") || text == QLatin1String("hungary") ||
             text == QLatin1String("ungarn"))
             return true;
@@ -1218,11 +1440,19 @@ bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
                                  text.startsWith(QStringLiteral("baráti üdvözlettel")) ||
                                  text.startsWith(QLatin1String("tisztelettel"))))
             return true;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))
-                return true;
+        if (text.contains(QLatin1Char('@')))
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (word.contains(QLatin1Char('@')) && word.endsWith(QLatin1String(".hu")))
+                    return true;
     }
     return false;
+}
+
+} // namespace
+
+bool PersonNameParser::usesSurnameFirst(const TextLines& lines)
+{
+    return surnameFirstIn(loweredLines(lines));
 }
 
 void PersonNameParser::readSurnameFirst(FirstNameSalutation& name)
@@ -1267,34 +1497,55 @@ QString PersonNameParser::afterRoleLabel(const QString& text)
     return JobTitleRecognizer::isJobTitleText(role) ? rest : QString();
 }
 
-bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)
+namespace {
+
+// What a text says of its line as a place.
+enum class PlaceKind { None, Place, AboveZipCity };
+
+PlaceKind placeKindOf(const QString& text)
 {
     // A country alone is never a person; neither is a known place standing
     // right above the ZIP code and city line (a district: "Bela Vista",
     // "Santa Maria Maior"), where a name line would not stand.
     if (CountryEvidence::isCountryName(text))
-        return true;
+        return PlaceKind::Place;
     // nor a street that an English type word ends ("King Fahd Road"); words
     // that are family names too ("Lane", "Court") do not count
     static const auto streetEnd = Regex::compile(
         QStringLiteral("[ ](?:road|rd|street|avenue|ave|boulevard|blvd|highway|hwy|parkway|pkwy|drive)\\.?$"),
         Regex::IgnoreCase);
     if (streetEnd->find(text))
-        return true;
+        return PlaceKind::Place;
     // a fair's hall named by its side of the grounds: "North Hall", "Halle Ost"
     static const std::shared_ptr<const Regex> namedHall = Regex::compile(
         QStringLiteral("^(?:(?:north|south|east|west|central|main)[ ]+(?:hall|pavilion)|(?:halle|hall)[ ]+"
                        "(?:nord|süd|sued|ost|west|mitte|north|south|east|west))$"),
         Regex::IgnoreCase);
     if (namedHall->search(JavaString::trim(text)).hasMatch())
-        return true;
+        return PlaceKind::Place;
     if (!LocalityTable::isCityName(text))
-        return false;
+        return PlaceKind::None;
     // A town's name whose first word the table gives no gender ("São
     // Paulo") is the town wherever it stands.
     const QString gender = FirstNameTable::genderOf(text.section(QLatin1Char(' '), 0, 0));
     if (gender.isNull() || gender == QLatin1String("u"))
-        return true;
+        return PlaceKind::Place;
+    return PlaceKind::AboveZipCity;
+}
+
+} // namespace
+
+bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QString& text)
+{
+    // The tables and patterns are fixed: what the text says as a place is
+    // kept for the recent texts, the line below is looked at each time.
+    thread_local RecentAnswers<PlaceKind> recent;
+    const PlaceKind* known = recent.find(text);
+    const PlaceKind kind = known ? *known : placeKindOf(text);
+    if (!known)
+        recent.add(text, kind);
+    if (kind != PlaceKind::AboveZipCity)
+        return kind == PlaceKind::Place;
     return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity;
 }
 
@@ -1309,7 +1560,15 @@ bool PersonNameParser::holdsLegalForm(const QString& text)
             return std::shared_ptr<const Regex>();
         }
     }();
-    return legalForm && legalForm->find(JavaString::toLowerCase(text));
+    if (!legalForm)
+        return false;
+    // Asked of the same lines by several checks and steps of one parse.
+    thread_local RecentAnswers<bool> recent;
+    if (const bool* known = recent.find(text))
+        return *known;
+    const bool holds = legalForm->find(JavaString::toLowerCase(text));
+    recent.add(text, holds);
+    return holds;
 }
 
 QString PersonNameParser::practiceOfLine(const QString& text)
@@ -1361,7 +1620,7 @@ void PersonNameParser::storeNameOrCompany(const FirstNameSalutation& name, Addre
         return;
     }
     const bool companyWord =
-        !name.found && splitWords(name.text).size() >= 3 && CompanyRecognizer::holdsCompanyWord(name.text);
+        !name.found && wordCount(name.text, 3) >= 3 && CompanyRecognizer::holdsCompanyWord(name.text);
     if (record.getField(QStringLiteral("AddressVO_Company")).isEmpty() &&
         (companyWord || FirstNameTable::genderOf(name.firstName()).isNull())) {
         // Neither an order's item nor a line for someone's attention, nor a

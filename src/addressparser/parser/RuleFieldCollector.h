@@ -54,4 +54,8 @@ public:
     static std::shared_ptr<RuleMatch> best(const AddressRuleList& rules,
                                            const std::vector<RegexGroupName>& groupDescriptors, const QString& text,
                                            const StopCondition* stop);
+    /// Whether no match of the pattern (engine syntax, not matching across
+    /// lines with ".") can hold a line break: nothing it consumes can be a
+    /// CR or LF. False wherever that is not plain from the pattern's text.
+    static bool keepsToOneLine(const QString& pattern);
 };

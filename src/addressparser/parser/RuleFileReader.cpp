@@ -115,7 +115,8 @@ std::shared_ptr<const AddressRule> RuleFileReader::ruleFromElement(const Memento
     // Rules compiled on first use expand their macros then.
     if (compile == Compile::OnFirstUse)
         return std::make_shared<const AddressRule>(nr, country, note, pattern, flags, force, knownCity, syntax,
-                                                   expands ? definitions : QList<std::pair<QString, QString>>());
+                                                   expands ? definitions : QList<std::pair<QString, QString>>(),
+                                                   re.getString(QStringLiteral("gate")));
     if (expands)
         pattern = expandDefinitions(pattern, definitions);
     auto compiled = Regex::compile(pattern, flags, syntax);

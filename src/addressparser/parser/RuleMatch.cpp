@@ -1,26 +1,33 @@
 #include "RuleMatch.h"
 
-#include "util/JavaString.h"
-
 RuleMatch::RuleMatch(const RegexMatch& matcher, std::shared_ptr<const AddressRule> rule,
-                     std::vector<RegexGroupName> groupDescriptors)
-    : m_groupDescriptors(std::move(groupDescriptors)), m_rule(std::move(rule)), m_matcher(matcher)
+                     const std::vector<RegexGroupName>& groupDescriptors)
+    : m_rule(std::move(rule)), m_matcher(matcher)
 {
     m_length = int(matcher.capturedLength(0));
     m_span.start = int(matcher.capturedStart(0));
     m_span.end = m_span.start + m_length - 1;
-    m_presentGroups = collectPresentGroups(m_matcher, *m_rule, m_groupDescriptors);
+    m_presentGroups = collectPresentGroups(m_matcher, *m_rule, groupDescriptors);
 }
 
 std::vector<RegexGroupName> RuleMatch::collectPresentGroups(const RegexMatch& matcher, const AddressRule& rule,
                                                             const std::vector<RegexGroupName>& descriptors)
 {
     std::vector<RegexGroupName> present;
+    const QString& subject = matcher.subject();
     for (const RegexGroupName& d : descriptors) {
         if (!rule.hasGroup(d.name()))
             continue;
-        if (!JavaString::trim(matcher.captured(d.name())).isEmpty())
-            present.push_back(d);
+        // Not blank: the capture holds a character that trimming keeps,
+        // read in place rather than copied and trimmed.
+        const qsizetype start = matcher.capturedStart(d.name());
+        const qsizetype end = start < 0 ? start : matcher.capturedEnd(d.name());
+        for (qsizetype i = start; i < end; ++i) {
+            if (subject.at(i).unicode() > 0x20) {
+                present.push_back(d);
+                break;
+            }
+        }
     }
     return present;
 }

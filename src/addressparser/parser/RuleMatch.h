@@ -14,7 +14,7 @@
 class RuleMatch {
 public:
     RuleMatch(const RegexMatch& matcher, std::shared_ptr<const AddressRule> rule,
-              std::vector<RegexGroupName> groupDescriptors);
+              const std::vector<RegexGroupName>& groupDescriptors);
     virtual ~RuleMatch() = default;
 
     virtual QString toString() const;
@@ -39,7 +39,6 @@ public:
     std::shared_ptr<const AddressRule> rulePtr() const { return m_rule; }
 
 private:
-    std::vector<RegexGroupName> m_groupDescriptors;
     std::shared_ptr<const AddressRule> m_rule;
     RegexMatch m_matcher;
     int m_length = 0;

@@ -73,7 +73,7 @@ std::vector<std::pair<qsizetype, qsizetype>> linesOfLengths(const QByteArray& le
 } // namespace
 
 WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index, const QByteArray& lengths)
-    : m_stored(stored)
+    : m_stored(stored), m_index(index)
 {
     std::vector<std::pair<qsizetype, qsizetype>> lines = linesOfLengths(lengths, m_stored.size());
     const bool scan = lines.empty();
@@ -85,19 +85,31 @@ WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index, 
         lines.emplace_back(start, end - start);
         start = end + 2;
     }
-    QStringList kinds = QString::fromUtf8(index).split(QLatin1Char('\n'));
-    if (!kinds.isEmpty() && kinds.last().isEmpty())
-        kinds.removeLast();
-    bool fits = !kinds.isEmpty() && lines.size() == size_t(kinds.size());
-    for (qsizetype i = 0; fits && i < kinds.size(); ++i) {
-        const QString& kind = kinds.at(i);
-        if (kind == QLatin1String("D"))
-            m_defLines.push_back(lines[size_t(i)]);
-        else if (kind.startsWith(QLatin1String("R "))) {
-            m_ruleLines.push_back(lines[size_t(i)]);
-            m_countries.append(JavaString::trim(kind.mid(2)));
+    // The list's lines as spans of its bytes: a rule's hidden gate is read
+    // where it lies when first needed, not copied.
+    std::vector<std::pair<qsizetype, qsizetype>> kinds;
+    for (qsizetype start = 0; start < m_index.size();) {
+        qsizetype end = m_index.indexOf('\n', start);
+        if (end < 0)
+            end = m_index.size();
+        kinds.emplace_back(start, end - start);
+        start = end + 1;
+    }
+    bool fits = !kinds.empty() && lines.size() == kinds.size();
+    for (size_t i = 0; fits && i < kinds.size(); ++i) {
+        const QByteArrayView kind = QByteArrayView(m_index).sliced(kinds[i].first, kinds[i].second).trimmed();
+        if (kind == "D")
+            m_defLines.push_back(lines[i]);
+        else if (kind.startsWith("R ")) {
+            // "R ISO", or "R ISO GATE" with the rule's gate hidden
+            m_ruleLines.push_back(lines[i]);
+            const QByteArrayView rest = kind.sliced(2).trimmed();
+            const qsizetype space = rest.indexOf(' ');
+            m_countries.append(QString::fromUtf8(space < 0 ? rest : rest.first(space)));
+            const QByteArrayView gate = space < 0 ? QByteArrayView() : rest.sliced(space + 1).trimmed();
+            m_gateSpans.emplace_back(gate.isEmpty() ? 0 : gate.data() - m_index.constData(), gate.size());
         } else
-            fits = kind == QLatin1String("-");
+            fits = kind == "-";
     }
     if (fits) {
         for (qsizetype i = 0; i < m_countries.size(); ++i)
@@ -110,6 +122,7 @@ WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index, 
     m_defLines.clear();
     m_ruleLines.clear();
     m_countries.clear();
+    m_gateSpans.clear();
     if (!m_stored.isEmpty())
         logger()->warn(QStringLiteral("The world rules come without a fitting line list; they are read whole"));
     m_whole = RuleFileReader::parseRules(QString::fromUtf8(m_stored), RuleFileReader::Compile::OnFirstUse);
@@ -166,16 +179,33 @@ std::shared_ptr<const AddressRule> WorldRuleBook::ruleAt(qsizetype i) const
     return m_rules[size_t(i)];
 }
 
-AddressRuleList WorldRuleBook::rulesFor(const QStringList& countries) const
+std::shared_ptr<const Regex> WorldRuleBook::gateAt(qsizetype i) const
 {
-    AddressRuleList out;
-    if (!m_byCountry) {
-        for (const auto& rule : m_whole) {
-            if (rule->iso() == QLatin1String("G") || countries.contains(rule->iso()))
-                out.push_back(rule);
+    const auto [start, length] = m_gateSpans[size_t(i)];
+    if (length == 0)
+        return nullptr;
+    const QByteArray hidden = QByteArray::fromRawData(m_index.constData() + start, length);
+    const auto it = m_gates.constFind(hidden);
+    if (it != m_gates.constEnd())
+        return it.value();
+    std::shared_ptr<const Regex> gate;
+    const QString text = HiddenTextDecoder::decode(QString::fromLatin1(hidden));
+    if (!text.isEmpty()) {
+        try {
+            // compiled as the reader compiles every rule
+            gate = Regex::compile(text, Regex::IgnoreCase | Regex::MultiLine);
+        } catch (const std::exception& e) {
+            logger()->errorWithCause(QStringLiteral("The gate of world rule ") + QString::number(i + 1) +
+                                         QStringLiteral(" does not compile; the rule is always decoded"),
+                                     e);
         }
-        return out;
     }
+    m_gates.insert(hidden, gate);
+    return gate;
+}
+
+std::vector<qsizetype> WorldRuleBook::wantedRules(const QStringList& countries) const
+{
     std::vector<qsizetype> wanted;
     const auto add = [&](const QString& country) {
         const auto it = m_rulesOf.constFind(country);
@@ -188,9 +218,65 @@ AddressRuleList WorldRuleBook::rulesFor(const QStringList& countries) const
             add(countries.at(i));
     }
     std::sort(wanted.begin(), wanted.end());
+    return wanted;
+}
+
+AddressRuleList WorldRuleBook::rulesFor(const QStringList& countries) const
+{
+    AddressRuleList out;
+    if (!m_byCountry) {
+        for (const auto& rule : m_whole) {
+            if (rule->iso() == QLatin1String("G") || countries.contains(rule->iso()))
+                out.push_back(rule);
+        }
+        return out;
+    }
+    const std::vector<qsizetype> wanted = wantedRules(countries);
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const qsizetype i : wanted) {
         if (auto rule = ruleAt(i))
+            out.push_back(std::move(rule));
+    }
+    return out;
+}
+
+AddressRuleList WorldRuleBook::rulesFor(const QStringList& countries, const QString& text,
+                                        const StopCondition* stop) const
+{
+    AddressRuleList out;
+    if (!m_byCountry) {
+        for (auto& rule : rulesFor(countries)) {
+            if (rule->mayMatch(text, stop))
+                out.push_back(std::move(rule));
+        }
+        return out;
+    }
+    // A country's rules share their gates: each is searched once a text.
+    std::vector<std::pair<const Regex*, bool>> answered;
+    const auto letsThrough = [&](const Regex& gate) {
+        for (const auto& [g, answer] : answered) {
+            if (g == &gate)
+                return answer;
+        }
+        answered.emplace_back(&gate, AddressRule::gateLetsThrough(gate, text, stop));
+        return answered.back().second;
+    };
+    for (const qsizetype i : wantedRules(countries)) {
+        std::shared_ptr<const Regex> gate;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            gate = gateAt(i);
+        }
+        // The listed gate is the one the rule carries; searched outside the
+        // lock, so that other parses need not wait for it.
+        if (gate && !letsThrough(*gate))
+            continue;
+        std::shared_ptr<const AddressRule> rule;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            rule = ruleAt(i);
+        }
+        if (rule && (gate || rule->mayMatch(text, stop)))
             out.push_back(std::move(rule));
     }
     return out;

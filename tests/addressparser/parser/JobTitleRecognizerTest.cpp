@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using parsertest::show;
@@ -115,4 +117,77 @@ TEST(JobTitleRecognizerTest, EmployerAfterACommaIsCut)
     step.parse(lines);
     EXPECT_EQ(step.jobTitle, QStringLiteral("Chief Medical Officer"));
     EXPECT_EQ(step.employer, QStringLiteral("Lakeview Health Partners"));
+}
+
+TEST(JobTitleRecognizerTest, YesNoFragmentsDropOnlyWhatCannotDecide)
+{
+    const struct {
+        const char* fragment;
+        const char* yesNo;
+    } cases[] = {
+        // letters before the title after a word start: the title alone
+        {"(?<![\\p{L}])(?:\\p{L}+)?chef(?:in)?(?![\\p{L}])|x", "chef(?:in)?(?![\\p{L}])|x"},
+        // a word and a blank before it: the title after a word start
+        {"(?<![\\p{L}])(?:\\p{L}+[ ])?(?:a|b)(?![\\p{L}])", "(?<![\\p{L}])(?:a|b)(?![\\p{L}])"},
+        // at least one letter: a letter right before the title
+        {"(?<![\\p{L}])\\p{L}+ologist", "(?<=\\p{L})ologist"},
+        // inside a group of words: those alternatives move out of it
+        {"(?<![\\p{L}])(?:vd|(?:\\p{L}+)?sjef|selger)(?![\\p{L}])",
+         "sjef(?![\\p{L}])|(?<![\\p{L}])(?:vd|selger)(?![\\p{L}])"},
+        // kept: a quantifier bound to the part, nothing after it, other openings,
+        // a bar inside a class or escaped, a group that closes before the end
+        {"(?<![\\p{L}])(?:\\p{L}+)?+chef", "(?<![\\p{L}])(?:\\p{L}+)?+chef"},
+        {"(?<![\\p{L}])\\p{L}+", "(?<![\\p{L}])\\p{L}+"},
+        {"(?<![\\p{L}\\p{N}])(?:\\p{L}+)?chef", "(?<![\\p{L}\\p{N}])(?:\\p{L}+)?chef"},
+        {"[|](?:\\p{L}+)?a\\|b", "[|](?:\\p{L}+)?a\\|b"},
+        {"(?<![\\p{L}])(?:a|(?:\\p{L}+)?b)c(?![\\p{L}])", "(?<![\\p{L}])(?:a|(?:\\p{L}+)?b)c(?![\\p{L}])"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JobTitleRecognizer::yesNoFragment(QString::fromUtf8(c.fragment)), QString::fromUtf8(c.yesNo))
+            << c.fragment;
+
+    // The joined search answers as the single expressions do, on texts that
+    // meet the rewritten parts of the shipped table.
+    const struct {
+        const char* text;
+        bool title;
+    } texts[] = {{"vertriebsleiter", true}, {"teamleitung nord", true}, {"küchenchef", true},
+                 {"obchodní ředitel", true}, {"ředitelka", true}, {"salgssjef", true}, {"sjefen", false},
+                 {"marine biologist", true}, {"ologist", false}, {"ügyvezető igazgató", true},
+                 {"értékesítési vezetője", true}, {"salgsdirektør", true}, {"hans meier", false},
+                 {"leiterwagen", false}, {"chefsache", false}, {"directeur", true}, {"le directeur", true},
+                 {"xdirecteur", false}, {"ägare", true}, {"xägare", false}, {"avocate", true}};
+    for (const auto& t : texts) {
+        const QString text = QString::fromUtf8(t.text);
+        bool single = false;
+        for (const auto& pattern : JobTitleRecognizer::titlePatterns())
+            single = single || pattern->find(text);
+        EXPECT_EQ(single, t.title) << t.text;
+        EXPECT_EQ(JobTitleRecognizer::isJobTitleText(text), t.title) << t.text;
+    }
+}
+
+TEST(JobTitleRecognizerTest, AlternativesShareTheirFirstLetter)
+{
+    const struct {
+        std::vector<const char*> alternatives;
+        const char* shared;
+    } cases[] = {
+        // one letter opens three alternatives, one of them after a word
+        // start; two rests end at a word end; "^" and "x" stand apart
+        {{"chef(?:in)?", "coach(?![\\p{L}])", "(?<![\\p{L}])cap[ ]de", "^partner", "x"},
+         "c(?:hef(?:in)?|(?:oach)(?![\\p{L}])|(?<![\\p{L}]c)(?:ap[ ]de))|x(?:)|^partner"},
+        // a group of words between word ends, one of them opening with an escape
+        {{"(?<![\\p{L}])(?:vd|\\x{00E4}gare|selger)(?![\\p{L}])"},
+         "v(?:(?<![\\p{L}]v)(?:(?:d)(?![\\p{L}])))|\\x{00E4}(?:(?<![\\p{L}]\\x{00E4})(?:(?:gare)(?![\\p{L}])))|"
+         "s(?:(?<![\\p{L}]s)(?:(?:elger)(?![\\p{L}])))"},
+        // a first letter a quantifier binds, an escaped bracket: kept as they are
+        {{"s?ales", "\\(?x"}, "s?ales|\\(?x"},
+    };
+    for (const auto& c : cases) {
+        QStringList alternatives;
+        for (const char* a : c.alternatives)
+            alternatives += QString::fromUtf8(a);
+        EXPECT_EQ(JobTitleRecognizer::byFirstLetter(alternatives), QString::fromUtf8(c.shared)) << c.alternatives.front();
+    }
 }

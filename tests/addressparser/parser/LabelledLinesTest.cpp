@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -76,6 +77,20 @@ TEST(LabelledLinesTest, SplitReadsEveryWritingOfALabel)
         EXPECT_EQ(s.label, QString::fromUtf8(c.label)) << c.line;
         EXPECT_EQ(s.value, QString::fromUtf8(c.value)) << c.line;
     }
+}
+
+TEST(LabelledLinesTest, ALabelIsKnownInTheLowerCaseOfTheDefaultLocale)
+{
+    // Turkish lowers "I" to the dotless i, so "FIRMA" is no "firma" there;
+    // the same line asked again under another locale gets that locale's answer.
+    const QString line = QStringLiteral("FIRMA      Muster AG");
+    const QLocale saved;
+    for (const auto& [language, known] : {std::pair{QLocale::German, true}, std::pair{QLocale::Turkish, false},
+                                          std::pair{QLocale::German, true}}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(LabelledLines::split(line).found, known) << QLocale::languageToString(language).toStdString();
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST(LabelledLinesTest, SentencesTimesAndAddressesAreNoLabels)

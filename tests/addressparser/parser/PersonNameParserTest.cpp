@@ -127,20 +127,25 @@ TEST_F(PersonNameTest, SplitAcademicTitleCases)
         // The Dutch law degree is written small; capitalised it is "Mr.".
         {"mr. Eline Kuipers", "-", "-", "-", "Eline Kuipers", true},
     };
-    for (const Case& c : cases) {
-        FirstNameSalutation name;
-        const QString rest = PersonNameParser::splitAcademicTitle(QString::fromUtf8(c.text), name);
-        EXPECT_EQ(show(name.salutation()), QString::fromUtf8(c.salutation)) << c.text;
-        EXPECT_EQ(show(name.title()), QString::fromUtf8(c.title)) << c.text;
-        EXPECT_EQ(show(name.salutationLine()), QString::fromUtf8(c.line)) << c.text;
-        EXPECT_EQ(rest, QString::fromUtf8(c.rest)) << c.text;
-        EXPECT_EQ(name.found, c.found) << c.text;
-    }
+    // The second round gives what the first gave: a split once made is
+    // kept for the text and handed out again.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            FirstNameSalutation name;
+            const QString rest = PersonNameParser::splitAcademicTitle(QString::fromUtf8(c.text), name);
+            EXPECT_EQ(show(name.salutation()), QString::fromUtf8(c.salutation)) << c.text;
+            EXPECT_EQ(show(name.title()), QString::fromUtf8(c.title)) << c.text;
+            EXPECT_EQ(show(name.salutationLine()), QString::fromUtf8(c.line)) << c.text;
+            EXPECT_EQ(rest, QString::fromUtf8(c.rest)) << c.text;
+            EXPECT_EQ(name.found, c.found) << c.text;
+        }
 
-    // Only the prefix after the salutation: no split at all.
-    FirstNameSalutation name;
-    EXPECT_TRUE(PersonNameParser::splitAcademicTitle(QStringLiteral("Frau Diplom"), name).isNull());
-    EXPECT_TRUE(name.salutation().isNull());
+        // Only the prefix after the salutation: no split at all.
+        FirstNameSalutation name;
+        EXPECT_TRUE(PersonNameParser::splitAcademicTitle(QStringLiteral("Frau Diplom"), name).isNull());
+        EXPECT_TRUE(name.salutation().isNull());
+        EXPECT_FALSE(name.found);
+    }
 }
 
 TEST_F(PersonNameTest, SalutationFromFirstName)

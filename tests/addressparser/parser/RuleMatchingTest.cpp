@@ -13,6 +13,16 @@ const QString kText = QStringLiteral("Hauptstr. 5\r\n80331 München\r\n");
 const QString kFull = QStringLiteral("({STR}\\S+)\\s({STR_NR}\\d+)\\s+({ZIP}\\d{5})\\s({CITY}\\S+)");
 const QString kZipCity = QStringLiteral("({ZIP}\\d{5})\\s({CITY}\\S+)");
 
+/// Counts how often a search asks whether to stop: once for each place it tries.
+struct CountingStop : StopCondition {
+    bool shouldStop() const override
+    {
+        ++asked;
+        return false;
+    }
+    mutable int asked = 0;
+};
+
 RuleFieldCollector collect(const AddressRuleList& rules, const QString& text)
 {
     return RuleMatchCollector::collect(rules, AddressRuleRecognizer::groupDescriptors(), text, nullptr);
@@ -58,14 +68,6 @@ TEST(RuleMatchingTest, BestMatchByScoreThenLengthThenRuleOrder)
 // that can not outscore the match found is not searched at all.
 TEST(RuleMatchingTest, BestLeavesOutRulesThatCanNotWin)
 {
-    struct CountingStop : StopCondition {
-        bool shouldStop() const override
-        {
-            ++asked;
-            return false;
-        }
-        mutable int asked = 0;
-    };
     const auto full = ruletest::rule(kFull);
     const auto zipCity = ruletest::rule(kZipCity);
     CountingStop fullOnly;
@@ -82,6 +84,73 @@ TEST(RuleMatchingTest, BestLeavesOutRulesThatCanNotWin)
     const auto weak = RuleMatchCollector::best({zipCity, full}, AddressRuleRecognizer::groupDescriptors(), zipOnly, &none);
     ASSERT_TRUE(weak);
     EXPECT_EQ(weak->getRule().pattern().pattern(), kZipCity);
+}
+
+// Whether a pattern can take a line break into its match is read off its
+// text; what the text does not make plain counts as able to.
+TEST(RuleMatchingTest, PatternsThatKeepToOneLine)
+{
+    const char* oneLine[] = {
+        "^[ \\t>]*(?<CITY>\\p{L}[\\p{L}\\p{M}.'\\x{2019}\\- \\t]{0,50}?)[ \\t]*$",
+        "(?=[^\\r\\n]{2,90}$)(?<ZIP>\\d{5})(?![\\p{L}\\d])",
+        "[^\\s,;]+\\b(?:a|b)(?&CITY)(?<CITY>x)",
+        "[a-z\\-\\]]\\x{00B7}\\.",
+        // what a look tests consumes nothing
+        "(?<=[\\s,]\\d)\\d{3}(?=[ \\t]*(?:,|\\r?$))(?!(?:[^,]*[ \\t])?\\n)",
+    };
+    for (const char* p : oneLine)
+        EXPECT_TRUE(RuleMatchCollector::keepsToOneLine(QString::fromUtf8(p))) << p;
+    const char* mayCross[] = {
+        "a\\sb",         "a.b",          "[\\s\\S]",     "[^,]",          "\\R",          "\\n",
+        "[\\x00-\\x7f]", "\\x{0a}",     "\\x0D",        "(?s)a",         "(?x)a b",      "(a)\\1",
+        "[\\t-\\r]",     "\\P{L}",       "[[:space:]]",  "\\p{Cc}",       "[^\\r]",
+        "(?P=n)",        "\\k<n>",       "[a",           "a\\\n",
+        // a group in a look may be called from outside it
+        "(?=(?<CITY>\\s))(?&CITY)", "(?!(\\s))(?1)",
+    };
+    for (const char* p : mayCross)
+        EXPECT_FALSE(RuleMatchCollector::keepsToOneLine(QString::fromUtf8(p))) << p;
+}
+
+// A rule that can reach no more than the best score and matches within one
+// line is left out once the best match is as long as the text's longest line;
+// where a line is longer it is still searched and may win.
+TEST(RuleMatchingTest, BestLeavesOutOneLineRulesShorterThanTheBestMatch)
+{
+    const auto twoLines = ruletest::rule(kFull, QStringLiteral("DE"), false, QStringLiteral("1"));
+    const auto oneLine = ruletest::rule(
+        QStringLiteral("({STR}[^\\r\\n\\d]+?)[ \\t]({STR_NR}\\d+)[ \\t]({ZIP}\\d{5})[ \\t]({CITY}[^\\r\\n]+)"),
+        QStringLiteral("DE"), false, QStringLiteral("2"));
+    ASSERT_TRUE(RuleMatchCollector::keepsToOneLine(oneLine->pattern().pattern()));
+    struct Case {
+        QString text;
+        const char* bestNr;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {kText + QStringLiteral("Am Weg 1 80331 Au\r\n"), "1", true},
+        {kText + QStringLiteral("Am Langen Weg 12 80331 München-Schwabing\r\n"), "2", false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.text.toStdString();
+        const auto expected = collect({twoLines, oneLine}, c.text).getBest();
+        ASSERT_TRUE(expected) << label;
+        EXPECT_EQ(expected->getRule().nr(), QLatin1String(c.bestNr)) << label;
+        CountingStop both;
+        const auto best = RuleMatchCollector::best({twoLines, oneLine}, AddressRuleRecognizer::groupDescriptors(),
+                                                   c.text, &both);
+        ASSERT_TRUE(best) << label;
+        EXPECT_EQ(best->getRule().nr(), QLatin1String(c.bestNr)) << label;
+        EXPECT_EQ(best->getSpan().start, expected->getSpan().start) << label;
+        EXPECT_EQ(best->length(), expected->length()) << label;
+        // left out: the search asks no more than that of the other rule alone
+        CountingStop alone;
+        RuleMatchCollector::best({twoLines}, AddressRuleRecognizer::groupDescriptors(), c.text, &alone);
+        if (c.leftOut)
+            EXPECT_EQ(both.asked, alone.asked) << label;
+        else
+            EXPECT_GT(both.asked, alone.asked) << label;
+    }
 }
 
 TEST(RuleMatchingTest, ScoresSortsAndDescribesMatches)

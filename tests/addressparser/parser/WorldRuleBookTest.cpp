@@ -125,3 +125,119 @@ TEST(WorldRuleBook, ShippedBookReadsByCountryAndKnowsEveryRuleOfTheFile)
         EXPECT_EQ(all[i]->pattern().pattern(), whole[i]->pattern().pattern());
     }
 }
+
+// A gate leaves a rule out only where the rule finds nothing; where it cannot
+// answer for sure (no gate, one that does not compile, a long text) the rule
+// is tried.
+TEST_F(WorldRuleBookTest, GateLeavesOutOnlyRulesTheTextCannotFit)
+{
+    const unsigned flags = Regex::IgnoreCase | Regex::MultiLine;
+    const auto lazy = [&](const QString& gate) {
+        return std::make_shared<const AddressRule>(QStringLiteral("9"), QStringLiteral("NL"), QString(),
+                                                   QStringLiteral("^({ZIP}\\d{4} ?[a-z]{2})(?![\\p{L}\\d]) ({CITY}\\p{L}+)$"),
+                                                   flags, false, false, Regex::Syntax::Rule,
+                                                   QList<std::pair<QString, QString>>(), gate);
+    };
+    const QString zipGate = QStringLiteral("\\A(?=[\\s\\S]*?(?:\\d{4} ?[a-z]{2})(?![\\p{L}\\d]))");
+    const QString fits = QStringLiteral("Piet Jansen\r\n1012 AB Amsterdam");
+    const QString noZip = QStringLiteral("Piet Jansen\r\nAmsterdam");
+    const QString longNoZip = noZip + QString(5000, QLatin1Char(' '));
+    struct Case {
+        QString gate;
+        QString text;
+        bool mayMatch;
+    } cases[] = {
+        {zipGate, fits, true},
+        {zipGate, noZip, false},
+        {zipGate, QStringLiteral("1012 ABC Amsterdam"), false}, // the check after the code holds in the gate too
+        {zipGate, longNoZip, true},
+        {QString(), noZip, true},
+        {QStringLiteral("(?<open"), noZip, true},
+    };
+    for (const Case& c : cases) {
+        const auto rule = lazy(c.gate);
+        EXPECT_EQ(rule->mayMatch(c.text), c.mayMatch) << c.gate.toStdString() << " / " << c.text.toStdString();
+        if (rule->pattern().search(c.text).hasMatch())
+            EXPECT_TRUE(c.mayMatch) << c.text.toStdString();
+    }
+    EXPECT_TRUE(logText().contains(QStringLiteral("gate of rule (9) [NL]")));
+
+    // the reader takes the gate from the rule's element
+    const QStringList document{
+        QStringLiteral("<rules>"),
+        QStringLiteral("  <re nr=\"2\" iso=\"NL\" gate=\"") + zipGate +
+            QStringLiteral("\">^({ZIP}\\d{4} ?[a-z]{2})(?![\\p{L}\\d]) ({CITY}\\p{L}+)$</re>"),
+        QStringLiteral("</rules>"),
+    };
+    const WorldRuleBook book(ruletest::stored(document).toLatin1(), "-\nR NL\n-\n");
+    const AddressRuleList nl = book.rulesFor({"NL"});
+    ASSERT_EQ(nl.size(), 1u);
+    EXPECT_TRUE(nl[0]->mayMatch(fits));
+    EXPECT_FALSE(nl[0]->mayMatch(noZip));
+    const WorldRuleBook whole(ruletest::stored(document).toLatin1(), QByteArray());
+    ASSERT_FALSE(whole.decodesByCountry());
+    for (const WorldRuleBook* b : {&book, &whole}) {
+        EXPECT_EQ(numbers(b->rulesFor({"NL"}, fits)), QStringList{"2"});
+        EXPECT_TRUE(b->rulesFor({"NL"}, noZip).empty());
+    }
+}
+
+// With the gate in the line list, a rule the text cannot fit is left out
+// before its line is decoded: here a line that does not decode is reported
+// only for the text that fits its gate.
+TEST_F(WorldRuleBookTest, ListedGateLeavesOutARuleWithoutDecodingItsLine)
+{
+    const QString gate = QStringLiteral("\\A(?=[\\s\\S]*?\\d{4} ?[a-z]{2}(?![\\p{L}\\d]))");
+    QStringList lines = ruletest::stored(kDocument).split(QStringLiteral("\r\n"));
+    lines[4] = QStringLiteral("ZZ") + lines[4].mid(2); // rule 2
+    const QByteArray index = "-\n-\nD\nR G\nR NL " + HiddenTextDecoder::encode(gate).toLatin1() + "\nR BE\nD\nR NL\n-\n";
+    const WorldRuleBook book(lines.join(QStringLiteral("\r\n")).toLatin1(), index);
+    ASSERT_TRUE(book.decodesByCountry());
+    EXPECT_EQ(numbers(book.rulesFor({"NL"}, QStringLiteral("Amsterdam"))), (QStringList{"1", "4"}));
+    EXPECT_FALSE(logText().contains(QStringLiteral("cannot be read")));
+    EXPECT_EQ(numbers(book.rulesFor({"NL"}, QStringLiteral("1012 AB Amsterdam"))), (QStringList{"1", "4"}));
+    EXPECT_TRUE(logText().contains(QStringLiteral("cannot be read; it is left out")));
+}
+
+// The shipped rules' gates, read off each rule by the generator: every rule
+// that matches one of these addresses lets it through, and the gates do
+// leave out rules of other countries' shapes and names.
+TEST(WorldRuleBook, ShippedGatesLetThroughEveryTextTheirRuleMatches)
+{
+    const struct {
+        const char* iso;
+        const char* text;
+    } cases[] = {
+        {"ES", "Marta Ruiz\r\nCalle de Alcalá 120, 3º B\r\n28009 Madrid\r\nEspaña"},
+        {"ES", "Calle Mayor 7\r\n46001 Valencia"},
+        {"GB", "Flat 2, Baker House\r\n14 Mill Lane\r\nLeeds LS2 7EW\r\nUnited Kingdom"},
+        {"US", "1200 Harbor Blvd, Suite 310\r\nOakland, CA 94607\r\nUSA"},
+        {"IT", "Via Roma 15\r\n00184 Roma RM\r\nItalia"},
+        {"NL", "Keizersgracht 301\r\n1016 EE Amsterdam"},
+        {"FR", "12 rue des Lilas\r\n69003 Lyon\r\nFrance"},
+        {"BR", "Rua das Flores, 450\r\nSão Paulo - SP\r\n01414-001\r\nBrasil"},
+        {"IE", "14 Quay Street\r\nGalway H91 XK2P\r\nIreland"},
+        {"SE", "Kungsgatan 47\r\n753 21 Uppsala\r\nSverige"},
+        {"PL", "ul. Długa 5\r\n00-238 Warszawa\r\nPolska"},
+        {"AE", "Office 1204, Marina Plaza\r\nDubai\r\nUnited Arab Emirates"},
+    };
+    const WorldRuleBook& book = WorldRuleBook::shipped();
+    int gated = 0;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        int matched = 0;
+        const QStringList countries{QString::fromLatin1(c.iso), QStringLiteral("ES"), QStringLiteral("GB")};
+        const QStringList kept = numbers(book.rulesFor(countries, text));
+        for (const auto& rule : book.rulesFor(countries)) {
+            const bool may = rule->mayMatch(text);
+            gated += may ? 0 : 1;
+            if (!rule->pattern().search(text).hasMatch())
+                continue;
+            EXPECT_TRUE(may) << rule->toString().toStdString() << " / " << c.text;
+            EXPECT_TRUE(kept.contains(rule->nr())) << rule->toString().toStdString() << " / " << c.text;
+            matched += rule->iso() == QLatin1String(c.iso) ? 1 : 0;
+        }
+        EXPECT_GT(matched, 0) << c.text;
+    }
+    EXPECT_GT(gated, 0);
+}
