@@ -67,9 +67,10 @@ const ForeignRegister kCourtOnlyRegisters[] = {
 
 // A search is only worth its cost on a text holding one of the words (see
 // above) in some case; no words: always. The words are written in lower
-// case, which is their case folding, so a text folded once (the long s and
-// the Kelvin sign become "s" and "k", as the engine folds them) holds one
-// exactly where the text holds one ignoring case.
+// case, which is their case folding, and every character the engine takes
+// for a word's letter ignoring case folds to that letter (the long s and the
+// Kelvin sign to "s" and "k" too): the text folded once holds the word
+// wherever the engine would find it.
 struct Search {
     std::shared_ptr<const Regex> pattern;
     QStringList words;

@@ -59,8 +59,8 @@ struct VatPattern {
     {
         for (const qsizetype at : starts)
             for (const QString& b : begins)
-                if (at + b.size() <= text.size() && text.at(at) == b.at(0) &&
-                    std::equal(b.cbegin() + 1, b.cend(), text.cbegin() + at + 1))
+                if (b.isEmpty() || (at + b.size() <= text.size() && text.at(at) == b.at(0) &&
+                                    std::equal(b.cbegin() + 1, b.cend(), text.cbegin() + at + 1)))
                     return true;
         return false;
     }
