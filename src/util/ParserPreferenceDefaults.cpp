@@ -10,12 +10,15 @@ void ParserPreferenceDefaults::apply(PreferenceStore& store)
     // Every switch gets its default on every start: registering them only
     // while "parser.name.active" is unknown turned the other steps off as
     // soon as the user had changed that one switch.
-    static const char* const kSteps[] = {
-        "parser.name.active", "parser.company.active", "parser.job_title.active", "parser.address.active",
-        "parser.phone.active", "parser.email.active", "parser.url.active", "parser.tax_parser.active",
+    // Held as texts once: this runs before every parse.
+    static const QString kSteps[] = {
+        QStringLiteral("parser.name.active"),  QStringLiteral("parser.company.active"),
+        QStringLiteral("parser.job_title.active"), QStringLiteral("parser.address.active"),
+        QStringLiteral("parser.phone.active"), QStringLiteral("parser.email.active"),
+        QStringLiteral("parser.url.active"),   QStringLiteral("parser.tax_parser.active"),
     };
-    for (const char* key : kSteps)
-        store.setDefault(QLatin1String(key), true);
+    for (const QString& key : kSteps)
+        store.setDefault(key, true);
 
     QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
     const QString setting = store.getString(QStringLiteral("language"));

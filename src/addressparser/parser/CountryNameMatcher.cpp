@@ -68,12 +68,17 @@ QString CountryNameMatcher::localizeCountryName(const QString& text, const QLoca
 QLocale CountryNameMatcher::uiLocale(const PreferenceStore* store)
 {
     const QString language = store ? JavaString::trim(store->getString(QStringLiteral("language"))).toLower() : QString();
+    // Looking a locale up in Qt's tables costs more than the rest of this
+    // call, and several steps of every parse ask: the two fixed ones are
+    // looked up once and handed out as shared copies.
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    static const QLocale english(QLocale::English);
     if (language == QLatin1String("de"))
-        return QLocale(QLocale::German, QLocale::Germany);
+        return german;
     if (language == QLatin1String("en"))
-        return QLocale(QLocale::English);
+        return english;
     const QLocale system = QLocale::system();
     if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
-        return QLocale(QLocale::German, QLocale::Germany);
+        return german;
     return system;
 }
