@@ -62,7 +62,7 @@ bool AddressParserBase::runStage(const std::function<std::shared_ptr<ParserStep>
         return false;
     std::shared_ptr<TextLines> snapshot;
     try {
-        snapshot = m_lines->clone();
+        snapshot = m_lines->cloneReusing(std::move(m_spareLines));
         std::shared_ptr<ParserStep> step = build();
         if (!step) {
             m_lines = snapshot;
@@ -76,6 +76,8 @@ bool AddressParserBase::runStage(const std::function<std::shared_ptr<ParserStep>
         }
         if (step->isCompleted()) {
             copy(*step);
+            // No step saw the snapshot: the next stage refills it.
+            m_spareLines = std::move(snapshot);
             return true;
         }
         // The abandoned worker keeps the old list; the parse goes on with a

@@ -54,6 +54,7 @@ protected:
     void beginParse(std::shared_ptr<ProgressMonitor> monitor, PreferenceStore* preferenceStore, AddressVO* record);
 
     std::shared_ptr<TextLines> m_lines;
+    std::shared_ptr<TextLines> m_spareLines; // the last unused snapshot
     std::shared_ptr<ProgressMonitor> m_monitor;
     PreferenceStore* m_preferenceStore = nullptr;
     AddressVO* m_record = nullptr;

@@ -47,6 +47,12 @@ public:
     bool operator==(const ClassifiedLine& other) const;
     int hashCode() const;
     ClassifiedLine* clone() const;
+    /// Makes this line what clone() of `other` would be.
+    void copyFrom(const ClassifiedLine& other)
+    {
+        m_text = other.m_text;
+        setCode(other.getCode());
+    }
 
 private:
     // An abandoned worker may still set codes while the parse logs the lines.

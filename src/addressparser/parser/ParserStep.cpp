@@ -137,7 +137,7 @@ struct WatchedRun {
     qint64 graceMs = 200;
     qint64 killedAtMs = -1;
     bool overran = false;
-    std::string kind;
+    const char* kind = ""; // the step's type name, static for the process
 };
 
 /// The kinds of step that once went on past their kill flag; they run on
@@ -149,17 +149,19 @@ public:
         static auto* kinds = new HandedOffKinds(); // asked until the process ends
         return *kinds;
     }
-    bool contains(const std::string& kind) const
+    // Asked before every step: the name becomes a std::string only once a
+    // kind has been handed off at all.
+    bool contains(const char* kind) const
     {
         if (!m_any.load(std::memory_order_acquire))
             return false;
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_kinds.count(kind) > 0;
+        return m_kinds.count(std::string(kind)) > 0;
     }
-    void add(const std::string& kind)
+    void add(const char* kind)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_kinds.insert(kind);
+        m_kinds.insert(std::string(kind));
         m_any.store(true, std::memory_order_release);
     }
     void clear()

@@ -3,6 +3,8 @@
 #include "util/JavaString.h"
 #include "util/KvException.h"
 
+#include <typeinfo>
+
 TextLines::TextLines(std::vector<std::unique_ptr<ClassifiedLine>> lines)
     : m_hasLines(true), m_lines(std::move(lines))
 {
@@ -80,6 +82,29 @@ std::shared_ptr<TextLines> TextLines::clone() const
     for (const auto& line : m_lines)
         copy->m_lines.emplace_back(line->clone());
     return copy;
+}
+
+std::shared_ptr<TextLines> TextLines::cloneReusing(std::shared_ptr<TextLines> spare) const
+{
+    // Only a plain list of plain lines, as clone() makes them, is refilled.
+    if (!spare || spare.use_count() != 1 || spare.get() == this || typeid(*spare) != typeid(TextLines))
+        return clone();
+    for (const auto& line : spare->m_lines) {
+        if (!line || typeid(*line) != typeid(ClassifiedLine))
+            return clone();
+    }
+    spare->m_hashCache = -1;
+    spare->m_hasLines = m_hasLines;
+    if (spare->m_lines.size() > m_lines.size())
+        spare->m_lines.resize(m_lines.size());
+    spare->m_lines.reserve(m_lines.size());
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (i < spare->m_lines.size())
+            spare->m_lines[i]->copyFrom(*m_lines[i]);
+        else
+            spare->m_lines.emplace_back(m_lines[i]->clone());
+    }
+    return spare;
 }
 
 bool TextLines::operator==(const TextLines& other) const

@@ -34,6 +34,10 @@ public:
     QString toString() const;
     /// The snapshot: copies of every line.
     std::shared_ptr<TextLines> clone() const;
+    /// The same snapshot, written into `spare` where this caller holds the
+    /// only reference to it (a snapshot of its own it no longer needs), so
+    /// its lines are refilled instead of allocated; else a fresh clone.
+    std::shared_ptr<TextLines> cloneReusing(std::shared_ptr<TextLines> spare) const;
     bool operator==(const TextLines& other) const;
     int hashCode() const;
 

@@ -45,6 +45,39 @@ TEST(TextLinesTest, CloneIsIndependentOfItsSource)
     EXPECT_EQ(copy->getLine(1)->getCode(), ClassifiedLine::Phone);
 }
 
+TEST(TextLinesTest, RefilledSnapshotEqualsAFreshClone)
+{
+    // A spare longer, shorter and as long as the source; codes and texts of
+    // the spare must not survive, and only a spare nobody else holds is refilled.
+    TextLines source;
+    source.setLines(QStringList{"Acme GmbH", "Hauptstr. 1", "12345 Berlin"});
+    source.setCode(source.getLine(0), ClassifiedLine::Company);
+    source.setCode(source.getLine(2), ClassifiedLine::ZipCity);
+    for (const QStringList& old : {QStringList{"p", "q", "r", "s", "t"}, QStringList{"p"}, QStringList{"p", "q", "r"}}) {
+        auto spare = std::make_shared<TextLines>();
+        spare->setLines(old);
+        for (int i = 0; i < spare->size(); ++i)
+            spare->setCode(spare->getLine(i), ClassifiedLine::Phone);
+        const int hashBefore = spare->hashCode();
+        TextLines* const spareAddress = spare.get();
+        auto copy = source.cloneReusing(std::move(spare));
+        SCOPED_TRACE(old.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(copy.get(), spareAddress);
+        EXPECT_EQ(copy->toString(), source.clone()->toString());
+        EXPECT_EQ(copy->hashCode(), source.hashCode());
+        EXPECT_NE(copy->hashCode(), hashBefore);
+        copy->setCode(copy->getLine(1), ClassifiedLine::Street);
+        EXPECT_TRUE(source.getLine(1)->isUndefined());
+    }
+    auto shared = std::make_shared<TextLines>();
+    shared->setLines(QStringList{"held elsewhere"});
+    const auto holder = shared;
+    auto copy = source.cloneReusing(shared);
+    EXPECT_NE(copy.get(), holder.get());
+    EXPECT_EQ(holder->toString(), "undefined: held elsewhere\n");
+    EXPECT_EQ(source.cloneReusing(nullptr)->toString(), source.toString());
+}
+
 TEST(TextLinesTest, LineEqualityIgnoresCodeAndAddressGroup)
 {
     ClassifiedLine a("Text"), b("Text"), c("text");
