@@ -116,6 +116,8 @@ WorldRuleBook::WorldRuleBook(const QByteArray& stored, const QByteArray& index, 
             m_rulesOf[m_countries.at(i)].push_back(i);
         m_rules.resize(m_ruleLines.size());
         m_decoded.resize(m_ruleLines.size(), false);
+        m_gateOf.resize(m_ruleLines.size());
+        m_gateKnown.resize(m_ruleLines.size(), false);
         m_byCountry = true;
         return;
     }
@@ -184,10 +186,15 @@ std::shared_ptr<const Regex> WorldRuleBook::gateAt(qsizetype i) const
     const auto [start, length] = m_gateSpans[size_t(i)];
     if (length == 0)
         return nullptr;
+    if (m_gateKnown[size_t(i)])
+        return m_gateOf[size_t(i)];
     const QByteArray hidden = QByteArray::fromRawData(m_index.constData() + start, length);
     const auto it = m_gates.constFind(hidden);
-    if (it != m_gates.constEnd())
+    if (it != m_gates.constEnd()) {
+        m_gateOf[size_t(i)] = it.value();
+        m_gateKnown[size_t(i)] = true;
         return it.value();
+    }
     std::shared_ptr<const Regex> gate;
     const QString text = HiddenTextDecoder::decode(QString::fromLatin1(hidden));
     if (!text.isEmpty()) {
@@ -201,6 +208,8 @@ std::shared_ptr<const Regex> WorldRuleBook::gateAt(qsizetype i) const
         }
     }
     m_gates.insert(hidden, gate);
+    m_gateOf[size_t(i)] = gate;
+    m_gateKnown[size_t(i)] = true;
     return gate;
 }
 

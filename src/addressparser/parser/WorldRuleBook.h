@@ -70,4 +70,8 @@ private:
     mutable std::vector<std::shared_ptr<const AddressRule>> m_rules;
     mutable std::vector<bool> m_decoded;
     mutable QHash<QByteArray, std::shared_ptr<const Regex>> m_gates; // by hidden text; null where unusable
+    // Each rule's entry of m_gates once looked up, so that a later text does
+    // not hash the hidden gate again.
+    mutable std::vector<std::shared_ptr<const Regex>> m_gateOf;
+    mutable std::vector<bool> m_gateKnown;
 };
