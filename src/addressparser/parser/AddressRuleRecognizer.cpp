@@ -185,11 +185,11 @@ bool AddressRuleRecognizer::guessStateOn() const
 
 void AddressRuleRecognizer::parse(TextLines& lines)
 {
-    AddressRuleList tried;
-    for (const auto& rule : rules()) {
-        if (rule && (!ruleCountries || ruleCountries->contains(rule->iso())))
-            tried.push_back(rule);
-    }
+    // The list's copy is filtered in place: its rules are not copied twice.
+    AddressRuleList tried = rules();
+    std::erase_if(tried, [this](const std::shared_ptr<const AddressRule>& rule) {
+        return !rule || (ruleCountries && !ruleCountries->contains(rule->iso()));
+    });
     TextSegmentJoiner joiner(lines);
     const QString text = joiner.buildText();
     // The rules made from the address formats of the world come after the
@@ -198,9 +198,11 @@ void AddressRuleRecognizer::parse(TextLines& lines)
     // rule left out could not have matched, so the best match stays the same.
     if (g_worldRulesOn) {
         const QStringList evidence = CountryEvidence::collect(lines);
-        for (const auto& rule : WorldRuleBook::shipped().rulesFor(evidence, text, this)) {
+        AddressRuleList world = WorldRuleBook::shipped().rulesFor(evidence, text, this);
+        tried.reserve(tried.size() + world.size());
+        for (auto& rule : world) {
             if (!ruleCountries || ruleCountries->contains(rule->iso()))
-                tried.push_back(rule);
+                tried.push_back(std::move(rule));
         }
     }
     const std::shared_ptr<RuleMatch> best = RuleMatchCollector::best(tried, groupDescriptors(), text, this);
