@@ -14,14 +14,19 @@ std::vector<RegexGroupName> RuleMatch::collectPresentGroups(const RegexMatch& ma
                                                             const std::vector<RegexGroupName>& descriptors)
 {
     std::vector<RegexGroupName> present;
+    if (descriptors.empty())
+        return present;
     const QString& subject = matcher.subject();
+    const Regex& pattern = rule.pattern();
     for (const RegexGroupName& d : descriptors) {
-        if (!rule.hasGroup(d.name()))
+        // Most groups took no part in a match: that is asked first, and
+        // only of a group that did whether the rule has it.
+        const qsizetype start = matcher.capturedStart(d.name());
+        if (start < 0 || !pattern.isGroupDefined(d.name()))
             continue;
         // Not blank: the capture holds a character that trimming keeps,
         // read in place rather than copied and trimmed.
-        const qsizetype start = matcher.capturedStart(d.name());
-        const qsizetype end = start < 0 ? start : matcher.capturedEnd(d.name());
+        const qsizetype end = matcher.capturedEnd(d.name());
         for (qsizetype i = start; i < end; ++i) {
             if (subject.at(i).unicode() > 0x20) {
                 present.push_back(d);
