@@ -10,6 +10,7 @@
 #include "util/JavaString.h"
 #include "util/Regex.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -28,7 +29,12 @@ bool listsTrades(const QString& line)
         Regex::compile(QStringLiteral("[ ]*[\\x{00B7}\\x{2022}][ ]*|[ ]+[|\\x{2013}][ ]+"));
     static const std::shared_ptr<const Regex> item =
         Regex::compile(QStringLiteral("^\\p{L}[\\p{L}\\-]*(?:[ ](?:&[ ])?\\p{L}[\\p{L}\\-]*){0,2}$"));
-    if (line.size() > 120 || !separator->find(line))
+    // Every separator holds one of these marks; most lines hold none and
+    // need no search.
+    const auto isMark = [](QChar c) {
+        return c == QChar(0x00B7) || c == QChar(0x2022) || c == QLatin1Char('|') || c == QChar(0x2013);
+    };
+    if (line.size() > 120 || std::none_of(line.cbegin(), line.cend(), isMark) || !separator->find(line))
         return false;
     const QStringList items = separator->split(line);
     if (items.size() < 3)

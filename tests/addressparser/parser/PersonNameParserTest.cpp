@@ -262,6 +262,45 @@ TEST_F(PersonNameTest, NoiseAndSeparatorsAroundTheName)
     EXPECT_EQ(HiddenPatternExtractor::cutLeadingNoise(QStringLiteral("Best GmbH")), QStringLiteral("Best GmbH"));
 }
 
+// Which part of a line counts as noise before a name: where one listed word
+// starts another ("Ansprechpartner", "Ansprechpartnerin"), with and without
+// an optional leading word ("Med vänliga hälsningar"), and a name that only
+// begins like a greeting ("Heike", "Hei").
+TEST_F(PersonNameTest, LeadingNoiseCases)
+{
+    struct Case {
+        const char* line;
+        const char* rest; // nullptr: the whole line is noise
+    } cases[] = {
+        {"Ansprechpartnerin: Eva Roth", "Eva Roth"},
+        {"Ansprechpartner: Ole Dahl", "Ole Dahl"},
+        {"Persönlich haftender Gesellschafter: Jan Ohm", "Jan Ohm"},
+        {"Gesetzlicher Vertreter: Karl Behr", "Karl Behr"},
+        {"Il legale rappresentante: Marco Bianchi", "Marco Bianchi"},
+        {"Legale rappresentante: Marco Bianchi", "Marco Bianchi"},
+        {"Sales contact: Ann Lee", "Ann Lee"},
+        {"Invoice address: Ann Lee", "Ann Lee"},
+        {"i. A. Thomas Brandner", "Thomas Brandner"},
+        {"Med vänliga hälsningar", nullptr},
+        {"Vänliga hälsningar", nullptr},
+        {"Com os melhores cumprimentos", nullptr},
+        {"Melhores cumprimentos", nullptr},
+        {"Mit besten Grüßen aus Köln", nullptr},
+        {"Gruß", nullptr},
+        {"Hi Tom,", nullptr},
+        {"Liebe Frau Rainer", nullptr},
+        {"Heike Brandt", "Heike Brandt"},
+        {"Anna Schmidt", "Anna Schmidt"},
+    };
+    for (const Case& c : cases) {
+        const QString rest = HiddenPatternExtractor::cutLeadingNoise(QString::fromUtf8(c.line));
+        if (c.rest == nullptr)
+            EXPECT_TRUE(rest.isNull()) << c.line << " -> " << rest.toStdString();
+        else
+            EXPECT_EQ(rest, QString::fromUtf8(c.rest)) << c.line;
+    }
+}
+
 TEST_F(PersonNameTest, NameOrCompanyStage)
 {
     struct Case {
