@@ -36,9 +36,78 @@ struct ZipShapes {
         std::shared_ptr<const Regex> pattern;
         bool anyShape = true;
         QStringList bareShapes;
+        // texts every match contains: a text without one of them holds no
+        // code of the shape, and the search is spared
+        QStringList required;
     };
     std::vector<Distinct> distinctShapes;
+    // the shapes of all countries' examples, and whether some country with
+    // an expression has no examples (then any shape may fit)
+    QSet<QString> allProfiles;
+    bool someUnprofiled = false;
 };
+
+// The runs of plain letters, digits, blanks and dashes an expression
+// without alternatives needs outside its groups and classes: "LV-" and "-"
+// for "LV-\d{4}-\d", "CP " for "CP [1-3]\d". A character under a
+// quantifier may be missing and ends the run before it.
+QStringList requiredRuns(const QString& expr)
+{
+    QStringList runs;
+    if (expr.contains(QLatin1Char('|')))
+        return runs;
+    QString run;
+    const auto flush = [&runs, &run] {
+        if (!run.isEmpty())
+            runs.append(run);
+        run.clear();
+    };
+    int depth = 0;
+    for (qsizetype i = 0; i < expr.size(); ++i) {
+        const char16_t c = expr.at(i).unicode();
+        const bool plain = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+                           c == u' ' || c == u'-';
+        if (plain && depth == 0) {
+            const char16_t next = i + 1 < expr.size() ? expr.at(i + 1).unicode() : u'\0';
+            if (next == u'?' || next == u'*' || next == u'+' || next == u'{') {
+                flush();
+                continue;
+            }
+            run += QChar(c);
+            continue;
+        }
+        flush();
+        if (c == u'\\') {
+            ++i; // the escaped character; "\x{..}" and "\p{..}" up to their brace
+            if (i + 1 < expr.size() && expr.at(i + 1) == QLatin1Char('{'))
+                while (i < expr.size() && expr.at(i) != QLatin1Char('}'))
+                    ++i;
+        } else if (c == u'[') {
+            // a class: up to its closing bracket (one right after the
+            // opening or its negation belongs to the class)
+            ++i;
+            if (i < expr.size() && expr.at(i) == QLatin1Char('^'))
+                ++i;
+            if (i < expr.size() && expr.at(i) == QLatin1Char(']'))
+                ++i;
+            while (i < expr.size() && expr.at(i) != QLatin1Char(']')) {
+                if (expr.at(i) == QLatin1Char('\\'))
+                    ++i;
+                ++i;
+            }
+        } else if (c == u'{') {
+            // a quantifier's counts
+            while (i < expr.size() && expr.at(i) != QLatin1Char('}'))
+                ++i;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        }
+    }
+    flush();
+    return runs;
+}
 
 std::shared_ptr<ReferenceProperties> load(const QString& name)
 {
@@ -62,6 +131,8 @@ const ZipShapes& shapes()
             const QString expr = formats->getProperty(iso);
             try {
                 t.whole[iso] = Regex::compile(QStringLiteral("^(?:") + expr + QStringLiteral(")$"), Regex::IgnoreCase);
+                if (!t.profiles.contains(iso))
+                    t.someUnprofiled = true;
                 if (distinct->containsKey(iso))
                     t.distinct[iso] = Regex::compile(QStringLiteral("(?<![\\p{L}\\d])(?:") + expr +
                                                          QStringLiteral(")(?![\\p{L}\\d])"));
@@ -70,7 +141,7 @@ const ZipShapes& shapes()
             }
         }
         for (const auto& [iso, pattern] : t.distinct) {
-            ZipShapes::Distinct d{iso, pattern, true, {}};
+            ZipShapes::Distinct d{iso, pattern, true, {}, requiredRuns(formats->getProperty(iso))};
             const auto profiles = t.profiles.constFind(iso);
             if (profiles != t.profiles.constEnd()) {
                 d.anyShape = false;
@@ -79,6 +150,9 @@ const ZipShapes& shapes()
             }
             t.distinctShapes.push_back(std::move(d));
         }
+        for (const QStringList& list : std::as_const(t.profiles))
+            for (const QString& p : list)
+                t.allProfiles.insert(p);
         return t;
     }();
     return table;
@@ -297,6 +371,43 @@ QStringList CountryEvidence::collect(const QStringList& lineTexts)
     return countries;
 }
 
+static bool containsAll(const QString& text, const QStringList& parts)
+{
+    for (const QString& part : parts)
+        if (!text.contains(part))
+            return false;
+    return true;
+}
+
+// Whether the last word or the last two words of a line, with a word
+// before them, could be a ZIP code of some country: fitsZip wants the shape
+// of one of the country's examples, where the country has any.
+static bool mayEndInZip(const QString& line)
+{
+    if (shapes().someUnprofiled)
+        return true;
+    // the last three words, as splitting at blanks finds them
+    QStringView words[3];
+    int count = 0;
+    qsizetype end = line.size();
+    while (count < 3) {
+        while (end > 0 && line.at(end - 1) == QLatin1Char(' '))
+            --end;
+        if (end == 0)
+            break;
+        qsizetype start = end;
+        while (start > 0 && line.at(start - 1) != QLatin1Char(' '))
+            --start;
+        words[count++] = QStringView(line).mid(start, end - start);
+        end = start;
+    }
+    const auto fitsSomeShape = [](const QString& code) {
+        return shapes().allProfiles.contains(profileOf(JavaString::trim(code)));
+    };
+    return (count >= 2 && fitsSomeShape(words[0].toString())) ||
+           (count >= 3 && fitsSomeShape(words[1].toString() + QLatin1Char(' ') + words[0].toString()));
+}
+
 QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
 {
     QSet<QString> found;
@@ -305,7 +416,10 @@ QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
     // a city state's name before its code ("Singapore 408571"): the name
     // names the country and the code has its shape
     for (const QString& line : lineTexts) {
-        const QStringList words = withoutEnds(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString trimmed = withoutEnds(line);
+        if (!mayEndInZip(trimmed))
+            continue;
+        const QStringList words = trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (int tail = 1; tail <= 2 && tail < words.size(); ++tail) {
             const QString iso = isoOfName(withoutEnds(words.mid(0, words.size() - tail).join(QLatin1Char(' '))));
             if (!iso.isNull() && fitsZip(iso, words.mid(words.size() - tail).join(QLatin1Char(' '))))
@@ -314,6 +428,8 @@ QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
     }
     const QString text = lineTexts.join(QLatin1Char('\n'));
     for (const ZipShapes::Distinct& d : shapes().distinctShapes) {
+        if (!containsAll(text, d.required))
+            continue;
         // a code counts only in the shape of one of the country's examples,
         // written with or without its blank
         for (const RegexMatch& m : d.pattern->searchAll(text)) {
@@ -336,7 +452,9 @@ QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
                         found.insert(iso);
         }
     }
-    for (const RegexMatch& m : diallingCode().searchAll(text)) {
+    // a dialling code begins with "+" or "00"
+    const bool mayDial = text.contains(QLatin1Char('+')) || text.contains(QLatin1String("00"));
+    for (const RegexMatch& m : mayDial ? diallingCode().searchAll(text) : QList<RegexMatch>()) {
         const QString iso = DiallingCodeCountryRecognizer::countryOfNumber(m.captured());
         if (!iso.isNull())
             found.insert(iso);

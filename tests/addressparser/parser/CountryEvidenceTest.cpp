@@ -155,6 +155,31 @@ TEST(CountryEvidenceTest, CodesOfTheCountrysShapesAndCityStatesBeforeTheirCode)
     EXPECT_FALSE(has("Singapore Airlines", "SG"));
 }
 
+TEST(CountryEvidenceTest, CodesOfShapesWithFixedLettersOrMarks)
+{
+    // shapes that are written with fixed letters, blanks or dashes; the
+    // code stands inside other text and with other numbers around it
+    const struct {
+        const char* line;
+        const char* iso;
+    } cases[] = {
+        {"Two Boats Village, ASCN 1ZZ", "AC"}, {"Carrer Major 3, AD500 Andorra la Vella", "AD"},
+        {"Rockley, BB11000 Christ Church", "BB"}, {"Stanley FIQQ 1ZZ, 2 Ross Road", "FK"},
+        {"St Peter Port GY1 1AA", "GG"},        {"Main Street 12, GX11 1AA", "GI"},
+        {"Douglas IM1 1AA, Tel 01624 123", "IM"}, {"St Helier JE2 3AB", "JE"},
+        {"George Town KY1-1100", "KY"},          {"Riga LV-1050, Brivibas 7", "LV"},
+        {"ul. Prosta 51, 00-838 Warszawa", "PL"}, {"Rua Augusta 10, 1100-048 Lisboa", "PT"},
+        {"San Salvador CP 1101", "SV"},          {"Kingstown VC0100", "VC"},
+        {"Road Town VG1110", "VG"},              {"Providenciales TKCA 1ZZ", "TC"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(CountryEvidence::collect(QStringList{QString::fromUtf8(c.line)}).contains(QLatin1String(c.iso)))
+            << c.line;
+    // the fixed letters in small letters, or with the dash left out, are no code
+    EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Riga lv-1050")}).contains(QLatin1String("LV")));
+    EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Lisboa 1100048")}).contains(QLatin1String("PT")));
+}
+
 TEST(CountryEvidenceTest, WordBeforeAPostalCode)
 {
     const auto isos = [](const char* line) { return CountryEvidence::collect(QStringList{QString::fromUtf8(line)}); };
