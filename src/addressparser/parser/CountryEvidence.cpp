@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -109,6 +110,76 @@ QStringList requiredRuns(const QString& expr)
     return runs;
 }
 
+// A group of plain codes ("(?:AB|AL|B|BA|...)") written with its codes
+// under their first character: "(?:A(?:B|L)|B(?:|A|...)...)". The engine
+// then enters only the codes that can start at a position instead of trying
+// each in turn. The same code wins as before: codes with different first
+// characters never match at one position (two different letters or digits
+// are never one another in another case either), and within a first
+// character the order is kept.
+QString withGroupedCodes(const QString& expr)
+{
+    const auto isCode = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    };
+    QString out;
+    bool inClass = false;
+    for (qsizetype i = 0; i < expr.size(); ++i) {
+        const QChar c = expr.at(i);
+        if (c == QLatin1Char('\\')) {
+            out += c;
+            if (i + 1 < expr.size())
+                out += expr.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('[') && !inClass) {
+            // a "]" at once after the opening (or its "^") is a member
+            inClass = true;
+            out += c;
+            if (i + 1 < expr.size() && expr.at(i + 1) == QLatin1Char('^'))
+                out += expr.at(++i);
+            if (i + 1 < expr.size() && expr.at(i + 1) == QLatin1Char(']'))
+                out += expr.at(++i);
+            continue;
+        }
+        if (inClass) {
+            inClass = c != QLatin1Char(']');
+            out += c;
+            continue;
+        }
+        if (!expr.mid(i).startsWith(QLatin1String("(?:"))) {
+            out += c;
+            continue;
+        }
+        const qsizetype close = expr.indexOf(QLatin1Char(')'), i + 3);
+        const QStringList codes = close < 0 ? QStringList() : expr.mid(i + 3, close - i - 3).split(QLatin1Char('|'));
+        bool plain = codes.size() > 1;
+        for (const QString& code : codes)
+            plain = plain && !code.isEmpty() && std::all_of(code.begin(), code.end(), isCode);
+        if (!plain) {
+            out += c;
+            continue;
+        }
+        QList<QChar> firsts;
+        for (const QString& code : codes)
+            if (!firsts.contains(code.front()))
+                firsts.append(code.front());
+        QStringList groups;
+        for (const QChar first : firsts) {
+            QStringList rests;
+            for (const QString& code : codes)
+                if (code.front() == first)
+                    rests.append(code.mid(1));
+            groups.append(rests.size() == 1 ? first + rests.front()
+                                            : first + QStringLiteral("(?:") + rests.join(QLatin1Char('|')) +
+                                                  QLatin1Char(')'));
+        }
+        out += QStringLiteral("(?:") + groups.join(QLatin1Char('|')) + QLatin1Char(')');
+        i = close;
+    }
+    return out;
+}
+
 std::shared_ptr<ReferenceProperties> load(const QString& name)
 {
     try {
@@ -128,7 +199,7 @@ const ZipShapes& shapes()
         for (const QString& iso : profiles->keys())
             t.profiles.insert(iso, profiles->getProperty(iso).split(QLatin1Char('|')));
         for (const QString& iso : formats->keys()) {
-            const QString expr = formats->getProperty(iso);
+            const QString expr = withGroupedCodes(formats->getProperty(iso));
             try {
                 t.whole[iso] = Regex::compile(QStringLiteral("^(?:") + expr + QStringLiteral(")$"), Regex::IgnoreCase);
                 if (!t.profiles.contains(iso))

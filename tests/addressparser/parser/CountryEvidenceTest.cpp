@@ -175,6 +175,14 @@ TEST(CountryEvidenceTest, CodesOfShapesWithFixedLettersOrMarks)
     for (const auto& c : cases)
         EXPECT_TRUE(CountryEvidence::collect(QStringList{QString::fromUtf8(c.line)}).contains(QLatin1String(c.iso)))
             << c.line;
+    // British codes of one, two and three letters before the digits, and
+    // the special ones; a district that is no area's ("QQ1 1AA") is none
+    for (const char* code : {"B1 1AA", "BA1 1AA", "E1 6AN", "EC1A 1BB", "W1A 1AA", "SW1A 2AA", "ZE1 0AA", "GIR 0AA"})
+        EXPECT_TRUE(CountryEvidence::collect({QStringLiteral("Example House, ") + QLatin1String(code)})
+                        .contains(QLatin1String("GB")))
+            << code;
+    EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("GB"), QStringLiteral("sw1a 2aa")));
+    EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Example House, QQ1 1AA")}).contains(QLatin1String("GB")));
     // the fixed letters in small letters, or with the dash left out, are no code
     EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Riga lv-1050")}).contains(QLatin1String("LV")));
     EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Lisboa 1100048")}).contains(QLatin1String("PT")));
