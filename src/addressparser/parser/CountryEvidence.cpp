@@ -46,6 +46,8 @@ struct ZipShapes {
     // an expression has no examples (then any shape may fit)
     QSet<QString> allProfiles;
     bool someUnprofiled = false;
+    // whether every example has a digit (then a text without one fits none)
+    bool digitInEvery = true;
 };
 
 // The runs of plain letters, digits, blanks and dashes an expression
@@ -222,8 +224,10 @@ const ZipShapes& shapes()
             t.distinctShapes.push_back(std::move(d));
         }
         for (const QStringList& list : std::as_const(t.profiles))
-            for (const QString& p : list)
+            for (const QString& p : list) {
                 t.allProfiles.insert(p);
+                t.digitInEvery = t.digitInEvery && p.contains(QLatin1Char('9'));
+            }
         return t;
     }();
     return table;
@@ -472,11 +476,16 @@ static bool mayEndInZip(const QString& line)
         words[count++] = QStringView(line).mid(start, end - start);
         end = start;
     }
+    const auto hasDigit = [](QStringView word) {
+        return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+    };
     const auto fitsSomeShape = [](const QString& code) {
         return shapes().allProfiles.contains(profileOf(JavaString::trim(code)));
     };
-    return (count >= 2 && fitsSomeShape(words[0].toString())) ||
-           (count >= 3 && fitsSomeShape(words[1].toString() + QLatin1Char(' ') + words[0].toString()));
+    const bool anyShape = !shapes().digitInEvery;
+    return (count >= 2 && (anyShape || hasDigit(words[0])) && fitsSomeShape(words[0].toString())) ||
+           (count >= 3 && (anyShape || hasDigit(words[0]) || hasDigit(words[1])) &&
+            fitsSomeShape(words[1].toString() + QLatin1Char(' ') + words[0].toString()));
 }
 
 QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
