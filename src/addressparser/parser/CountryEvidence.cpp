@@ -257,9 +257,21 @@ const ZipLabel kZipLabels[] = {
 const Regex& zipLabel()
 {
     static const auto pattern = [] {
-        QStringList words;
+        // the words under their first letter, in the table's order within
+        // a letter, so that only the words of the letter at hand are tried
+        // (the first letters are capitals, no two of them one letter)
+        QList<QChar> firsts;
         for (const ZipLabel& l : kZipLabels)
-            words.append(QRegularExpression::escape(QString::fromUtf8(l.word)));
+            if (!firsts.contains(QLatin1Char(l.word[0])))
+                firsts.append(QLatin1Char(l.word[0]));
+        QStringList words;
+        for (const QChar first : firsts) {
+            QStringList rests;
+            for (const ZipLabel& l : kZipLabels)
+                if (QLatin1Char(l.word[0]) == first)
+                    rests.append(QRegularExpression::escape(QString::fromUtf8(l.word + 1)));
+            words.append(first + QStringLiteral("(?:") + rests.join(QLatin1Char('|')) + QLatin1Char(')'));
+        }
         return Regex::compile(QStringLiteral("(?<![\\p{L}])(") + words.join(QLatin1Char('|')) +
                                   QStringLiteral(")[ \\t]*[:.]?[ \\t]*([\\p{L}\\d][\\p{L}\\d \\-]{1,10}[\\p{L}\\d])"),
                               Regex::IgnoreCase);

@@ -193,6 +193,17 @@ TEST(CountryEvidenceTest, WordBeforeAPostalCode)
     const auto isos = [](const char* line) { return CountryEvidence::collect(QStringList{QString::fromUtf8(line)}); };
     EXPECT_TRUE(isos("CEP 01412-100").contains(QLatin1String("BR")));
     EXPECT_TRUE(isos("PSČ: 040 01 Košice").contains(QLatin1String("SK")));
+    // words that share their first letters with others, in either case
+    const struct {
+        const char* line;
+        const char* iso;
+    } labelled[] = {
+        {"PIN: 560001 Bengaluru", "IN"},      {"Posta Kodu 34000", "TR"},   {"c.a.p. 00184 Roma", "IT"},
+        {"Código postal 28013 Madrid", "ES"}, {"T.K. 105 57 Athens", "GR"}, {"Postinumero 00100", "FI"},
+        {"Postnummer: 0150 Oslo", "NO"},      {"zip 10001", "US"},          {"Irányítószám: 1051", "HU"},
+    };
+    for (const auto& c : labelled)
+        EXPECT_TRUE(isos(c.line).contains(QLatin1String(c.iso))) << c.line;
     EXPECT_FALSE(isos("CEP 12").contains(QLatin1String("BR"))); // no code of the country's shape
     EXPECT_FALSE(isos("Capital 01412-100").contains(QLatin1String("IT")));
 }
