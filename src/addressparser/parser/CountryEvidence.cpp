@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -36,9 +37,150 @@ struct ZipShapes {
         std::shared_ptr<const Regex> pattern;
         bool anyShape = true;
         QStringList bareShapes;
+        // texts every match contains: a text without one of them holds no
+        // code of the shape, and the search is spared
+        QStringList required;
     };
     std::vector<Distinct> distinctShapes;
+    // the shapes of all countries' examples, and whether some country with
+    // an expression has no examples (then any shape may fit)
+    QSet<QString> allProfiles;
+    bool someUnprofiled = false;
+    // whether every example has a digit (then a text without one fits none)
+    bool digitInEvery = true;
 };
+
+// The runs of plain letters, digits, blanks and dashes an expression
+// without alternatives needs outside its groups and classes: "LV-" and "-"
+// for "LV-\d{4}-\d", "CP " for "CP [1-3]\d". A character under a
+// quantifier may be missing and ends the run before it.
+QStringList requiredRuns(const QString& expr)
+{
+    QStringList runs;
+    if (expr.contains(QLatin1Char('|')))
+        return runs;
+    QString run;
+    const auto flush = [&runs, &run] {
+        if (!run.isEmpty())
+            runs.append(run);
+        run.clear();
+    };
+    int depth = 0;
+    for (qsizetype i = 0; i < expr.size(); ++i) {
+        const char16_t c = expr.at(i).unicode();
+        const bool plain = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+                           c == u' ' || c == u'-';
+        if (plain && depth == 0) {
+            const char16_t next = i + 1 < expr.size() ? expr.at(i + 1).unicode() : u'\0';
+            if (next == u'?' || next == u'*' || next == u'+' || next == u'{') {
+                flush();
+                continue;
+            }
+            run += QChar(c);
+            continue;
+        }
+        flush();
+        if (c == u'\\') {
+            ++i; // the escaped character; "\x{..}" and "\p{..}" up to their brace
+            if (i + 1 < expr.size() && expr.at(i + 1) == QLatin1Char('{'))
+                while (i < expr.size() && expr.at(i) != QLatin1Char('}'))
+                    ++i;
+        } else if (c == u'[') {
+            // a class: up to its closing bracket (one right after the
+            // opening or its negation belongs to the class)
+            ++i;
+            if (i < expr.size() && expr.at(i) == QLatin1Char('^'))
+                ++i;
+            if (i < expr.size() && expr.at(i) == QLatin1Char(']'))
+                ++i;
+            while (i < expr.size() && expr.at(i) != QLatin1Char(']')) {
+                if (expr.at(i) == QLatin1Char('\\'))
+                    ++i;
+                ++i;
+            }
+        } else if (c == u'{') {
+            // a quantifier's counts
+            while (i < expr.size() && expr.at(i) != QLatin1Char('}'))
+                ++i;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        }
+    }
+    flush();
+    return runs;
+}
+
+// A group of plain codes ("(?:AB|AL|B|BA|...)") written with its codes
+// under their first character: "(?:A(?:B|L)|B(?:|A|...)...)". The engine
+// then enters only the codes that can start at a position instead of trying
+// each in turn. The same code wins as before: codes with different first
+// characters never match at one position (two different letters or digits
+// are never one another in another case either), and within a first
+// character the order is kept.
+QString withGroupedCodes(const QString& expr)
+{
+    const auto isCode = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    };
+    QString out;
+    bool inClass = false;
+    for (qsizetype i = 0; i < expr.size(); ++i) {
+        const QChar c = expr.at(i);
+        if (c == QLatin1Char('\\')) {
+            out += c;
+            if (i + 1 < expr.size())
+                out += expr.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('[') && !inClass) {
+            // a "]" at once after the opening (or its "^") is a member
+            inClass = true;
+            out += c;
+            if (i + 1 < expr.size() && expr.at(i + 1) == QLatin1Char('^'))
+                out += expr.at(++i);
+            if (i + 1 < expr.size() && expr.at(i + 1) == QLatin1Char(']'))
+                out += expr.at(++i);
+            continue;
+        }
+        if (inClass) {
+            inClass = c != QLatin1Char(']');
+            out += c;
+            continue;
+        }
+        if (!expr.mid(i).startsWith(QLatin1String("(?:"))) {
+            out += c;
+            continue;
+        }
+        const qsizetype close = expr.indexOf(QLatin1Char(')'), i + 3);
+        const QStringList codes = close < 0 ? QStringList() : expr.mid(i + 3, close - i - 3).split(QLatin1Char('|'));
+        bool plain = codes.size() > 1;
+        for (const QString& code : codes)
+            plain = plain && !code.isEmpty() && std::all_of(code.begin(), code.end(), isCode);
+        if (!plain) {
+            out += c;
+            continue;
+        }
+        QList<QChar> firsts;
+        for (const QString& code : codes)
+            if (!firsts.contains(code.front()))
+                firsts.append(code.front());
+        QStringList groups;
+        for (const QChar first : firsts) {
+            QStringList rests;
+            for (const QString& code : codes)
+                if (code.front() == first)
+                    rests.append(code.mid(1));
+            groups.append(rests.size() == 1 ? first + rests.front()
+                                            : first + QStringLiteral("(?:") + rests.join(QLatin1Char('|')) +
+                                                  QLatin1Char(')'));
+        }
+        out += QStringLiteral("(?:") + groups.join(QLatin1Char('|')) + QLatin1Char(')');
+        i = close;
+    }
+    return out;
+}
 
 std::shared_ptr<ReferenceProperties> load(const QString& name)
 {
@@ -59,9 +201,11 @@ const ZipShapes& shapes()
         for (const QString& iso : profiles->keys())
             t.profiles.insert(iso, profiles->getProperty(iso).split(QLatin1Char('|')));
         for (const QString& iso : formats->keys()) {
-            const QString expr = formats->getProperty(iso);
+            const QString expr = withGroupedCodes(formats->getProperty(iso));
             try {
                 t.whole[iso] = Regex::compile(QStringLiteral("^(?:") + expr + QStringLiteral(")$"), Regex::IgnoreCase);
+                if (!t.profiles.contains(iso))
+                    t.someUnprofiled = true;
                 if (distinct->containsKey(iso))
                     t.distinct[iso] = Regex::compile(QStringLiteral("(?<![\\p{L}\\d])(?:") + expr +
                                                          QStringLiteral(")(?![\\p{L}\\d])"));
@@ -70,7 +214,7 @@ const ZipShapes& shapes()
             }
         }
         for (const auto& [iso, pattern] : t.distinct) {
-            ZipShapes::Distinct d{iso, pattern, true, {}};
+            ZipShapes::Distinct d{iso, pattern, true, {}, requiredRuns(formats->getProperty(iso))};
             const auto profiles = t.profiles.constFind(iso);
             if (profiles != t.profiles.constEnd()) {
                 d.anyShape = false;
@@ -79,6 +223,11 @@ const ZipShapes& shapes()
             }
             t.distinctShapes.push_back(std::move(d));
         }
+        for (const QStringList& list : std::as_const(t.profiles))
+            for (const QString& p : list) {
+                t.allProfiles.insert(p);
+                t.digitInEvery = t.digitInEvery && p.contains(QLatin1Char('9'));
+            }
         return t;
     }();
     return table;
@@ -108,9 +257,21 @@ const ZipLabel kZipLabels[] = {
 const Regex& zipLabel()
 {
     static const auto pattern = [] {
-        QStringList words;
+        // the words under their first letter, in the table's order within
+        // a letter, so that only the words of the letter at hand are tried
+        // (the first letters are capitals, no two of them one letter)
+        QList<QChar> firsts;
         for (const ZipLabel& l : kZipLabels)
-            words.append(QRegularExpression::escape(QString::fromUtf8(l.word)));
+            if (!firsts.contains(QLatin1Char(l.word[0])))
+                firsts.append(QLatin1Char(l.word[0]));
+        QStringList words;
+        for (const QChar first : firsts) {
+            QStringList rests;
+            for (const ZipLabel& l : kZipLabels)
+                if (QLatin1Char(l.word[0]) == first)
+                    rests.append(QRegularExpression::escape(QString::fromUtf8(l.word + 1)));
+            words.append(first + QStringLiteral("(?:") + rests.join(QLatin1Char('|')) + QLatin1Char(')'));
+        }
         return Regex::compile(QStringLiteral("(?<![\\p{L}])(") + words.join(QLatin1Char('|')) +
                                   QStringLiteral(")[ \\t]*[:.]?[ \\t]*([\\p{L}\\d][\\p{L}\\d \\-]{1,10}[\\p{L}\\d])"),
                               Regex::IgnoreCase);
@@ -297,6 +458,48 @@ QStringList CountryEvidence::collect(const QStringList& lineTexts)
     return countries;
 }
 
+static bool containsAll(const QString& text, const QStringList& parts)
+{
+    for (const QString& part : parts)
+        if (!text.contains(part))
+            return false;
+    return true;
+}
+
+// Whether the last word or the last two words of a line, with a word
+// before them, could be a ZIP code of some country: fitsZip wants the shape
+// of one of the country's examples, where the country has any.
+static bool mayEndInZip(const QString& line)
+{
+    if (shapes().someUnprofiled)
+        return true;
+    // the last three words, as splitting at blanks finds them
+    QStringView words[3];
+    int count = 0;
+    qsizetype end = line.size();
+    while (count < 3) {
+        while (end > 0 && line.at(end - 1) == QLatin1Char(' '))
+            --end;
+        if (end == 0)
+            break;
+        qsizetype start = end;
+        while (start > 0 && line.at(start - 1) != QLatin1Char(' '))
+            --start;
+        words[count++] = QStringView(line).mid(start, end - start);
+        end = start;
+    }
+    const auto hasDigit = [](QStringView word) {
+        return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+    };
+    const auto fitsSomeShape = [](const QString& code) {
+        return shapes().allProfiles.contains(profileOf(JavaString::trim(code)));
+    };
+    const bool anyShape = !shapes().digitInEvery;
+    return (count >= 2 && (anyShape || hasDigit(words[0])) && fitsSomeShape(words[0].toString())) ||
+           (count >= 3 && (anyShape || hasDigit(words[0]) || hasDigit(words[1])) &&
+            fitsSomeShape(words[1].toString() + QLatin1Char(' ') + words[0].toString()));
+}
+
 QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
 {
     QSet<QString> found;
@@ -305,7 +508,10 @@ QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
     // a city state's name before its code ("Singapore 408571"): the name
     // names the country and the code has its shape
     for (const QString& line : lineTexts) {
-        const QStringList words = withoutEnds(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString trimmed = withoutEnds(line);
+        if (!mayEndInZip(trimmed))
+            continue;
+        const QStringList words = trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (int tail = 1; tail <= 2 && tail < words.size(); ++tail) {
             const QString iso = isoOfName(withoutEnds(words.mid(0, words.size() - tail).join(QLatin1Char(' '))));
             if (!iso.isNull() && fitsZip(iso, words.mid(words.size() - tail).join(QLatin1Char(' '))))
@@ -314,6 +520,8 @@ QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
     }
     const QString text = lineTexts.join(QLatin1Char('\n'));
     for (const ZipShapes::Distinct& d : shapes().distinctShapes) {
+        if (!containsAll(text, d.required))
+            continue;
         // a code counts only in the shape of one of the country's examples,
         // written with or without its blank
         for (const RegexMatch& m : d.pattern->searchAll(text)) {
@@ -336,7 +544,9 @@ QStringList CountryEvidence::collectAnew(const QStringList& lineTexts)
                         found.insert(iso);
         }
     }
-    for (const RegexMatch& m : diallingCode().searchAll(text)) {
+    // a dialling code begins with "+" or "00"
+    const bool mayDial = text.contains(QLatin1Char('+')) || text.contains(QLatin1String("00"));
+    for (const RegexMatch& m : mayDial ? diallingCode().searchAll(text) : QList<RegexMatch>()) {
         const QString iso = DiallingCodeCountryRecognizer::countryOfNumber(m.captured());
         if (!iso.isNull())
             found.insert(iso);

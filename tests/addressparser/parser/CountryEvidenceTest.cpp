@@ -155,11 +155,55 @@ TEST(CountryEvidenceTest, CodesOfTheCountrysShapesAndCityStatesBeforeTheirCode)
     EXPECT_FALSE(has("Singapore Airlines", "SG"));
 }
 
+TEST(CountryEvidenceTest, CodesOfShapesWithFixedLettersOrMarks)
+{
+    // shapes that are written with fixed letters, blanks or dashes; the
+    // code stands inside other text and with other numbers around it
+    const struct {
+        const char* line;
+        const char* iso;
+    } cases[] = {
+        {"Two Boats Village, ASCN 1ZZ", "AC"}, {"Carrer Major 3, AD500 Andorra la Vella", "AD"},
+        {"Rockley, BB11000 Christ Church", "BB"}, {"Stanley FIQQ 1ZZ, 2 Ross Road", "FK"},
+        {"St Peter Port GY1 1AA", "GG"},        {"Main Street 12, GX11 1AA", "GI"},
+        {"Douglas IM1 1AA, Tel 01624 123", "IM"}, {"St Helier JE2 3AB", "JE"},
+        {"George Town KY1-1100", "KY"},          {"Riga LV-1050, Brivibas 7", "LV"},
+        {"ul. Prosta 51, 00-838 Warszawa", "PL"}, {"Rua Augusta 10, 1100-048 Lisboa", "PT"},
+        {"San Salvador CP 1101", "SV"},          {"Kingstown VC0100", "VC"},
+        {"Road Town VG1110", "VG"},              {"Providenciales TKCA 1ZZ", "TC"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(CountryEvidence::collect(QStringList{QString::fromUtf8(c.line)}).contains(QLatin1String(c.iso)))
+            << c.line;
+    // British codes of one, two and three letters before the digits, and
+    // the special ones; a district that is no area's ("QQ1 1AA") is none
+    for (const char* code : {"B1 1AA", "BA1 1AA", "E1 6AN", "EC1A 1BB", "W1A 1AA", "SW1A 2AA", "ZE1 0AA", "GIR 0AA"})
+        EXPECT_TRUE(CountryEvidence::collect({QStringLiteral("Example House, ") + QLatin1String(code)})
+                        .contains(QLatin1String("GB")))
+            << code;
+    EXPECT_TRUE(CountryEvidence::fitsZip(QStringLiteral("GB"), QStringLiteral("sw1a 2aa")));
+    EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Example House, QQ1 1AA")}).contains(QLatin1String("GB")));
+    // the fixed letters in small letters, or with the dash left out, are no code
+    EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Riga lv-1050")}).contains(QLatin1String("LV")));
+    EXPECT_FALSE(CountryEvidence::collect({QStringLiteral("Lisboa 1100048")}).contains(QLatin1String("PT")));
+}
+
 TEST(CountryEvidenceTest, WordBeforeAPostalCode)
 {
     const auto isos = [](const char* line) { return CountryEvidence::collect(QStringList{QString::fromUtf8(line)}); };
     EXPECT_TRUE(isos("CEP 01412-100").contains(QLatin1String("BR")));
     EXPECT_TRUE(isos("PSČ: 040 01 Košice").contains(QLatin1String("SK")));
+    // words that share their first letters with others, in either case
+    const struct {
+        const char* line;
+        const char* iso;
+    } labelled[] = {
+        {"PIN: 560001 Bengaluru", "IN"},      {"Posta Kodu 34000", "TR"},   {"c.a.p. 00184 Roma", "IT"},
+        {"Código postal 28013 Madrid", "ES"}, {"T.K. 105 57 Athens", "GR"}, {"Postinumero 00100", "FI"},
+        {"Postnummer: 0150 Oslo", "NO"},      {"zip 10001", "US"},          {"Irányítószám: 1051", "HU"},
+    };
+    for (const auto& c : labelled)
+        EXPECT_TRUE(isos(c.line).contains(QLatin1String(c.iso))) << c.line;
     EXPECT_FALSE(isos("CEP 12").contains(QLatin1String("BR"))); // no code of the country's shape
     EXPECT_FALSE(isos("Capital 01412-100").contains(QLatin1String("IT")));
 }

@@ -113,7 +113,10 @@ TEST(PhonePatternTest, NumberPatternTakesTheWrittenFormsWhole)
                             "cell 1", "pager 1", "durchwahl 1", "zentrale 1", "phone 1", "fax 1", "mobile 1",
                             "gsm 1", "tlm.: 1", "puh. 1", "hp: 1", "cel. 1", "c 1", "whatsapp 1", "τηλ.: 1",
                             "telefoonnummer: 1", "cellulaire : 1", "1 (cell)", "faxnummer: 1", "handynummer 1",
-                            "ruf: 1", "tfno. 1", "växel 1"})
+                            "ruf: 1", "tfno. 1", "växel 1", "telemóvel 1", "festnetz 1", "portable 1",
+                            "matkapuhelin 1", "direktwahl 1", "vaihde 1", "komórka 1", "natel 1", "tél. 1",
+                            "tfn 1", "celular 1", "тел. 1", "моб. 1", "κιν. 1", "office: 1",
+                            "direkt 1", "direct: 1", "did: 1", "dd 1", "standard 1", "switchboard: 1"})
         EXPECT_TRUE(label->find(QString::fromUtf8(yes))) << yes;
     for (const char* no : {"telefonica gmbh", "iphone store", "hauptstr. 1", "stuttgart", "tel aviv 6971015",
                            "hpc 1", "cecilia 1", "rufus meier"})
