@@ -318,11 +318,7 @@ QString lookUpIsoOfName(const QString& name)
 QString isoOfName(const QString& name)
 {
     thread_local RecentAnswers<QString> recent;
-    if (const QString* known = recent.find(name))
-        return *known;
-    const QString iso = lookUpIsoOfName(name);
-    recent.add(name, iso);
-    return iso;
+    return recent.answer(name, [&] { return lookUpIsoOfName(name); });
 }
 
 } // namespace

@@ -48,11 +48,7 @@ QString FirstNameTable::genderOf(const QString& firstName)
     // line's first word, the name's parts), and the answer depends on the
     // word alone: each thread keeps the answers of its recent words.
     thread_local RecentAnswers<QString> recent;
-    if (const QString* known = recent.find(firstName))
-        return *known;
-    const QString gender = lookUpGender(firstName);
-    recent.add(firstName, gender);
-    return gender;
+    return recent.answer(firstName, [&] { return lookUpGender(firstName); });
 }
 
 QString FirstNameTable::lookUpGender(const QString& firstName)

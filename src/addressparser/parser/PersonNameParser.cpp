@@ -361,11 +361,7 @@ LabelKind classifyLabel(const QString& rawLabel, bool& reversed)
 bool namesPerson(const QString& label)
 {
     thread_local RecentAnswers<bool> recent;
-    if (const bool* known = recent.find(label))
-        return *known;
-    const bool person = FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(label));
-    recent.add(label, person);
-    return person;
+    return recent.answer(label, [&] { return FieldLabelTable::isPersonConcept(FieldLabelTable::conceptOf(label)); });
 }
 
 // Salutations and titles that form fields hold besides the fixed lists.
@@ -1540,10 +1536,7 @@ bool PersonNameParser::isPlaceLine(const TextLines& lines, int index, const QStr
     // The tables and patterns are fixed: what the text says as a place is
     // kept for the recent texts, the line below is looked at each time.
     thread_local RecentAnswers<PlaceKind> recent;
-    const PlaceKind* known = recent.find(text);
-    const PlaceKind kind = known ? *known : placeKindOf(text);
-    if (!known)
-        recent.add(text, kind);
+    const PlaceKind kind = recent.answer(text, [&] { return placeKindOf(text); });
     if (kind != PlaceKind::AboveZipCity)
         return kind == PlaceKind::Place;
     return index + 1 < lines.size() && lines.getLine(index + 1)->getCode() == ClassifiedLine::ZipCity;
@@ -1564,11 +1557,7 @@ bool PersonNameParser::holdsLegalForm(const QString& text)
         return false;
     // Asked of the same lines by several checks and steps of one parse.
     thread_local RecentAnswers<bool> recent;
-    if (const bool* known = recent.find(text))
-        return *known;
-    const bool holds = legalForm->find(JavaString::toLowerCase(text));
-    recent.add(text, holds);
-    return holds;
+    return recent.answer(text, [&] { return legalForm->find(JavaString::toLowerCase(text)); });
 }
 
 QString PersonNameParser::practiceOfLine(const QString& text)

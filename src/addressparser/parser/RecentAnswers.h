@@ -16,6 +16,15 @@ public:
         const auto at = m_answers.constFind(text);
         return at == m_answers.constEnd() ? nullptr : &at.value();
     }
+    /// The kept answer for the text, or the one `compute()` gives, kept.
+    template <typename Compute> Value answer(const QString& text, Compute compute)
+    {
+        if (const Value* known = find(text))
+            return *known;
+        Value value = compute();
+        add(text, value);
+        return value;
+    }
     void add(const QString& text, const Value& value)
     {
         if (m_answers.size() >= m_bound)
