@@ -112,6 +112,30 @@ QStringList requiredRuns(const QString& expr)
     return runs;
 }
 
+/// Alternatives that each open with a plain character, written under their
+/// first character with the order kept within each ("AB|AL|B" becomes
+/// "A(?:B|L)|B"): the engine enters only the alternatives that can start at
+/// a position, and the one that wins is the same where alternatives with
+/// different first characters never match at one position.
+QString underFirstCharacter(const QStringList& alternatives)
+{
+    QList<QChar> firsts;
+    for (const QString& alternative : alternatives)
+        if (!firsts.contains(alternative.front()))
+            firsts.append(alternative.front());
+    QStringList groups;
+    for (const QChar first : firsts) {
+        QStringList rests;
+        for (const QString& alternative : alternatives)
+            if (alternative.front() == first)
+                rests.append(alternative.mid(1));
+        groups.append(rests.size() == 1 ? first + rests.front()
+                                        : first + QStringLiteral("(?:") + rests.join(QLatin1Char('|')) +
+                                              QLatin1Char(')'));
+    }
+    return groups.join(QLatin1Char('|'));
+}
+
 // A group of plain codes ("(?:AB|AL|B|BA|...)") written with its codes
 // under their first character: "(?:A(?:B|L)|B(?:|A|...)...)". The engine
 // then enters only the codes that can start at a position instead of trying
@@ -162,21 +186,7 @@ QString withGroupedCodes(const QString& expr)
             out += c;
             continue;
         }
-        QList<QChar> firsts;
-        for (const QString& code : codes)
-            if (!firsts.contains(code.front()))
-                firsts.append(code.front());
-        QStringList groups;
-        for (const QChar first : firsts) {
-            QStringList rests;
-            for (const QString& code : codes)
-                if (code.front() == first)
-                    rests.append(code.mid(1));
-            groups.append(rests.size() == 1 ? first + rests.front()
-                                            : first + QStringLiteral("(?:") + rests.join(QLatin1Char('|')) +
-                                                  QLatin1Char(')'));
-        }
-        out += QStringLiteral("(?:") + groups.join(QLatin1Char('|')) + QLatin1Char(')');
+        out += QStringLiteral("(?:") + underFirstCharacter(codes) + QLatin1Char(')');
         i = close;
     }
     return out;
@@ -260,19 +270,10 @@ const Regex& zipLabel()
         // the words under their first letter, in the table's order within
         // a letter, so that only the words of the letter at hand are tried
         // (the first letters are capitals, no two of them one letter)
-        QList<QChar> firsts;
-        for (const ZipLabel& l : kZipLabels)
-            if (!firsts.contains(QLatin1Char(l.word[0])))
-                firsts.append(QLatin1Char(l.word[0]));
         QStringList words;
-        for (const QChar first : firsts) {
-            QStringList rests;
-            for (const ZipLabel& l : kZipLabels)
-                if (QLatin1Char(l.word[0]) == first)
-                    rests.append(QRegularExpression::escape(QString::fromUtf8(l.word + 1)));
-            words.append(first + QStringLiteral("(?:") + rests.join(QLatin1Char('|')) + QLatin1Char(')'));
-        }
-        return Regex::compile(QStringLiteral("(?<![\\p{L}])(") + words.join(QLatin1Char('|')) +
+        for (const ZipLabel& l : kZipLabels)
+            words.append(QLatin1Char(l.word[0]) + QRegularExpression::escape(QString::fromUtf8(l.word + 1)));
+        return Regex::compile(QStringLiteral("(?<![\\p{L}])(") + underFirstCharacter(words) +
                                   QStringLiteral(")[ \\t]*[:.]?[ \\t]*([\\p{L}\\d][\\p{L}\\d \\-]{1,10}[\\p{L}\\d])"),
                               Regex::IgnoreCase);
     }();
